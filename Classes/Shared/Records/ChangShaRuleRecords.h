@@ -4,21 +4,15 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kNoTile = -1;
-inline constexpr int kNoSeat = -1;
+#include "Shared/Records/TileRecords.h"
 
-enum class TILE_SUIT { Characters = 0, Bamboo = 1, Dots = 2 };
-
-enum class KONG_TYPE {
-    None = -1,
-    Concealed = 0,  // Four tiles from the hand.
-    Added = 1,      // The fourth tile added to an own pong.
-    Exposed = 2,    // Three tiles from the hand and another seat's discard.
-};
 using CS_KONG_TYPE = KONG_TYPE;
-
-enum class TILE_PATTERN { None = 0, Pair = 1, Pong = 2, Kong = 3, Chow = 5 };
 using CS_TILE_PATTERN = TILE_PATTERN;
+using CS_OPT_TYPE = OPT_TYPE;
+using QYCSHANDTILES = QYHANDTILES;
+using QYCSTILEPATTERNITEM = QYTILEPATTERNITEM;
+using QYCSKONG = QYKONG;
+using QYCSTILEDATA = QYTILEDATA;
 
 // The patterns that a Changsha hand scores.
 enum class CS_HU_TYPE {
@@ -66,20 +60,6 @@ enum class CS_WIN_TYPE {
     NoWinner = 9,        // Online tables only.
 };
 
-// What a seat may do with a tile.
-enum class CS_OPT_TYPE {
-    Discard = 0,  // A robot's choice; never offered to the player.
-    Pass = 1,
-    Pong = 2,
-    Kong = 3,
-    Hu = 4,
-    Ready = 5,
-    Chow = 6,
-    HandHu = 7,   // 起手胡, the start-of-hand win.
-    KongYao = 8,  // 杠摇, the kong with dice.
-    HaiDi = 9,    // 要海底, taking the last tile of the wall.
-};
-
 // Why a result line pays or is paid.
 enum class CS_SCORE_WAY {
     SelfDrawn = 0,      // 自摸
@@ -88,39 +68,6 @@ enum class CS_SCORE_WAY {
     Fired = 3,          // 点炮
     HandHu = 4,         // 起手胡
     PaidHandHu = 5,     // 被起手胡
-};
-
-// Some tiles of one seat, usually its concealed hand.
-struct QYCSHANDTILES {
-    int seat = 0;
-    std::vector<int> tiles;
-
-    bool operator==(const QYCSHANDTILES&) const = default;
-};
-
-// One exposed meld or kong.
-struct QYCSTILEPATTERNITEM {
-    int tile = kNoTile;
-    CS_TILE_PATTERN pattern = CS_TILE_PATTERN::None;
-    CS_KONG_TYPE kongType = CS_KONG_TYPE::None;
-
-    bool operator==(const QYCSTILEPATTERNITEM&) const = default;
-};
-
-// The kongs that a seat may declare; `kongType` is the kind of the first.
-struct QYCSKONG {
-    std::vector<int> tiles;
-    bool found = false;
-    CS_KONG_TYPE kongType = CS_KONG_TYPE::None;
-
-    bool operator==(const QYCSKONG&) const = default;
-};
-
-// The tile that a kong check is about; without a tile it is the seat's turn with nothing drawn.
-struct QYCSTILEDATA {
-    int tile = kNoTile;
-    bool inPong = false;
-    bool selfDrawn = false;
 };
 
 // One seat's decision: the options offered to the player, or the one that a robot chose.
