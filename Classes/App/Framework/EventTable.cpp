@@ -1,0 +1,23 @@
+#include "App/Framework/EventTable.h"
+
+#include <algorithm>
+
+EventTable::EventTable(std::string name) : m_name(std::move(name)) {}
+
+EventTable::~EventTable() = default;
+
+std::vector<std::string> EventTable::listEventNames() const {
+    std::vector<std::string> names;
+    for (const auto& row : m_rows) names.push_back(row.name);
+    return names;
+}
+
+void EventTable::runHandler(const engine::EventData& data) const {
+    const auto row = std::ranges::find(m_rows, data.name, &Row::name);
+    if (row != m_rows.end()) row->handler(data);
+}
+
+void EventTable::setRow(std::string_view name, engine::EventHandler handler) {
+    std::erase_if(m_rows, [name](const Row& row) { return row.name == name; });
+    m_rows.push_back({std::string(name), std::move(handler)});
+}

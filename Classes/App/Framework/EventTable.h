@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "App/Framework/EventWrapper.h"
+
+// What controllers and mediators share: a name, timers, and a table of the events they handle, written with on() in
+// the constructor. The table hears nothing by itself; whoever registers the object connects it.
+class EventTable : public Ref, public EventWrapper, public TimeTick {
+public:
+    const std::string& getName() const { return m_name; }
+    std::vector<std::string> listEventNames() const;
+
+protected:
+    explicit EventTable(std::string name);
+    ~EventTable() override;
+
+    // A second row for a name replaces the first, so a subclass can take an event over.
+    template <class Payload, class Handler>
+    void on(Event<Payload> event, Handler handler) {
+        setRow(event.name, handlerOf(event, std::move(handler)));
+    }
+
+    void runHandler(const engine::EventData& data) const;
+
+private:
+    struct Row {
+        std::string name;
+        engine::EventHandler handler;
+    };
+
+    void setRow(std::string_view name, engine::EventHandler handler);
+
+    std::string m_name;
+    std::vector<Row> m_rows;
+};

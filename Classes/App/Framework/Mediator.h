@@ -1,0 +1,31 @@
+#pragma once
+
+#include "App/Framework/App.h"
+#include "App/Framework/AppModel.h"
+#include "App/Framework/AppView.h"
+#include "App/Framework/EventTable.h"
+#include "App/Framework/SceneStage.h"
+
+class ViewSlotBase;
+
+// Binds a feature's views to the notifications that it lists with on(). It hears them from just before onRegister()
+// until just before onRemove(); after that its timers are cancelled and the views in its slots are taken off screen.
+class Mediator : public EventTable {
+public:
+    virtual void onRegister() {}
+    virtual void onRemove() {}
+
+protected:
+    using EventTable::EventTable;
+
+private:
+    friend class AppView;
+    friend class ViewSlotBase;
+
+    void addObserver();
+    void removeObservser();
+    void handleEventData(const engine::EventData& data) { runHandler(data); }
+    void retire();
+
+    std::vector<ViewSlotBase*> m_slots;
+};

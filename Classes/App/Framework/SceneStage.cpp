@@ -1,0 +1,34 @@
+#include "App/Framework/SceneStage.h"
+
+#include <utility>
+
+#include "App/Framework/AppView.h"
+
+SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave)
+    : m_mediators(std::move(mediators)), m_onLeave(std::move(onLeave)) {}
+
+void SceneCommon::onRegister() {
+    // A mediator may change the scene while it registers; the rest of the list is then no longer wanted.
+    for (const auto& name : m_mediators) {
+        if (!m_hasLeft) AppView::getInstance()->registerMediator(name);
+    }
+}
+
+void SceneCommon::onRemove() {
+    m_hasLeft = true;
+    if (m_onLeave) m_onLeave();
+    for (const auto& name : m_mediators) AppView::getInstance()->removeMediator(name);
+}
+
+void SceneStage::changeScene(SCENE scene) {
+    clearScene();
+    m_type = scene;
+    m_scene = m_createScene ? m_createScene(scene) : nullptr;
+    if (m_scene) m_scene->onRegister();
+}
+
+void SceneStage::clearScene() {
+    AppView::getInstance()->clear();
+    if (const auto leaving = std::exchange(m_scene, nullptr)) leaving->onRemove();
+    m_type = SCENE::None;
+}

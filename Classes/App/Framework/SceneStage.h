@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "App/Framework/Prelude.h"
+#include "Shared/Records/Basics.h"
+
+// A screen of the game: nothing but a list of mediators that come and go together.
+class SceneCommon : public Ref {
+public:
+    explicit SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave = {});
+
+    void onRegister();
+    void onRemove();
+
+private:
+    std::vector<std::string> m_mediators;
+    std::function<void()> m_onLeave;
+    bool m_hasLeft = false;
+};
+
+// Switches between the scenes.
+class SceneStage : public Singleton<SceneStage> {
+public:
+    using SceneFactory = std::function<RefPtr<SceneCommon>(SCENE)>;
+
+    void setSceneFactory(SceneFactory factory) { m_createScene = std::move(factory); }
+
+    // Empties the layers, removes the old scene's mediators and registers the new scene's. A mediator that calls this
+    // is removed by it, and lives on until the frame ends.
+    void changeScene(SCENE scene);
+    void clearScene();
+    SCENE getCurSceneType() const { return m_type; }
+
+private:
+    SceneFactory m_createScene;
+    RefPtr<SceneCommon> m_scene;
+    SCENE m_type = SCENE::None;
+};
+
+inline SCENE currentScene() {
+    return SceneStage::getInstance()->getCurSceneType();
+}
+
+inline void changeScene(SCENE scene) {
+    SceneStage::getInstance()->changeScene(scene);
+}

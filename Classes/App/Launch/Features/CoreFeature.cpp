@@ -1,0 +1,3 @@
+#include "App/Launch/Catalog.h"
+
+void listCoreFeature([[maybe_unused]] Catalog& catalog) {}

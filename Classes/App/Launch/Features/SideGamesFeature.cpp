@@ -1,0 +1,3 @@
+#include "App/Launch/Catalog.h"
+
+void listSideGamesFeature([[maybe_unused]] Catalog& catalog) {}

@@ -1,0 +1,3 @@
+#include "App/Launch/Catalog.h"
+
+void listSocialFeature([[maybe_unused]] Catalog& catalog) {}

@@ -1,0 +1,3 @@
+#include "App/Launch/Catalog.h"
+
+void listWelfareFeature([[maybe_unused]] Catalog& catalog) {}

@@ -1,0 +1,83 @@
+#include "Engine/Core/TimeTick.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Immortal.h"
+
+namespace engine {
+
+struct TimeTick::Timer {
+    TimeTick* owner;  // Null once the timer has ended.
+    Key key;
+    std::function<void(float)> callback;
+    double interval;
+    bool repeats;
+    double armedAt = Clock::now();
+    double elapsed = 0;
+};
+
+namespace {
+
+// Sixty steps of 1/60 s must count as a whole second.
+constexpr double kTolerance = 1e-4;
+
+struct Schedule : std::vector<std::shared_ptr<TimeTick::Timer>> {};
+
+}  // namespace
+
+TimeTick::~TimeTick() {
+    unTickAll();
+}
+
+void TimeTick::after(float delay, std::function<void()> callback) {
+    arm(
+        {}, [callback = std::move(callback)](float) { callback(); }, delay, false);
+}
+
+void TimeTick::unTickAll() {
+    const auto timers = std::exchange(m_timers, {});
+    for (const auto& timer : timers) timer->owner = nullptr;
+    for (const auto& timer : timers) timer->callback = nullptr;
+}
+
+void TimeTick::arm(const Key& key, std::function<void(float)> callback, float interval, bool repeats) {
+    if (Timer* running = key == Key{} ? nullptr : find(key)) {
+        running->interval = interval;
+        running->repeats = repeats;
+        return;
+    }
+    std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+    m_timers.push_back(std::make_shared<Timer>(Timer{this, key, std::move(callback), interval, repeats}));
+    immortal<Schedule>().push_back(m_timers.back());
+}
+
+void TimeTick::cancel(const Key& key) {
+    if (Timer* timer = find(key)) timer->owner = nullptr;
+}
+
+TimeTick::Timer* TimeTick::find(const Key& key) const {
+    const auto found = std::ranges::find_if(m_timers, [&](const auto& t) { return t->owner && t->key == key; });
+    return found == m_timers.end() ? nullptr : found->get();
+}
+
+void TimeTick::runTimers(float elapsed) {
+    auto& schedule = immortal<Schedule>();
+    for (std::size_t i = 0, count = schedule.size(); i < count; ++i) {
+        const auto timer = schedule[i];
+        if (!timer->owner || timer->owner->areTimersPaused() || timer->armedAt == Clock::now()) continue;
+        timer->elapsed += elapsed;
+        if (timer->elapsed + kTolerance < timer->interval) continue;
+
+        // The callback is taken or copied first, since it may cancel its own timer.
+        const auto callback = timer->repeats ? timer->callback : std::exchange(timer->callback, nullptr);
+        const double passed = std::max<double>(timer->interval, elapsed);
+        if (!timer->repeats) timer->owner = nullptr;
+        timer->elapsed = std::clamp(timer->elapsed - timer->interval, 0.0, timer->interval);
+        callback(static_cast<float>(passed));
+    }
+    std::erase_if(schedule, [](const auto& timer) { return !timer->owner; });
+}
+
+}  // namespace engine

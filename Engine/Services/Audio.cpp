@@ -1,0 +1,124 @@
+#include "Engine/Services/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "Engine/Core/Faults.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 24;
+constexpr int kAnyChannel = -1;
+
+std::string findSound(const std::string& file) {
+    const auto path = Files::find(file);
+    if (!path && !file.empty()) Faults::report("missing sound " + file);
+    return path.value_or("");
+}
+
+}  // namespace
+
+Audio::Audio() = default;
+
+Audio::~Audio() {
+    closeDevice();
+}
+
+void Audio::openDevice() {
+    if (m_hasDevice) return;
+    m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
+    if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
+    Mix_AllocateChannels(kEffectChannels);
+    setMusicVolume(m_musicVolume);
+    setEffectsVolume(m_effectsVolume);
+}
+
+void Audio::closeDevice() {
+    stopMusic();
+    stopEffects();
+    m_effects.clear();
+    if (std::exchange(m_hasDevice, false)) Mix_CloseAudio();
+}
+
+void Audio::playMusic(const std::string& file, bool loops) {
+    stopMusic();
+    m_musicFile = file;
+    const auto path = findSound(file);
+    if (!m_hasDevice) return;
+    m_music.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
+    if (m_music) Mix_PlayMusic(m_music.get(), loops ? -1 : 1);
+}
+
+void Audio::pauseMusic() {
+    m_isMusicPaused = isMusicPlaying();
+    if (m_music) Mix_PauseMusic();
+}
+
+void Audio::resumeMusic() {
+    m_isMusicPaused = false;
+    if (m_music) Mix_ResumeMusic();
+}
+
+void Audio::rewindMusic() {
+    if (m_music) Mix_RewindMusic();
+}
+
+void Audio::stopMusic() {
+    m_music.reset();
+    m_musicFile.clear();
+    m_isMusicPaused = false;
+}
+
+int Audio::playEffect(const std::string& file) {
+    if (onEffect) onEffect(file);
+    Mix_Chunk* effect = loadEffect(file);
+    return effect ? Mix_PlayChannel(kAnyChannel, effect, 0) : kAnyChannel;
+}
+
+void Audio::preload(const std::string& file) {
+    loadEffect(file);
+}
+
+Mix_Chunk* Audio::loadEffect(const std::string& file) {
+    if (const auto found = m_effects.find(file); found != m_effects.end()) return found->second.get();
+    const auto path = findSound(file);
+    if (!m_hasDevice) return nullptr;
+    return (m_effects[file] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
+}
+
+void Audio::pauseEffects() {
+    if (m_hasDevice) Mix_Pause(kAnyChannel);
+}
+
+void Audio::resumeEffects() {
+    if (m_hasDevice) Mix_Resume(kAnyChannel);
+}
+
+void Audio::stopEffect(int id) {
+    if (m_hasDevice && id >= 0 && id < kEffectChannels) Mix_HaltChannel(id);
+}
+
+void Audio::stopEffects() {
+    if (m_hasDevice) Mix_HaltChannel(kAnyChannel);
+}
+
+void Audio::setMusicVolume(float volume) {
+    m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_hasDevice) Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+}
+
+void Audio::setEffectsVolume(float volume) {
+    m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_hasDevice) Mix_Volume(kAnyChannel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+}
+
+}  // namespace engine

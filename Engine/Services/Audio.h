@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Singleton.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace engine {
+
+// One music track and any number of effects. Until a device is opened, and where there is none, it keeps its state
+// and stays silent.
+class Audio : public Singleton<Audio> {
+public:
+    Audio();
+    ~Audio();
+
+    void openDevice();
+    void closeDevice();
+
+    void playMusic(const std::string& file, bool loops);
+    void pauseMusic();
+    void resumeMusic();
+    void rewindMusic();
+    void stopMusic();
+    // True from playMusic() to stopMusic(), pauses included.
+    bool isMusicPlaying() const { return !m_musicFile.empty(); }
+    bool isMusicPaused() const { return m_isMusicPaused; }
+    const std::string& getMusicFile() const { return m_musicFile; }
+
+    // Gives the id that stopEffect() takes.
+    int playEffect(const std::string& file);
+    void preload(const std::string& file);
+    void pauseEffects();
+    void resumeEffects();
+    void stopEffect(int id);
+    void stopEffects();
+
+    // Volumes run from 0 to 1.
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float getMusicVolume() const { return m_musicVolume; }
+    float getEffectsVolume() const { return m_effectsVolume; }
+
+    // Hears the name of every effect that is played, with or without a device.
+    std::function<void(const std::string& file)> onEffect;
+
+private:
+    Mix_Chunk* loadEffect(const std::string& file);
+
+    bool m_hasDevice = false;
+    std::string m_musicFile;
+    bool m_isMusicPaused = false;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+    std::shared_ptr<_Mix_Music> m_music;
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "Engine/Services/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Core/Immortal.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folders {
+    std::vector<std::string> searched;
+    std::string data = "./";
+};
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file) == 0;
+}
+
+}  // namespace
+
+void Files::setSearchPaths(std::vector<std::string> folders) {
+    immortal<Folders>().searched = std::move(folders);
+}
+
+const std::vector<std::string>& Files::getSearchPaths() {
+    return immortal<Folders>().searched;
+}
+
+std::optional<std::string> Files::find(const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? std::optional(name) : std::nullopt;
+    for (const auto& folder : getSearchPaths()) {
+        if (const auto path = fs::path(folder) / name; isFile(path)) return path.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(const std::string& name) {
+    const auto path = find(name);
+    std::ifstream file(path.value_or(""), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool Files::write(const std::string& path, std::string_view bytes) {
+    if (!makeFolders(fs::path(path).parent_path())) return false;
+    std::string draft = path + ".XXXXXX";
+    const int file = mkstemp(draft.data());
+    if (file < 0) return false;
+
+    const bool isWhole = writeAll(file, bytes);
+    if (close(file) == 0 && isWhole && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    std::remove(draft.c_str());
+    return false;
+}
+
+bool Files::makeFolders(const std::string& path) {
+    fs::path folder;
+    for (const auto& step : fs::path(path)) mkdir((folder /= step).c_str(), S_IRWXU);
+    std::error_code ignored;
+    return path.empty() || fs::is_directory(path, ignored);
+}
+
+void Files::setDataDir(const std::string& folder) {
+    immortal<Folders>().data = (fs::absolute(folder) / "").string();
+}
+
+std::string Files::dataPath(const std::string& name) {
+    return immortal<Folders>().data + name;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Finds the package's resources by name and keeps the folder of the player's own data.
+class Files {
+public:
+    // Folders are searched in order.
+    static void setSearchPaths(std::vector<std::string> folders);
+    static const std::vector<std::string>& getSearchPaths();
+
+    // The full path of a resource; an absolute name stands for itself.
+    static std::optional<std::string> find(const std::string& name);
+    static bool exists(const std::string& name) { return find(name).has_value(); }
+    static std::optional<std::string> read(const std::string& name);
+
+    // Replaces a file whole or not at all, for its owner's eyes only, and makes the missing folders above it.
+    static bool write(const std::string& path, std::string_view bytes);
+    static bool makeFolders(const std::string& path);
+
+    static void setDataDir(const std::string& folder);
+    // The data folder with a closing slash, followed by `name`.
+    static std::string dataPath(const std::string& name = "");
+};
+
+}  // namespace engine

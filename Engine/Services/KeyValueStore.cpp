@@ -1,0 +1,89 @@
+#include "Engine/Services/KeyValueStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
+
+namespace engine {
+namespace {
+
+// Erased values are overwritten, since an old file may hold a password that is being moved out of it.
+constexpr auto kSetUp =
+    "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
+    "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepare(sqlite3* database, const char* text) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, text, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+std::string column(const Statement& row, int index) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), index));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), index)) : "";
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() : m_database(nullptr, sqlite3_close) {
+    Files::makeFolders(Files::dataPath());
+    const auto path = Files::dataPath(kFileName);
+    int status = open(path);
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+        log("KeyValueStore::open >>> %s is damaged and is set aside as %s.damaged", path, path);
+        m_database.reset();
+        std::rename(path.c_str(), (path + ".damaged").c_str());
+        status = open(path);
+    }
+    if (status != SQLITE_OK) log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
+}
+
+int KeyValueStore::open(const std::string& path) {
+    sqlite3* database = nullptr;
+    int status = sqlite3_open(path.c_str(), &database);
+    m_database.reset(database);
+    m_entries.clear();
+    chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    if (status == SQLITE_OK) status = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+    if (status != SQLITE_OK) return status;
+
+    const auto rows = prepare(database, "SELECT key, value FROM settings");
+    while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) m_entries[column(rows, 0)] = column(rows, 1);
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+std::string KeyValueStore::get(const std::string& key, const std::string& fallback) const {
+    const auto found = m_entries.find(key);
+    return found == m_entries.end() ? fallback : found->second;
+}
+
+void KeyValueStore::set(const std::string& key, const std::string& value) {
+    if (contains(key) && get(key) == value) return;
+    m_entries[key] = value;
+    change("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+}
+
+void KeyValueStore::erase(const std::string& key) {
+    if (m_entries.erase(key) > 0) change("DELETE FROM settings WHERE key = ?", {key});
+}
+
+void KeyValueStore::flush() {
+    sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
+    const auto statement = prepare(m_database.get(), text);
+    int index = 0;
+    for (const auto value : values) sqlite3_bind_blob64(statement.get(), ++index, value.data(), value.size(), nullptr);
+    if (sqlite3_step(statement.get()) != SQLITE_DONE) {
+        log("KeyValueStore::change >>> a setting was not saved: %s", sqlite3_errmsg(m_database.get()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Singleton.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The stored settings, in the data folder. A change is safe from a killed process once set() or erase() has returned. A
+// damaged file is set aside and the store starts empty.
+class KeyValueStore : public Singleton<KeyValueStore> {
+public:
+    static constexpr auto kFileName = "settings.db";
+
+    KeyValueStore();
+
+    std::string get(const std::string& key, const std::string& fallback = "") const;
+    bool contains(const std::string& key) const { return m_entries.contains(key); }
+    const std::map<std::string, std::string>& entries() const { return m_entries; }
+
+    void set(const std::string& key, const std::string& value);
+    void erase(const std::string& key);
+    // Also makes the changes so far safe from a power cut.
+    void flush();
+
+private:
+    int open(const std::string& path);
+    void change(const char* statement, std::initializer_list<std::string_view> values);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+    std::map<std::string, std::string> m_entries;
+};
+
+}  // namespace engine
