@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Tools/Sandbox/Web/WebServer.h"
+#include "Tools/Sandbox/World.h"
+
+namespace sandbox {
+
+struct Options {
+    std::string dataFolder;      // keeps the players across restarts; empty forgets them
+    std::string resourceFolder;  // served under "/res/"; empty serves the stand-in package
+    int webPort = 0;             // 0 takes a free port
+    unsigned seed = 1;
+};
+
+// A stand-in for the servers that the game talks to. It listens on loopback from construction to destruction.
+class Sandbox {
+public:
+    // Throws std::runtime_error when a port or the data folder cannot be used.
+    explicit Sandbox(const Options& options = {});
+
+    // "127.0.0.1:port": the game's web server and update server.
+    std::string host() const { return m_web.host(); }
+    WebServer& web() { return m_web; }
+    LockedWorld world() { return LockedWorld(m_world); }
+
+    // After this a login lands in a quiet hall: no gift, sign-in, notice or activity opens by itself.
+    void switchOffStartUpPopUps() { world()->startUpPopUps = false; }
+
+private:
+    World m_world;
+    WebServer m_web;
+};
+
+}  // namespace sandbox
