@@ -1,3 +1,8 @@
 #include "App/Launch/Catalog.h"
+#include "Game/Model/OnlineModel.h"
+#include "Game/Model/TableModel.h"
 
-void listGameFeature([[maybe_unused]] Catalog& catalog) {}
+void listGameFeature(Catalog& catalog) {
+    catalog.model<OnlineModel>();
+    catalog.model<TableModel>();
+}
