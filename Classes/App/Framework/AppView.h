@@ -2,10 +2,27 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "App/Framework/Prelude.h"
 
+namespace engine {
+class Node;
+}
 class Mediator;
+
+// The layers of the scene, from the bottom up. Those without a name are not used.
+enum class LAYER : int {
+    Main = 1,
+    TableParts = 2,
+    Results = 5,
+    Navigation = 6,
+    Pages = 7,
+    Dialogs = 9,
+    OverDialogs = 10,
+    RealName = 11,
+    Errors = 14,
+};
 
 // The one scene of the run with its fourteen layers, and the registry of mediators.
 class AppView : public Singleton<AppView> {
@@ -15,6 +32,10 @@ public:
     AppView();
     ~AppView();
 
+    // Null for a number without a layer.
+    engine::Node* getLayer(LAYER layer) const;
+    void addTo(LAYER layer, engine::Node* node);
+    // Empties the layers. What hangs on the scene itself, such as a toast, stays.
     void clear();
 
     void setMediatorFactory(MediatorFactory factory) { m_createMediator = std::move(factory); }
@@ -27,6 +48,9 @@ public:
     void clearMediator();
 
 private:
+    void initialize();
+
+    std::vector<RefPtr<engine::Node>> m_layers;
     MediatorFactory m_createMediator;
     std::map<std::string, RefPtr<Mediator>> m_mediators;
 };

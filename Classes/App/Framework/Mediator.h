@@ -5,11 +5,10 @@
 #include "App/Framework/AppView.h"
 #include "App/Framework/EventTable.h"
 #include "App/Framework/SceneStage.h"
-
-class ViewSlotBase;
+#include "App/Framework/ViewSlot.h"
 
 // Binds a feature's views to the notifications that it lists with on(). It hears them from just before onRegister()
-// until just before onRemove(); after that its timers are cancelled and the views in its slots are taken off screen.
+// until just before onRemove(); after that its timers are cancelled, and the views in its ViewSlots go with it.
 class Mediator : public EventTable {
 public:
     virtual void onRegister() {}
@@ -20,12 +19,9 @@ protected:
 
 private:
     friend class AppView;
-    friend class ViewSlotBase;
 
     void addObserver();
     void removeObservser();
     void handleEventData(const engine::EventData& data) { runHandler(data); }
     void retire();
-
-    std::vector<ViewSlotBase*> m_slots;
 };

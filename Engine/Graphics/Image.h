@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Geometry.h"
+
+namespace engine {
+
+// Pixels in memory: premultiplied ARGB, top row first. An image does not change once it has been drawn.
+struct Image {
+    Image(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+    // Reads PNG, JPEG and the like by content; null for anything else.
+    static std::shared_ptr<Image> decode(std::string_view bytes);
+    // Writes a JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
+    bool save(const std::string& path) const;
+
+    Size size() const { return {width, height}; }
+    // Counted from the bottom left, like everything on screen.
+    Color colorAt(int x, int y) const;
+
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+
+    // What each kind of canvas has derived from the pixels.
+    mutable std::shared_ptr<void> softwareCache;
+    mutable std::shared_ptr<void> gpuCache;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+// A part of an image; `area` is in pixels from the image's top left.
+struct SpriteFrame {
+    SpriteFrame() = default;
+    SpriteFrame(ImagePtr whole) : image(std::move(whole)), area({}, image ? image->size() : Size{}) {}
+    SpriteFrame(ImagePtr image, Rect area, std::string name = "")
+        : image(std::move(image)), area(area), name(std::move(name)) {}
+
+    explicit operator bool() const { return image != nullptr; }
+    Size size() const { return area.size(); }
+
+    ImagePtr image;
+    Rect area;
+    std::string name;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+
+class Font;
+struct TextBlock;
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+// A text in the system font, a bitmap font or a character map. Its content size is known at once, and its lines are
+// centred unless told otherwise. The node's colour is the colour of the letters.
+class Label : public Node {
+public:
+    Label(std::string text, std::shared_ptr<const Font> font);
+
+    const std::string& getText() const { return m_text; }
+    void setText(std::string text);
+
+    void setFont(std::shared_ptr<const Font> font);
+    // Switches to the system font at that size.
+    void setFontSize(float size);
+    void setAlignment(TextAlign align, VerticalAlign vertical = VerticalAlign::Top);
+    // Wraps at the width and makes it the content width; 0 leaves a side to the text.
+    void setDimensions(float width, float height = 0);
+    // Wraps at the width, but a shorter text keeps its own.
+    void setMaxLineWidth(float width);
+    // Extra space between letters.
+    void setKerning(float kerning);
+    void setLineHeight(float height);
+    // System font only.
+    void setOutline(Color color, float width);
+
+    int getLineCount() const;
+    std::string getCaption() const override { return m_text; }
+
+protected:
+    void draw(Canvas& canvas, const Paint& paint) const override;
+
+private:
+    void layOut();
+
+    std::string m_text;
+    std::shared_ptr<const Font> m_font;
+    std::shared_ptr<const TextBlock> m_block;
+    TextAlign m_align = TextAlign::Center;
+    VerticalAlign m_verticalAlign = VerticalAlign::Top;
+    Size m_dimensions;
+    float m_maxLineWidth = 0;
+    float m_kerning = 0;
+    float m_lineHeight = 0;
+    Color m_outlineColor = Colors::Transparent;
+    float m_outlineWidth = 0;
+
+    // The letters as last drawn, at so many pixels per point.
+    mutable ImagePtr m_picture;
+    mutable float m_pictureDensity = 0;
+    mutable Color m_pictureColor;
+};
+
+// In the system font a Chinese glyph is one font size wide.
+std::shared_ptr<const Font> systemFont(float size);
+// A ".fnt" resource. Glyphs that it lacks are drawn from the system font in a matching style.
+std::shared_ptr<const Font> bitmapFont(const std::string& file);
+// A picture of equal cells that holds consecutive characters from `first` on.
+std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first);
+
+RefPtr<Label> label(std::string text, float fontSize, Color color = Colors::White);
+RefPtr<Label> bitmapLabel(std::string text, const std::string& fontFile, float kerning = 0);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Node.h"
+
+class Application;
+class DesktopHost;
+namespace sandbox {
+class Sandbox;
+}
+
+// A step of the driver that could not be done. In a test it fails the case with its message.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Plays the real game without a window, on the stepped clock, with real touches. It uses the data folder, search paths
+// and seed that are set when it is made. Things on screen are named by a label's text or a picture's file name.
+class Driver {
+public:
+    enum class Server { None, Sandbox, AsConfigured };
+    struct Options {
+        engine::Size size{1280, 720};
+        Server server = Server::None;
+    };
+
+    explicit Driver(Options options);
+    Driver() : Driver(Options{}) {}
+    ~Driver();
+
+    // Shuts the game down and launches it again with the same data and the same sandbox.
+    void restart();
+    // From the splash to a hall with nothing open over it: logged in with the sandbox, logged out without a server.
+    void enterHall();
+    // Leaves the splash for an empty scene, with all resources loaded and every controller listening.
+    void enterEmptyScene();
+
+    void step();
+    void wait(float seconds);
+    // Steps until the condition holds; throws after `timeout` seconds of game time.
+    void waitUntil(const std::function<bool()>& condition, const std::string& what, float timeout = 60);
+
+    // The topmost shown node with that caption, or else one whose caption contains it; null when there is none.
+    engine::Node* find(const std::string& caption) const;
+    bool sees(const std::string& caption) const { return find(caption) != nullptr; }
+    engine::Node* expect(const std::string& caption);
+    void expectGone(const std::string& caption);
+    // Every shown node, in drawing order; and those of one class.
+    std::vector<engine::Node*> shownNodes() const;
+    template <class T>
+    std::vector<T*> shown() const {
+        std::vector<T*> found;
+        for (auto* node : shownNodes()) {
+            if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+        }
+        return found;
+    }
+
+    void tap(engine::Vec2 point);
+    // Waits for the thing to appear and to stand still, then taps its middle.
+    void tap(const std::string& caption);
+    void tap(const engine::Node* node) { tap(node->getWorldBox().center()); }
+    void hold(engine::Vec2 point, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    // Types into the edit box that has the keyboard; "\n" is the return key and "\b" the backspace.
+    void type(const std::string& text);
+    void back();
+
+    std::string dump() const;
+    void shot(const std::string& file) const;
+
+    sandbox::Sandbox& sandbox() const;
+    DesktopHost& host() const;
+    Application& application() const;
+
+private:
+    struct Parts;
+    void launch();
+
+    Options m_options;
+    std::unique_ptr<Parts> m_parts;
+};
