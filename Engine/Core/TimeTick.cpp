@@ -10,7 +10,7 @@ namespace engine {
 
 struct TimeTick::Timer {
     TimeTick* owner;  // Null once the timer has ended.
-    Key key;
+    MethodKey key;
     std::function<void(float)> callback;
     double interval;
     bool repeats;
@@ -42,8 +42,8 @@ void TimeTick::unTickAll() {
     for (const auto& timer : timers) timer->callback = nullptr;
 }
 
-void TimeTick::arm(const Key& key, std::function<void(float)> callback, float interval, bool repeats) {
-    if (Timer* running = key == Key{} ? nullptr : find(key)) {
+void TimeTick::arm(const MethodKey& key, std::function<void(float)> callback, float interval, bool repeats) {
+    if (Timer* running = key == MethodKey{} ? nullptr : find(key)) {
         running->interval = interval;
         running->repeats = repeats;
         return;
@@ -53,11 +53,11 @@ void TimeTick::arm(const Key& key, std::function<void(float)> callback, float in
     immortal<Schedule>().push_back(m_timers.back());
 }
 
-void TimeTick::cancel(const Key& key) {
+void TimeTick::cancel(const MethodKey& key) {
     if (Timer* timer = find(key)) timer->owner = nullptr;
 }
 
-TimeTick::Timer* TimeTick::find(const Key& key) const {
+TimeTick::Timer* TimeTick::find(const MethodKey& key) const {
     const auto found = std::ranges::find_if(m_timers, [&](const auto& t) { return t->owner && t->key == key; });
     return found == m_timers.end() ? nullptr : found->get();
 }

@@ -49,10 +49,10 @@ protected:
     virtual bool areTimersPaused() const { return false; }
 
 private:
-    using Key = std::array<char, sizeof(void (TimeTick::*)())>;
+    using MethodKey = std::array<char, sizeof(void (TimeTick::*)())>;
 
-    static Key keyOf(auto method) {
-        Key key;
+    static MethodKey keyOf(auto method) {
+        MethodKey key;
         std::memcpy(key.data(), &method, key.size());
         return key;
     }
@@ -63,9 +63,9 @@ private:
         };
     }
 
-    void arm(const Key& key, std::function<void(float)> callback, float interval, bool repeats);
-    void cancel(const Key& key);
-    Timer* find(const Key& key) const;
+    void arm(const MethodKey& key, std::function<void(float)> callback, float interval, bool repeats);
+    void cancel(const MethodKey& key);
+    Timer* find(const MethodKey& key) const;
 
     std::vector<std::shared_ptr<Timer>> m_timers;
 };
