@@ -6,12 +6,14 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/TimeTick.h"
+#include "Engine/Scene/Action.h"
 
 namespace engine {
 
 void stepFrame(float elapsed) {
     Clock::advance(elapsed);
     MainQueue::run();
+    runActions(elapsed);
     TimeTick::runTimers(elapsed);
     Ref::collect();
 }

@@ -17,14 +17,13 @@ using Ease = std::function<float(float)>;
 //
 //     node->run(act::sequence(act::moveTo(0.3, home).eased(ease::backOut), act::call([this] { onLanded(); })));
 struct Action {
-    // Puts a run at a fraction of the duration. Fractions only grow, and the last one is exactly 1.
-    using Seek = std::function<void(float fraction)>;
+    // Puts a run at so many seconds from its start. The last call passes exactly the duration.
+    using Seek = std::function<void(float time)>;
 
     Action eased(Ease ease) const;
 
     float duration = 0;
     std::function<Seek(Node&)> start;
-    bool isEndless = false;
 };
 
 namespace ease {
@@ -91,4 +90,8 @@ Action spawn(Action first, More... more) {
 }
 
 }  // namespace act
+
+// Moves every running action on. The frame loop calls it.
+void runActions(float elapsed);
+
 }  // namespace engine

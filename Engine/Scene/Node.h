@@ -15,6 +15,7 @@ namespace engine {
 
 class Canvas;
 struct Paint;
+struct RunningAction;
 
 inline constexpr int kNoTag = -1;
 inline constexpr int kTopZ = std::numeric_limits<int>::max();
@@ -189,8 +190,6 @@ protected:
 private:
     friend class InputRouter;
     friend class Stage;
-    friend class ActionRunner;
-    struct RunningAction;
 
     bool areTimersPaused() const override { return !m_isRunning; }
     void adopt(Node* child, const Placement& placement);

@@ -1,11 +1,14 @@
 #include "App/Framework/AppView.h"
 
 #include "App/Framework/Mediator.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Stage.h"
 
 AppView* appView = nullptr;
 
 AppView::AppView() {
     appView = this;
+    initialize();
 }
 
 AppView::~AppView() {
@@ -15,7 +18,24 @@ AppView::~AppView() {
     appView = nullptr;
 }
 
-void AppView::clear() {}
+void AppView::initialize() {
+    for (int number = 1; number <= static_cast<int>(LAYER::Errors); ++number) {
+        m_layers.push_back(engine::runningScene()->add(make<engine::Layer>(), {.tag = number}));
+    }
+}
+
+engine::Node* AppView::getLayer(LAYER layer) const {
+    const auto index = static_cast<std::size_t>(layer) - 1;
+    return index < m_layers.size() ? m_layers[index].get() : nullptr;
+}
+
+void AppView::addTo(LAYER layer, engine::Node* node) {
+    if (auto* parent = getLayer(layer)) parent->add(node);
+}
+
+void AppView::clear() {
+    for (const auto& layer : m_layers) layer->removeAllChildren();
+}
 
 void AppView::registerMediator(const RefPtr<Mediator>& mediator) {
     if (!mediator || !m_mediators.try_emplace(mediator->getName(), mediator).second) return;

@@ -13,7 +13,6 @@ using engine::RefPtr;
 RefPtr<engine::Sprite> GetSpriteFromFile(const std::string& path);
 RefPtr<engine::Label> GetLabel(float fontSize, const std::string& text);
 RefPtr<engine::Label> GetLabelBMFont(const std::string& fontFile, const std::string& text, float kerning = 0);
-RefPtr<engine::Label> GetLabelTTF(float fontSize, const std::string& text);
 
 // These three give nothing when the file or the sheet frame is missing.
 engine::SpriteFrame GetFrameFromFile(const std::string& path);

@@ -1,0 +1,58 @@
+#include "Engine/Graphics/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Engine/Services/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 92;
+constexpr int kBytesPerPixel = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Color unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>(alpha ? std::min(255u, (pixel >> shift & 0xff) * 255 / alpha) : 0);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::decode(std::string_view bytes) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (bytes.empty()) return nullptr;
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), SDL_FreeSurface);
+    if (!read) return nullptr;
+    const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!argb) return nullptr;
+
+    auto image = std::make_shared<Image>(argb->w, argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image->pixels.data(), argb->w * kBytesPerPixel);
+    return image;
+}
+
+bool Image::save(const std::string& path) const {
+    std::vector<Color> colors(pixels.size());
+    std::ranges::transform(pixels, colors.begin(), unpremultiplied);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 32, width * kBytesPerPixel,
+                                                             SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface || !Files::makeFolders(std::filesystem::path(path).parent_path())) return false;
+    const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
+    return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+}
+
+Color Image::colorAt(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) return Colors::Transparent;
+    return unpremultiplied(pixels[static_cast<std::size_t>(height - 1 - y) * width + x]);
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "Engine/Graphics/ImageCache.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "Engine/Core/Faults.h"
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Graphics/Recipe.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
+
+ImagePtr readImage(const std::string& file) {
+    return Image::decode(Files::read(file).value_or(""));
+}
+
+ImagePtr placeholder() {
+    constexpr int kSide = 48, kSquare = 12;
+    auto image = std::make_shared<Image>(kSide, kSide);
+    for (int i = 0; i < kSide * kSide; ++i) {
+        image->pixels[i] = (i % kSide / kSquare + i / kSide / kSquare) % 2 ? 0xffff00ff : 0xff202020;
+    }
+    return image;
+}
+
+}  // namespace
+
+// The thread that decodes pictures, in the order in which they were asked for.
+class ImageCache::Loader {
+public:
+    using Done = std::function<void(ImagePtr)>;
+
+    void load(const std::string& file, Done done) {
+        const std::lock_guard lock(m_mutex);
+        m_orders.push_back({file, std::move(done), std::make_unique<BackgroundWork>()});
+        m_ordered.notify_one();
+    }
+
+private:
+    struct Order {
+        std::string file;
+        Done done;
+        std::unique_ptr<BackgroundWork> work;
+    };
+
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_ordered.wait(lock, stop, [this] { return !m_orders.empty(); }) && !stop.stop_requested()) {
+            // The callback may hold counted objects, so it stays in the queue until the main thread takes it.
+            Order& order = m_decoded.emplace_back(std::move(m_orders.front()));
+            m_orders.pop_front();
+            const auto work = std::move(order.work);
+            lock.unlock();
+            MainQueue::post([this, image = readImage(order.file)] { takeDecoded()(image); });
+            lock.lock();
+        }
+    }
+
+    Done takeDecoded() {
+        const std::lock_guard lock(m_mutex);
+        Done done = std::move(m_decoded.front().done);
+        m_decoded.pop_front();
+        return done;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_ordered;
+    std::deque<Order> m_orders;
+    std::deque<Order> m_decoded;
+    std::jthread m_thread{[this](const std::stop_token& stop) { run(stop); }};
+};
+
+ImageCache::ImageCache() = default;
+
+ImageCache::~ImageCache() = default;
+
+ImagePtr ImageCache::find(const std::string& file) {
+    const auto found = m_images.find(file);
+    if (found == m_images.end()) return keep(file, readImage(file));
+    found->second.lastUse = ++m_uses;
+    return found->second.image;
+}
+
+SpriteFrame ImageCache::require(const std::string& file) {
+    if (file.empty()) return {};
+    ImagePtr image = find(file);
+    if (!image) Faults::report("missing picture " + file);
+    SpriteFrame frame(image ? image : placeholder());
+    frame.name = file;
+    return frame;
+}
+
+void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
+    if (!m_loader) m_loader = std::make_unique<Loader>();
+    m_loader->load(file, [this, file, done = std::move(done)](ImagePtr image) { done(keep(file, std::move(image))); });
+}
+
+void ImageCache::remove(const std::string& file) {
+    m_images.erase(file);
+}
+
+void ImageCache::removeUnused() {
+    std::erase_if(m_images, [](const auto& entry) { return entry.second.image.use_count() == 1; });
+}
+
+bool ImageCache::addSheet(const std::string& file) {
+    using namespace recipe;
+    const auto sheet = read(file);
+    const auto imageFile = beside(file, text(member(sheet, "image")));
+    for (const auto& [name, box] : members(member(sheet, "frames"))) {
+        m_frames[text(name)] = {imageFile, {numberAt(box, 0), numberAt(box, 1), numberAt(box, 2), numberAt(box, 3)}};
+    }
+    return sheet.IsObject();
+}
+
+SpriteFrame ImageCache::findFrame(const std::string& name) {
+    const auto found = m_frames.find(name);
+    return found == m_frames.end() ? SpriteFrame{} : SpriteFrame{find(found->second.imageFile), found->second.area, name};
+}
+
+ImagePtr ImageCache::keep(const std::string& file, ImagePtr image) {
+    if (!image) return nullptr;
+    image = m_images.try_emplace(file, Entry{image, ++m_uses}).first->second.image;
+    trim();
+    return image;
+}
+
+void ImageCache::trim() {
+    std::vector<decltype(m_images)::iterator> unused;
+    std::size_t pixels = 0;
+    for (auto entry = m_images.begin(); entry != m_images.end(); ++entry) {
+        if (entry->second.image.use_count() > 1) continue;
+        unused.push_back(entry);
+        pixels += entry->second.image->pixels.size();
+    }
+    std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });
+    for (const auto entry : unused) {
+        if (pixels <= kBudgetInPixels) return;
+        pixels -= entry->second.image->pixels.size();
+        m_images.erase(entry);
+    }
+}
+
+}  // namespace engine

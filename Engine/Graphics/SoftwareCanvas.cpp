@@ -1,0 +1,141 @@
+#include "Engine/Graphics/SoftwareCanvas.h"
+
+#include <list>
+
+#include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/Tint.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kCopiesPerImage = 12;
+constexpr float kMostPixelsToShrinkFinely = 512 * 512;
+
+struct Look {
+    Rect area;
+    Size size;
+    Color tint;
+    bool isGray;
+
+    bool operator==(const Look&) const = default;
+};
+
+// The copies made of one image, the latest used first.
+using Copies = std::list<std::pair<Look, ImagePtr>>;
+
+Rect snapped(const Rect& rect) {
+    const auto snap = [](float edge) { return std::floor(edge + 0.501f); };
+    return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.top()) - snap(rect.y)};
+}
+
+void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_filter_t filter, double alpha) {
+    if (!map.inverse()) return;
+    const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    cairo_save(context);
+    cairo_set_matrix(context, &matrix);
+    cairo_set_source_surface(context, surfaceOf(*frame.image, frame.area).get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), filter);
+    if (map.isAxisAligned()) {
+        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+        cairo_rectangle(context, 0, 0, frame.area.width, frame.area.height);
+        cairo_clip(context);
+    }
+    cairo_paint_with_alpha(context, alpha);
+    cairo_restore(context);
+}
+
+ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
+    if (look.size != frame.size()) {
+        auto shrunk = std::make_shared<Image>(look.size.width, look.size.height);
+        const auto map = Transform::scaling(look.size.width / frame.area.width, look.size.height / frame.area.height);
+        paintFrame(contextOn(*shrunk).get(), frame, map, CAIRO_FILTER_GOOD, 1);
+        frame = SpriteFrame(std::move(shrunk));
+    }
+    return look.tint == Colors::White && !look.isGray ? frame.image : tinted(frame, look.tint, look.isGray);
+}
+
+ImagePtr copyOf(const SpriteFrame& frame, const Look& look) {
+    auto& cache = frame.image->softwareCache;
+    if (!cache) cache = std::make_shared<Copies>();
+    auto& copies = *static_cast<Copies*>(cache.get());
+
+    const auto found = std::ranges::find(copies, look, &Copies::value_type::first);
+    if (found != copies.end()) {
+        copies.splice(copies.begin(), copies, found);
+    } else {
+        if (copies.size() == kCopiesPerImage) copies.pop_back();
+        copies.emplace_front(look, makeCopy(frame, look));
+    }
+    return copies.front().second;
+}
+
+// The size at which to keep a copy of a frame that is drawn at `drawn`.
+Size sizeToKeep(Size source, Size drawn) {
+    const bool shrinks = drawn.width <= source.width && drawn.height <= source.height;
+    if (!shrinks || drawn.width * drawn.height > kMostPixelsToShrinkFinely) return source;
+    return {std::max(1.0f, std::round(drawn.width)), std::max(1.0f, std::round(drawn.height))};
+}
+
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(Image& target) : m_bounds({}, target.size()), m_context(contextOn(target)) {}
+
+void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    // From the unit square, with the picture's top left at (0, 0), to the pixels.
+    Transform unit = paint.transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
+    const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
+    if (box.isEmpty() || !box.intersects(m_bounds)) return;
+    if (unit.isAxisAligned()) {
+        unit = {std::copysign(box.width, unit.xx), 0, 0, std::copysign(box.height, unit.yy),
+                unit.xx > 0 ? box.x : box.right(), unit.yy > 0 ? box.y : box.top()};
+    }
+
+    const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
+    const Look look{frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    const bool isAsItIs = look == Look{frame.area, frame.size(), Colors::White, false};
+    const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
+    const auto [width, height] = look.size;
+    paintFrame(m_context.get(), source, {unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy},
+               CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+}
+
+void SoftwareCanvas::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
+    if (paint.color.a == 0) return;
+    // Rectangles land on whole pixels, so that neighbours meet without a seam.
+    const bool snaps = corners.size() == 4 && paint.transform.isAxisAligned();
+    for (const Vec2 corner : corners) {
+        const Vec2 pixel = paint.transform(corner);
+        cairo_line_to(m_context.get(), snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y);
+    }
+    setSourceColor(m_context.get(), paint.isGray ? grayed(paint.color) : paint.color);
+    cairo_fill(m_context.get());
+}
+
+void SoftwareCanvas::pushClip(const Rect& pixels) {
+    const Rect box = snapped(pixels);
+    cairo_save(m_context.get());
+    cairo_rectangle(m_context.get(), box.x, box.y, box.width, box.height);
+    cairo_clip(m_context.get());
+}
+
+void SoftwareCanvas::popClip() {
+    cairo_restore(m_context.get());
+}
+
+void SoftwareCanvas::beginMasked() {
+    cairo_push_group(m_context.get());
+}
+
+void SoftwareCanvas::beginMask() {
+    cairo_push_group_with_content(m_context.get(), CAIRO_CONTENT_ALPHA);
+}
+
+void SoftwareCanvas::endMasked() {
+    cairo_pattern_t* mask = cairo_pop_group(m_context.get());
+    cairo_pop_group_to_source(m_context.get());
+    cairo_mask(m_context.get(), mask);
+    cairo_pattern_destroy(mask);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Graphics/Canvas.h"
+
+struct _cairo;
+
+namespace engine {
+
+// Draws into an image with the processor. Upright pictures land on whole pixels, and shrunken or tinted copies are kept
+// with their image, so that most of a frame is plain copying.
+class SoftwareCanvas : public Canvas {
+public:
+    explicit SoftwareCanvas(Image& target);
+
+    void drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) override;
+    void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override;
+    void pushClip(const Rect& pixels) override;
+    void popClip() override;
+    void beginMasked() override;
+    void beginMask() override;
+    void endMasked() override;
+
+private:
+    Rect m_bounds;
+    std::unique_ptr<_cairo, void (*)(_cairo*)> m_context;
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "Engine/Scene/Node.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Tint.h"
+#include "Engine/Scene/RunningAction.h"
+#include "Engine/Scene/Stage.h"
+
+namespace engine {
+
+Node::Node(Size size) : m_size(size) {}
+
+Node::~Node() {
+    stopAllActions();
+    for (const auto& child : m_children) child->m_parent = nullptr;
+}
+
+template <class T>
+void Node::change(T& member, const T& value) {
+    if (member == value) return;
+    // Before and after, since the change may be the one that hides or shows the node.
+    invalidate();
+    member = value;
+    invalidate();
+}
+
+void Node::invalidate() const {
+    if (isShown()) Stage::markChanged();
+}
+
+void Node::adopt(Node* child, const Placement& placement) {
+    if (!child) return;
+    const RefPtr<Node> held = child;
+    child->detach();
+    child->place(placement);
+    child->m_parent = this;
+    insertByZ(held);
+    if (m_isRunning) child->enter();
+    child->invalidate();
+}
+
+void Node::insertByZ(RefPtr<Node> child) {
+    const auto above = std::ranges::upper_bound(m_children, child->m_z, {}, [](const auto& c) { return c->m_z; });
+    m_children.insert(above, std::move(child));
+}
+
+void Node::place(const Placement& placement) {
+    if (placement.at) setPosition(*placement.at);
+    if (placement.anchor) setAnchor(*placement.anchor);
+    if (placement.scale) setScale(*placement.scale);
+    if (placement.rotation) setRotation(*placement.rotation);
+    if (placement.color) setColor(*placement.color);
+    if (placement.opacity) setOpacity(*placement.opacity);
+    if (placement.visible) setVisible(*placement.visible);
+    if (placement.z) setZ(*placement.z);
+    if (placement.tag) setTag(*placement.tag);
+}
+
+void Node::removeFromParent() {
+    if (!m_parent) return;
+    detach();
+    if (!m_parent) cleanUp();
+}
+
+void Node::detach() {
+    if (!m_parent) return;
+    invalidate();
+    std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+    exit();
+}
+
+void Node::removeAllChildren() {
+    for (const auto& child : getChildren()) {
+        if (child->m_parent == this) child->removeFromParent();
+    }
+}
+
+void Node::removeChildByTag(int tag) {
+    if (Node* child = findChild(tag)) child->removeFromParent();
+}
+
+Node* Node::findChild(int tag) const {
+    const auto found = std::ranges::find_if(m_children, [tag](const auto& child) { return child->m_tag == tag; });
+    return found == m_children.end() ? nullptr : found->get();
+}
+
+Node* Node::findChild(const std::string& name) const {
+    const auto found = std::ranges::find_if(m_children, [&](const auto& child) { return child->m_name == name; });
+    return found == m_children.end() ? nullptr : found->get();
+}
+
+// Any hook may add or remove nodes, this one included, so every step looks again at where the node is.
+void Node::enter() {
+    if (std::exchange(m_isRunning, true)) return;
+    for (const auto& child : getChildren()) {
+        if (m_isRunning && child->m_parent == this) child->enter();
+    }
+    if (m_isRunning && !std::exchange(m_hasEntered, true)) onEnter();
+}
+
+void Node::exit() {
+    if (!std::exchange(m_isRunning, false)) return;
+    if (std::exchange(m_hasEntered, false)) onExit();
+    for (const auto& child : getChildren()) {
+        if (!m_isRunning && child->m_parent == this) child->exit();
+    }
+}
+
+void Node::cleanUp() {
+    stopAllActions();
+    unTickAll();
+    for (const auto& child : m_children) child->cleanUp();
+}
+
+void Node::setZ(int z) {
+    if (z == m_z) return;
+    change(m_z, z);
+    if (!m_parent) return;
+    std::erase(m_parent->m_children, this);
+    m_parent->insertByZ(this);
+}
+
+void Node::setPosition(Vec2 position) { change(m_position, position); }
+
+void Node::setAnchor(Vec2 anchor) { change(m_anchor, anchor); }
+
+void Node::setIgnoresAnchorForPosition(bool ignores) { change(m_ignoresAnchor, ignores); }
+
+void Node::setSize(Size size) {
+    if (size == m_size) return;
+    change(m_size, size);
+    onResized();
+}
+
+void Node::setScale(float x, float y) { change(m_scale, {x, y}); }
+
+void Node::setRotation(float degrees) { change(m_rotation, degrees); }
+
+void Node::setSkew(float degreesX, float degreesY) { change(m_skew, {degreesX, degreesY}); }
+
+void Node::setVisible(bool visible) { change(m_isVisible, visible); }
+
+bool Node::isShown() const {
+    return m_isRunning && m_isVisible && (!m_parent || m_parent->isShown());
+}
+
+void Node::setColor(Color color) { change(m_color, {color.r, color.g, color.b}); }
+
+void Node::setOpacity(int opacity) { change(m_opacity, std::clamp(opacity, 0, 255)); }
+
+void Node::setCascadeColor(bool cascades) { change(m_cascadesColor, cascades); }
+
+void Node::setCascadeOpacity(bool cascades) { change(m_cascadesOpacity, cascades); }
+
+void Node::setCascade(bool cascades) {
+    setCascadeColor(cascades);
+    setCascadeOpacity(cascades);
+}
+
+void Node::setGray(bool gray) { change(m_isGray, gray); }
+
+Transform Node::toParent() const {
+    const Vec2 pivot = m_size.at(m_anchor);
+    auto map = Transform::translation(m_ignoresAnchor ? m_position + pivot : m_position);
+    if (m_rotation != 0) map = map * Transform::rotation(m_rotation);
+    if (m_skew != Vec2{}) {
+        const Vec2 radians = m_skew * (std::numbers::pi_v<float> / 180);
+        map = map * Transform{1, std::tan(radians.y), std::tan(radians.x), 1};
+    }
+    return map * Transform{m_scale.x, 0, 0, m_scale.y, -pivot.x * m_scale.x, -pivot.y * m_scale.y};
+}
+
+Transform Node::toWorld() const {
+    return m_parent ? m_parent->toWorld() * toParent() : toParent();
+}
+
+Vec2 Node::toNodeSpace(Vec2 world) const {
+    constexpr float kFarAway = -1e9f;
+    const auto inverse = toWorld().inverse();
+    return inverse ? (*inverse)(world) : Vec2{kFarAway, kFarAway};
+}
+
+bool Node::containsWorldPoint(Vec2 world) const {
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor->clipsAway(world)) return false;
+    }
+    return Rect({}, m_size).contains(toNodeSpace(world));
+}
+
+void Node::run(Action action, int tag) {
+    std::erase_if(m_actions, [](const auto& run) { return !run->node; });
+    if (action.start) m_actions.push_back(RunningAction::begin(*this, std::move(action), tag));
+}
+
+void Node::stopAction(int tag) {
+    for (const auto& run : m_actions) {
+        if (run->tag == tag) run->node = nullptr;
+    }
+}
+
+void Node::stopAllActions() {
+    for (const auto& run : std::exchange(m_actions, {})) run->node = nullptr;
+}
+
+bool Node::hasActions() const {
+    return std::ranges::any_of(m_actions, [](const auto& run) { return run->node != nullptr; });
+}
+
+bool Node::hasAction(int tag) const {
+    return std::ranges::any_of(m_actions, [tag](const auto& run) { return run->node && run->tag == tag; });
+}
+
+void Node::render(Canvas& canvas, const Paint& inherited) const {
+    if (!m_isVisible || m_scale.x == 0 || m_scale.y == 0) return;
+    const Color own{m_color.r, m_color.g, m_color.b, static_cast<std::uint8_t>(m_opacity)};
+    renderContent(canvas, {inherited.transform * toParent(), multiplied(own, inherited.color), inherited.isGray || m_isGray});
+}
+
+void Node::renderContent(Canvas& canvas, const Paint& paint) const {
+    Paint forChildren{paint.transform, m_cascadesColor ? paint.color : Colors::White, paint.isGray};
+    forChildren.color.a = m_cascadesOpacity ? paint.color.a : 255;
+
+    auto child = m_children.begin();
+    for (; child != m_children.end() && (*child)->m_z < 0; ++child) (*child)->render(canvas, forChildren);
+    draw(canvas, paint);
+    for (; child != m_children.end(); ++child) (*child)->render(canvas, forChildren);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "Engine/Scene/Stage.h"
+
+#include <utility>
+
+#include "Engine/Graphics/SoftwareCanvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kDefaultWindow{1280, 720};
+constexpr float kLargestImageSide = 8192;
+
+bool hasChanged = true;
+
+// From points, which count upwards, to pixels, which count downwards.
+Paint ontoPixels(float height, float scale) {
+    return {{scale, 0, 0, -scale, 0, height * scale}};
+}
+
+}  // namespace
+
+Stage::Stage() : m_scene(make<Node>(kDefaultWindow)), m_input(*m_scene) {
+    m_scene->enter();
+}
+
+Stage::~Stage() {
+    m_scene->exit();
+    m_scene->cleanUp();
+}
+
+bool Stage::takeChanged() {
+    return std::exchange(hasChanged, false);
+}
+
+void Stage::markChanged() {
+    hasChanged = true;
+}
+
+void Stage::render(Canvas& canvas, float scale) const {
+    m_scene->render(canvas, ontoPixels(m_scene->getHeight(), scale));
+}
+
+std::shared_ptr<Image> renderToImage(const Node& node, Size size) {
+    if (!(size.width >= 1 && size.height >= 1) || std::max(size.width, size.height) > kLargestImageSide) return nullptr;
+    auto image = std::make_shared<Image>(std::lround(size.width), std::lround(size.height));
+    SoftwareCanvas canvas(*image);
+    node.render(canvas, ontoPixels(image->height, 1));
+    return image;
+}
+
+}  // namespace engine

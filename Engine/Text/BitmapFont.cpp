@@ -1,0 +1,153 @@
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+#include "Engine/Core/Faults.h"
+#include "Engine/Core/Value.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Graphics/Recipe.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/Label.h"
+
+namespace engine {
+namespace {
+
+// The pairs of one line of a font file, such as `page id=0 file="digits.png"`.
+ValueMap readFields(std::istream& line) {
+    ValueMap fields;
+    std::string key, value;
+    while (std::getline(line >> std::ws, key, '=') && line >> std::quoted(value)) fields[key] = value;
+    return fields;
+}
+
+// Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
+class BitmapFont : public Font {
+public:
+    explicit BitmapFont(const std::string& file) {
+        const auto description = Files::read(file);
+        if (!description) Faults::report("missing font " + file);
+        std::istringstream lines(description.value_or(""));
+        for (std::string text; std::getline(lines, text);) {
+            std::istringstream line(text);
+            std::string kind;
+            line >> kind;
+            takeLine(kind, readFields(line), file);
+        }
+    }
+
+    BitmapFont(const std::string& file, Size cell, char first) {
+        setMetrics(cell.height, cell.height * 0.85f);
+        const auto picture = ImageCache::getInstance()->require(file);
+        char32_t code = first;
+        for (float y = 0; cell.height >= 1 && y + cell.height <= picture.area.height; y += cell.height) {
+            for (float x = 0; cell.width >= 1 && x + cell.width <= picture.area.width; x += cell.width) {
+                m_glyphs[code++] = {{picture.image, {{x, y}, cell}}, {}, cell.width};
+            }
+        }
+    }
+
+    float lineHeight() const override { return m_lineHeight; }
+    bool hasOwnColors() const override { return true; }
+
+    float advance(char32_t code) const override {
+        const auto found = m_glyphs.find(code);
+        return found != m_glyphs.end() ? found->second.advance : m_fallback.face->advance(code, m_fallback.size);
+    }
+
+    float kerning(char32_t left, char32_t right) const override {
+        const auto found = m_kernings.find({left, right});
+        return found == m_kernings.end() ? 0 : found->second;
+    }
+
+    void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color, Outline) const override {
+        setSourceColor(context, m_fallback.outline.color);
+        for (const auto& [code, at] : glyphs) {
+            if (m_glyphs.contains(code) || m_fallback.outline.width <= 0) continue;
+            m_fallback.face->stroke(context, code, at + Vec2{0, m_base}, m_fallback.size, m_fallback.outline.width);
+        }
+        for (const auto& [code, at] : glyphs) {
+            const auto found = m_glyphs.find(code);
+            found != m_glyphs.end() ? drawCut(context, found->second, at) : drawFallback(context, code, at);
+        }
+    }
+
+private:
+    struct Glyph {
+        SpriteFrame frame;
+        Vec2 offset;
+        float advance;
+    };
+    struct Fallback {
+        const Typeface* face = &Typeface::named(kSystemFamily, true);
+        float size = 28;
+        Color top, bottom;
+        Outline outline;
+    };
+
+    void setMetrics(float lineHeight, float base) {
+        m_lineHeight = lineHeight;
+        m_base = base;
+        m_fallback.size = std::max(1.0f, lineHeight / 1.2f);
+    }
+
+    void takeLine(const std::string& kind, ValueMap fields, const std::string& file) {
+        const auto number = [&](const char* key) { return static_cast<float>(fields[key].asDouble()); };
+        const auto color = [&](const char* key) { return recipe::color(fields[key].asString()); };
+        if (kind == "common") {
+            setMetrics(number("lineHeight"), number("base"));
+        } else if (kind == "page") {
+            m_pages[fields["id"].asInt()] = ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
+        } else if (kind == "char") {
+            const Rect area{number("x"), number("y"), number("width"), number("height")};
+            m_glyphs[fields["id"].asInt()] = {{m_pages[fields["page"].asInt()], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
+        } else if (kind == "kerning") {
+            m_kernings[{fields["first"].asInt(), fields["second"].asInt()}] = number("amount");
+        } else if (kind == "fallback") {
+            m_fallback = {&Typeface::named(fields["face"].asString(), fields["bold"].asBool()), std::max(1.0f, number("size")),
+                          color("top"), color("bottom"), {color("outline"), number("outlineWidth")}};
+        }
+    }
+
+    static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
+        if (!glyph.frame || glyph.frame.area.isEmpty()) return;
+        const Vec2 corner = at + glyph.offset;
+        cairo_set_source_surface(context, surfaceOf(*glyph.frame.image, glyph.frame.area).get(), std::round(corner.x), std::round(corner.y));
+        cairo_paint(context);
+    }
+
+    void drawFallback(cairo_t* context, char32_t code, Vec2 at) const {
+        const Vec2 origin = at + Vec2{0, m_base};
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, origin.y - 0.88 * m_fallback.size, 0, origin.y + 0.12 * m_fallback.size);
+        for (const auto& [stop, color] : {std::pair(0, m_fallback.top), std::pair(1, m_fallback.bottom)}) {
+            cairo_pattern_add_color_stop_rgb(gradient, stop, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+        }
+        cairo_set_source(context, gradient);
+        cairo_pattern_destroy(gradient);
+        m_fallback.face->fill(context, code, origin, m_fallback.size);
+    }
+
+    float m_lineHeight = 34;
+    float m_base = 27;
+    Fallback m_fallback;
+    std::map<int, ImagePtr> m_pages;
+    std::map<char32_t, Glyph> m_glyphs;
+    std::map<std::pair<char32_t, char32_t>, float> m_kernings;
+};
+
+struct LoadedFonts : Singleton<LoadedFonts> {
+    std::map<std::string, std::shared_ptr<const Font>> byFile;
+};
+
+}  // namespace
+
+std::shared_ptr<const Font> bitmapFont(const std::string& file) {
+    auto& font = LoadedFonts::getInstance()->byFile[file];
+    if (!font) font = std::make_shared<BitmapFont>(file);
+    return font;
+}
+
+std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first) {
+    return std::make_shared<BitmapFont>(file, cell, first);
+}
+
+}  // namespace engine

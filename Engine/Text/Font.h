@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Graphics/Cairo.h"
+
+namespace engine {
+
+// A glyph in its place: the left end of its advance and the top of its line, with y counting downwards.
+struct PlacedGlyph {
+    char32_t code;
+    Vec2 at;
+};
+
+struct Outline {
+    Color color;
+    float width = 0;
+};
+
+// Measures and draws glyphs.
+class Font {
+public:
+    virtual ~Font() = default;
+
+    virtual float lineHeight() const = 0;
+    virtual float advance(char32_t code) const = 0;
+    virtual float kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
+    // A font whose letters have colours of their own is tinted as a whole afterwards, and ignores `color` and `outline`.
+    virtual bool hasOwnColors() const = 0;
+    virtual void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const = 0;
+};
+
+// The glyphs of an installed typeface, at any size. Those it lacks come from other installed fonts.
+class Typeface {
+public:
+    static const Typeface& named(const std::string& family, bool isBold);
+
+    virtual float advance(char32_t code, float size) const = 0;
+    // Both draw with the context's source, from the left end of the baseline.
+    virtual void fill(cairo_t* context, char32_t code, Vec2 origin, float size) const = 0;
+    virtual void stroke(cairo_t* context, char32_t code, Vec2 origin, float size, float reach) const = 0;
+
+protected:
+    ~Typeface() = default;
+};
+
+inline constexpr auto kSystemFamily = "Noto Sans CJK SC";
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "Engine/Text/Label.h"
+
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Text/LineBreaker.h"
+
+namespace engine {
+
+// A text laid out in a box of its own, whose top left is (0, 0).
+struct TextBlock {
+    std::vector<PlacedGlyph> glyphs;
+    Size size;
+    int lineCount = 0;
+};
+
+namespace {
+
+constexpr float kLongestPictureSide = 8192;
+constexpr float kHighestDensity = 4;
+
+template <class Align>
+float shareBefore(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+std::vector<TextLine> linesOf(std::string_view text, const Font& font, float maxWidth, float kerning) {
+    std::vector<TextLine> lines;
+    while (!text.empty() || (!lines.empty() && lines.back().endsInLineFeed)) {
+        lines.push_back(firstLine(text, font, maxWidth, kerning));
+        text.remove_prefix(lines.back().bytes);
+    }
+    return lines;
+}
+
+// Pixels per point, in coarse steps so that a label that grows is seldom drawn anew.
+float densityFor(const Transform& transform, Size size) {
+    const float wanted = std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity);
+    return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
+}
+
+}  // namespace
+
+Label::Label(std::string text, std::shared_ptr<const Font> font) : m_text(std::move(text)), m_font(std::move(font)) {
+    setAnchor(Anchor::Center);
+    layOut();
+}
+
+void Label::setText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    layOut();
+}
+
+void Label::setFont(std::shared_ptr<const Font> font) {
+    m_font = std::move(font);
+    layOut();
+}
+
+void Label::setFontSize(float size) {
+    setFont(systemFont(size));
+}
+
+void Label::setAlignment(TextAlign align, VerticalAlign vertical) {
+    m_align = align;
+    m_verticalAlign = vertical;
+    layOut();
+}
+
+void Label::setDimensions(float width, float height) {
+    m_dimensions = {width, height};
+    layOut();
+}
+
+void Label::setMaxLineWidth(float width) {
+    m_maxLineWidth = width;
+    layOut();
+}
+
+void Label::setKerning(float kerning) {
+    m_kerning = kerning;
+    layOut();
+}
+
+void Label::setLineHeight(float height) {
+    m_lineHeight = height;
+    layOut();
+}
+
+void Label::setOutline(Color color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = width;
+    layOut();
+}
+
+int Label::getLineCount() const {
+    return m_block->lineCount;
+}
+
+void Label::layOut() {
+    const auto lines = linesOf(m_text, *m_font, m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth, m_kerning);
+    const float lineHeight = m_lineHeight > 0 ? m_lineHeight : m_font->lineHeight();
+    float widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
+
+    auto block = std::make_shared<TextBlock>();
+    block->size = {m_dimensions.width > 0 ? m_dimensions.width : std::ceil(widest - 0.01f), lineHeight * lines.size()};
+    for (const auto& line : lines) {
+        const Vec2 origin{std::round((block->size.width - line.width) * shareBefore(m_align)),
+                          lineHeight * block->lineCount++ + (lineHeight - m_font->lineHeight()) / 2};
+        for (const auto& [code, at] : line.glyphs) block->glyphs.push_back({code, origin + at});
+    }
+
+    m_block = block;
+    m_picture.reset();
+    setSize({block->size.width, m_dimensions.height > 0 ? m_dimensions.height : block->size.height});
+    invalidate();
+}
+
+void Label::draw(Canvas& canvas, const Paint& paint) const {
+    if (m_block->glyphs.empty() || paint.color.a == 0) return;
+    // Room for outlines and for glyphs that reach past their advance.
+    const float margin = std::ceil(m_font->lineHeight() / 5 + m_outlineWidth);
+    const Size size{std::ceil(m_block->size.width + 2 * margin), std::ceil(m_block->size.height + 2 * margin)};
+    const float density = densityFor(paint.transform, size);
+    const Color ink = m_font->hasOwnColors() ? Colors::White : Color{paint.color.r, paint.color.g, paint.color.b};
+
+    if (!m_picture || density != m_pictureDensity || ink != m_pictureColor) {
+        auto picture = std::make_shared<Image>(std::ceil(size.width * density), std::ceil(size.height * density));
+        const auto context = contextOn(*picture);
+        cairo_scale(context.get(), density, density);
+        cairo_translate(context.get(), margin, margin);
+        m_font->draw(context.get(), m_block->glyphs, ink, {m_outlineColor, m_outlineWidth});
+        m_picture = picture;
+        m_pictureDensity = density;
+        m_pictureColor = ink;
+    }
+
+    Paint picturePaint = paint;
+    if (!m_font->hasOwnColors()) picturePaint.color = {255, 255, 255, paint.color.a};
+    const Size drawn = m_picture->size() * (1 / density);
+    const float top = getHeight() - std::round((getHeight() - m_block->size.height) * shareBefore(m_verticalAlign)) + margin;
+    canvas.drawFrame(m_picture, {{-margin, top - drawn.height}, drawn}, picturePaint);
+}
+
+RefPtr<Label> label(std::string text, float fontSize, Color color) {
+    auto made = make<Label>(std::move(text), systemFont(fontSize));
+    made->setColor(color);
+    return made;
+}
+
+RefPtr<Label> bitmapLabel(std::string text, const std::string& fontFile, float kerning) {
+    auto made = make<Label>(std::move(text), bitmapFont(fontFile));
+    if (kerning != 0) made->setKerning(kerning);
+    return made;
+}
+
+}  // namespace engine
