@@ -17,7 +17,8 @@ add_link_options(-pthread -fuse-ld=mold)
 
 # GCC 12 reports overlaps and overflows that do not exist inside the standard library's optimised string code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                        -Wno-free-nonheap-object)
 endif()
 
 if(ZOZI_SANITIZERS)

@@ -80,6 +80,17 @@ struct QYCSOPTDATA {
     std::map<CS_OPT_TYPE, std::vector<int>> optionTiles;
     int chowTile = kNoTile;  // The lowest tile of the chosen chow.
 
+    bool offers(CS_OPT_TYPE option) const {
+        for (CS_OPT_TYPE offered : options) {
+            if (offered == option) return true;
+        }
+        return false;
+    }
+    void offer(CS_OPT_TYPE option, const std::vector<int>& tiles) {
+        options.push_back(option);
+        optionTiles[option] = tiles;
+    }
+
     bool operator==(const QYCSOPTDATA&) const = default;
 };
 
@@ -107,6 +118,8 @@ struct QYCSRESULTEITEM {
     std::string relation;  // Where the other seat sits.
     int birds = 0;
     bool banker = false;  // The banker is one of the two seats.
+
+    bool isHandHu() const { return kind == CS_SCORE_WAY::HandHu || kind == CS_SCORE_WAY::PaidHandHu; }
 };
 
 // One payment, worded for the result screen.

@@ -1,3 +1,8 @@
 #include "App/Launch/Catalog.h"
+#include "ChangSha/Model/CSGameModel.h"
+#include "ChangSha/Model/CSOfflineModel.h"
 
-void listChangShaFeature([[maybe_unused]] Catalog& catalog) {}
+void listChangShaFeature(Catalog& catalog) {
+    catalog.model<CSGameModel>();
+    catalog.model<CSOfflineModel>();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Base64 with the standard alphabet. The settings store fills with "_"; everything else with "=".
+namespace util::base64 {
+
+std::string encode(std::string_view bytes, char fill = '=');
+
+// Line breaks and other foreign characters are skipped; the text ends at the first fill character.
+std::string decode(std::string_view text, char fill = '=');
+
+bool isDigit(char c);
+
+}  // namespace util::base64

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "ChangSha/Rules/TileFunctions.h"
+
+// How many different tiles a hand holds exactly once, twice, three times and four times.
+struct HandShape {
+    int singles = 0;
+    int pairs = 0;
+    int triplets = 0;
+    int quads = 0;
+
+    int tiles() const { return singles + 2 * pairs + 3 * triplets + 4 * quads; }
+};
+
+// The copies of each numbered tile in a hand of up to 15 tiles. A suit is one word with a hexadecimal digit for each
+// face, the one in the lowest digit: 1-2-2-3-9 is 0x100000121. That makes most questions a few bit operations.
+class TileCounts {
+public:
+    static constexpr int kNoPair = -1;
+
+    explicit TileCounts(const std::vector<int>& tiles) {
+        for (int tile : tiles) add(tile);
+    }
+
+    void add(int tile) {
+        const unsigned suit = game::suitOf(tile);
+        if (suit < m_suits.size()) m_suits[suit] += oneOf(game::faceOf(tile));
+    }
+
+    int suitsHeld() const { return (m_suits[0] != 0) + (m_suits[1] != 0) + (m_suits[2] != 0); }
+    bool hasTwoFiveEight() const { return (allSuits() & kTwoFiveEight) != 0; }
+    bool hasOnlyTwoFiveEight() const { return (allSuits() & ~kTwoFiveEight) == 0; }
+    bool hasOnlyEvenCounts() const { return (allSuits() & kOneOfEach) == 0; }
+
+    HandShape shape() const {
+        HandShape shape;
+        for (Suit suit : m_suits) {
+            const Suit ones = suit & kOneOfEach, twos = (suit >> 1) & kOneOfEach, fours = (suit >> 2) & kOneOfEach;
+            shape.singles += sizeOf(ones & ~twos & ~fours);
+            shape.pairs += sizeOf(~ones & twos & ~fours);
+            shape.triplets += sizeOf(ones & twos & ~fours);
+            shape.quads += sizeOf(~ones & ~twos & fours);
+        }
+        return shape;
+    }
+
+    // When the tiles are runs and triplets and exactly one pair, the number (1 to 9) of that pair; else kNoPair. If
+    // several pairs would do, their numbers differ by multiples of three, so all or none of them are 2, 5 or 8.
+    int pairNumber() const {
+        const std::array spare{sizeOf(m_suits[0]) % 3, sizeOf(m_suits[1]) % 3, sizeOf(m_suits[2]) % 3};
+        if (spare[0] + spare[1] + spare[2] != 2 || ((spare[0] | spare[1] | spare[2]) & 1)) return kNoPair;
+
+        const int pairSuit = spare[0] ? 0 : spare[1] ? 1 : 2;
+        if (!isMelds(m_suits[(pairSuit + 1) % 3]) || !isMelds(m_suits[(pairSuit + 2) % 3])) return kNoPair;
+        return pairNumberIn(m_suits[pairSuit]);
+    }
+
+private:
+    using Suit = std::uint64_t;
+
+    static constexpr Suit kOneOfEach = 0x111111111;
+    static constexpr Suit kTwoFiveEight = 0x0F00F00F0;
+    static constexpr Suit kOneFourSeven = 0x00F00F00F;
+
+    static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
+    static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
+    // The multiplication adds up all nine digits in the ninth.
+    static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }
+
+    // Copies of the lowest tile that make no triplet must each start a run.
+    static bool isMelds(Suit suit) {
+        while (suit != 0) {
+            suit >>= std::countr_zero(suit) / 4 * 4;
+            const int runs = copiesOf(suit, 0) % 3;
+            if (std::min(copiesOf(suit, 1), copiesOf(suit, 2)) < runs) return false;
+            suit = (suit >> 4) - runs * (oneOf(0) + oneOf(1));
+        }
+        return true;
+    }
+
+    // The faces of a meld add up to a multiple of three, so the sum of all faces leaves only three places for the pair.
+    static int pairNumberIn(Suit suit) {
+        const int faceSum = sizeOf(suit & (kOneFourSeven << 4)) + 2 * sizeOf(suit & (kOneFourSeven << 8));
+        for (int face = 2 * faceSum % 3; face < game::kFaces; face += 3) {
+            if (copiesOf(suit, face) >= 2 && isMelds(suit - 2 * oneOf(face))) return face + 1;
+        }
+        return kNoPair;
+    }
+
+    Suit allSuits() const { return m_suits[0] | m_suits[1] | m_suits[2]; }
+
+    std::array<Suit, game::kSuits> m_suits{};
+};
