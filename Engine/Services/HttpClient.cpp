@@ -21,7 +21,8 @@ public:
     Transfer(int id, const HttpRequest& request, const HttpClient::Settings& settings)
         : m_id(id), m_maxReplyBytes(request.maxReplyBytes) {
         for (const auto& host : settings.customHosts) m_hosts.reset(curl_slist_append(m_hosts.release(), host.c_str()));
-        set(CURLOPT_URL, request.url.c_str());
+        // Without a host, libcurl would take the first element of the path for one.
+        set(CURLOPT_URL, request.url.starts_with('/') ? "" : request.url.c_str());
         set(CURLOPT_DEFAULT_PROTOCOL, "http");
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

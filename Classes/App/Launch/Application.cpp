@@ -3,6 +3,8 @@
 #include "App/Framework/ControllerManager.h"
 #include "App/Launch/Catalog.h"
 #include "App/Launch/Registries.h"
+#include "LocalStorage/ReaderWriter.h"
+#include "Net/Web/WebManager.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ void Application::initialize() {
     AppModel::getInstance()->initialize(inOrder<void (*)(AppModel&)>(catalog().models, modelOrder()));
     AppView::getInstance()->setMediatorFactory(createMediator);
 
+    app->web = own<WebManager>();
+    app->web->initialize(util::ReaderWriter::LoadStringFromXML("DeviceID"));
     initConnect();
 
     app->controllers = own<ControllerManager>();

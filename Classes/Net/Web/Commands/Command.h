@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
+
+#include "Net/Web/JsonReader.h"
+#include "Net/Web/WebManager.h"
+#include "Net/Web/WebProxy.h"
+
+// A path as a template argument.
+template <std::size_t Size>
+struct WebPath {
+    consteval WebPath(const char (&path)[Size]) { std::copy_n(path, Size, text); }
+
+    char text[Size];
+};
+
+// A command is a method, a path, a result, and a function that reads the result's own members from the reply.
+template <engine::HttpMethod Method, WebPath Path, class ResultType, auto Read, Resend Rule>
+class Command : public WebCommand {
+public:
+    using Result = ResultType;
+    static constexpr engine::HttpMethod kMethod = Method;
+
+    explicit Command(WebCallback<Result> callback) : WebCommand(Path.text, Rule), m_callback(std::move(callback)) {}
+
+private:
+    static Result parseResult(const util::Json& document) {
+        Result result;
+        result.parseFromJson(document);
+        Read(result, JsonReader(document));
+        return result;
+    }
+
+    void deliver(const util::Json& document) override {
+        if (m_callback) m_callback(parseResult(document));
+    }
+
+    WebCallback<Result> m_callback;
+};
+
+inline void readNothing(WebResult&, const JsonReader&) {}
+
+template <WebPath Path, class Result = WebResult, auto Read = readNothing>
+using Get = Command<engine::HttpMethod::Get, Path, Result, Read, Resend::Always>;
+
+template <WebPath Path, class Result = WebResult, auto Read = readNothing>
+using Post = Command<engine::HttpMethod::Post, Path, Result, Read, Resend::Always>;
+
+// A POST that costs the player something.
+template <WebPath Path, class Result, auto Read>
+using Spend = Command<engine::HttpMethod::Post, Path, Result, Read, Resend::UnlessItMayHaveArrived>;
+
+template <class AnyCommand>
+bool WebManager::send(WebCallback<typename AnyCommand::Result> callback, const WebVariables& variables) {
+    auto command = std::make_unique<AnyCommand>(std::move(callback));
+    command->getVariables() = variables;
+    return m_proxy->send(std::move(command), AnyCommand::kMethod);
+}
+
+// The records by their key; of several with one key the first is kept.
+template <class Record, class Key>
+std::map<Key, Record> firstOfEach(const std::vector<Record>& records, Key Record::*key) {
+    std::map<Key, Record> table;
+    for (const Record& record : records) table.emplace(record.*key, record);
+    return table;
+}

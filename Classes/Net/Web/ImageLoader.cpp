@@ -1,0 +1,124 @@
+#include "Net/Web/ImageLoader.h"
+
+#include "App/Util/Digest.h"
+#include "App/Util/Url.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Services/HttpClient.h"
+
+namespace {
+
+// The log line that says why a URL is never fetched, or null. Other players choose some of the URLs.
+const char* findFault(const std::string& url) {
+    if (url.empty()) return "ImageLoader::loadImage >>> error: image url is empty";
+    if (util::url::getExtension(url).empty()) return "ImageLoader::loadImage >>> error: image extension is empty";
+    if (!util::url::isWebLink(url)) return "ImageLoader::loadImage >>> error: image url is not a web link";
+    return nullptr;
+}
+
+bool isPicture(const std::string& path) {
+    return engine::ImageCache::getInstance()->find(path) != nullptr;
+}
+
+void attachImageToContainer(engine::Node& container, engine::Vec2 anchor, const std::string& path) {
+    container.removeAllChildren();
+    if (!path.empty()) container.add(engine::sprite(path), {.anchor = anchor});
+}
+
+void dispatchEventOnFinish(const std::string& name) {
+    if (!name.empty()) dispatchEvent(Event<>{name});
+}
+
+void serve(const ImageLoadInfo& info, const std::string& path) {
+    attachImageToContainer(*info.container, info.anchor, path);
+    dispatchEventOnFinish(info.finishEvent);
+}
+
+// The bytes are kept as they came, whatever the URL's tail says about their format.
+bool saveToCache(const engine::HttpResponse& response, const std::string& path) {
+    engine::log("ImageLoader::onLoadComplete >>> [code=%ld]", response.status);
+    if (!response.succeeded) {
+        engine::log("ImageLoader::onLoadComplete >>> failed");
+        return false;
+    }
+    if (!engine::Image::decode(response.body)) return false;
+    engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
+    engine::ImageCache::getInstance()->remove(path);
+    return engine::Files::write(path, response.body) && isPicture(path);
+}
+
+}  // namespace
+
+std::string ImageLoader::getCachePath(const std::string& url) {
+    return engine::Files::dataPath("cache/" + MD5(url).toString() + util::url::getExtension(url));
+}
+
+void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
+                            const std::string& placeholder, const std::string& finishEvent) {
+    if (!container) return engine::log("ImageLoader::loadImage >>> error: container is nullptr");
+    forget(container);
+    if (const char* fault = findFault(url)) {
+        engine::log(fault);
+        return attachImageToContainer(*container, anchor, placeholder);
+    }
+
+    const ImageLoadInfo info{container, anchor, finishEvent};
+    if (const std::string path = getCachePath(url); isPicture(path)) {
+        engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
+        return serve(info, path);
+    }
+    attachImageToContainer(*container, anchor, placeholder);
+    engine::log("ImageLoader::loadImage >>> image url=%s", url);
+    if (!isLoading(url, info)) load(url);
+}
+
+void ImageLoader::clear() {
+    m_waiting.clear();
+    m_queue.clear();
+}
+
+bool ImageLoader::isLoading(const std::string& url, ImageLoadInfo info) {
+    const auto [entry, isFirst] = m_waiting.try_emplace(url);
+    entry->second.push_back(std::move(info));
+    return !isFirst;
+}
+
+void ImageLoader::forget(const engine::Node* container) {
+    for (auto& [url, infos] : m_waiting) {
+        std::erase_if(infos, [container](const ImageLoadInfo& info) { return info.container.get() == container; });
+    }
+}
+
+void ImageLoader::load(const std::string& url) {
+    m_queue.push_back(url);
+    if (!m_isLoading) loadNext();
+}
+
+void ImageLoader::loadNext() {
+    m_isLoading = !m_queue.empty();
+    if (!m_isLoading) return;
+    const std::string url = std::move(m_queue.front());
+    m_queue.pop_front();
+    engine::HttpClient::getInstance()->sendImmediate(
+        {.url = url}, guarded([this, url](const engine::HttpResponse& response) { onLoadComplete(response, url); }));
+}
+
+void ImageLoader::onLoadComplete(const engine::HttpResponse& response, const std::string& url) {
+    engine::log("ImageLoader::onLoadComplete >>> [url=%s]", url);
+    const bool isWanted = m_waiting.contains(url);
+    if (!isWanted) engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url=%s]", url);
+    onLoaded(isWanted && saveToCache(response, getCachePath(url)), url);
+}
+
+// The entries are taken one by one, because a finish event may give a later container another picture.
+void ImageLoader::onLoaded(bool success, const std::string& url) {
+    const std::string path = getCachePath(url);
+    while (success && !m_waiting[url].empty()) {
+        const ImageLoadInfo info = std::move(m_waiting[url].front());
+        m_waiting[url].pop_front();
+        serve(info, path);
+    }
+    m_waiting.erase(url);
+    loadNext();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "App/Framework/Prelude.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+// One container waiting for a picture.
+struct ImageLoadInfo {
+    RefPtr<engine::Node> container;
+    engine::Vec2 anchor;
+    std::string finishEvent;
+};
+
+// Puts remote pictures into container nodes. A picture is downloaded once, one at a time, and shown from a file cache
+// ever after.
+class ImageLoader : public Ref, public Singleton<ImageLoader> {
+public:
+    // Replaces the container's children with the picture, at the container's origin. Until it has arrived, and for good
+    // when it cannot be had, the placeholder (a resource name, or empty) shows instead. `finishEvent` names an event
+    // without payload that is sent once the picture shows: for a cached one, before this returns. A container gets only
+    // the picture that it asked for last.
+    void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
+                   const std::string& placeholder = "", const std::string& finishEvent = "");
+
+    // Lets go of every waiting container and drops the downloads that have not begun.
+    void clear();
+
+    static std::string getCachePath(const std::string& url);
+
+private:
+    bool isLoading(const std::string& url, ImageLoadInfo info);
+    void forget(const engine::Node* container);
+    void load(const std::string& url);
+    void loadNext();
+    void onLoadComplete(const engine::HttpResponse& response, const std::string& url);
+    void onLoaded(bool success, const std::string& url);
+
+    // A URL is here from its first request until its download ends.
+    std::map<std::string, std::deque<ImageLoadInfo>> m_waiting;
+    std::deque<std::string> m_queue;
+    bool m_isLoading = false;
+};

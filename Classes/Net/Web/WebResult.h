@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Core/Value.h"
+
+namespace util {
+class Json;
+}
+
+// What every reply of the web server carries. A code of 0 is success, a positive one a refusal whose reason is meant
+// for the player, and a negative one a failure. A result lives only as long as its callback runs.
+struct WebResult {
+    static constexpr int kNoCode = -1;
+    static constexpr int kRequestFailed = -10;
+
+    int code = kNoCode;
+    std::string reason;
+    engine::ValueMap erroptions;
+
+    void parseFromJson(const util::Json& document);
+};
+
+// A reply that grants beans.
+struct MoneyResult : WebResult {
+    std::int64_t money = 0;
+};

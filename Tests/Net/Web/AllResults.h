@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Net/Web/Results/AccountResults.h"
+#include "Net/Web/Results/CompetitionResults.h"
+#include "Net/Web/Results/ExchangeResults.h"
+#include "Net/Web/Results/FreeMoneyResults.h"
+#include "Net/Web/Results/InvitedResults.h"
+#include "Net/Web/Results/MailResults.h"
+#include "Net/Web/Results/PaymentResults.h"
+#include "Net/Web/Results/PrivyResults.h"
+#include "Net/Web/Results/RoomResults.h"
+#include "Net/Web/Results/SecurityResults.h"
+#include "Net/Web/Results/ShopResults.h"
+#include "Net/Web/Results/SideGameResults.h"
+#include "Net/Web/Results/WelfareResults.h"

@@ -1,0 +1,113 @@
+#include "Net/Web/ImageLoader.h"
+
+#include <filesystem>
+
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Services/Files.h"
+#include "Tests/Net/Web/WebFixture.h"
+
+using engine::Files;
+using engine::Node;
+
+namespace {
+
+constexpr Event<> kShown{"NTF_TEST_PICTURE_SHOWN"};
+constexpr auto kPlaceholder = "face/face0.png";
+constexpr auto kPoster = "/res/sandbox/hall_duel.png";
+constexpr auto kIcon = "/res/sandbox/goods_gift.png";
+constexpr float kPosterWidth = 260;
+constexpr float kIconWidth = 130;
+
+class ImageLoaderTest : public WebFixture, public EventWrapper {
+protected:
+    ImageLoaderTest() {
+        addEventListener(kShown, [this] { ++shown; });
+    }
+
+    void loadUrl(Node* container, const std::string& url) {
+        ImageLoader::getInstance()->loadImage(container, url, {0, 1}, kPlaceholder, std::string(kShown.name));
+    }
+    void load(Node* container, const std::string& path) { loadUrl(container, server().url(path)); }
+
+    // Downloads run in order, so all earlier ones have ended once a further picture shows.
+    void finishDownloads() {
+        const auto last = make<Node>();
+        const std::string url = server().url("/res/face/face1.png?n=" + std::to_string(++m_lastMarker));
+        ImageLoader::getInstance()->loadImage(last, url, {});
+        runUntil([&] { return last->getChildCount() == 1; });
+    }
+
+    static RefPtr<Node> pictureIn(const Node* container) {
+        EXPECT_EQ(container->getChildCount(), 1);
+        return container->getChildren().at(0);
+    }
+
+    RefPtr<Node> first = make<Node>();
+    RefPtr<Node> second = make<Node>();
+    int shown = 0;
+
+private:
+    int m_lastMarker = 0;
+};
+
+TEST_F(ImageLoaderTest, OneDownloadServesEverybodyAndThenTheCacheDoes) {
+    load(first, kPoster);
+    load(second, kPoster);
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    finishDownloads();
+    EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
+    EXPECT_EQ(pictureIn(second)->getAnchor(), engine::Vec2(0, 1));
+    EXPECT_EQ(shown, 2);
+
+    engine::ImageCache::getInstance()->remove(ImageLoader::getCachePath(server().url(kPoster)));
+    const auto later = make<Node>();
+    load(later, kPoster);
+    EXPECT_EQ(pictureIn(later)->getWidth(), kPosterWidth);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(server().count(kPoster), 1u);
+    EXPECT_EQ(std::filesystem::status(Files::dataPath("cache")).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ImageLoader::getCachePath("http://127.0.0.1/a.png"),
+              Files::dataPath("cache/8d7be944aec2c03b8b0616fecfb90ac4.png"));
+}
+
+TEST_F(ImageLoaderTest, AContainerGetsOnlyItsLatestPicture) {
+    load(second, kIcon);
+    finishDownloads();
+    load(first, kPoster);
+    load(first, kIcon);
+    load(second, kPoster);
+    loadUrl(second, "");
+    finishDownloads();
+    EXPECT_EQ(pictureIn(first)->getWidth(), kIconWidth);
+    EXPECT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
+}
+
+TEST_F(ImageLoaderTest, ThePictureIsKnownByItsContentAndABadCacheFileIsReplaced) {
+    server().always("/face.php", Reply::body(*Files::read("sandbox/goods_gift.png")));
+    Files::write(ImageLoader::getCachePath(server().url("/face.php")), "half a picture");
+    load(first, "/face.php");
+    finishDownloads();
+    EXPECT_EQ(pictureIn(first)->getWidth(), kIconWidth);
+}
+
+TEST_F(ImageLoaderTest, AFailureLeavesThePlaceholderAndIsTriedAgainNextTime) {
+    const std::string localFile = "file://" + *Files::find("sandbox/goods_gift.png");
+    for (const Reply& reply : {Reply::status(404), Reply::body("<html>"), Reply::redirect(localFile)}) {
+        server().script(kPoster, {reply});
+        load(first, kPoster);
+        finishDownloads();
+        EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    }
+    EXPECT_EQ(server().count(kPoster), 3u);
+
+    Files::makeFolders(ImageLoader::getCachePath(server().url(kIcon)) + "/in the way");
+    for (const std::string& url : {server().url(kIcon), localFile, server().url("/no-extension")}) {
+        loadUrl(first, url);
+        finishDownloads();
+        EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder) << url;
+    }
+    EXPECT_EQ(server().count("/no-extension"), 0u);
+    EXPECT_EQ(shown, 0);
+}
+
+}  // namespace

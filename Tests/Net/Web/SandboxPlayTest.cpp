@@ -1,0 +1,142 @@
+#include "Engine/Services/Files.h"
+#include "Tests/Net/Web/AllResults.h"
+#include "Tests/Net/Web/WebFixture.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+using Web = WebManager;
+
+constexpr int64_t kTenthOfMarch = 1710028800;  // 08:00 on the servers' clock
+constexpr int64_t kDay = 86400;
+
+// The client and the sandbox are written apart; here what one says must add up on the other.
+class SandboxPlayTest : public WebFixture {
+protected:
+    SandboxPlayTest() { servers.world()->setNow(kTenthOfMarch); }
+
+    int64_t beans() { return servers.world()->me().money; }
+};
+
+TEST_F(SandboxPlayTest, AFirstLoginFindsRoomsAndTheWaysToTheMatches) {
+    const LoginResult login = logIn();
+    EXPECT_TRUE(servers.world()->isSessionValid(login.userInfo.userId, login.sessionKey));
+    EXPECT_EQ(login.gameInfo.userId, login.userInfo.userId);
+    EXPECT_GE(login.gameInfo.games, 10);
+    const auto isChangSha = Field(&QYROOM::playtype, PLAY_TYPE::ChangSha);
+    EXPECT_THAT(login.rooms, ElementsAre(isChangSha, isChangSha));
+
+    const auto carousel = ask(&Web::doGetActivityInfo, ActivityRequest::ByPlayer).hallshowinfo;
+    const auto leadsTo = [](const char* link) { return Field(&QYHALLACTIVITY::content, link); };
+    ASSERT_THAT(carousel, ElementsAre(leadsTo("16"), leadsTo("27"), leadsTo("25")));
+    EXPECT_THAT(carousel[0].url, testing::StartsWith(server().url("/")));
+}
+
+TEST_F(SandboxPlayTest, OneCallQuietsTheHall) {
+    servers.world()->newcomer.games = 0;
+    const auto popUps = [&] {
+        logIn();
+        const auto sign = ask(&Web::doGetSignInfo).data;
+        return std::vector{ask(&Web::doNewPlayerGiftBagInfo).info.newPlayer, ask(&Web::doSevenDaysGiftBagInfo).code == 0,
+                           sign.signdetail.empty() || sign.signdetail.back() != 10,
+                           ask(&Web::doGetActivityInfo, ActivityRequest::PopUp).popup != 0};
+    };
+    EXPECT_THAT(popUps(), testing::Each(true));
+    web.initialize("device-2");
+    servers.switchOffStartUpPopUps();
+    EXPECT_THAT(popUps(), testing::Each(false));
+}
+
+TEST_F(SandboxPlayTest, WhatARewardReportsIsWhatItPaysAndItPaysOnce) {
+    int64_t expected = static_cast<int64_t>(logIn().gameInfo.money);
+    for (int round = 0; round < 2; ++round) {
+        expected += static_cast<int64_t>(ask(&Web::doSign).back.money);
+        expected += ask(&Web::doGetTaskReward, "1").money;
+        expected += ask(&Web::doSevenDaysGiftBagReward).giftreward.propnum;
+        expected += ask(&Web::doGetShare).money;
+        expected += ask(&Web::doGetInvitedVerify, UserId{654321}).money;
+        for (const QYPROPINFO& prop : ask(&Web::doGetMailAttach, "3").attach) {
+            if (prop.id == PropId::Beans) expected += prop.num;
+        }
+        EXPECT_EQ(beans(), expected);
+        EXPECT_EQ(expected, 100000) << "round " << round;
+    }
+}
+
+TEST_F(SandboxPlayTest, FiveSignedDaysReachTheFirstMilestone) {
+    logIn();
+    for (int day = 0; day < 4; ++day) {
+        EXPECT_THAT(ask(&Web::doSign).back.rewardlist, IsEmpty());
+        servers.world()->skipTime(kDay);
+    }
+    const ResignResult resigned = ask(&Web::doRetrocative);
+    EXPECT_EQ(resigned.back.signday, 9);
+    EXPECT_THAT(resigned.back.rewardlist, ElementsAre(1));
+    EXPECT_EQ(resigned.data.runningdays, 5);
+    EXPECT_EQ(resigned.data.maxreward, 1);
+}
+
+TEST_F(SandboxPlayTest, AnOrderAndItsFirstPurchaseGiftAreReportedOnce) {
+    logIn();
+    const int64_t before = beans();
+    EXPECT_EQ(ask(&Web::doCheckFirstPurchase).status, FirstPurchaseStatus::Open);
+    ask(&Web::doGetAliOrder, "orvantelumhd_dou5");
+    EXPECT_THAT(ask(&Web::doPayDeliver).orders,
+                ElementsAre(Field(&QYPAYMENTORDERINFO::status, PaymentOrderStatus::Delivered)));
+    EXPECT_THAT(ask(&Web::doPayDeliver).orders, IsEmpty());
+    EXPECT_THAT(ask(&Web::doCheckFirstPurchase).rewards, Contains(Field(&QYPROPINFO::num, 50000)));
+    EXPECT_THAT(ask(&Web::doCheckFirstPurchase).rewards, IsEmpty());
+    EXPECT_EQ(beans(), before + 100000);
+}
+
+TEST_F(SandboxPlayTest, APoorPlayerIsToldWhatIsMissing) {
+    logIn();
+    servers.world()->me().money = 100;
+    EnterRoomResult refused = ask(&Web::doQuickEnterRoom, -1);
+    EXPECT_EQ(refused.code, 1102);
+    EXPECT_EQ(refused.erroptions["minmoney"].asInt(), 1000);
+    EXPECT_EQ(refused.erroptions["money"].asInt(), 100);
+}
+
+TEST_F(SandboxPlayTest, AFriendFindsAPrivateRoomByItsNumber) {
+    logIn();
+    const std::vector<QYRULEDATA> rules{{1, 2}, {2, 0}};
+    const auto created = ask(&Web::doPrivyCreate, QYPRIVYCREATE{"房主", 0, PLAY_TYPE::ChangSha, 500, 3, rules});
+    web.initialize("device-2");
+    logIn();
+    const auto found = ask(&Web::doPrivyRoomInfo, created.privyid);
+    EXPECT_EQ(found.room.roomname, "房主");
+    EXPECT_EQ(found.room.totalgames, 8);
+    EXPECT_EQ(found.room.base_point, 500);
+    EXPECT_EQ(found.options, rules);
+    EXPECT_THAT(found.playConfig.rulelist, SizeIs(3));
+}
+
+TEST_F(SandboxPlayTest, AccountsSurviveARestart) {
+    const sandbox::Options options{.dataFolder = engine::Files::dataPath("sandbox")};
+    std::optional<sandbox::Sandbox> restarted;
+    const auto restart = [&] {
+        config::overrideServerHosts(restarted.emplace(options).host());
+        web.reset();
+    };
+    restart();
+    const LoginResult first = logIn();
+    const int64_t reward = ask(&Web::doGuestUpgrade, "abc123", "secret1").money;
+    ask(&Web::doPropBuy, "prop_1008", 1);
+    ask(&Web::doGetTaskReward, "1");
+
+    restart();
+    EXPECT_EQ(ask(&Web::doCommonLogin, "abc123", "wrong").code, 1002);
+    const LoginResult second = ask(&Web::doCommonLogin, "abc123", "secret1");
+    EXPECT_EQ(second.userInfo.userId, first.userInfo.userId);
+    EXPECT_EQ(second.gameInfo.money, first.gameInfo.money + reward + 500);
+    EXPECT_THAT(ask(&Web::doGetPropsInfo).props, Contains(Field(&QYPROPINFO::id, PropId::EscapeEraser)));
+    EXPECT_EQ(ask(&Web::doGetTaskInfo).tasks.at(0).status, TaskStatus::Claimed);
+}
+
+}  // namespace
