@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Game/View/Tiles/TileRemaindNum.h"
+
+using CSTileRemaindNum = TileRemaindNum;

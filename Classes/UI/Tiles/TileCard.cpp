@@ -1,0 +1,95 @@
+#include "UI/Tiles/TileCard.h"
+
+#include "ChangSha/Rules/TileFunctions.h"
+#include "UI/Tiles/Directions.h"
+
+namespace {
+
+constexpr int kLastSuit = 6;
+
+}  // namespace
+
+RefPtr<TileCard> TileCard::create(int tile) {
+    return isValidId(tile) ? make<TileCard>(tile) : nullptr;
+}
+
+bool TileCard::isValidId(int tile) {
+    return tile >= 0 && game::suitOf(tile) <= kLastSuit && game::faceOf(tile) < game::kFaces;
+}
+
+TileCard::TileCard(int tile) : m_tileId(tile) {
+    m_background = add(make<Sprite>());
+    setBackground(config::getTileFaceRes(SEAT::Self, false));
+    m_glyph = add(sprite(config::getTileTxtRes(SEAT::Self, tile)), {.at = getCenter() - Vec2{0, 4}});
+    m_upArrow = add(sprite("button/btn_up_arrow.png"),
+                    {.at = Vec2{getWidth() / 2, getHeight() + 5}, .anchor = Anchor::Bottom, .visible = false});
+    m_grayMask = add(nineSlice("bg/bg_gray_scale9.png", getSize()), {.at = getCenter(), .visible = false});
+}
+
+void TileCard::update(int tile, int dir, bool lying) {
+    m_tileId = tile;
+    updateTileTexture(dir, lying);
+}
+
+void TileCard::updateTileTexture(int dir, bool lying) {
+    showFace(config::getTileFaceRes(dir, lying), dir);
+}
+
+void TileCard::updateTileLiePlayed(int dir) {
+    showFace(config::getTileFacePlayedRes(dir), dir);
+}
+
+void TileCard::updateTileLiePlayedGolden(int dir) {
+    showFace(config::getTileFacePlayedGoldRes(dir), dir);
+}
+
+void TileCard::updateTileLieCur(int dir) {
+    showFace(config::getTileFaceCurRes(dir), dir);
+}
+
+void TileCard::updateTileLieHand(int dir) {
+    showFace(config::getTileFaceRes(dir, true), dir, GlyphSize::InHand);
+}
+
+void TileCard::updateLieHandBack(int dir) {
+    setBackground(config::getTileBackRes(dir, true));
+    if (m_glyph) std::exchange(m_glyph, nullptr)->removeFromParent();
+}
+
+void TileCard::setTilesCoverTexture() {
+    setBackground(config::kTileCoverRes);
+    if (m_glyph) m_glyph->setVisible(false);
+}
+
+void TileCard::setMissingSuit(bool isMissingSuit) {
+    m_isMissingSuit = isMissingSuit;
+    setMissingGrayVisible(!isMissingSuit);
+}
+
+void TileCard::setBackground(const std::string& file) {
+    m_background->setImage(file);
+    setSize(m_background->getSize());
+    m_background->setPosition(getCenter());
+}
+
+// The glyph is centred on the top of the tile, which leaves out the edge that shows below it.
+void TileCard::showFace(const std::string& background, int dir, GlyphSize size) {
+    setBackground(background);
+    if (!m_glyph) return;
+
+    m_glyph->setImage(config::getTileTxtRes(dir, m_tileId));
+    if (isSideways(dir)) {
+        m_glyph->setPosition(getCenter() + Vec2{0, 5.5});
+        if (dir == SEAT::Right) m_glyph->setRotation(180);
+    } else if (dir == SEAT::Self && size == GlyphSize::InHand) {
+        m_glyph->place({.at = getCenter() + Vec2{0, 12}, .scale = 0.77f});
+    } else {
+        m_glyph->place({.at = getCenter() + Vec2{0, 6}, .scale = 0.45f});
+    }
+}
+
+RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown) {
+    const auto card = TileCard::create(tile);
+    if (card) faceDown ? card->updateLieHandBack(dir) : card->updateTileLieHand(dir);
+    return card;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "App/Config/TilePictures.h"
+#include "App/Framework/View.h"
+
+// One tile: a background for its side of the table and its look, and the glyph of its face. It starts as a standing
+// tile of the own hand, anchors at its bottom left corner and takes the size of each new background.
+class TileCard : public Node {
+public:
+    // Null for an id that is no tile.
+    static RefPtr<TileCard> create(int tile);
+    static bool isValidId(int tile);
+
+    explicit TileCard(int tile);
+
+    int getTileId() const { return m_tileId; }
+    int getId() const { return m_tileId; }
+    bool isFaceUp() const { return m_glyph && m_glyph->isVisible(); }
+
+    void update(int tile, int dir, bool lying);
+    void updateTileTexture(int dir, bool lying);
+    void updateTileLiePlayed(int dir);
+    void updateTileLiePlayedGolden(int dir);
+    // The highlighted look.
+    void updateTileLieCur(int dir);
+    void updateTileLieHand(int dir);
+    // The face is gone for good.
+    void updateLieHandBack(int dir);
+    void setTilesCoverTexture();
+
+    // A tile that is NOT of the missing suit is grayed, since it may not be played yet.
+    bool getMissingSuit() const { return m_isMissingSuit; }
+    void setMissingSuit(bool isMissingSuit);
+    void setMissingGrayVisible(bool visible) { m_grayMask->setVisible(visible); }
+
+    bool getUpArrowVisible() const { return m_upArrow->isVisible(); }
+    void setUpArrowVisible(bool visible) { m_upArrow->setVisible(visible); }
+
+private:
+    enum class GlyphSize { Played, InHand };
+
+    void setBackground(const std::string& file);
+    void showFace(const std::string& background, int dir, GlyphSize size = GlyphSize::Played);
+
+    int m_tileId;
+    bool m_isMissingSuit = false;
+    Sprite* m_background = nullptr;
+    Sprite* m_glyph = nullptr;
+    Sprite* m_upArrow = nullptr;
+    NineSlice* m_grayMask = nullptr;
+};
+
+// A tile that lies flat on that side of the table; null for an id that is no tile.
+RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown = false);
