@@ -20,10 +20,17 @@ struct RunningAction;
 inline constexpr int kNoTag = -1;
 inline constexpr int kTopZ = std::numeric_limits<int>::max();
 
+// An optional point that may be written as {x, y}.
+struct OptionalVec2 : std::optional<Vec2> {
+    constexpr OptionalVec2() = default;
+    constexpr OptionalVec2(Vec2 point) : optional(point) {}
+    constexpr OptionalVec2(Number auto x, Number auto y) : optional(Vec2{x, y}) {}
+};
+
 // Where and how add() puts a child. What is left out stays as the child has it. Members are written in this order.
 struct Placement {
-    std::optional<Vec2> at;
-    std::optional<Vec2> anchor;
+    OptionalVec2 at;
+    OptionalVec2 anchor;
     std::optional<float> scale;
     std::optional<float> rotation;
     std::optional<Color> color;

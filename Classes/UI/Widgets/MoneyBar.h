@@ -2,6 +2,7 @@
 
 #include "App/Framework/View.h"
 #include "App/Util/NumberText.h"
+#include "Shared/Records/PaymentRecords.h"
 #include "Shared/Records/ShopRecords.h"
 
 // An amount of beans, coins or a prop behind its icon. Anchored at (0, 0).

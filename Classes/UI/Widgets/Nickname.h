@@ -21,5 +21,5 @@ private:
 
 // A line that shows a player's id.
 struct IDBar : Node {
-    explicit IDBar(const std::string& text) { add(label(text, 30), {.at = Vec2{0, 10}, .anchor = Anchor::Left}); }
+    explicit IDBar(const std::string& text) { add(label(text, 30), {.at = {0, 10}, .anchor = Anchor::Left}); }
 };
