@@ -13,8 +13,8 @@ constexpr float kLargestImageSide = 8192;
 bool hasChanged = true;
 
 // From points, which count upwards, to pixels, which count downwards.
-Paint ontoPixels(float height, float scale) {
-    return {{scale, 0, 0, -scale, 0, height * scale}};
+Paint ontoPixels(const Rect& pixels, float scale) {
+    return {{scale, 0, 0, -scale, pixels.x, pixels.top()}};
 }
 
 }  // namespace
@@ -36,15 +36,17 @@ void Stage::markChanged() {
     hasChanged = true;
 }
 
-void Stage::render(Canvas& canvas, float scale) const {
-    m_scene->render(canvas, ontoPixels(m_scene->getHeight(), scale));
+void Stage::render(Canvas& canvas, const Rect& pixels) const {
+    canvas.pushClip(pixels);
+    m_scene->render(canvas, ontoPixels(pixels, pixels.width / m_scene->getWidth()));
+    canvas.popClip();
 }
 
 std::shared_ptr<Image> renderToImage(const Node& node, Size size) {
     if (!(size.width >= 1 && size.height >= 1) || std::max(size.width, size.height) > kLargestImageSide) return nullptr;
     auto image = std::make_shared<Image>(std::lround(size.width), std::lround(size.height));
     SoftwareCanvas canvas(*image);
-    node.render(canvas, ontoPixels(image->height, 1));
+    node.render(canvas, ontoPixels({{}, image->size()}, 1));
     return image;
 }
 

@@ -27,8 +27,8 @@ public:
     // Whether anything on screen has changed since the last call.
     static bool takeChanged();
     static void markChanged();
-    // Draws the scene at `scale` pixels per point.
-    void render(Canvas& canvas, float scale = 1) const;
+    // Draws the scene into that part of the canvas.
+    void render(Canvas& canvas, const Rect& pixels) const;
 
 private:
     RefPtr<Node> m_scene;

@@ -6,6 +6,10 @@ namespace sandbox {
 
 Sandbox::Sandbox(const Options& options)
     : m_world(options.dataFolder, options.seed),
-      m_web(m_world, options.webPort, options.resourceFolder.empty() ? build::kResourceDir : options.resourceFolder) {}
+      m_web(m_world, options.webPort, options.resourceFolder.empty() ? build::kResourceDir : options.resourceFolder),
+      m_game(m_world.mutex(),
+             [this](UserId user, const std::string& key) { return world()->isSessionValid(user, key); }) {
+    world()->gamePort = m_game.port();
+}
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Tools/Sandbox/Socket/GameServer.h"
 #include "Tools/Sandbox/Web/WebServer.h"
 #include "Tools/Sandbox/World.h"
 
@@ -19,10 +20,13 @@ class Sandbox {
 public:
     // Throws std::runtime_error when a port or the data folder cannot be used.
     explicit Sandbox(const Options& options = {});
+    ~Sandbox() { m_game.stop(); }
 
     // "127.0.0.1:port": the game's web server and update server.
     std::string host() const { return m_web.host(); }
     WebServer& web() { return m_web; }
+    // It serves only while it is driven: in real time by the program, frame by frame by the driver.
+    GameServer& game() { return m_game; }
     LockedWorld world() { return LockedWorld(m_world); }
 
     // After this a login lands in a quiet hall: no gift, sign-in, notice or activity opens by itself.
@@ -31,6 +35,7 @@ public:
 private:
     World m_world;
     WebServer m_web;
+    GameServer m_game;
 };
 
 }  // namespace sandbox

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     try {
         sandbox::Sandbox servers(options);
         if (quietHall) servers.switchOffStartUpPopUps();
+        servers.game().runInRealTime();
         std::cout << "web " << servers.host() << "\ngame 127.0.0.1:" << servers.world()->gamePort << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);

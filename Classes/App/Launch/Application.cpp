@@ -1,10 +1,29 @@
 #include "App/Launch/Application.h"
 
+#include "Account/Model/RemoteModel.h"
+#include "App/Config/Constants.h"
+#include "App/Config/Deployment.h"
 #include "App/Framework/ControllerManager.h"
+#include "App/Framework/HostServices.h"
 #include "App/Launch/Catalog.h"
 #include "App/Launch/Registries.h"
-#include "LocalStorage/ReaderWriter.h"
+#include "App/Launch/Scenes.h"
+#include "App/Util/MusicUtil.h"
+#include "App/Util/PositionUtil.h"
+#include "Game/Model/OnlineModel.h"
+#include "LocalStorage/Setting.h"
+#include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/Services/AttachedService.h"
+#include "Net/Socket/Services/CompetitionService.h"
+#include "Net/Socket/Services/GameService.h"
+#include "Net/Socket/Services/HornService.h"
+#include "Net/Socket/Services/MatchService.h"
+#include "Net/Web/AppOnlineVars.h"
 #include "Net/Web/WebManager.h"
+#include "UI/Overlays/ConnectingLayer.h"
+#include "UI/Overlays/Waiting.h"
+
+using util::MusicUtil;
 
 namespace {
 
@@ -23,6 +42,13 @@ RefPtr<Mediator> createMediator(const std::string& name) {
     return found == catalog().mediators.end() ? nullptr : found->second();
 }
 
+// The id is a guest's only credential, so it is never logged.
+std::string loadDeviceId() {
+    const Setting<std::string> stored{"DeviceID"};
+    if (stored.get().empty()) stored.set(app->host->getMobileID());
+    return stored.get();
+}
+
 }  // namespace
 
 Application::Application(HostServices& host) {
@@ -31,35 +57,74 @@ Application::Application(HostServices& host) {
 
 Application::~Application() {
     SceneStage::getInstance()->clearScene();
+    // The receive thread and the channels call into the services, so they end first.
+    if (app->connectProxy) app->connectProxy->Close();
+    model<OnlineModel>().reset();
     Ref::collect();
     while (!m_services.empty()) {
         m_services.pop_back();
         Ref::collect();
     }
+    *app = {.host = app->host};
     engine::destroySingletons();
-    *app = {};
+    app->host = nullptr;
 }
 
 void Application::launch() {
+    app->host->startCrashReports(config::deployment().buglyAppId, CLIENT_VERSION, CHANNEL_TYPE);
     initialize();
+    AppOnlineVars::getInstance()->doInit(TARVO_GAME_ID, CHANNEL_TYPE, app->onlineParams);
+    AppOnlineVars::getInstance()->doCheckVars(true);
+    app->host->startAnalytics(config::deployment().umengAppKey, UMENG_CHANNEL_ID);
+    engine::log("UMENG_CHANNEL_ID = %s", UMENG_CHANNEL_ID);
     changeScene(SCENE::Splash);
 }
 
 void Application::initialize() {
     AppModel::getInstance()->initialize(inOrder<void (*)(AppModel&)>(catalog().models, modelOrder()));
     AppView::getInstance()->setMediatorFactory(createMediator);
+    SceneStage::getInstance()->setSceneFactory(createScene);
 
+    WindowUtil::initialize();
+    MusicUtil::initialize();
+    util::PositionUtil::initialize();
+
+    app->workQueue = own<CWorkQueue>();
     app->web = own<WebManager>();
-    app->web->initialize(util::ReaderWriter::LoadStringFromXML("DeviceID"));
+    app->web->initialize(loadDeviceId());
     initConnect();
 
     app->controllers = own<ControllerManager>();
     app->controllers->initialize(
         inOrder<std::function<RefPtr<Controller>()>>(catalog().controllers, controllerOrder()));
+    app->onlineParams = own<OnlineParams>();
+    app->onlineParams->initialize();
 }
 
-void Application::initConnect() {}
+void Application::initConnect() {
+    app->connectProxy = own<ConnectProxy>(ConnectProxy::Overlays{
+        .showConnecting = [](const std::string& text) { ConnectingLayer::getInstance()->show(text); },
+        .hideConnecting = [] { ConnectingLayer::getInstance()->hide(); },
+        .hideWaiting = hideWaiting,
+    });
+    app->connectProxy->Register(app->hornService = own<HornService>());
+    app->connectProxy->Register(app->gameService = own<GameService>());
+    app->connectProxy->Register(app->matchService = own<MatchService>());
+    app->connectProxy->Register(app->attachedService = own<AttachedService>());
+    app->connectProxy->Register(app->competitionService = own<CompetitionService>());
+    app->connectProxy->Configure();
+}
 
-void Application::enterBackground() {}
+void Application::enterBackground() {
+    engine::Stage::getInstance()->setPaused(true);
+    MusicUtil::PauseBackgroundMusic();
+    MusicUtil::PauseEffect();
+}
 
-void Application::enterForeground() {}
+void Application::enterForeground() {
+    engine::Stage::getInstance()->setPaused(false);
+    MusicUtil::ResumeBackgroundMusic();
+    MusicUtil::ResumeEffect();
+    AppOnlineVars::getInstance()->doCheckVars(false);
+    model<RemoteModel>().checkLogin();
+}

@@ -5,6 +5,7 @@
 
 #include "App/Config/Goods.h"
 #include "App/Config/Props.h"
+#include "App/Framework/AppModel.h"
 #include "App/Model/Profile.h"
 #include "Shop/Model/ShopModel.h"
 

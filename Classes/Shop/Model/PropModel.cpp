@@ -19,7 +19,7 @@ int toCount(std::int64_t value) {
 
 void PropModel::setPropInfos(std::vector<QYPROPINFO> props) {
     m_state.props = std::move(props);
-    m_state.timesValidAt = NOW;
+    m_state.timesValidAt = engine::Clock::wallTime();
 }
 
 std::vector<QYPROPINFO> PropModel::getPropInfos() {
@@ -126,7 +126,7 @@ const QYPROPINFO* PropModel::findProp(int id) const {
 }
 
 void PropModel::updatePropsTime() {
-    const std::int64_t now = NOW;
+    const std::int64_t now = engine::Clock::wallTime();
     // A clock that was set back must not give time back.
     const std::int64_t elapsed = std::max<std::int64_t>(now - m_state.timesValidAt, 0);
     for (QYPROPINFO& prop : m_state.props) prop.timeLeft = toCount(prop.timeLeft - elapsed);

@@ -1,3 +1,8 @@
+#include "Account/Model/RealNameModel.h"
+#include "Account/Model/RemoteModel.h"
 #include "App/Launch/Catalog.h"
 
-void listAccountFeature([[maybe_unused]] Catalog& catalog) {}
+void listAccountFeature(Catalog& catalog) {
+    catalog.model<RemoteModel>();
+    catalog.model<RealNameModel>();
+}

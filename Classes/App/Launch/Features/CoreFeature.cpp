@@ -1,3 +1,8 @@
 #include "App/Launch/Catalog.h"
+#include "App/Model/UserModel.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
 
-void listCoreFeature([[maybe_unused]] Catalog& catalog) {}
+void listCoreFeature(Catalog& catalog) {
+    catalog.model<UserModel>();
+    catalog.model<LocalStorageModel>();
+}

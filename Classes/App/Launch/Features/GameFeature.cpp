@@ -1,8 +1,12 @@
 #include "App/Launch/Catalog.h"
+#include "Game/Model/GameModel.h"
+#include "Game/Model/OfflineModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Model/TableModel.h"
 
 void listGameFeature(Catalog& catalog) {
     catalog.model<OnlineModel>();
+    catalog.model<OfflineModel>();
+    catalog.model<GameModel>();
     catalog.model<TableModel>();
 }

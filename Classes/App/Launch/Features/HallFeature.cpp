@@ -1,3 +1,12 @@
 #include "App/Launch/Catalog.h"
+#include "Hall/Model/PreloadModel.h"
+#include "Hall/Model/RoomModel.h"
+#include "Hall/Splash/PreloadController.h"
+#include "Hall/Splash/SplashMediator.h"
 
-void listHallFeature([[maybe_unused]] Catalog& catalog) {}
+void listHallFeature(Catalog& catalog) {
+    catalog.model<PreloadModel>();
+    catalog.model<RoomModel>();
+    catalog.controller<PreloadController>();
+    catalog.mediator<SplashMediator>();
+}

@@ -1,3 +1,12 @@
 #include "App/Launch/Catalog.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "SideGames/Model/BetModel.h"
+#include "SideGames/Model/GuessCardsModel.h"
+#include "SideGames/Model/MammonModel.h"
 
-void listSideGamesFeature([[maybe_unused]] Catalog& catalog) {}
+void listSideGamesFeature(Catalog& catalog) {
+    catalog.model<BetModel>();
+    catalog.model<GuessCardsModel>();
+    catalog.model<AttachedGameModel>();
+    catalog.model<MammonModel>();
+}

@@ -1,3 +1,12 @@
 #include "App/Launch/Catalog.h"
+#include "Social/Model/ChatModel.h"
+#include "Social/Model/HornModel.h"
+#include "Social/Model/InvitedModel.h"
+#include "Social/Model/MailModel.h"
 
-void listSocialFeature([[maybe_unused]] Catalog& catalog) {}
+void listSocialFeature(Catalog& catalog) {
+    catalog.model<HornModel>();
+    catalog.model<MailModel>();
+    catalog.model<ChatModel>();
+    catalog.model<InvitedModel>();
+}

@@ -1,0 +1,138 @@
+#include "App/Launch/Scenes.h"
+
+#include "App/Framework/AppModel.h"
+#include "App/Util/MusicUtil.h"
+#include "Game/Model/OnlineModel.h"
+
+namespace {
+
+struct SceneRecipe {
+    std::vector<std::string> mediators;
+    bool stopsMusicOnLeaving = false;
+};
+
+const SceneRecipe SceneSplash{{"SplashMediator"}};
+
+const SceneRecipe SceneHall{{"HallMediator",
+                             "CSPlayTypeLayerMediator",
+                             "NavigateMediator",
+                             "AccountMediator",
+                             "MailMediator",
+                             "TaskMediator",
+                             "SignMediator",
+                             "CommonErrorMediator",
+                             "GameErrorMediator",
+                             "GameServerMediator",
+                             "UserCenterMediator",
+                             "HallHelpMediator",
+                             "PaymentMediator",
+                             "HornMediator",
+                             "AccountSecurityMediator",
+                             "ShopMediator",
+                             "ChangeFaceMediator",
+                             "BetMediator",
+                             "ActivityMediator",
+                             "ExchangeCenterMediator",
+                             "SevenDaysGiftBagMediator",
+                             "PrivyMenuMediator",
+                             "InvitedMediator"}};
+
+const SceneRecipe SceneRoom{{"HallMediator",           "NavigateMediator",  "AccountMediator",
+                             "MailMediator",           "TaskMediator",      "SignMediator",
+                             "HallHelpMediator",       "PaymentMediator",   "BetMediator",
+                             "ActivityMediator",       "ShopMediator",      "SevenDaysGiftBagMediator",
+                             "GameRoomMediator",       "HornMediator",      "UserCenterMediator",
+                             "ExchangeCenterMediator", "PrivyMenuMediator", "AccountSecurityMediator",
+                             "CommonErrorMediator",    "InvitedMediator",   "GameErrorMediator"}};
+
+const SceneRecipe SceneGame{{"OnlineGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator",
+                             "PaymentMediator", "HornMediator", "ShopMediator", "TaskMediator", "BetMediator",
+                             "GuessCardsMediator", "SevenDaysGiftBagMediator", "MammonMediator",
+                             "AccountSecurityMediator"}};
+
+const SceneRecipe SceneOfflineGame{{"OfflineGameMediator"}};
+
+const SceneRecipe ScenePrivy{
+    {"HallMediator",      "NavigateMediator",       "AccountMediator",         "MailMediator",
+     "TaskMediator",      "SignMediator",           "HallHelpMediator",        "PaymentMediator",
+     "BetMediator",       "ShopMediator",           "ActivityMediator",        "SevenDaysGiftBagMediator",
+     "HornMediator",      "ExchangeCenterMediator", "PrivyMenuMediator",       "UserCenterMediator",
+     "GameErrorMediator", "CommonErrorMediator",    "AccountSecurityMediator", "InvitedMediator"}};
+
+const SceneRecipe ScenePrivyGame{{"PrivyGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator",
+                                  "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator",
+                                  "SevenDaysGiftBagMediator", "AccountSecurityMediator"}};
+
+const SceneRecipe SceneAttached{{"HallMediator",
+                                 "NavigateMediator",
+                                 "AccountMediator",
+                                 "MailMediator",
+                                 "TaskMediator",
+                                 "SignMediator",
+                                 "HallHelpMediator",
+                                 "PaymentMediator",
+                                 "BetMediator",
+                                 "ActivityMediator",
+                                 "SevenDaysGiftBagMediator",
+                                 "AttachedGameMediator",
+                                 "HornMediator",
+                                 "UserCenterMediator",
+                                 "ShopMediator",
+                                 "ExchangeCenterMediator",
+                                 "PrivyMenuMediator",
+                                 "CommonErrorMediator",
+                                 "GameServerMediator",
+                                 "AccountSecurityMediator",
+                                 "InvitedMediator",
+                                 "GameErrorMediator"}};
+
+const SceneRecipe SceneAttachedGame{
+    {"AccountSecurityMediator", "ShopMediator", "CommonErrorMediator", "GameServerMediator"}};
+
+const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "AccountMediator", "MailMediator",
+                                    "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator",
+                                    "CompetitionMediator", "HornMediator", "AccountSecurityMediator",
+                                    "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
+
+const SceneRecipe SceneCompetitionGame{{"CompetitionGameMediator", "CommonErrorMediator", "GameErrorMediator",
+                                        "GameServerMediator", "PaymentMediator", "HornMediator", "ShopMediator",
+                                        "TaskMediator", "BetMediator", "SevenDaysGiftBagMediator", "GuessCardsMediator",
+                                        "AccountSecurityMediator"}};
+
+const SceneRecipe CSSceneGame{
+    {"CSOnlineGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
+     "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator",
+     "MammonMediator", "AccountSecurityMediator"},
+    true};
+
+const SceneRecipe CSSceneOffline{{"CSOfflineMediator"}};
+
+const SceneRecipe CSSceneOfflineGame{{"CSOfflineGameMediator"}, true};
+
+const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
+    switch (scene) {
+        case SCENE::Splash: return &SceneSplash;
+        case SCENE::Hall: return &SceneHall;
+        case SCENE::Room: return &SceneRoom;
+        case SCENE::Game: return isChangSha ? &CSSceneGame : &SceneGame;
+        case SCENE::Offline: return &CSSceneOffline;
+        case SCENE::OfflineGame: return isChangSha ? &CSSceneOfflineGame : &SceneOfflineGame;
+        case SCENE::Privy: return &ScenePrivy;
+        case SCENE::PrivyGame: return &ScenePrivyGame;
+        case SCENE::Attached: return &SceneAttached;
+        case SCENE::AttachedGame: return &SceneAttachedGame;
+        case SCENE::Competition: return &SceneCompetition;
+        case SCENE::CompetitionGame: return &SceneCompetitionGame;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+RefPtr<SceneCommon> createScene(SCENE scene) {
+    const SceneRecipe* recipe = recipeOf(scene, model<OnlineModel>().getPlayType() == PLAY_TYPE::ChangSha);
+    if (!recipe) return nullptr;
+    return make<SceneCommon>(recipe->mediators, [recipe] {
+        if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
+    });
+}

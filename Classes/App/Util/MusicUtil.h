@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace util {
+
+// The one gate to the sound. It applies the player's switches and volumes, and remembers the track that the screen has
+// asked for, so that switching the music back on brings it back.
+class MusicUtil {
+public:
+    static void initialize();
+    static void SaveSettings();
+    static void End();
+
+    // `gain` scales the player's volume for this track only.
+    static void PlayBackgroundMusic(const std::string& file, bool loops = true, float gain = 1);
+    static void PauseBackgroundMusic();
+    static void ResumeBackgroundMusic();
+    static void RewindBackgroundMusic();
+    static void StopBackgroundMusic();
+    static void EnterForeground();
+    static void PreloadBackgroundMusic(const std::string& file) { PreloadEffect(file); }
+
+    // Gives the id that StopEffect() takes, or -1.
+    static int PlayEffectMusic(const std::string& file);
+    static void PauseEffect();
+    static void ResumeEffect();
+    static void StopEffect(int id);
+    static void StopAllEffect();
+    static void PreloadEffect(const std::string& file);
+
+    static bool is_background_music_on();
+    static void set_is_background_music_on(bool on);
+    static bool is_effect_music_on();
+    static void set_is_effect_music_on(bool on);
+    // Stored, but nothing depends on it.
+    static bool is_Silent_Mode();
+    static void set_Silent_Mode(bool on);
+
+    static float GetMusicVolume();
+    static void SetMusicVolume(float volume);
+    static void SetEffectVolume(float volume);
+};
+
+}  // namespace util

@@ -1,0 +1,15 @@
+#include "Net/Socket/Services/AttachedService.h"
+
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+
+void AttachedService::ConfigureMsgs() {
+    Route(MsgId::AttachedMsg, &Delegate::OnAttachedMsg);
+}
+
+void AttachedService::sendAttachedMsg(unsigned msgId, const std::string& body, int gameId) {
+    AttachedMsg envelope;
+    envelope.set_msgid(static_cast<std::int32_t>(msgId));
+    envelope.set_msg(body);
+    envelope.set_gameid(gameId);
+    SendMsg(&envelope, MsgId::AttachedMsg);
+}

@@ -1,0 +1,227 @@
+#include "Tools/Drive/Driver.h"
+
+#include <chrono>
+#include <ranges>
+
+#include "Account/Model/RemoteModel.h"
+#include "App/Config/Deployment.h"
+#include "App/Framework/AppModel.h"
+#include "App/Framework/AppView.h"
+#include "App/Framework/SceneStage.h"
+#include "App/Launch/Application.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Armature.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Services/Files.h"
+#include "Hall/Model/PreloadModel.h"
+#include "Net/Socket/ConnectProxy.h"
+#include "Platform/Desktop/DesktopHost.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+// How long, in real time, a frame waits for a transfer before game time goes on without it.
+constexpr auto kPatience = 4s;
+constexpr int kDragFrames = 12;
+constexpr int kMostFramesToStandStill = 120;
+// Long enough for the requests that follow a login to be answered and for the hall to slide in.
+constexpr float kHallSettleTime = 3.5f;
+
+InputRouter& input() {
+    return Stage::getInstance()->input();
+}
+
+void collectShown(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible() || node.getScaleX() == 0 || node.getScaleY() == 0) return;
+    found.push_back(&node);
+    for (const auto& child : node.getChildren()) collectShown(*child, found);
+}
+
+bool isInWindow(const Node& node) {
+    return node.getWorldBox().intersects({{}, windowSize()});
+}
+
+}  // namespace
+
+struct Driver::Parts {
+    std::unique_ptr<sandbox::Sandbox> sandbox;
+    DesktopHost host{DesktopHost::Mode::Headless};
+    std::unique_ptr<Application> application;
+};
+
+Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<Parts>()) {
+    if (options.server == Server::Sandbox) {
+        m_parts->sandbox =
+            std::make_unique<sandbox::Sandbox>(sandbox::Options{.dataFolder = Files::dataPath("sandbox")});
+    }
+    if (options.server != Server::AsConfigured) config::overrideServerHosts(m_parts->sandbox ? sandbox().host() : "");
+    launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::launch() {
+    Stage::getInstance()->setWindowSize(m_options.size);
+    m_parts->application = std::make_unique<Application>(m_parts->host);
+    m_parts->application->launch();
+}
+
+void Driver::restart() {
+    m_parts->application.reset();
+    launch();
+}
+
+void Driver::enterHall() {
+    if (m_parts->sandbox) sandbox().switchOffStartUpPopUps();
+    waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+    if (m_options.server == Server::None) {
+        tap("确 定");
+        return wait(1);
+    }
+    waitUntil([] { return model<RemoteModel>().getIsOnline(); }, "the login");
+    wait(kHallSettleTime);
+}
+
+void Driver::enterEmptyScene() {
+    SceneStage::getInstance()->clearScene();
+    // Loaded past the preload controller, which would go on to the hall.
+    auto& preload = model<PreloadModel>();
+    for (; !preload.isLoadedAll(); preload.onResLoad()) {
+        const auto path = preload.getLoadPath();
+        preload.getLoadType() == LoadType::Image ? ImageCache::getInstance()->addSheet(path + ".plist")
+                                                 : ArmatureLibrary::getInstance()->load(path);
+    }
+}
+
+void Driver::step() {
+    BackgroundWork::waitUntilIdle(kPatience);
+    if (m_parts->sandbox) {
+        sandbox().game().advance(kFrameInterval);
+        sandbox().game().settle(app->connectProxy->socket());
+    }
+    if (!Stage::getInstance()->isPaused()) stepFrame();
+}
+
+void Driver::wait(float seconds) {
+    for (long frames = std::lround(seconds / kFrameInterval); frames > 0; --frames) step();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, const std::string& what, float timeout) {
+    for (long frames = std::lround(timeout / kFrameInterval); !condition(); --frames) {
+        if (frames <= 0) throw DriveError(engine::format("waited %g s in vain for %s", timeout, what));
+        step();
+    }
+}
+
+Node* Driver::find(const std::string& caption) const {
+    Node* partly = nullptr;
+    const auto nodes = shownNodes();
+    for (Node* node : nodes | std::views::reverse) {
+        const auto shown = node->getCaption();
+        if (shown.find(caption) == shown.npos || !isInWindow(*node)) continue;
+        if (shown == caption) return node;
+        if (!partly) partly = node;
+    }
+    return partly;
+}
+
+Node* Driver::expect(const std::string& caption) {
+    waitUntil([&] { return sees(caption); }, '"' + caption + '"');
+    return find(caption);
+}
+
+void Driver::expectGone(const std::string& caption) {
+    waitUntil([&] { return !sees(caption); }, '"' + caption + "\" to go");
+}
+
+std::vector<Node*> Driver::shownNodes() const {
+    std::vector<Node*> found;
+    collectShown(*runningScene(), found);
+    return found;
+}
+
+void Driver::tap(Vec2 point) {
+    hold(point, kFrameInterval);
+}
+
+void Driver::tap(const std::string& caption) {
+    Vec2 point = expect(caption)->getWorldBox().center();
+    for (int frame = 0; frame < kMostFramesToStandStill; ++frame) {
+        step();
+        if (std::exchange(point, expect(caption)->getWorldBox().center()) == point) break;
+    }
+    tap(point);
+}
+
+void Driver::hold(Vec2 point, float seconds) {
+    input().touchBegan(point);
+    wait(seconds);
+    input().touchEnded(point);
+    step();
+}
+
+void Driver::drag(Vec2 from, Vec2 to) {
+    input().touchBegan(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        step();
+        input().touchMoved(from + (to - from) * frame / kDragFrames);
+    }
+    input().touchEnded(to);
+    step();
+}
+
+void Driver::type(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!input().getFocus()) throw DriveError("no edit box has the keyboard");
+        const std::size_t end = std::min(text.find_first_of("\n\b", at), text.size());
+        if (end > at) {
+            input().getFocus()->onText(text.substr(at, end - at));
+        } else {
+            input().keyPressed(text[at] == '\n' ? Key::Enter : Key::Backspace);
+        }
+        at = std::max(end, at + 1);
+    }
+    step();
+}
+
+void Driver::back() {
+    input().keyReleased(Key::Back);
+    step();
+}
+
+std::string Driver::dump() const {
+    std::string lines;
+    for (const Node* node : shownNodes()) {
+        if (node->getCaption().empty() || !isInWindow(*node)) continue;
+        const Rect box = node->getWorldBox();
+        lines += engine::format("\"%s\" at %.0f %.0f size %.0fx%.0f\n", node->getCaption(), box.center().x,
+                                box.center().y, box.width, box.height);
+    }
+    return lines;
+}
+
+void Driver::shot(const std::string& file) const {
+    const auto picture = renderToImage(*runningScene(), windowSize());
+    // The colours are premultiplied, so this puts the picture on black, as the window does.
+    for (auto& pixel : picture->pixels) pixel |= 0xff000000;
+    if (!picture->save(file)) throw DriveError("cannot write " + file);
+}
+
+sandbox::Sandbox& Driver::sandbox() const {
+    if (!m_parts->sandbox) throw DriveError("this game runs without the sandbox");
+    return *m_parts->sandbox;
+}
+
+DesktopHost& Driver::host() const {
+    return m_parts->host;
+}
+
+Application& Driver::application() const {
+    return *m_parts->application;
+}
