@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Core/Faults.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Scene/Armature.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Text/RichText.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/EditBox.h"
+#include "Engine/Widgets/ScrollView.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+InputRouter& input() { return Stage::getInstance()->input(); }
+
+void tap(Vec2 point) {
+    input().touchBegan(point);
+    input().touchEnded(point);
+}
+
+RefPtr<Node> square(Color color, float side = 10) { return make<ColorLayer>(color, Size{side, side}); }
+
+Color colorAt(const Node& node, int x, int y) { return renderToImage(node, {40, 40})->colorAt(x, y); }
+
+TEST(Node, DrawsByZThenByOrderAndTurnsClockwiseAboutItsAnchor) {
+    const auto parent = square(Colors::White, 20);
+    parent->add(square(Colors::Red), {.z = kTopZ});
+    parent->add(square(Colors::Green, 15));
+    parent->add(square(Colors::Blue, 15));
+    parent->add(square(Colors::Yellow, 30), {.z = -1});
+    EXPECT_EQ(colorAt(*parent, 5, 5), Colors::Red);
+    EXPECT_EQ(colorAt(*parent, 12, 12), Colors::Blue);
+    EXPECT_EQ(colorAt(*parent, 17, 17), Colors::White);
+    EXPECT_EQ(colorAt(*parent, 25, 25), Colors::Yellow);
+
+    const auto bar = make<Node>(Size{10, 2});
+    bar->place({.at = {100, 100}, .scale = 2, .rotation = 90});
+    EXPECT_EQ(bar->getBoundingBox(), Rect(100, 80, 4, 20));
+    bar->setScale(0);
+    EXPECT_FALSE(bar->containsWorldPoint({100, 100}));
+}
+
+TEST(Node, OpacityCascadesOnlyWhenAskedAndClippingWorksOffScreen) {
+    const auto stencil = make<DrawNode>();
+    stencil->fillCircle({20, 20}, 10, Colors::White);
+    const auto clip = make<ClipStencil>(stencil);
+    clip->add(square(Colors::Red, 40));
+    clip->setOpacity(0);
+    EXPECT_EQ(colorAt(*clip, 20, 20), Colors::Red);
+    EXPECT_EQ(colorAt(*clip, 11, 11).a, 0);
+    clip->setGray(true);
+    EXPECT_EQ(colorAt(*clip, 20, 20), (Color{76, 76, 76}));
+    clip->setCascadeOpacity(true);
+    EXPECT_EQ(colorAt(*clip, 20, 20).a, 0);
+}
+
+TEST(Node, WaitsOffTheSceneAndStopsWhenRemoved) {
+    const auto node = make<Node>();
+    int calls = 0;
+    node->run(act::moveTo(1, {60, 0}));
+    node->after(0.25f, [&] { ++calls; });
+    node->after(0.75f, [&] { ++calls; });
+    stepFor(5);
+    runningScene()->add(node);
+    stepFor(0.5f);
+    node->removeFromParent();
+    runningScene()->add(node);
+    stepFor(5);
+    EXPECT_NEAR(node->getX(), 30, 0.01);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Node, OnlyAVisibleChangeAsksForAFrame) {
+    Node* node = runningScene()->add(square(Colors::Red), {.visible = false});
+    Stage::takeChanged();
+    node->setX(5);
+    EXPECT_FALSE(Stage::takeChanged());
+    node->setVisible(true);
+    EXPECT_TRUE(Stage::takeChanged());
+    node->setX(5);
+    EXPECT_FALSE(Stage::takeChanged());
+}
+
+TEST(Action, StepsRunInOrderEndExactlyAndMayRemoveTheirNode) {
+    const auto alive = (runningScene(), Ref::liveCount());
+    Node* node = runningScene()->add(make<Node>());
+    std::vector<float> seen;
+    const auto look = act::call([&] { seen.push_back(node->getX()); });
+    node->run(act::sequence(act::moveTo(0, {1, 0}), look, act::repeat(act::sequence(act::moveBy(0.001f, {2, 0}), look), 2),
+        act::spawn(act::moveTo(0.3f, {7, 0}), act::fadeOut(0.1f)).eased(ease::backOut), act::removeSelf(), look));
+    stepFor(1);
+    EXPECT_THAT(seen, ElementsAre(1, 3, 5, 7));
+    EXPECT_EQ(Ref::liveCount(), alive);
+}
+
+TEST(Action, ForeverKeepsTimeAndNeverHangs) {
+    Node* node = runningScene()->add(make<Node>());
+    int laps = 0, frames = 0;
+    node->run(act::sequence(act::delay(1), act::forever(act::sequence(act::delay(0.5f), act::call([&] { ++laps; })))));
+    node->run(act::forever(act::call([&] { ++frames; })));
+    stepFor(11);
+    EXPECT_EQ(laps, 20);
+    EXPECT_EQ(frames, 660);
+}
+
+TEST(Button, TheTopmostUsableOneTakesTheTap) {
+    std::string clicked;
+    const auto button = [&](char name) {
+        return runningScene()->add(make<Button>([&clicked, name] { clicked += name; }, Size{50, 50}), {.at = {100, 100}});
+    };
+    button('a');
+    button('b');
+    button('c')->setEnabled(false);
+    button('d')->setVisible(false);
+    tap({110, 110});
+    input().touchBegan({110, 110});
+    input().touchMoved({300, 110});
+    input().touchEnded({300, 110});
+    EXPECT_EQ(clicked, "b");
+}
+
+TEST(ScrollView, ADragCancelsTheTapAndComesToRestInBounds) {
+    auto* list = runningScene()->add(make<ListView>(Size{100, 100}), {.at = {0, 200}});
+    int clicks = 0;
+    for (int i = 0; i < 5; ++i) list->append(make<Button>([&] { ++clicks; }, Size{100, 60}));
+    EXPECT_EQ(list->getOffset().y, -200);
+    tap({50, 150});
+    tap({50, 250});
+    EXPECT_EQ(clicks, 1);
+
+    input().touchBegan({50, 250});
+    input().touchMoved({50, 700});
+    input().touchEnded({50, 700});
+    stepFor(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->getOffset().y, 0);
+    input().wheel({50, 250}, 100);
+    EXPECT_EQ(list->getOffset().y, -200);
+}
+
+TEST(TableView, BuildsOnlyWhatIsInViewAndReusesIt) {
+    auto* table = runningScene()->add(make<TableView>(Size{100, 100}, Size{100, 50}));
+    int built = 0, tapped = -1;
+    table->setCells(1000, [&](int, RefPtr<Node> spare) { return spare ? spare : (++built, make<Node>()); });
+    table->onCellTapped = [&](int index) { tapped = index; };
+    table->scrollToEnd();
+    tap({50, 10});
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(tapped, 999);
+}
+
+TEST(EditBox, CountsCharactersAndEditsAtTheCaret) {
+    auto* box = runningScene()->add(make<EditBox>(Size{200, 50}), {.at = {100, 100}});
+    box->setMaxLength(3);
+    tap({100, 100});
+    input().getFocus()->onText("麻\n将馆子");
+    input().keyPressed(Key::Left);
+    input().keyPressed(Key::Backspace);
+    input().getFocus()->onText("ab");
+    EXPECT_EQ(box->getText(), "麻a馆");
+    box->removeFromParent();
+    EXPECT_EQ(input().getFocus(), nullptr);
+}
+
+TEST(Label, MeasuresWrapsAndSurvivesBrokenText) {
+    const auto text = label("长沙麻将", 30);
+    EXPECT_EQ(text->getWidth(), 120);
+    text->setMaxLineWidth(95);
+    EXPECT_EQ(text->getSize(), Size(90, 72));
+    text->setText("\xff\xe4\xb8");
+    EXPECT_NE(renderToImage(*text, {40, 40}), nullptr);
+
+    const auto rich = make<RichText>(100);
+    rich->addText("一二", 30);
+    rich->addText("三四五", 30, Colors::Red);
+    rich->addNode(make<Node>(Size{60, 50}));
+    EXPECT_EQ(rich->getLineCount(), 3);
+    EXPECT_EQ(rich->getSize(), Size(100, 36 + 36 + 50));
+}
+
+TEST(Resources, WhatIsMissingIsAFaultAndStillCompletes) {
+    EXPECT_EQ(Sprite::tryCreate("no/such.png"), nullptr);
+    EXPECT_EQ(sprite("")->getSize(), Size());
+    EXPECT_THAT(Faults::take(), SizeIs(0));
+
+    EXPECT_GT(sprite("no/such.png")->getWidth(), 0);
+    auto* armature = runningScene()->add(make<Armature>("nobody"));
+    armature->onComplete = [armature] { armature->removeFromParent(); };
+    armature->play();
+    stepFrame();
+    EXPECT_EQ(runningScene()->getChildCount(), 0);
+    EXPECT_THAT(Faults::take(), SizeIs(2));
+}
+
+}  // namespace
