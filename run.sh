@@ -15,7 +15,7 @@ for option in "$@"; do
         *) options+=("$option") ;;
     esac
 done
-if grep -Eqs '"server_host"[[:space:]]*:[[:space:]]*"[^"]' "$root/deployment.json"; then wants_sandbox=false; fi
+if grep -Eqs '"SERVER_HOST"[[:space:]]*:[[:space:]]*"[^"]' "$root/deployment.json"; then wants_sandbox=false; fi
 
 (
     cd "$root"
