@@ -25,7 +25,8 @@ constexpr int kGlideTag = 1;
 
 }  // namespace
 
-ScrollView::ScrollView(Size viewSize, Axis axis) : ClipRect(viewSize), m_axis(axis), m_content(add(make<Node>(viewSize))) {
+ScrollView::ScrollView(Size viewSize, Axis axis)
+    : ClipRect(viewSize), m_axis(axis), m_content(add(make<Node>(viewSize))) {
     setTouchEnabled(true);
 }
 
@@ -97,7 +98,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 
 void ScrollView::onTouchMoved(const Touch& touch) {
     if (!m_isDragging) {
-        if (std::abs(along(touch.location - touch.start)) < kDragThreshold) return;
+        if (std::abs(along(touch.location - touch.start)) <= kDragThreshold) return;
         m_isDragging = true;
         Stage::getInstance()->input().keepTouchFor(*this);
     }
@@ -110,7 +111,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    const bool wasTap = !m_isDragging && (touch.location - touch.start).length() < kDragThreshold;
+    const bool wasTap = !m_isDragging && (touch.location - touch.start).length() <= kDragThreshold;
     onTouchCancelled(touch);
     if (wasTap) onTapped(m_content->toNodeSpace(touch.location));
 }
@@ -182,10 +183,12 @@ void TableView::reload(int count) {
     for (const auto& [index, cell] : std::exchange(m_cells, {})) cell->removeFromParent();
     m_spares.clear();
     m_count = std::max(0, count);
-    content()->setSize(isVertical ? Size{getWidth(), m_cellSize.height * m_count} : Size{m_cellSize.width * m_count, getHeight()});
+    content()->setSize(isVertical ? Size{getWidth(), m_cellSize.height * m_count}
+                                  : Size{m_cellSize.width * m_count, getHeight()});
 
     const Vec2 least = getMinOffset();
-    setOffset({std::clamp(fromStart.x, std::min(least.x, 0.0f), 0.0f), std::clamp(least.y + fromStart.y, least.y, std::max(least.y, 0.0f))});
+    setOffset({std::clamp(fromStart.x, std::min(least.x, 0.0f), 0.0f),
+               std::clamp(least.y + fromStart.y, least.y, std::max(least.y, 0.0f))});
 }
 
 Node* TableView::getCell(int index) const {
@@ -218,7 +221,8 @@ void TableView::onScrolled() {
 }
 
 void TableView::onTapped(Vec2 point) {
-    const auto hit = std::ranges::find_if(m_cells, [&](const auto& entry) { return cellRect(entry.first).contains(point); });
+    const auto hit =
+        std::ranges::find_if(m_cells, [&](const auto& entry) { return cellRect(entry.first).contains(point); });
     if (hit != m_cells.end() && onCellTapped) onCellTapped(int{hit->first});
 }
 

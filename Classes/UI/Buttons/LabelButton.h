@@ -85,5 +85,8 @@ inline RefPtr<ImageButton> pictureButton(const std::string& image, Button::Callb
     return LabelButton::createClickedGrayButton(image, std::move(onClick), touchSize);
 }
 
+// A picture in the middle of a node as large as the touch area that it is to have.
+RefPtr<Node> touchablePicture(const std::string& image, TouchSize touchSize);
+
 // A button of any look: `makeLook` is called once for each state, darkened while held down and gray while disabled.
 RefPtr<ImageButton> lookButton(const std::function<RefPtr<Node>()>& makeLook, Button::Callback onClick);

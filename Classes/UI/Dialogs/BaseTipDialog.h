@@ -13,10 +13,16 @@ struct ButtonElement {
     AfterClick after = AfterClick::Close;
 };
 
-// An action that sends an event: `{"确 定", LabelButtonStyle::BorderGreenM, sends(NTF_CHANGE_HALL), AfterClick::Stay}`.
+// An action that sends an event: `sends(NTF_SHOP_SHOW, SHOP_TYPE::Beans)`.
 template <class Payload, class... Value>
 std::function<void()> sends(Event<Payload> event, Value... payload) {
     return [=] { dispatchEvent(event, payload...); };
+}
+
+// A button that asks for another scene, whose coming takes the dialog away.
+inline ButtonElement leavesBy(Event<> event, const std::string& text,
+                              LabelButtonStyle style = LabelButtonStyle::BorderGreenM) {
+    return {text, style, sends(event), AfterClick::Stay};
 }
 
 // A tip of a table, by its id.

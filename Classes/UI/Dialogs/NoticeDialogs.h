@@ -19,7 +19,7 @@ struct GetPropDesTipDialog : BaseTipDialog {
 
 // The client is too old to log in; its button starts the update check.
 struct UpdatePromptDialog : BaseTipDialog {
-    UpdatePromptDialog();
+    explicit UpdatePromptDialog(std::function<void()> checkForUpdate);
 };
 
 // Asks whether to keep waiting for a table. Only the back key removes it.

@@ -18,5 +18,5 @@ private:
     QYRICHTEXTADDINFO m_addInfo;
 };
 
-// A picture of a rich text with the room that it keeps from its neighbours.
+// A picture of a rich text with the room that it keeps from its neighbours; null for an empty name.
 RefPtr<Node> richPicture(const std::string& image);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "Engine/Core/Event.h"
 
 namespace engine {
 class Node;
@@ -9,7 +9,7 @@ class Node;
 namespace SaveImage {
 
 // Draws a node, or with null the whole scene, into "screenshot.jpg" and has the host put it among the device's
-// pictures. The host reports the outcome under `eventName`.
-void saveImage(const engine::Node* node, const std::string& eventName);
+// pictures. The host reports the outcome with `completion`.
+void saveImage(const engine::Node* node, engine::Event<bool> completion = {});
 
 }  // namespace SaveImage

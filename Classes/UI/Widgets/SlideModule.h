@@ -29,7 +29,6 @@ protected:
 private:
     void onUpdateTime();
     void fitToContent();
-    void setThumbLength(float hidden, float length);
     void showWhileMoving();
 
     RefPtr<engine::ScrollView> m_view;

@@ -1,0 +1,19 @@
+#include "UI/Flow/Replies.h"
+
+#include "App/Framework/Prelude.h"
+#include "App/Util/WindowUtil.h"
+#include "Shared/Events/ErrorEvents.h"
+
+bool acceptReply(int code, const std::string& reason, const ReplyOptions& options) {
+    if (options.mode == RequestMode::Silent) return code == 0;
+
+    if (code < 0) {
+        dispatchEvent(EVT_COMMON_ERROR, CommonError{code, reason});
+    } else if (code > 0) {
+        hideWaiting();
+        toastAt(options.toastY.value_or(util::WindowUtil::sizeDesign.height / 2), reason, options.toastSeconds);
+    } else if (!options.keepsWaiting) {
+        hideWaiting();
+    }
+    return code == 0;
+}
