@@ -1,0 +1,186 @@
+#include "Account/Model/RemoteModel.h"
+#include "App/Framework/AppModel.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/HallEvents.h"
+#include "Shared/Events/MailEvents.h"
+#include "Shared/Events/OfflineGameEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/ShopEvents.h"
+#include "Social/Model/MailModel.h"
+#include "Tests/UI/KitFixture.h"
+#include "UI/Dialogs/BaseEditDialog.h"
+#include "UI/Dialogs/ConfirmDialog.h"
+#include "UI/Dialogs/ErrorDialogs.h"
+#include "UI/Dialogs/LeaveDialogs.h"
+#include "UI/Dialogs/NoticeDialogs.h"
+#include "UI/Dialogs/ServerNoticeDialogs.h"
+
+using DialogTest = KitTest;
+
+TEST_F(DialogTest, OnlyATapThatBeginsAndEndsOutsideClosesAndNothingBelowFeelsIt) {
+    int clicks = 0;
+    show(make<Button>([&] { ++clicks; }, windowSize()), {.anchor = Anchor::BottomLeft});
+    const auto dialog = show(make<ExitConfirmDialog>());
+    const Vec2 inside = windowSize().center();
+    EXPECT_EQ(dialog->getTipButton(0)->getX(), 182);
+    EXPECT_EQ(dialog->getTipButton(1)->getX(), 477);
+
+    drag(inside, kCorner);
+    drag(kCorner, inside);
+    dialog->setTouchBlankEnable(false);
+    tap(kCorner);
+    EXPECT_TRUE(dialog->isRunning());
+
+    dialog->setTouchBlankEnable(true);
+    tap(kCorner);
+    EXPECT_FALSE(dialog->isRunning());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(engine::Stage::getInstance()->wantsToQuit());
+
+    show(make<ExitConfirmDialog>());
+    tap("狠心离开");
+    EXPECT_TRUE(engine::Stage::getInstance()->wantsToQuit());
+}
+
+TEST_F(DialogTest, TheBackKeyClosesTheTopmostDialogThatListens) {
+    const auto lowest = show(make<EscapeDialog>());
+    const auto middle = show(make<EscapeDialog>());
+    const auto deaf = show(make<CommonErrorDialog>(-10, "网络太差"));
+    back();
+    EXPECT_TRUE(deaf->isRunning());
+    EXPECT_FALSE(middle->isRunning());
+    EXPECT_TRUE(lowest->isRunning());
+}
+
+TEST_F(DialogTest, EachButtonSendsItsEventAndClosesOrStays) {
+    using Table = EscapeConfirmDialog::Table;
+    constexpr bool kStays = true;
+    const struct {
+        RefPtr<BaseDialog> dialog;
+        std::string button;
+        Names events;
+        bool stays = false;
+    } cases[] = {
+        {make<CommonErrorDialog>(-101, ""), "重新登录", {"EVT_ENTER_HALL"}, kStays},
+        {make<CommonErrorDialog>(-100, ""), "切换账号", {"NTF_ACCOUNT_DIALOG_SHOW"}},
+        {make<CommonErrorDialog>(-11, ""), "确 定", {"NTF_CHANGE_HALL"}, kStays},
+        {make<CommonErrorDialog>(-1, "a code of no table"), "确 定", {}},
+        {make<TableErrorDialog>(TableError::MoneyTooMuch, ""), "高场次>>", {"EVT_QUICK_ENTER"}, kStays},
+        {make<TableErrorDialog>(TableError::MoneyNotEnough, ""), "前往商店", {"NTF_SHOP_SHOW"}},
+        {make<TableErrorDialog>(TableError{7}, ""), "确 定", {}},
+        {make<LoginFeedBackDialog>(LoginFeedback::NotLoggedIn), "暂时不", {}},
+        {make<LoginFeedBackDialog>(LoginFeedback::LoginFailed), "再试一次", {"EVT_ENTER_HALL"}, kStays},
+        {make<GameErrorDialog>("", false), "确 定", {"EVT_GAME_EXIT_ERR"}, kStays},
+        {make<GameErrorDialog>("", true), "确 定", {}},
+        {make<GameMultipleLoginDialog>(), "确 认", {}},
+        {make<GameKickStartDialog>(), "确 定", {"EVT_GAME_EXIT_ERR"}, kStays},
+        {make<GameNotSupportedDialog>(), "确 定", {"NTF_CHANGE_HALL"}, kStays},
+        {make<EscapeDialog>(), "逃 跑", {"NTF_SHOW_ESCAPE_CONFIRM"}},
+        {make<EscapeConfirmDialog>(Table::Online), "确认逃跑", {"EVT_ESCAPE"}},
+        {make<EscapeConfirmDialog>(Table::Offline), "确认", {"EVT_OFFLINE_ESCAPE"}, kStays},
+        {make<MoneyLimitDialog>("少赢了"), "前往得豆", {"NTF_CURRENCY_LACK_BUY"}},
+        {make<MatchTimeOutDialog>(), "button/btn_x.png", {"NTF_MATCH_TABLE_TIP"}, kStays},
+    };
+    listenTo(EVT_ENTER_HALL, NTF_ACCOUNT_DIALOG_SHOW, NTF_CHANGE_HALL, EVT_QUICK_ENTER, NTF_SHOP_SHOW,
+             EVT_GAME_EXIT_ERR, NTF_SHOW_ESCAPE_CONFIRM, EVT_ESCAPE, EVT_OFFLINE_ESCAPE, NTF_CURRENCY_LACK_BUY,
+             NTF_MATCH_TABLE_TIP);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        show(each.dialog);
+        tap(each.button);
+        EXPECT_EQ(heard(), each.events);
+        EXPECT_EQ(each.dialog->isRunning(), each.stays);
+        each.dialog->removeFromParent();
+    }
+}
+
+TEST_F(DialogTest, AGameErrorShowsTheCodeToReport) {
+    EXPECT_THAT(GameErrorDialog::generateErrorMessage(65546, 3), testing::EndsWith("[010-053]"));
+}
+
+TEST_F(DialogTest, AConfirmationActsByItsKindAndLeavesItsRemovalToTheMediator) {
+    std::vector<std::string> deleted;
+    std::vector<AccountDialog> opened;
+    keep(EVT_MAIL_DELETE, deleted);
+    keep(NTF_ACCOUNT_DIALOG_SHOW, opened);
+    listenTo(NTF_REMOVE_CONFIRM);
+
+    const auto dialog = show(make<ConfirmDialog>(QYCONFIRMINFO{"删除？", "删 除", "取 消"}));
+    tap("删 除");
+    model<MailModel>().setCurDelId("7");
+    tap("删 除");
+    EXPECT_EQ(deleted, Names{"7"});
+    EXPECT_EQ(heard(), Names{});
+    tap("取 消");
+    EXPECT_EQ(heard(), Names{"NTF_REMOVE_CONFIRM"});
+    EXPECT_TRUE(dialog->isRunning());
+
+    show(make<ConfirmDialog>(QYCONFIRMINFO{"切换？", "切 换", "取 消", "", ConfirmKind::SwitchAccount}));
+    tap("切 换");
+    model<RemoteModel>().setIsGuest(true);
+    tap("切 换");
+    EXPECT_EQ(opened, (std::vector{AccountDialog::SwitchAccount, AccountDialog::Login}));
+}
+
+TEST_F(DialogTest, TheCountdownGoesASecondAfterZero) {
+    const auto dialog = show(make<TimeStillDialog>(2));
+    engine::stepFor(2);
+    EXPECT_TRUE(find("0"));
+    engine::stepFor(1);
+    EXPECT_FALSE(dialog->isRunning());
+}
+
+TEST_F(DialogTest, AnEditDialogReportsItsFieldsByTagAndIgnoresBlankTaps) {
+    struct Form : BaseEditDialog {
+        Form() {
+            initBg(kSmallBg, {660, 390});
+            container()->add(createEditArea({.size = {400, 60}, .tag = 4, .placeholder = "名字", .maxLength = 3}));
+        }
+        void updateEditBoxInput(int tag, const std::string& text) override { changed[tag] = text; }
+        void finishEditBoxInput(int tag, const std::string& text) override { finished[tag] = text; }
+        std::map<int, std::string> changed, finished;
+    };
+    const auto form = show(make<Form>());
+    tap("名字");
+    input().getFocus()->onText("长沙麻将");
+    EXPECT_EQ(form->changed[4], "长沙麻");
+    tap(kCorner);
+    EXPECT_EQ(form->finished[4], "长沙麻");
+    EXPECT_TRUE(form->isRunning());
+}
+
+TEST_F(DialogTest, AValidatorToastsTheFirstBrokenRule) {
+    using Dialog = BaseEditDialog;
+    const auto password = [](const std::string& text) { return Dialog::validatePassword(text); };
+    const auto anyPassword = [](const std::string& text) { return Dialog::validatePassword(text, true); };
+    const std::string twenty = "一二三四五六七八九十一二三四五六七八九十";
+    const struct {
+        bool (*validate)(const std::string&);
+        std::string text;
+        std::string complaint;
+    } cases[] = {
+        {Dialog::validateStrictUserName, "a12345", ""},
+        {Dialog::validateStrictUserName, "", "用户名不能为空"},
+        {Dialog::validateStrictUserName, "1abcde", "用户名必须以字母开头"},
+        {Dialog::validateStrictUserName, "abcde", "用户名长度不能少于6位"},
+        {Dialog::validateStrictUserName, std::string(19, 'a'), "用户名长度不能大于18位"},
+        {Dialog::validateStrictUserName, "a_", "用户名只能是数字字母组合"},
+        {password, "abcdef", ""},
+        {password, "ab de", "密码长度不能少于6位"},
+        {password, std::string(17, 'a'), "密码长度不能大于16位"},
+        {password, "abc def", "密码须为数字字母组合"},
+        {anyPassword, "abc def", "密码不能包含空格或特殊字符"},
+        {Dialog::validateRealName, twenty, ""},
+        {Dialog::validateRealName, twenty + "一", "真实姓名请输入2-20个汉字！"},
+        {Dialog::validateRealName, "张", "真实姓名请输入2-20个汉字！"},
+        {Dialog::validateRealName, "张 三", "真实姓名不能包含特殊字符！"},
+        {Dialog::validateRealName, "Zhang", "真实姓名请输入汉字！"},
+        {Dialog::validateModifyEmail, "nobody", "邮箱格式不正确"},
+        {Dialog::validateIDNumber, "123", "请输入正确的身份证号！"},
+    };
+    for (const auto& [validate, text, complaint] : cases) {
+        promptTextHide();
+        EXPECT_EQ(validate(text), complaint.empty()) << text;
+        EXPECT_TRUE(complaint.empty() ? !find("bg/bg_tip_green.png") : find(complaint) != nullptr) << text;
+    }
+}
