@@ -99,6 +99,12 @@ void DesktopHost::countEvent(const std::string& name) {
     engine::log("Analytics >>> %s", name);
 }
 
+void DesktopHost::reportPayment(const PaymentReport& r) {
+    const auto line = engine::format("reportPayment %.2f %d %s %d %.2f", r.cash, r.source, r.item, r.amount, r.price);
+    note(line);
+    engine::log("Analytics >>> %s", line);
+}
+
 void DesktopHost::note(std::string call) {
     if (!isInteractive()) m_calls.push_back(std::move(call));
 }

@@ -36,6 +36,7 @@ public:
     void reportScriptError(const std::string& message) override;
     void startAnalytics(const std::string& appKey, const std::string& channel) override;
     void countEvent(const std::string& name) override;
+    void reportPayment(const PaymentReport& report) override;
 
 private:
     bool isInteractive() const { return m_mode == Mode::Interactive; }

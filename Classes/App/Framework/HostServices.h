@@ -1,9 +1,32 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Shared/Records/HostRecords.h"
+
+enum class DeviceText {
+    PhoneNumber,
+    Imsi,
+    CacheDir,
+    ExternalCacheDir,
+    FilesDir,
+    ExternalStorageDir,
+    PackageName,
+    VersionName,
+    BuildModel,
+    BuildManufacturer,
+};
+
+// A purchase as the analytics count it. Amounts are in yuan; `source` is the service's number for the pay channel.
+struct PaymentReport {
+    double cash = 0;
+    int source = 0;
+    std::string item;
+    int amount = 1;
+    double price = 0;
+};
 
 // What the game asks of the application around it: the Java side on a phone, the desktop elsewhere. Reached through
 // `app->host`; links and shares go through PlatformFunction. Every callback runs later, on the main thread.
@@ -47,4 +70,19 @@ public:
     virtual void startAnalytics(const std::string& appKey, const std::string& channel) = 0;
     // Counts a named click for the analytics.
     virtual void countEvent(const std::string& name) = 0;
+    virtual void reportPayment(const PaymentReport& report) = 0;
+
+    // What only a phone has. The defaults are the answers of a host without it.
+    virtual std::string getDeviceText(DeviceText) { return {}; }
+    virtual std::optional<int> getVersionCode() { return std::nullopt; }
+    virtual std::string getApplicationMetaData(const std::string& /*name*/) { return {}; }
+    virtual std::string showUrl(const std::string& /*url*/) { return {}; }
+    virtual bool isNetworkConnected() { return false; }
+    virtual bool isMobileConnected() { return false; }
+    virtual int getNetType() { return 0; }
+    virtual int getSignalStrength() { return 0; }
+    virtual bool canOpenApplication(const std::string& /*package*/) { return false; }
+    virtual void openApplication(const std::string& /*package*/, const std::string& /*data*/) {}
+    // Runs inside the signal handler, on the thread that crashed.
+    virtual void onNativeCrash() {}
 };

@@ -8,6 +8,8 @@
 #include "App/Launch/Catalog.h"
 #include "App/Launch/Registries.h"
 #include "App/Launch/Scenes.h"
+#include "App/Util/CSysUtil.h"
+#include "App/Util/Digest.h"
 #include "App/Util/MusicUtil.h"
 #include "App/Util/PositionUtil.h"
 #include "Game/Model/OnlineModel.h"
@@ -42,10 +44,13 @@ RefPtr<Mediator> createMediator(const std::string& name) {
     return found == catalog().mediators.end() ? nullptr : found->second();
 }
 
-// The id is a guest's only credential, so it is never logged.
+// The id is a guest's only credential, so a device without one gets a random id and not a shared empty one.
 std::string loadDeviceId() {
+    constexpr std::size_t kRandomIdBytes = 16;
     const Setting<std::string> stored{"DeviceID"};
-    if (stored.get().empty()) stored.set(app->host->getMobileID());
+    if (std::string id = stored.get(); id.empty()) {
+        stored.set(CSysUtil::GetMobileID(id) ? id : util::toHex(util::secureRandomBytes(kRandomIdBytes)));
+    }
     return stored.get();
 }
 
@@ -85,6 +90,7 @@ void Application::initialize() {
     AppView::getInstance()->setMediatorFactory(createMediator);
     SceneStage::getInstance()->setSceneFactory(createScene);
 
+    CSysUtil::CrashHandlerSetup();
     WindowUtil::initialize();
     MusicUtil::initialize();
     util::PositionUtil::initialize();

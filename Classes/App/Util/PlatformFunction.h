@@ -16,6 +16,12 @@ struct PlatformFunction {
     static float getBatteryLevel() { return app->host->getBatteryLevel(); }
     static void showFeedback() { app->host->showFeedback(); }
     static void copyText(const std::string& text) { app->host->copyText(text); }
+    static int getNetType() { return app->host->getNetType(); }
+    static int getSignalStrength() { return app->host->getSignalStrength(); }
+    static bool canOpenApplication(const std::string& package) { return app->host->canOpenApplication(package); }
+    static void openApplication(const std::string& package, const std::string& data) {
+        app->host->openApplication(package, data);
+    }
 
     static void sharePage(SocialPlatform platform, SocialPageCategory category, const std::string& title,
                           const std::string& text, const std::string& link, Completion completion = {});
