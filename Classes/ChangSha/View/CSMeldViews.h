@@ -20,3 +20,6 @@ public:
 
 inline constexpr MeldStyle kChangShaMelds{MeldStyle::factory<CSTileKong>, MeldStyle::factory<CSTileThree>,
                                           AddedTile::FaceUp, false};
+
+// How long the tiles of a start-of-hand win lie open.
+inline constexpr float kHandHuShowTime = 1.5f;

@@ -1,4 +1,6 @@
 #include "App/Launch/Catalog.h"
+#include "Game/Mediator/DeckMediator.h"
+#include "Game/Mediator/RoleTilesMediator.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OfflineModel.h"
 #include "Game/Model/OnlineModel.h"
@@ -9,4 +11,6 @@ void listGameFeature(Catalog& catalog) {
     catalog.model<OfflineModel>();
     catalog.model<GameModel>();
     catalog.model<TableModel>();
+    catalog.mediator<DeckMediator>();
+    catalog.mediator<RoleTilesMediator>();
 }
