@@ -1,6 +1,7 @@
 #include "Tools/Sandbox/Sandbox.h"
 
 #include "BuildPaths.h"
+#include "Tools/Sandbox/Dealer/Dealer.h"
 
 namespace sandbox {
 
@@ -10,6 +11,11 @@ Sandbox::Sandbox(const Options& options)
       m_game(m_world.mutex(),
              [this](UserId user, const std::string& key) { return world()->isSessionValid(user, key); }) {
     world()->gamePort = m_game.port();
+    m_dealer = std::make_unique<Dealer>(m_game, m_world);
+}
+
+Sandbox::~Sandbox() {
+    m_game.stop();
 }
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Tools/Sandbox/Socket/GameServer.h"
@@ -7,6 +8,8 @@
 #include "Tools/Sandbox/World.h"
 
 namespace sandbox {
+
+class Dealer;
 
 struct Options {
     std::string dataFolder;      // keeps the players across restarts; empty forgets them
@@ -20,13 +23,14 @@ class Sandbox {
 public:
     // Throws std::runtime_error when a port or the data folder cannot be used.
     explicit Sandbox(const Options& options = {});
-    ~Sandbox() { m_game.stop(); }
+    ~Sandbox();
 
     // "127.0.0.1:port": the game's web server and update server.
     std::string host() const { return m_web.host(); }
     WebServer& web() { return m_web; }
     // It serves only while it is driven: in real time by the program, frame by frame by the driver.
     GameServer& game() { return m_game; }
+    Dealer& dealer() { return *m_dealer; }
     LockedWorld world() { return LockedWorld(m_world); }
 
     // After this a login lands in a quiet hall: no gift, sign-in, notice or activity opens by itself.
@@ -36,6 +40,7 @@ private:
     World m_world;
     WebServer m_web;
     GameServer m_game;
+    std::unique_ptr<Dealer> m_dealer;
 };
 
 }  // namespace sandbox

@@ -1,0 +1,156 @@
+#include "Net/Socket/ConnectProxy.h"
+
+#include <gmock/gmock.h>
+#include <google/protobuf/descriptor.pb.h>
+
+#include "Account/Model/RemoteModel.h"
+#include "App/Model/UserModel.h"
+#include "ChangSha/Net/Socket/Protocol/ChangShaProtocol.pb.h"
+#include "Engine/Core/Frame.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Socket/Protocol/rulesProtocol.pb.h"
+#include "Net/Socket/Services/GameService.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/ConnectionEvents.h"
+#include "Shared/Events/ErrorEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// The real link against the sandbox's game server, both on the stepped clock.
+class Link : public testing::Test, public EventWrapper, public GameServiceDelegate {
+protected:
+    Link() {
+        auto& player = servers.world()->addPlayer();
+        servers.world()->logIn(player);
+        me = player.id;
+        model<UserModel>().setMyUserId(me);
+        model<RemoteModel>().setSession(player.session);
+        model<RemoteModel>().setConnInfo({"127.0.0.1", server.port()});
+        for (const auto event : {NTF_LOGIN_FINISH, EVT_CHECK_INGAME, NTF_CONNECT_BAD}) {
+            addEventListener(event, [this, event] { heard.emplace_back(event.name); });
+        }
+        addEventListener(EVT_COMMON_ERROR, [this](const CommonError& error) { heard.push_back(std::to_string(error.code)); });
+        service.setDelegate(this);
+        link.Register(&service);
+        link.Configure();
+    }
+
+    void wait(float seconds) {
+        for (long frames = std::lround(seconds / engine::kFrameInterval); frames > 0; --frames) {
+            server.advance(engine::kFrameInterval);
+            server.settle(link.socket());
+            engine::stepFrame();
+        }
+    }
+
+    void logIn() {
+        link.DoConnect();
+        wait(0.5f);
+        ASSERT_THAT(heard, ElementsAre("NTF_LOGIN_FINISH", "EVT_CHECK_INGAME"));
+        heard.clear();
+        server.clearReceived();
+    }
+
+    void OnNTFRemainCount(const NTFRemainCount& notice) override { counts.push_back(notice.count()); }
+
+    sandbox::Sandbox servers;
+    sandbox::GameServer& server = servers.game();
+    UserId me = 0;
+    std::vector<std::string> heard;
+    std::vector<int> counts;
+    GameService service;
+    ConnectProxy link{{.showConnecting = [this](const std::string& text) { heard.push_back(text); }}};
+};
+
+TEST_F(Link, RequestsAreTheBytesThatAServerExpects) {
+    logIn();
+    service.SendPong(17);
+    service.SendHandWin();
+    wait(10);
+    std::vector<std::string> frames;
+    for (const Frame& frame : server.received()) frames.push_back(encodeFrame(frame.header.id, frame.body, frame.header.seq));
+    EXPECT_THAT(frames, ElementsAre("\x04\x01\x01\0\x04\0\0\0\0\0\0\0\x08\0\x10\x11"s,
+                                    "\x4a\x01\x01\0\x06\0\0\0\0\0\0\0\x08\x10\x10\x02\x1a\0"s,
+                                    "\0\0\x01\0\0\0\0\0\0\0\0\0"s));
+}
+
+TEST_F(Link, SplitGluedEmptyUnknownAndOverLongFramesNeverStallIt) {
+    logIn();
+    const auto count = [](char n) { return encodeFrame(MsgId::NTFRemainCount, "\x08"s + n); };
+    for (const std::size_t pieceSize : {1, 5, 13, 0}) {
+        server.setLineQuality({.pieceSize = pieceSize});
+        server.sendBytes(count(1) + encodeFrame(MsgId{0x7777}, "junk") + encodeFrame(MsgId::NTFRemainCount) + count(2));
+        wait(0.2f);
+        EXPECT_THAT(std::exchange(counts, {}), ElementsAre(1, 0, 2)) << pieceSize;
+    }
+    server.sendBytes("\x16\x01\x01\x04\xff\xff\xff\xff\0\0\0\0"s);
+    wait(0.2f);
+    server.sendBytes(count(3));
+    wait(0.2f);
+    EXPECT_THAT(counts, ElementsAre(3));
+}
+
+TEST_F(Link, ACutLogsInAgainQuietlyAndRejoinsAtTheLastSequenceNumber) {
+    logIn();
+    model<RemoteModel>().setOnlineState(OnlineState::Playing);
+    server.send(me, MsgId::NTFRemainCount, NTFRemainCount(), 5);
+    server.cut();
+    wait(0.5f);
+    service.SendRejoinGame(me, "key", 1, 2);
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("当前网络有点坑，系统第1次尝试重连中...", "EVT_CHECK_INGAME"));
+    EXPECT_EQ(server.received<REQUserLogin>(MsgId::REQUserLogin).at(0).syncgame(), 1);
+    EXPECT_EQ(server.received<REQRejoinGame>(MsgId::REQRejoinGame).at(0).seq_id(), 5);
+}
+
+TEST_F(Link, ReconnectsTwentySecondsAfterTheFirstUnansweredHeartbeat) {
+    logIn();
+    server.ignore(MsgId::REQHold);
+    wait(29);
+    EXPECT_THAT(heard, ElementsAre("NTF_CONNECT_BAD"));
+    EXPECT_EQ(server.connectionsAccepted(), 1);
+    wait(1);
+    EXPECT_EQ(server.connectionsAccepted(), 2);
+}
+
+TEST_F(Link, AServerThatAcceptsAndHangsUpIsTriedThreeTimes) {
+    for (int i = 0; i < 10; ++i) server.script(MsgId::REQUserLogin, [](auto& session, const auto&) { session.close(); });
+    link.DoConnect();
+    wait(5);
+    EXPECT_EQ(server.connectionsAccepted(), 3);
+    EXPECT_THAT(heard, ElementsAre("-11"));
+}
+
+TEST_F(Link, AFailureDuringOfflinePlayIsSilentAndRetriedFromTheHall) {
+    logIn();
+    model<RemoteModel>().setIsOffline(true);
+    server.setReachable(false);
+    server.cut();
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+    server.setReachable(true);
+    link.CheckRetry();
+    wait(1);
+    EXPECT_THAT(heard, ElementsAre("EVT_CHECK_INGAME"));
+}
+
+// A slip in a field's name, number, type or label changes the size of its file's descriptor.
+TEST(Schemas, AreTheOnesThatTheServersWereBuiltWith) {
+    const auto sizeOf = [](const google::protobuf::Descriptor* message) {
+        google::protobuf::FileDescriptorProto file;
+        message->file()->CopyTo(&file);
+        file.set_name(file.name().substr(file.name().rfind('/') + 1));
+        return file.ByteSizeLong();
+    };
+    EXPECT_EQ(sizeOf(REQUserLogin::descriptor()), 6805u);
+    EXPECT_EQ(sizeOf(NTFToken::descriptor()), 5541u);
+    EXPECT_EQ(sizeOf(NTFCSChow::descriptor()), 600u);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "Tools/Sandbox/Dealer/Dealer.h"
+
+#include <gtest/gtest.h>
+
+#include "Tools/Sandbox/Sandbox.h"
+
+namespace {
+
+int tilesAtTable(const sandbox::Hand& hand) {
+    const auto& outcome = *hand.outcome();
+    int count = hand.wallSize();
+    for (int seat = 0; seat < kChangShaSeats; ++seat) {
+        const SeatTiles& own = hand.tilesOf(seat);
+        count += own.hand.size() + own.outs.size() + 3 * (own.pongs.size() + own.chows.size()) + 4 * own.kongs.size();
+    }
+    using enum CS_WIN_TYPE;
+    const bool birdIsWinningTile = outcome.way == HaiDiDraw || outcome.way == HaiDiDiscard;
+    const int winningTiles = outcome.way == NoWinner || outcome.way == Heavenly ? 0 : outcome.way == KongYaoDraw ? 2 : 1;
+    return count + winningTiles + (birdIsWinningTile ? 0 : outcome.birds.size());
+}
+
+TEST(Dealer, EveryHandOfAnAbsentPlayerEndsWithAllTilesAndNoPointsLost) {
+    sandbox::Sandbox servers;
+    const UserId player = servers.world()->addPlayer().id;
+    auto& table = servers.dealer().seat(player, {.room = sandbox::replyFile("rooms")["roominfo"].items().front()});
+
+    std::set<CS_WIN_TYPE> ways;
+    for (int hand = 0; hand < 1500; ++hand) {
+        table.startHand();
+        servers.game().advance(1000);
+        ASSERT_FALSE(table.isPlaying()) << "hand " << hand;
+        const auto& outcome = *table.hand()->outcome();
+        ASSERT_EQ(tilesAtTable(*table.hand()), 108) << "hand " << hand;
+        ASSERT_EQ(outcome.pointsOf(0) + outcome.pointsOf(1) + outcome.pointsOf(2) + outcome.pointsOf(3), 0);
+        ways.insert(outcome.way);
+    }
+    using enum CS_WIN_TYPE;
+    for (const auto way : {SelfDrawn, Discard, KongYaoDraw, KongYaoDiscard, RobbedKong, NoWinner}) {
+        EXPECT_TRUE(ways.contains(way)) << static_cast<int>(way);
+    }
+}
+
+}  // namespace
