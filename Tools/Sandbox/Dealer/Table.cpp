@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kTimeToSitDown = 1.5;
 constexpr UserId kFirstRobotId = 2000;
-constexpr std::array kRobotNames{"湘江老张", "岳麓小雨", "橘子洲头", "坡子街阿姨", "天心阁主", "辣椒炒肉", "杠上开花", "糖油粑粑"};
+constexpr std::array kRobotNames{"湘江老张", "岳麓小雨", "橘子洲头", "坡子街阿姨",
+                                 "天心阁主", "辣椒炒肉", "杠上开花", "糖油粑粑"};
 
 }  // namespace
 
@@ -125,15 +126,18 @@ void Table::settle() {
 void Table::pay(const Outcome& outcome) {
     for (int seat = 0; seat < kChangShaSeats; ++seat) {
         Player& player = playerAt(seat);
-        m_beansWon[seat] = static_cast<int>(std::max<std::int64_t>(outcome.pointsOf(seat) * basePoint(), -player.money));
+        m_beansWon[seat] =
+            static_cast<int>(std::max<std::int64_t>(outcome.pointsOf(seat) * basePoint(), -player.money));
         player.recordHand(m_beansWon[seat]);
-        player.score += outcome.pointsOf(seat);
-        if (m_setup.movesBeans) player.money = std::max<std::int64_t>(0, player.money + m_beansWon[seat] - room()["cost"].integer());
+        if (m_setup.movesBeans)
+            player.money = std::max<std::int64_t>(0, player.money + m_beansWon[seat] - room()["cost"].integer());
     }
 }
 
 void Table::sendSeating() {
-    const SeatState state = isPlaying() ? SeatState::Playing : m_setup.startsAtOnce && !m_hand ? SeatState::Ready : SeatState::Seated;
+    const SeatState state = isPlaying()                       ? SeatState::Playing
+                            : m_setup.startsAtOnce && !m_hand ? SeatState::Ready
+                                                              : SeatState::Seated;
     TableInfo seating;
     for (int seat = 0; seat < kChangShaSeats; ++seat) {
         TableInfoItem& item = *seating.add_info_list();
