@@ -1,5 +1,8 @@
 #include "App/Launch/Catalog.h"
 #include "ChangSha/Mediator/CSDeckMediator.h"
+#include "ChangSha/Mediator/CSOfflineGameMediator.h"
+#include "ChangSha/Mediator/CSOfflineMediator.h"
+#include "ChangSha/Mediator/CSRoleMediator.h"
 #include "ChangSha/Mediator/CSRoleTilesMediator.h"
 #include "ChangSha/Model/CSGameModel.h"
 #include "ChangSha/Model/CSOfflineModel.h"
@@ -9,4 +12,7 @@ void listChangShaFeature(Catalog& catalog) {
     catalog.model<CSOfflineModel>();
     catalog.mediator<CSDeckMediator>();
     catalog.mediator<CSRoleTilesMediator>();
+    catalog.mediator<CSOfflineMediator>();
+    catalog.mediator<CSOfflineGameMediator>();
+    catalog.mediator<CSRoleMediator>();
 }

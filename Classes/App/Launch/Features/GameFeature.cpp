@@ -1,5 +1,6 @@
 #include "App/Launch/Catalog.h"
 #include "Game/Mediator/DeckMediator.h"
+#include "Game/Mediator/RoleMediator.h"
 #include "Game/Mediator/RoleTilesMediator.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OfflineModel.h"
@@ -13,4 +14,5 @@ void listGameFeature(Catalog& catalog) {
     catalog.model<TableModel>();
     catalog.mediator<DeckMediator>();
     catalog.mediator<RoleTilesMediator>();
+    catalog.mediator<RoleMediator>();
 }

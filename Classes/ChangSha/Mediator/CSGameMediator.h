@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Game/Mediator/TableMediator.h"
+
+class CSCatchBirdLayer;
+
+// The Changsha table, online or offline.
+class CSGameMediator : public TableMediator {
+public:
+    static constexpr auto NAME = "CSGameMediator";
+
+    explicit CSGameMediator(std::string name = NAME);
+
+    void onRegister() override;
+
+protected:
+    // The screen of the result in the model.
+    virtual RefPtr<engine::Node> createResultLayer();
+
+    Views createViews() override;
+    void onTableClear() override;
+    void showStep(const ProcessStep& process) override;
+    void onStart() override;
+    void playHuEffect() override;
+    void showCatch() override;
+    float getResultDelay(RESULT_TYPE type) const override;
+    void showResult(RESULT_TYPE type) override;
+
+private:
+    void onKongYaoDice();
+    void onOtherOptTip();
+    void onClearTip() { onTableTipClear(); }
+    static void playResultEffect();
+
+    RefPtr<CSCatchBirdLayer> m_birds;
+};

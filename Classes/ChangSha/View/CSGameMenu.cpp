@@ -1,0 +1,79 @@
+#include "ChangSha/View/CSGameMenu.h"
+
+#include "App/Framework/AppModel.h"
+#include "Game/View/Screen.h"
+#include "SideGames/Bet/BetButton.h"
+#include "SideGames/Mammon/MammonButton.h"
+#include "SideGames/Model/BetModel.h"
+#include "SideGames/Model/MammonModel.h"
+
+namespace {
+
+constexpr float kColumnScale = 0.86f;
+
+}  // namespace
+
+CSGameMenu::CSGameMenu() : TableMenu(kColumnScale) {
+    auto* tasks = addItem(MENU::Tasks, pictureButton("button/btn_task_game.png", clickOf(MENU::Tasks)),
+                          {.at = columnAt(75), .anchor = Anchor::Right, .scale = screen::fit(kColumnScale)});
+    addRedPoint(MENU::Tasks, {3, tasks->getHeight() - 5});
+    addGuessCards();
+    addCornerEntries();
+
+    const Vec2 mammonAt = screen::stretched({64, 337}) + Vec2{49, 51} * screen::fit();
+    m_mammon = addItem(MENU::Mammon, make<MammonButton>(),
+                       {.at = mammonAt, .anchor = Anchor::TopRight, .scale = screen::fit(), .visible = false});
+    model<MammonModel>().setMammonButtonPos(mammonAt);
+}
+
+// The lottery and the seven-day gift share one place; the mediator shows at most one of them.
+void CSGameMenu::addCornerEntries() {
+    const Vec2 at{screen::width() - screen::fit(37) - screen::x(15), screen::height() - screen::fit(130)};
+    m_bet = addItem(MENU::Bet, make<BetButton>(), {.at = at, .scale = screen::fit()});
+    addRedPoint(MENU::Bet, {25, 25})->setScale(0.8f);
+    model<BetModel>().setBetButtonPos(at);
+
+    auto* gift =
+        addItem(MENU::SevenDaysGifts, pictureButton("button/btn_sevenday_gift.png", clickOf(MENU::SevenDaysGifts)),
+                {.at = at, .scale = screen::fit(0.8f), .visible = false});
+    addRedPoint(MENU::SevenDaysGifts, {87, gift->getHeight() - 20});
+}
+
+void CSGameMenu::addGuessCards() {
+    auto* guess = addItem(MENU::GuessCards, pictureButton("icon/icon_guess_card.png", clickOf(MENU::GuessCards)),
+                          {.at = columnAt(150), .anchor = Anchor::Right, .scale = screen::fit(), .visible = false});
+    m_guessLight = guess->add(sprite("icon/icon_guess_card_light.png"), {.at = guess->getCenter(), .visible = false});
+    m_freeArrow = guess->add(sprite("bg/bg_purple_arrow.png"),
+                             {.at = {5, guess->getHeight() / 2}, .anchor = Anchor::Right, .visible = false});
+    m_freeArrow->add(bitmapLabel("免费", "fonts/common_fnt_7.fnt"),
+                     {.at = m_freeArrow->getCenter() + Vec2{-5, 2}, .scale = 0.7f});
+}
+
+Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
+    return m_redPoints[menu] =
+               getMenuItem<Node>(menu)->add(sprite("bg/bg_red_circle.png"), {.at = at, .visible = false});
+}
+
+void CSGameMenu::updateGuessFreeTip(bool visible) {
+    m_freeArrow->stopAllActions();
+    m_freeArrow->setVisible(visible);
+    if (!visible) return;
+    m_freeArrow->setX(5);
+    m_freeArrow->run(act::forever(act::sequence(act::moveBy(0.3f, {-10, 0}), act::moveBy(0.3f, {10, 0}))));
+}
+
+void CSGameMenu::updateBetButton() {
+    m_bet->updateButton();
+}
+
+void CSGameMenu::updateMammonButton(std::int64_t deposit, std::int64_t cost) {
+    m_mammon->updateView(deposit, cost);
+}
+
+void CSGameMenu::hiddenBet(const std::string& text) {
+    m_bet->hiddenBet(text);
+}
+
+void CSGameMenu::hiddenMammon(const std::string& text) {
+    m_mammon->hiddenMammon(text);
+}

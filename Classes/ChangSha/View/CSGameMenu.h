@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Game/View/Menus/TableMenu.h"
+
+class BetButton;
+class MammonButton;
+
+// The buttons of the Changsha table, where the side features stand along the right edge.
+class CSGameMenu : public TableMenu {
+public:
+    CSGameMenu();
+
+    void updateGuessFreeTip(bool visible) override;
+    void updateGuessCardLight(bool visible) override { m_guessLight->setVisible(visible); }
+    void updateBetButton() override;
+    // This table never shows the god of wealth.
+    void setMammonButtonVisible(bool) override { setMenuVisible(MENU::Mammon, false); }
+    void updateMammonButton(std::int64_t deposit, std::int64_t cost) override;
+    void hiddenBet(const std::string& text) override;
+    void hiddenMammon(const std::string& text) override;
+
+protected:
+    void setRedPointVisible(MENU menu, bool visible) override { m_redPoints.at(menu)->setVisible(visible); }
+
+private:
+    void addCornerEntries();
+    void addGuessCards();
+    Node* addRedPoint(MENU menu, Vec2 at);
+
+    BetButton* m_bet;
+    MammonButton* m_mammon;
+    Node* m_guessLight;
+    Node* m_freeArrow;
+    std::map<MENU, Node*> m_redPoints;
+};

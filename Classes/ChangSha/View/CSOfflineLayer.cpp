@@ -1,0 +1,58 @@
+#include "ChangSha/View/CSOfflineLayer.h"
+
+#include "App/Config/Degrees.h"
+#include "App/Config/RobotNames.h"
+#include "App/Model/Profile.h"
+#include "Game/View/Screen.h"
+#include "Shared/Events/MenuEvents.h"
+#include "Shared/Events/OfflineGameEvents.h"
+#include "UI/Menus/CommonMenu.h"
+#include "UI/Widgets/Avatar.h"
+
+namespace {
+
+RefPtr<Node> createPortrait() {
+    constexpr auto kDisc = "bg/bg_head_default.png";
+    const Size disc = imageSize(kDisc);
+    const auto face = make<Avatar>();
+    face->updateOfflineName(config::getOfflineIconRes(0));
+
+    const auto frame = nineSlice("bg/bg_head_out_round.png");
+    auto* clip = frame->add(make<engine::ClipStencil>(sprite(kDisc)), {.at = frame->getCenter()});
+    clip->add(sprite(kDisc));
+    clip->add(face, {.scale = std::max(disc.width / face->getWidth(), disc.height / face->getHeight())});
+    return frame;
+}
+
+}  // namespace
+
+CSOfflineLayer::CSOfflineLayer() {
+    add(sprite("bg/bg_offline.jpg"), {.anchor = Anchor::BottomLeft})->setScale(screen::x(1), screen::y(1));
+    add(sprite("logo/logo_big.png"), {.at = screen::center() + screen::stretched({0, 125}), .scale = screen::fit()});
+    add(pictureButton("button/btn_arrow_back.png", [] { clickMenu(MENU::Back); }),
+        {.at = {screen::x(14), screen::height() - screen::y(45)},
+         .anchor = Anchor::Left,
+         .scale = screen::fit(),
+         .visible = !profile::isPureOfflineVersion()});
+
+    const auto enter = withClick([] { dispatchEvent(NTF_OFFLINE_ENTER, PLAY_TYPE::ChangSha); });
+    add(pictureButton("changsha/button/btn_offline_changsha.png", enter),
+        {.at = screen::center() + screen::stretched({200, -145}), .scale = screen::fit()});
+    setKeyEnabled(true);
+}
+
+bool CSOfflineLayer::onKeyReleased(Key key) {
+    if (key == Key::Back) dispatchEvent(NTF_MENU_CLICK, MENU::Back);
+    return key == Key::Back;
+}
+
+void CSOfflineLayer::showExpInfo(int totalFan) {
+    auto* strip = add(make<Node>(), {.at = screen::stretched({75, 36}), .scale = screen::fit()});
+    strip->add(nineSlice("bg/bg_deep_green_slide.png", Size{370, 40}),
+               {.anchor = Anchor::Left, .scale = 1.22f, .opacity = 178});
+    auto* level = strip->add(label(engine::format("等级：%d", config::getDegreeLevel(totalFan)), 30),
+                             {.at = {50, 0}, .anchor = Anchor::Left});
+    strip->add(label(engine::format("总番值：%d", totalFan), 30),
+               {.at = {level->getBoundingBox().right() + 40, 0}, .anchor = Anchor::Left});
+    add(createPortrait(), {.at = screen::stretched({10, 10}), .anchor = Anchor::BottomLeft, .scale = screen::fit()});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "App/Util/WindowUtil.h"
+
+// The measures in which the table is laid out.
+namespace screen {
+
+inline float width() {
+    return util::WindowUtil::sizeDevice.width;
+}
+inline float height() {
+    return util::WindowUtil::sizeDevice.height;
+}
+inline engine::Vec2 center() {
+    return util::WindowUtil::sizeDevice.center();
+}
+
+// A design length, stretched with the window's width, with its height, or with the lesser of the two.
+inline float x(float design) {
+    return design * util::WindowUtil::scaleX;
+}
+inline float y(float design) {
+    return design * util::WindowUtil::scaleY;
+}
+inline float fit(float design = 1) {
+    return design * util::WindowUtil::scaleFit;
+}
+
+inline engine::Vec2 stretched(engine::Vec2 design) {
+    return {x(design.x), y(design.y)};
+}
+
+}  // namespace screen

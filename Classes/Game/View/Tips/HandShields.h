@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Shared/Records/TableRecords.h"
+#include "UI/Kit.h"
+
+// The bands that dim the own hand while it is played for the player.
+
+// After a declared ready hand. It takes no touches.
+struct HandReadyNode : Node {
+    HandReadyNode();
+};
+
+// During automatic play, with the button that ends it.
+struct AutoPlayNode : HandReadyNode {
+    AutoPlayNode();
+};
+
+// While the server plays for the player. A tap on the hand is a click on MENU::CancelTrusteeship.
+class TrusteeshipNode : public Node {
+public:
+    TrusteeshipNode();
+
+    void updateStatus(TRUSTEESHIP status) { setVisible(status == TRUSTEESHIP::On); }
+    // Makes the band cover something of that size.
+    void updateHeight(Size covered);
+
+protected:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch&) override;
+
+private:
+    Node* m_background;
+};
