@@ -15,7 +15,7 @@ const SceneRecipe SceneSplash{{"SplashMediator"}};
 
 const SceneRecipe SceneHall{{"HallMediator",
                              "CSPlayTypeLayerMediator",
-                             "NavigateMediator",
+                             "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
                              "AccountMediator",
                              "MailMediator",
                              "TaskMediator",
@@ -37,7 +37,7 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "PrivyMenuMediator",
                              "InvitedMediator"}};
 
-const SceneRecipe SceneRoom{{"HallMediator",           "NavigateMediator",  "AccountMediator",
+const SceneRecipe SceneRoom{{"HallMediator",           "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",  "AccountMediator",
                              "MailMediator",           "TaskMediator",      "SignMediator",
                              "HallHelpMediator",       "PaymentMediator",   "BetMediator",
                              "ActivityMediator",       "ShopMediator",      "SevenDaysGiftBagMediator",
@@ -53,7 +53,7 @@ const SceneRecipe SceneGame{{"OnlineGameMediator", "CommonErrorMediator", "GameE
 const SceneRecipe SceneOfflineGame{{"OfflineGameMediator"}};
 
 const SceneRecipe ScenePrivy{
-    {"HallMediator",      "NavigateMediator",       "AccountMediator",         "MailMediator",
+    {"HallMediator",      "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",       "AccountMediator",         "MailMediator",
      "TaskMediator",      "SignMediator",           "HallHelpMediator",        "PaymentMediator",
      "BetMediator",       "ShopMediator",           "ActivityMediator",        "SevenDaysGiftBagMediator",
      "HornMediator",      "ExchangeCenterMediator", "PrivyMenuMediator",       "UserCenterMediator",
@@ -64,7 +64,7 @@ const SceneRecipe ScenePrivyGame{{"PrivyGameMediator", "CommonErrorMediator", "G
                                   "SevenDaysGiftBagMediator", "AccountSecurityMediator"}};
 
 const SceneRecipe SceneAttached{{"HallMediator",
-                                 "NavigateMediator",
+                                 "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
                                  "AccountMediator",
                                  "MailMediator",
                                  "TaskMediator",
@@ -89,7 +89,7 @@ const SceneRecipe SceneAttached{{"HallMediator",
 const SceneRecipe SceneAttachedGame{
     {"AccountSecurityMediator", "ShopMediator", "CommonErrorMediator", "GameServerMediator"}};
 
-const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "AccountMediator", "MailMediator",
+const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator", "MailMediator",
                                     "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator",
                                     "CompetitionMediator", "HornMediator", "AccountSecurityMediator",
                                     "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};

@@ -20,6 +20,8 @@ inline constexpr Event<SCENE> NTF_HALL_SCENE_CHANGE{"NTF_HALL_SCENE_CHANGE"};
 inline constexpr Event<> NTF_SCENE_EXIT{"NTF_SCENE_EXIT"};
 inline constexpr Event<> NTF_SHOW_EXITDIALOG{"NTF_SHOW_EXITDIALOG"};
 inline constexpr Event<> NTF_CHANGE_SERVER{"NTF_CHANGE_SERVER"};
+// An update check has found no newer client.
+inline constexpr Event<> NTF_CHECKUPDATE_NEW{"NTF_CHECKUPDATE_NEW"};
 
 inline constexpr Event<> NTF_NAVIGATE_UPDATE{"NTF_NAVIGATE_UPDATE"};
 inline constexpr Event<> NTF_HIDE_MORE_PANNEL{"NTF_HIDE_MORE_PANNEL"};

@@ -29,6 +29,7 @@ protected:
 
     // Makes a button known to getMenuItem(); addItem() also adds it to the bar.
     void setMenuItem(MENU menu, Node* item) { m_items[menu] = item; }
+    void clearMenuItems() { m_items.clear(); }
     template <class T>
     T* addItem(MENU menu, const RefPtr<T>& item, const engine::Placement& placement = {}) {
         setMenuItem(menu, item);

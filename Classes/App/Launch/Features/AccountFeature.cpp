@@ -1,3 +1,4 @@
+#include "Account/Login/LoginController.h"
 #include "Account/Model/RealNameModel.h"
 #include "Account/Model/RemoteModel.h"
 #include "App/Launch/Catalog.h"
@@ -5,4 +6,5 @@
 void listAccountFeature(Catalog& catalog) {
     catalog.model<RemoteModel>();
     catalog.model<RealNameModel>();
+    catalog.controller<LoginController>();
 }

@@ -1,4 +1,9 @@
 #include "App/Launch/Catalog.h"
+#include "Hall/Entry/HallController.h"
+#include "Hall/Entry/HallMediator.h"
+#include "Hall/Errors/ErrorMediators.h"
+#include "Hall/Navigation/NavigateMediator.h"
+#include "Hall/PlayType/PlayTypeMediator.h"
 #include "Hall/Model/PreloadModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/Splash/PreloadController.h"
@@ -8,5 +13,12 @@ void listHallFeature(Catalog& catalog) {
     catalog.model<PreloadModel>();
     catalog.model<RoomModel>();
     catalog.controller<PreloadController>();
+    catalog.controller<HallController>();
     catalog.mediator<SplashMediator>();
+    catalog.mediator<HallMediator>();
+    catalog.mediator<NavigateMediator>();
+    catalog.mediator<CSPlayTypeLayerMediator>();
+    catalog.mediator<CommonErrorMediator>();
+    catalog.mediator<GameErrorMediator>();
+    catalog.mediator<GameServerMediator>();
 }

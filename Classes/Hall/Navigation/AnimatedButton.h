@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Scene/Armature.h"
+#include "UI/Menus/CommonMenu.h"
+
+// A menu button that plays an animation, darkened while it is held down.
+inline RefPtr<CommonMenuItem> animatedButton(const std::string& animation, float speed, Button::Callback onClick) {
+    const auto look = [&](Color tint) {
+        auto armature = make<engine::Armature>(animation);
+        armature->place({.anchor = Anchor::BottomLeft, .color = tint});
+        armature->setSpeed(speed);
+        armature->play(0, true);
+        return armature;
+    };
+    return make<CommonMenuItem>(look(Colors::White), look(Palette::Pressed), std::move(onClick));
+}
