@@ -6,9 +6,10 @@
 #include "ChangSha/Rules/TileFunctions.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
+#include "UI/Tiles/TileCard.h"
 
 void TableVoices::sayTile(int tile) const {
-    if (tile < 0) return;
+    if (!TileCard::isValidId(tile)) return;
     util::MusicUtil::PlayEffectMusic(
         engine::format("%ssfx_tile_%d%d.mp3", folder, game::suitOf(tile), game::faceOf(tile)));
 }

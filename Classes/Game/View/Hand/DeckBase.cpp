@@ -26,6 +26,7 @@ DeckBase::DeckBase(const QYVIEWHANDTILES& hand, const MeldStyle& style)
 }
 
 bool DeckBase::update(Tiles tiles, int missingSuit, bool autoPlay) {
+    std::erase_if(tiles, std::not_fn(TileCard::isValidId));
     m_autoPlay = autoPlay;
     moveHome();
     const bool isWhole = TileSet::update(std::move(tiles), missingSuit, autoPlay);

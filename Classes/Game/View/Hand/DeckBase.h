@@ -9,7 +9,7 @@
 // turns out to hold a tile that the model's hand lacks, it is rebuilt from the model.
 class DeckBase : public TileSet {
 public:
-    // The row.
+    // The row. An id that is no tile is left out.
     bool update(Tiles tiles, int missingSuit, bool autoPlay) override;
     // Lays the row out behind the melds and tells the model where a drawn tile goes.
     void updateTilesPos();
