@@ -7,10 +7,10 @@
 // gets only a logo and two buttons.
 class CSResultLayer : public ResultScreen, public EventWrapper {
 public:
-    CSResultLayer(bool online, const QYCSRESULTDATA& result);
+    CSResultLayer(bool online, const QYCSRESULTDATA& hand);
 
 private:
-    void initPanels(Node* container, bool online, const QYCSRESULTDATA& result);
+    void initPanels(Node* container, bool online, const QYCSRESULTDATA& hand);
     void initMenu();
     void initNoWinner(Node* container);
     void addCloseButton();

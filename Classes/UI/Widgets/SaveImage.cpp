@@ -5,12 +5,18 @@
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
 
-void SaveImage::saveImage(const Node* node, Event<bool> completion) {
-    const Node& subject = node ? *node : *runningScene();
-    const auto image = engine::renderToImage(subject, subject.getSize());
+std::string SaveImage::writeScreenshot(const Node& node) {
+    const auto image = engine::renderToImage(node, node.getSize());
     const std::string path = engine::Files::dataPath("screenshot.jpg");
-    if (!image || !image->save(path)) return engine::log("SaveImage::saveImage >>> no picture could be written");
-
+    if (!image || !image->save(path)) {
+        engine::log("SaveImage::writeScreenshot >>> no picture could be written");
+        return {};
+    }
     engine::ImageCache::getInstance()->remove(path);
-    PlatformFunction::onSaveImage(path, completion);
+    return path;
+}
+
+void SaveImage::saveImage(const Node* node, Event<bool> completion) {
+    const std::string path = writeScreenshot(node ? *node : *runningScene());
+    if (!path.empty()) PlatformFunction::onSaveImage(path, completion);
 }

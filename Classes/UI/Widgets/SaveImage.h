@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Event.h"
 
 namespace engine {
@@ -7,6 +9,9 @@ class Node;
 }
 
 namespace SaveImage {
+
+// Draws a node into "screenshot.jpg" and gives the file's path, or nothing when it could not be written.
+std::string writeScreenshot(const engine::Node& node);
 
 // Draws a node, or with null the whole scene, into "screenshot.jpg" and has the host put it among the device's
 // pictures. The host reports the outcome with `completion`.

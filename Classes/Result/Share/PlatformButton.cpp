@@ -1,0 +1,35 @@
+#include "Result/Share/PlatformButton.h"
+
+#include "App/Util/Lists.h"
+#include "UI/Kit.h"
+
+namespace {
+
+struct PlatformLook {
+    SocialPlatform platform;
+    const char* icon;
+    const char* name;
+};
+constexpr PlatformLook kPlatforms[] = {
+    {SocialPlatform::WECHAT_SESSION, "icon/share/wechatsession.png", "微信朋友"},
+    {SocialPlatform::WECHAT_TIMELINE, "icon/share/wechattimeline.png", "朋友圈"},
+    {SocialPlatform::QQ_FRIEND, "icon/share/qq.png", "QQ好友"},
+    {SocialPlatform::QQ_ZONE, "icon/share/qzone.png", "QQ空间"},
+    {SocialPlatform::SINA_WEIBO, "icon/share/sina.png", "微博"},
+};
+
+}  // namespace
+
+RefPtr<Button> platformButton(SocialPlatform platform, const PlatformCaption& caption,
+                              const std::function<void(SocialPlatform)>& onPick) {
+    const PlatformLook* look = util::findBy(kPlatforms, &PlatformLook::platform, platform);
+    if (!look) return nullptr;
+
+    const auto namedIcon = [&] {
+        const auto icon = sprite(look->icon);
+        icon->add(label(look->name, caption.fontSize, caption.color),
+                  {.at = {icon->getWidth() / 2, -caption.gap}, .anchor = Anchor::Top, .opacity = caption.opacity});
+        return icon;
+    };
+    return lookButton(namedIcon, withClick([onPick, platform] { onPick(platform); }));
+}
