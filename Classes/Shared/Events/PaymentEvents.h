@@ -4,6 +4,9 @@
 #include "Shared/Events/Event.h"
 #include "Shared/Records/PaymentRecords.h"
 
+// Starts a purchase, for a feature that cannot call Payment::pay itself.
+inline constexpr Event<GoodsName> EVT_PAY{"EVT_PAY"};
+
 // Resumes a purchase after the real-name tip. As a QYEVENTINFO holds it meanwhile, the goods travel in a map.
 inline constexpr Event<engine::ValueMap> EVT_PAY_IMMEDIATE{"EVT_PAY_IMMEDIATE"};
 inline constexpr auto kGoodsNameKey = "goodsname";

@@ -2,15 +2,15 @@
 
 #include "App/Framework/View.h"
 
-// A small yellow speech bubble that is as wide as its text and points down. Anchored at (0, 0).
+// A yellow speech bubble as wide as its text, with an arrow under its right end. Anchored at (0, 0).
 class CommonYellowTip : public Node {
 public:
-    explicit CommonYellowTip(const std::string& text = {});
+    explicit CommonYellowTip(const std::string& text);
 
     void updateView(const std::string& text);
 
 private:
     Node* m_bubble;
-    Label* m_label;
+    Label* m_text;
     Node* m_arrow;
 };
