@@ -7,12 +7,12 @@
 #include "App/Util/MusicUtil.h"
 #include "ChangSha/Model/CSGameModel.h"
 #include "ChangSha/View/CSCatchBirdLayer.h"
+#include "ChangSha/View/CSDirectionCountTime.h"
 #include "ChangSha/View/CSGameMenu.h"
 #include "ChangSha/View/CSOptionLayer.h"
 #include "ChangSha/View/CsGameTipLayer.h"
 #include "Engine/Core/Random.h"
 #include "Game/Model/TableModel.h"
-#include "Game/View/Table/DirectionCountTime.h"
 #include "Game/View/Voices.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
@@ -65,7 +65,7 @@ CSGameMediator::CSGameMediator(std::string name) : TableMediator(std::move(name)
 
 CSGameMediator::Views CSGameMediator::createViews() {
     m_birds = make<CSCatchBirdLayer>();
-    return {.compass = make<DirectionCountTime>(kMaxSeats),
+    return {.compass = make<CSDirectionCountTime>(),
             .options = make<CSOptionLayer>(),
             .menu = make<CSGameMenu>(),
             .tips = make<CsGameTipLayer>(),

@@ -9,23 +9,6 @@
 #include "UI/Menus/CommonMenu.h"
 #include "UI/Widgets/Avatar.h"
 
-namespace {
-
-RefPtr<Node> createPortrait() {
-    constexpr auto kDisc = "bg/bg_head_default.png";
-    const Size disc = imageSize(kDisc);
-    const auto face = make<Avatar>();
-    face->updateOfflineName(config::getOfflineIconRes(0));
-
-    const auto frame = nineSlice("bg/bg_head_out_round.png");
-    auto* clip = frame->add(make<engine::ClipStencil>(sprite(kDisc)), {.at = frame->getCenter()});
-    clip->add(sprite(kDisc));
-    clip->add(face, {.scale = std::max(disc.width / face->getWidth(), disc.height / face->getHeight())});
-    return frame;
-}
-
-}  // namespace
-
 CSOfflineLayer::CSOfflineLayer() {
     add(sprite("bg/bg_offline.jpg"), {.anchor = Anchor::BottomLeft})->setScale(screen::x(1), screen::y(1));
     add(sprite("logo/logo_big.png"), {.at = screen::center() + screen::stretched({0, 125}), .scale = screen::fit()});
@@ -54,5 +37,6 @@ void CSOfflineLayer::showExpInfo(int totalFan) {
                              {.at = {50, 0}, .anchor = Anchor::Left});
     strip->add(label(engine::format("总番值：%d", totalFan), 30),
                {.at = {level->getBoundingBox().right() + 40, 0}, .anchor = Anchor::Left});
-    add(createPortrait(), {.at = screen::stretched({10, 10}), .anchor = Anchor::BottomLeft, .scale = screen::fit()});
+    add(make<Head>(), {.at = screen::stretched({10, 10}), .anchor = Anchor::BottomLeft, .scale = screen::fit()})
+        ->updateLocalFace(config::getOfflineIconRes(0));
 }

@@ -28,6 +28,7 @@ void TrusteeshipComponent::onUpdateTrusteeship() {
     updateButton();
     if (isOn) {
         if (!m_shield) m_shield.show(LAYER::TableParts, make<TrusteeshipNode>());
+        m_shield->updateStatus(TRUSTEESHIP::On);
         table().onFuncMenuSetVisible(FUNC_MENU::Hide);
         table().options().clear();
     } else {
@@ -38,7 +39,9 @@ void TrusteeshipComponent::onUpdateTrusteeship() {
 
 void TrusteeshipComponent::onMenuClick(MENU menu) {
     if (menu == MENU::Trusteeship) app->gameService->SendTrusteeship(TRUSTEESHIP::On);
-    if (menu == MENU::CancelTrusteeship) app->gameService->SendTrusteeship(TRUSTEESHIP::Off);
+    if (menu != MENU::CancelTrusteeship) return;
+    if (m_shield) m_shield->trusteeshipCanceling();
+    app->gameService->SendTrusteeship(TRUSTEESHIP::Off);
 }
 
 void TrusteeshipComponent::onUpdateProcess(const ProcessStep& process) {

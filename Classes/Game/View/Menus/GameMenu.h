@@ -9,6 +9,11 @@ public:
     GameMenu();
 
     void setMenuVisible(MENU menu, bool visible) override;
+    // Leaves only the chat and the listed buttons, which move up into the first places.
+    void setTopMenuVisible(const std::vector<MENU>& shown);
+    // For developers; no button is bound to it.
+    static void onOfflineTest();
+
     void setMoreMenuPos(Vec2 position);
     void setMoreMenuVisible(bool visible) { m_more->setVisible(visible); }
     void hideMoreMenu() { m_more->hide(); }
@@ -28,4 +33,5 @@ protected:
 
 private:
     GameMoreMenu* m_more;
+    std::vector<Vec2> m_places;
 };

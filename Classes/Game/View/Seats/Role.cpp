@@ -139,6 +139,11 @@ void Role::updateCompetitionScore(int score) {
     if (m_direction == SEAT::Self) m_nickname->setVisible(false);
 }
 
+void Role::updateNickScorePos(Vec2 nickname, Vec2 money) {
+    m_nickname->setPosition(nickname);
+    m_money->setPosition(money);
+}
+
 void Role::updateMarks(const QYROLEMARK& mark) {
     switch (mark.kind) {
         case ROLE_MARK::Banker: return showBanker(mark.value);

@@ -24,8 +24,10 @@ public:
     void updateView(const QYDISPLAYEDINFO& info, bool isCompetition);
     void updateViewOffline(const QYDISPLAYEDINFO& info);
     void updateCompetitionScore(int score);
+    void updateNickScorePos(Vec2 nickname, Vec2 money);
 
     void updateMarks(const QYROLEMARK& mark);
+    void setBankVisible(bool visible) { m_banker->setVisible(visible); }
     void clearMarks();
     void clearKongMarks();
     void missingSuitTip(bool waiting) { m_missingWait->setVisible(waiting); }

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr auto kTapText = "点 击 取 消 托 管";
 constexpr float kTapBandHeight = 130;
 
 Node* addBand(Node* parent) {
@@ -31,9 +32,14 @@ AutoPlayNode::AutoPlayNode() {
 }
 
 TrusteeshipNode::TrusteeshipNode() : Node({screen::width(), screen::fit(kTapBandHeight)}), m_background(addBand(this)) {
-    add(bitmapLabel("点 击 取 消 托 管", "fonts/common_fnt_2.fnt"),
-        {.at = {getWidth() / 2, screen::fit(52)}, .anchor = Anchor::Bottom, .scale = screen::fit(1.3f)});
+    m_text = add(bitmapLabel(kTapText, "fonts/common_fnt_2.fnt"),
+                 {.at = {getWidth() / 2, screen::fit(52)}, .anchor = Anchor::Bottom, .scale = screen::fit(1.3f)});
     setTouchEnabled(true);
+}
+
+void TrusteeshipNode::updateStatus(TRUSTEESHIP status) {
+    m_text->setText(kTapText);
+    setVisible(status == TRUSTEESHIP::On);
 }
 
 void TrusteeshipNode::updateHeight(Size covered) {

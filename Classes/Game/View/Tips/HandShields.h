@@ -20,7 +20,9 @@ class TrusteeshipNode : public Node {
 public:
     TrusteeshipNode();
 
-    void updateStatus(TRUSTEESHIP status) { setVisible(status == TRUSTEESHIP::On); }
+    // The player has asked to play again; the shield stays until the server agrees.
+    void trusteeshipCanceling() { m_text->setText("正在取消托管"); }
+    void updateStatus(TRUSTEESHIP status);
     // Makes the band cover something of that size.
     void updateHeight(Size covered);
 
@@ -30,4 +32,5 @@ protected:
 
 private:
     Node* m_background;
+    Label* m_text;
 };

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "ChangSha/Mediator/CSOfflineGameMediator.h"
+#include "ChangSha/Model/CSOfflineModel.h"
+#include "Game/Mediator/TrusteeshipComponent.h"
+#include "Game/Model/GameModelBase.h"
+#include "Game/View/Menus/TableMenu.h"
+#include "Game/View/Overlays/GrabRedBagLayer.h"
+#include "Shared/Events/ChatEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/ResultEvents.h"
+#include "Tests/Game/Table/TableFixture.h"
+
+namespace {
+
+constexpr auto kTab = "btn_function_arrow";
+
+struct TableMenus : TableFixture {
+    std::vector<MENU>& clicks = heard(NTF_MENU_CLICK);
+};
+
+TEST_F(TableMenus, ChatRestsForFiveSecondsAfterTheLastMessage) {
+    WholeTable table(game, PLAY_TYPE::ChangSha);
+    dispatchEvent(NTF_CHAT_MENU_UNABLE);
+    game.wait(3);
+    dispatchEvent(NTF_CHAT_MENU_UNABLE);
+    game.wait(4);
+    game.tap("btn_chat");
+    game.expect("10秒钟可发送一次，休息一下吧~");
+    EXPECT_TRUE(clicks.empty());
+    game.wait(1.1f);
+    game.tap("btn_chat");
+    EXPECT_EQ(clicks, std::vector{MENU::Chat});
+}
+
+TEST_F(TableMenus, TheFunctionMenuClosesWithoutLeavingTheTableAndOpensAgain) {
+    WholeTable table(game, PLAY_TYPE::ChangSha);
+    game.tap(kTab);
+    game.drag({1100, 100}, {600, 100});
+    ASSERT_TRUE(table->functionMenu());
+    game.back();
+    EXPECT_FALSE(table->functionMenu());
+
+    game.tap(kTab);
+    ASSERT_TRUE(table->functionMenu());
+    game.tap(Vec2{600, 400});
+    EXPECT_FALSE(table->functionMenu());
+    EXPECT_TRUE(clicks.empty());
+    game.back();
+    EXPECT_EQ(clicks, std::vector{MENU::Back});
+}
+
+TEST_F(TableMenus, TrusteeshipCanBeAddedToTheChangShaTableAndEndsWithIt) {
+    WholeTable table(game, PLAY_TYPE::ChangSha);
+    auto* trusteeship = table->addComponent<TrusteeshipComponent>();
+    game.tap(kTab);
+    game.tap("btn_func_trusteeship");
+    EXPECT_TRUE(clicks.empty());
+    trusteeship->onTrusteeshipEnable(true);
+    game.tap("btn_func_trusteeship");
+
+    table.offer({{OPT_TYPE::Pong, {0}}});
+    table.state().setTrusteeship(true);
+    dispatchEvent(NTF_UPDATE_TRUSTEESHIP);
+    EXPECT_FALSE(table->functionMenu());
+    EXPECT_FALSE(game.sees("btn_pong"));
+    game.tap(Vec2{640, 200});
+    game.tap("点 击 取 消 托 管");
+    EXPECT_EQ(clicks, (std::vector{MENU::Trusteeship, MENU::CancelTrusteeship}));
+
+    appView->removeMediator(table->getName());
+    game.step();
+    dispatchEvent(NTF_UPDATE_TRUSTEESHIP);
+    EXPECT_EQ(appView->getLayer(LAYER::TableParts)->getChildCount(), 0);
+}
+
+TEST_F(TableMenus, TheMoreRowHoldsWhatIsShownAndQueuesNewsWhileClosed) {
+    WholeTable table(game, PLAY_TYPE::RoreDi);
+    table->menu().hiddenBet("一");
+    table->menu().hiddenMammon("二");
+    game.wait(3);
+    EXPECT_TRUE(game.sees("[rez]一") && !game.sees("[拜财神]二"));
+    game.wait(1);
+    EXPECT_TRUE(!game.sees("[rez]一") && game.sees("[拜财神]二"));
+
+    table->menu().setMenuVisible(MENU::GuessCards, true);
+    game.tap("btn_minigame");
+    EXPECT_EQ(placeOf("btn_task_game").x - placeOf("btn_guesscard").x, 97);
+    game.tap("btn_chat");
+    game.expectGone("btn_task_game");
+    EXPECT_EQ(clicks, std::vector{MENU::Chat});
+
+    for (const MENU entry : {MENU::Bet, MENU::GuessCards, MENU::Tasks}) table->menu().setMenuVisible(entry, false);
+    EXPECT_FALSE(game.sees("btn_minigame"));
+}
+
+TEST_F(TableMenus, TheOfflineStartButtonShowsBetweenHands) {
+    WholeTable table(game, PLAY_TYPE::ChangSha, make<CSOfflineGameMediator>());
+    EXPECT_TRUE(game.sees("开始游戏"));
+    EXPECT_FALSE(game.sees("btn_chat"));
+    table.step(PROCESS::Start);
+    EXPECT_FALSE(game.sees("开始游戏"));
+    EXPECT_TRUE(model<CSOfflineModel>().isGameStarted());
+    dispatchEvent(NTF_REMOVE_RESULT);
+    EXPECT_TRUE(game.sees("开始游戏"));
+    EXPECT_FALSE(model<CSOfflineModel>().isGameStarted());
+}
+
+TEST_F(TableMenus, ARedBagIsGrabbedByItsWholeId) {
+    constexpr RedBagId kId = 0x1'8000'0001;
+    const auto& grabs = heard(EVT_GRAB_TABLE_REDBAG);
+    appView->getLayer(LAYER::OverDialogs)->add(make<GrabRedBagLayer>())->addNewRedBag(kId);
+    const auto bags = game.shown<RedBagBtn>();
+    ASSERT_GE(bags.size(), 10u);
+    game.tap(std::ranges::min(bags, {}, [](Node* bag) { return std::abs(bag->getY() - 400); }));
+    EXPECT_EQ(grabs, std::vector{kId});
+    game.wait(6);
+    EXPECT_TRUE(game.shown<RedBagBtn>().empty());
+}
+
+}  // namespace
