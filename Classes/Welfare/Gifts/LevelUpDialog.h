@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Shared/Records/GiftRecords.h"
+#include "UI/Dialogs/BaseDialog.h"
+
+// Congratulates the player on a new level and lists its rewards, which the server has already credited. Any tap or the
+// back key closes it.
+class LevelUpDialog : public BaseDialog {
+public:
+    explicit LevelUpDialog(const QYLEVELUPCONFIG& level);
+};
