@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Account/Model/RemoteModel.h"
 #include "App/Model/Profile.h"
 #include "App/Model/UserModel.h"
 #include "App/Util/MusicUtil.h"
@@ -14,6 +15,7 @@
 #include "Engine/Core/Random.h"
 #include "Game/Model/TableModel.h"
 #include "Game/View/Voices.h"
+#include "Result/ChangSha/CSResultLayer.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
 #include "Welfare/Model/SevenDaysGiftBagModel.h"
@@ -127,9 +129,8 @@ float CSGameMediator::getResultDelay(RESULT_TYPE type) const {
     return type == RESULT_TYPE::NoWinner ? 2 : 0;
 }
 
-// There is no result screen yet.
 RefPtr<Node> CSGameMediator::createResultLayer() {
-    return nullptr;
+    return make<CSResultLayer>(!model<RemoteModel>().getIsOffline(), model<CSGameModel>().getResultData());
 }
 
 void CSGameMediator::showResult(RESULT_TYPE type) {

@@ -9,7 +9,7 @@
 // Where a wish to join the duel comes from.
 enum class DUEL_ENTRY { HornLink = 0, PlayAgain = 1 };
 
-enum class DUEL_MENU { Unlocked = 0, Locked = 1 };
+enum class DUEL_MENU { Locked = 0, Unlocked = 1 };
 
 enum class RELIVE_DIALOG { Show = 0, Remove = 1 };
 
