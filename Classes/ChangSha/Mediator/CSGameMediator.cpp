@@ -129,13 +129,10 @@ float CSGameMediator::getResultDelay(RESULT_TYPE type) const {
     return type == RESULT_TYPE::NoWinner ? 2 : 0;
 }
 
-RefPtr<Node> CSGameMediator::createResultLayer() {
-    return make<CSResultLayer>(!model<RemoteModel>().getIsOffline(), model<CSGameModel>().getResultData());
-}
-
 void CSGameMediator::showResult(RESULT_TYPE type) {
     onRemoveResult();
-    resultSlot().show(LAYER::Results, createResultLayer());
+    const bool isOnline = !model<RemoteModel>().getIsOffline();
+    resultSlot().show(LAYER::Results, make<CSResultLayer>(isOnline, model<CSGameModel>().getResultData()));
     if (type != RESULT_TYPE::None) playResultEffect();
 }
 

@@ -14,9 +14,6 @@ public:
     void onRegister() override;
 
 protected:
-    // The screen of the result in the model.
-    virtual RefPtr<engine::Node> createResultLayer();
-
     Views createViews() override;
     void onTableClear() override;
     void showStep(const ProcessStep& process) override;

@@ -15,6 +15,7 @@
 #include "Game/View/Table/DirectionCountTime.h"
 #include "Game/View/Tips/GameTipLayer.h"
 #include "Match/Model/DuelMatchModel.h"
+#include "Result/Common/ResultScreen.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"

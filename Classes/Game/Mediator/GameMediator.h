@@ -28,7 +28,7 @@ protected:
     };
     // The brief result goes on screen and leads to the detailed one.
     struct ResultLayers {
-        RefPtr<engine::Node> brief;
+        RefPtr<ResultScreen> brief;
         RefPtr<engine::Node> detail;
     };
 

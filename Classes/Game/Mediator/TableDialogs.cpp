@@ -1,11 +1,13 @@
 #include "Game/Mediator/TableDialogs.h"
 
+#include "Hall/Settings/SettingDialog.h"
 #include "Welfare/Gifts/LevelUpDialog.h"
 
-// SettingDialog and PlayingMethodDialog do not exist yet, so these open nothing.
+void showTableSettings() {
+    appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game));
+}
 
-void showTableSettings() {}
-
+// PlayingMethodDialog does not exist yet.
 void showPlayingMethod(PLAY_TYPE) {}
 
 void showLevelUp(const QYLEVELUPCONFIG& level) {

@@ -16,6 +16,7 @@
 #include "Game/View/Table/RoomInfoLayer.h"
 #include "Game/View/Tips/GameTipLayer.h"
 #include "Hall/Model/RoomModel.h"
+#include "Result/Common/ResultScreen.h"
 #include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/GuessCardsEvents.h"
 #include "Shared/Events/MenuEvents.h"
@@ -270,6 +271,10 @@ void TableMediator::onReadyHandPanel() {
 
 bool TableMediator::offersAutoPlay() const {
     return !currentGameModel().getTrusteeship() && !currentGameModel().getHandReady();
+}
+
+ResultScreen* TableMediator::resultLayer() const {
+    return m_result.get();
 }
 
 void TableMediator::onResult(RESULT_TYPE type) {

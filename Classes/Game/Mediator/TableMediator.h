@@ -8,6 +8,7 @@ class DirectionCountTime;
 class GameLayer;
 class GameTipLayer;
 class OptionLayerBase;
+class ResultScreen;
 class RoomInfoLayer;
 class TableMenu;
 
@@ -46,7 +47,7 @@ public:
     ViewSlot<engine::Node>& userInfo() { return m_userInfo; }
     // Both are null while they are not on screen.
     FunctionMenuSet* functionMenu() const;
-    engine::Node* resultLayer() const { return m_result.get(); }
+    ResultScreen* resultLayer() const;
 
     // True from the result of a hand until the start of the next.
     bool isSettled() const { return m_isSettled; }
@@ -96,7 +97,7 @@ protected:
     // The result; `type` is RESULT_TYPE::None when the last one is asked for again.
     virtual float getResultDelay(RESULT_TYPE type) const = 0;
     virtual void showResult(RESULT_TYPE type) = 0;
-    ViewSlot<engine::Node>& resultSlot() { return m_result; }
+    ViewSlot<ResultScreen>& resultSlot() { return m_result; }
 
 private:
     void listenToHints();
@@ -125,7 +126,7 @@ private:
     std::vector<RefPtr<engine::Node>> m_addedViews;
     ViewSlot<FunctionMenuSet> m_functionMenu;
     ViewSlot<engine::Node> m_userInfo;
-    ViewSlot<engine::Node> m_result;
+    ViewSlot<ResultScreen> m_result;
 
     std::vector<std::string> m_children;
     std::vector<RefPtr<TableComponent>> m_components;

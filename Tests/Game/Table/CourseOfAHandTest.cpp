@@ -7,6 +7,7 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/View/Seats/SeatBadges.h"
 #include "Game/View/Tips/GameTipLayer.h"
+#include "Result/Common/ResultScreen.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Tests/Game/Table/TableFixture.h"
@@ -134,6 +135,7 @@ TEST_F(CourseOfAHand, TheResultSoundsAsItEndedForThePlayer) {
         // Looking at it again is silent.
         dispatchEvent(NTF_GAME_RESULT, RESULT_TYPE::None);
         game.wait(0.1f);
+        EXPECT_EQ(game.shown<ResultScreen>().size(), 1u);
         EXPECT_EQ(timesHeard("sfx_game_win"), result.wins) << result.name;
         EXPECT_EQ(timesHeard("sfx_game_lose"), result.losses) << result.name;
     }
