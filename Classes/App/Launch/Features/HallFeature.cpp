@@ -2,10 +2,15 @@
 #include "Hall/Entry/HallController.h"
 #include "Hall/Entry/HallMediator.h"
 #include "Hall/Errors/ErrorMediators.h"
-#include "Hall/Navigation/NavigateMediator.h"
-#include "Hall/PlayType/PlayTypeMediator.h"
 #include "Hall/Model/PreloadModel.h"
 #include "Hall/Model/RoomModel.h"
+#include "Hall/Navigation/NavigateMediator.h"
+#include "Hall/PlayType/PlayTypeMediator.h"
+#include "Hall/Rooms/GameRoomMediator.h"
+#include "Hall/Help/HallHelpMediator.h"
+#include "Hall/PlayType/PlayTypeActivityMediator.h"
+#include "Hall/UserCenter/UserCenterMediator.h"
+#include "Hall/UserCenter/ChangeFaceMediator.h"
 #include "Hall/Splash/PreloadController.h"
 #include "Hall/Splash/SplashMediator.h"
 
@@ -18,6 +23,11 @@ void listHallFeature(Catalog& catalog) {
     catalog.mediator<HallMediator>();
     catalog.mediator<NavigateMediator>();
     catalog.mediator<CSPlayTypeLayerMediator>();
+    catalog.mediator<GameRoomMediator>();
+    catalog.mediator<PlayTypeActivityMediator>();
+    catalog.mediator<HallHelpMediator>();
+    catalog.mediator<UserCenterMediator>();
+    catalog.mediator<ChangeFaceMediator>();
     catalog.mediator<CommonErrorMediator>();
     catalog.mediator<GameErrorMediator>();
     catalog.mediator<GameServerMediator>();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "App/Framework/View.h"
+#include "Shared/Records/Basics.h"
+
+namespace engine {
+class ScrollView;
+}
+
+// The rules as pictures, by play type and topic, around its position. The current choices are the disabled buttons.
+class RulePannel : public Node {
+public:
+    enum class RULE_SHOW_TYPE { Basics = 0, Specials = 1, Hands = 2, Settlement = 3 };
+
+    RulePannel();
+
+private:
+    void addDecorations();
+    void addPlayTypes();
+    void addTopics();
+    void onPlayMenuClick(PLAY_TYPE playType);
+    void onRuleMenuClick(RULE_SHOW_TYPE topic);
+    void updateView();
+
+    PLAY_TYPE m_playType = PLAY_TYPE::ChangSha;
+    RULE_SHOW_TYPE m_topic = RULE_SHOW_TYPE::Basics;
+    engine::ScrollView* m_view;
+    std::map<PLAY_TYPE, Button*> m_playTypeButtons;
+    std::map<RULE_SHOW_TYPE, Button*> m_topicButtons;
+};
