@@ -1,5 +1,6 @@
 #include "Game/Mediator/TableDialogs.h"
 
+#include "Hall/Help/PlayingMethodDialog.h"
 #include "Hall/Settings/SettingDialog.h"
 #include "Welfare/Gifts/LevelUpDialog.h"
 
@@ -7,8 +8,9 @@ void showTableSettings() {
     appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game));
 }
 
-// PlayingMethodDialog does not exist yet.
-void showPlayingMethod(PLAY_TYPE) {}
+void showPlayingMethod(PLAY_TYPE) {
+    appView->addTo(LAYER::Dialogs, make<PlayingMethodDialog>());
+}
 
 void showLevelUp(const QYLEVELUPCONFIG& level) {
     constexpr float kShowTime = 5;
