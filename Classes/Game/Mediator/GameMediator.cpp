@@ -81,6 +81,11 @@ void GameMediator::onRegister() {
     addComponent<SideFeatureComponent>();
 }
 
+void GameMediator::onRemove() {
+    TableMediator::onRemove();
+    removeResultDetail();
+}
+
 void GameMediator::onOption(const OptionChoice& choice) {
     TableMediator::onOption(choice);
     if (choice.option == OPT_TYPE::SelectMissing) tips().hideTip();

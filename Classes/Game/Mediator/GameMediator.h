@@ -15,6 +15,7 @@ public:
     explicit GameMediator(std::string name = NAME);
 
     void onRegister() override;
+    void onRemove() override;
     void onRemoveResultPure() override;
 
     GameMenu& gameMenu() const { return *m_menu; }

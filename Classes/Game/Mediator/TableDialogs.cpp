@@ -8,7 +8,7 @@ void showTableSettings() {
     appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game));
 }
 
-void showPlayingMethod(PLAY_TYPE) {
+void showPlayingMethod() {
     appView->addTo(LAYER::Dialogs, make<PlayingMethodDialog>());
 }
 

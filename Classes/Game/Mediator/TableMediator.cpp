@@ -129,7 +129,7 @@ void TableMediator::onRemove() {
 
 void TableMediator::onMenuClick(MENU menu) {
     if (menu == MENU::Settings) showTableSettings();
-    if (menu == MENU::PlayingMethod) showPlayingMethod(playType());
+    if (menu == MENU::PlayingMethod) showPlayingMethod();
     if (menu == MENU::Settings || menu == MENU::PlayingMethod) onFuncMenuSetVisible(FUNC_MENU::Hide);
     tellComponents(&TableComponent::onMenuClick, menu);
 }

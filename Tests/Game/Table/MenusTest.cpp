@@ -10,6 +10,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Tests/Game/Table/TableFixture.h"
+#include "UI/Dialogs/BaseDialog.h"
 
 namespace {
 
@@ -48,6 +49,21 @@ TEST_F(TableMenus, TheFunctionMenuClosesWithoutLeavingTheTableAndOpensAgain) {
     EXPECT_TRUE(clicks.empty());
     game.back();
     EXPECT_EQ(clicks, std::vector{MENU::Back});
+}
+
+TEST_F(TableMenus, TheOfflineFunctionMenuLeadsToTheSettingsAndTheRules) {
+    WholeTable table(game, PLAY_TYPE::ChangSha, make<CSOfflineGameMediator>());
+    for (const auto* button : {"btn_function_setting", "btn_function_times_value"}) {
+        game.tap(kTab);
+        EXPECT_FALSE(game.sees("btn_func_trusteeship"));
+        game.tap(button);
+        game.wait(1);
+        EXPECT_FALSE(table->functionMenu());
+        ASSERT_EQ(game.shown<BaseDialog>().size(), 1u) << button;
+        game.back();
+        game.wait(1);
+    }
+    EXPECT_EQ(clicks, (std::vector{MENU::Settings, MENU::PlayingMethod}));
 }
 
 TEST_F(TableMenus, TrusteeshipCanBeAddedToTheChangShaTableAndEndsWithIt) {
