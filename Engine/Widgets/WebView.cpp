@@ -25,9 +25,11 @@ struct Paragraph {
 };
 
 std::string unescaped(std::string text) {
-    constexpr std::pair<std::string_view, const char*> kEntities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    constexpr std::pair<std::string_view, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&amp;", "&"}};
     for (const auto& [entity, character] : kEntities) {
-        for (auto at = text.find(entity); at != text.npos; at = text.find(entity, at + 1)) text.replace(at, entity.size(), character);
+        for (auto at = text.find(entity); at != text.npos; at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), character);
     }
     return text;
 }
@@ -83,16 +85,20 @@ std::string resolved(const std::string& base, const std::string& link) {
 WebView::WebView(Size size) : Node(size) {
     setAnchor(Anchor::Center);
     add(make<ColorLayer>(Colors::White, size));
-    m_page = add(make<ListView>(Size{size.width - 2 * kMargin, size.height - kMargin}, Axis::Vertical, 18), {.at = Vec2{kMargin, kMargin / 2}});
+    m_page = add(make<ListView>(Size{size.width - 2 * kMargin, size.height - kMargin}, Axis::Vertical, 18),
+                 {.at = Vec2{kMargin, kMargin / 2}});
 }
 
 void WebView::load(const std::string& url) {
     m_url = url;
-    HttpClient::getInstance()->sendImmediate({.url = url, .maxReplyBytes = kMostPageBytes}, guarded([this, url](const HttpResponse& response) {
-        if (url != m_url) return;
-        if (response.succeeded) showPage(response.body);
-        if (const auto callback = response.succeeded ? onLoaded : onFailed) callback(url);
-    }));
+    if (onLoadStarted) onLoadStarted(url);
+    HttpClient::getInstance()->sendImmediate({.url = url, .maxReplyBytes = kMostPageBytes},
+                                             guarded([this, url](const HttpResponse& response) {
+                                                 if (url != m_url) return;
+                                                 if (response.succeeded) showPage(response.body);
+                                                 if (const auto callback = response.succeeded ? onLoaded : onFailed)
+                                                     callback(url);
+                                             }));
 }
 
 void WebView::showPage(const std::string& html) {
@@ -110,7 +116,7 @@ void WebView::showPage(const std::string& html) {
 }
 
 void WebView::follow(const std::string& link) {
-    if (m_scheme.empty() || !link.starts_with(m_scheme + ":")) return load(resolved(m_url, link));
+    if (m_scheme.empty() || !link.starts_with(m_scheme + ":")) return load(resolved(m_url.value_or(""), link));
     if (onSchemeLink) onSchemeLink(link);
 }
 

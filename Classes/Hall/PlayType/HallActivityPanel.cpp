@@ -1,10 +1,8 @@
 #include "Hall/PlayType/HallActivityPanel.h"
 
 #include "App/Model/Profile.h"
-#include "App/Util/PlatformFunction.h"
-#include "App/Util/Text.h"
 #include "Net/Web/ImageLoader.h"
-#include "Shared/Events/ActivityEvents.h"
+#include "UI/Flow/ActivityTarget.h"
 #include "UI/Flow/OnlineCheck.h"
 #include "UI/Kit.h"
 
@@ -126,19 +124,5 @@ void HallActivityPanel::onTouchCancelled(const Touch&) {
 void HallActivityPanel::doTouchEnd() {
     startScrollView();
     playClick();
-    // A copy, since the link may bring a new list.
-    if (isOnlineState()) open(QYHALLACTIVITY(m_activities[m_current]));
-}
-
-void HallActivityPanel::open(const QYHALLACTIVITY& activity) {
-    if (activity.contenttype == ActivityContentType::InnerLink) {
-        const InnerLinkType type{util::toInt(activity.content)};
-        if (type < InnerLinkType::Shop || type > InnerLinkType::Share) {
-            return toastAt(300, "您的游戏版本过低，请更新后再来吧");
-        }
-        dispatchEvent(EVT_INNER_LINK, QYINNERLINK{type, activity.fstlevel, activity.sndlevel, ""});
-    } else if (activity.contenttype == ActivityContentType::WebPage) {
-        if (activity.outerlinktype == OuterLinkType::Browser) return PlatformFunction::openURL(activity.content);
-        dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{activity.content, ""});
-    }
+    if (isOnlineState()) openActivityTarget(m_activities[m_current]);
 }

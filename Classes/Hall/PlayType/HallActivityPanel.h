@@ -28,7 +28,6 @@ private:
     void settleAfterSlide();
     void resetMoveStatus();
     void doTouchEnd();
-    static void open(const QYHALLACTIVITY& activity);
 
     std::vector<QYHALLACTIVITY> m_activities;
     Node* m_clip;

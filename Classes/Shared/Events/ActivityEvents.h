@@ -12,5 +12,6 @@ inline constexpr Event<> NTF_ACTIVITY_SHOW{"NTF_ACTIVITY_SHOW"};
 inline constexpr Event<> NTF_HALL_ACTIVITY_VIEW{"NTF_HALL_ACTIVITY_VIEW"};
 // The activities or the seen ones changed, and with them perhaps the red point.
 inline constexpr Event<> NTF_UPDATE_ACTIVETY_STATUS{"NTF_UPDATE_ACTIVETY_STATUS"};
+inline constexpr Event<> NTF_ACTIVITY_PICTURE_LOADED{"NTF_ACTIVITY_PICTURE_LOADED"};
 // Carries the index of the selected tab.
 inline constexpr Event<int> NTF_UPDATE_ACTIVETY_SELECT{"NTF_UPDATE_ACTIVETY_SELECT"};
