@@ -1,6 +1,7 @@
 #include "Game/Mediator/TableMediator.h"
 
 #include "Account/Model/RemoteModel.h"
+#include "App/Model/UserModel.h"
 #include "App/Util/MusicUtil.h"
 #include "Game/Mediator/TableDialogs.h"
 #include "Game/Model/CurrentGameModel.h"
@@ -16,6 +17,7 @@
 #include "Game/View/Table/RoomInfoLayer.h"
 #include "Game/View/Tips/GameTipLayer.h"
 #include "Hall/Model/RoomModel.h"
+#include "Hall/PlayerCard/UserInfoDialog.h"
 #include "Result/Common/ResultScreen.h"
 #include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/GuessCardsEvents.h"
@@ -51,6 +53,7 @@ TableMediator::TableMediator(std::string name) : Mediator(std::move(name)) {
     on(NTF_SET_FUNCMENU_FOLD, [this] { menu().setFuncMenuFold(); });
     on(NTF_CHAT_MENU_UNABLE, [this] { menu().setMenuGray(MENU::Chat, true); });
     on(NTF_REMOVE_USER_INFO, [this] { m_userInfo.remove(); });
+    on(NTF_CHARM_CHAGE, &TableMediator::onCharmChange);
     on(NTF_LEVELUP_SHOW, [](const QYLEVELUPCONFIG& level) { showLevelUp(level); });
 
     on(NTF_PROCESS, &TableMediator::onUpdateProcess);
@@ -132,6 +135,11 @@ void TableMediator::onMenuClick(MENU menu) {
     if (menu == MENU::PlayingMethod) showPlayingMethod();
     if (menu == MENU::Settings || menu == MENU::PlayingMethod) onFuncMenuSetVisible(FUNC_MENU::Hide);
     tellComponents(&TableComponent::onMenuClick, menu);
+}
+
+void TableMediator::onCharmChange(UserId userId) {
+    if (!m_userInfo || m_userInfo->getUserId() != userId) return;
+    m_userInfo->updateCharmNum(model<UserModel>().getGameInfo(userId).charm);
 }
 
 FunctionMenuSet* TableMediator::functionMenu() const {

@@ -11,6 +11,7 @@ class OptionLayerBase;
 class ResultScreen;
 class RoomInfoLayer;
 class TableMenu;
+class UserInfoDialog;
 
 // What every table does around its tiles: it builds the views, follows the steps of a hand and shows the result. A
 // subclass gives it the views and sounds of one family of rules; a kind of room adds TableComponents to either.
@@ -44,7 +45,7 @@ public:
     engine::Node& menuHolder() const { return *m_menuHolder; }
     engine::Node& topHolder() const { return *m_topHolder; }
     // The card of a player, which the result and NTF_REMOVE_USER_INFO take away.
-    ViewSlot<engine::Node>& userInfo() { return m_userInfo; }
+    ViewSlot<UserInfoDialog>& userInfo() { return m_userInfo; }
     // Both are null while they are not on screen.
     FunctionMenuSet* functionMenu() const;
     ResultScreen* resultLayer() const;
@@ -107,6 +108,7 @@ private:
     template <class... Parameters, class... Arguments>
     void tellComponents(void (TableComponent::*hook)(Parameters...), Arguments&&... arguments);
 
+    void onCharmChange(UserId userId);
     void onOptionAuto(bool isOn);
     void onShowBankerFirstTip(int seat);
     void onHandEnd();
@@ -125,7 +127,7 @@ private:
     RefPtr<engine::Node> m_topHolder;
     std::vector<RefPtr<engine::Node>> m_addedViews;
     ViewSlot<FunctionMenuSet> m_functionMenu;
-    ViewSlot<engine::Node> m_userInfo;
+    ViewSlot<UserInfoDialog> m_userInfo;
     ViewSlot<ResultScreen> m_result;
 
     std::vector<std::string> m_children;

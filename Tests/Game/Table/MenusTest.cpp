@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "App/Model/UserModel.h"
 #include "ChangSha/Mediator/CSOfflineGameMediator.h"
 #include "ChangSha/Model/CSOfflineModel.h"
 #include "Game/Mediator/TrusteeshipComponent.h"
 #include "Game/Model/GameModelBase.h"
 #include "Game/View/Menus/TableMenu.h"
 #include "Game/View/Overlays/GrabRedBagLayer.h"
+#include "Hall/PlayerCard/UserInfoDialog.h"
 #include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
@@ -120,6 +122,19 @@ TEST_F(TableMenus, TheOfflineStartButtonShowsBetweenHands) {
     dispatchEvent(NTF_REMOVE_RESULT);
     EXPECT_TRUE(game.sees("开始游戏"));
     EXPECT_FALSE(model<CSOfflineModel>().isGameStarted());
+}
+
+TEST_F(TableMenus, AnOpenPlayerCardFollowsOnlyItsOwnPlayersCharm) {
+    WholeTable table(game, PLAY_TYPE::RoreDi);
+    auto& users = model<UserModel>();
+    table->userInfo().show(
+        LAYER::Dialogs, make<UserInfoDialog>(users.getDisplayedInfo(kOfflineUserId), false, std::vector<QYPROPINFO>()));
+    for (const auto& [user, charm] : {std::pair{kOfflineUserId, 731}, {kOfflineUserId + 1, 842}}) {
+        users.updateInfoCharm(user, charm);
+        dispatchEvent(NTF_CHARM_CHAGE, user);
+    }
+    EXPECT_TRUE(game.sees("731"));
+    EXPECT_FALSE(game.sees("842"));
 }
 
 TEST_F(TableMenus, ARedBagIsGrabbedByItsWholeId) {
