@@ -7,6 +7,7 @@
 namespace {
 
 constexpr auto kPriceFont = "fonts/common_fnt_7.fnt";
+constexpr float kPriceWidth = 196;
 constexpr float kTileGap = 5;
 
 std::string stockOf(const QYEXCHANGETICKETCONFIG& goods) {
@@ -53,7 +54,8 @@ RefPtr<Node> ExchangeCell::createCell() const {
     }
     tile->add(label(m_goods.goodsName, 28), {.at = {middle, 190}});
     tile->add(label(stockOf(m_goods), 24, Palette::Gold), {.at = {middle, 140}});
-    tile->add(bitmapLabel(priceOf(m_goods), kPriceFont), {.at = {middle, 85}});
+    const auto price = bitmapLabel(priceOf(m_goods), kPriceFont);
+    tile->add(price, {.at = {middle, 85}, .scale = std::min(1.0f, kPriceWidth / price->getWidth())});
     EffectUtil::setEnableRecursiveCascading(tile, true);
     return tile;
 }

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr Size kFieldSize{379, 60};
+constexpr float kResultWidth = 620;
 constexpr int kFieldTag = 0;
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 
@@ -107,6 +108,7 @@ void ExchangeChipDialog::updateExchangeNum(std::int64_t amount) {
     m_result->setText(m_goods.extra > 0 ? engine::format("可兑换%d%s，兑换多送%d%s。", total, name,
                                                          bonusOn(total, m_goods.extra), name)
                                         : engine::format("可兑换%d%s。", total, name));
+    m_result->setScale(std::min(1.0f, kResultWidth / m_result->getWidth()));
 }
 
 void ExchangeChipDialog::onConfirm() {

@@ -15,16 +15,16 @@ ExchangeRecordViewCell::ExchangeRecordViewCell(const QYEXCHANGERECORD& record, B
 void ExchangeRecordViewCell::initState() {
     if (m_record.type == ExchangeGoodsType::RealGoods) {
         const auto showDetail = withClick([this] { dispatchEvent(NTF_EXCHANGE_DETAIL, m_record); });
-        m_state->add(LabelButton::createLabelButton("详情>>", showDetail, Palette::Gold, 26));
+        addOnPlate(LabelButton::createLabelButton("详情>>", showDetail, Palette::Gold, 26));
         return;
     }
     switch (m_record.status) {
-        case ExchangeOrderStatus::Submitted: m_state->add(label("提交中", 28, Palette::Cyan)); break;
+        case ExchangeOrderStatus::Submitted: addOnPlate(label("提交中", 28, Palette::Cyan)); break;
         case ExchangeOrderStatus::Processing:
-            m_state->add(label("处理中", 28, Palette::Cyan));
+            addOnPlate(label("处理中", 28, Palette::Cyan));
             addBubbleButton("button/btn_question_mark.png", -67, RecordBubble::Help)->setScale(1.26f);
             break;
-        case ExchangeOrderStatus::Delivered: m_state->add(label("已到账", 28, {50, 255, 45})); break;
+        case ExchangeOrderStatus::Delivered: addOnPlate(label("已到账", 28, {50, 255, 45})); break;
         case ExchangeOrderStatus::Failed:
             m_state->add(labelButton(LabelButtonStyle::GreenM, "兑  换", 190, withClick([this] { onRetry(); })),
                          {.scale = 0.8f});
@@ -32,6 +32,12 @@ void ExchangeRecordViewCell::initState() {
             break;
         default: break;
     }
+}
+
+// The bright colours of the states need a dark ground.
+void ExchangeRecordViewCell::addOnPlate(const RefPtr<Node>& state) {
+    m_state->add(nineSlice("bg/bg_brown_round.png", Size{126, 49}, {22, 22, 1, 1}));
+    m_state->add(state);
 }
 
 Node* ExchangeRecordViewCell::addBubbleButton(const std::string& image, float x, RecordBubble bubble) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void initState();
+    void addOnPlate(const RefPtr<Node>& state);
     Node* addBubbleButton(const std::string& image, float x, RecordBubble bubble);
     void onRetry() const;
 

@@ -75,7 +75,8 @@ GetMoneyDialog::GetMoneyDialog(const std::vector<QYFREEMONEYINFO>& offers) {
     setTouchBlankEnable(false);
     initWidgetBg({1010, 626});
     initWidgetTitle("免费领豆", "fonts/common_fnt_8.fnt");
-    auto* list = container()->add(make<engine::TableView>(Size{945, 545}, GetMoneyCell::kSize), {.at = {30, 27}});
+    auto* list = container()->add(make<engine::TableView>(Size{GetMoneyCell::kSize.width, 545}, GetMoneyCell::kSize),
+                                  {.at = {30, 27}});
     const auto rows = getMoneyRows(offers);
     list->setCells(rows.size(), [rows](int index) -> RefPtr<Node> { return make<GetMoneyCell>(rows[index]); });
 }

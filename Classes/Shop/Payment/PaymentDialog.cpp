@@ -31,7 +31,9 @@ Label* addField(Node* parent, const std::string& caption, const std::string& val
 }
 
 RefPtr<Node> payButtonLook() {
-    return LabelButton::createButtonSprite("button/btn_yellow_pay.png", "确认支付", 376, 44, Palette::Brown);
+    const auto look = nineSlice("button/btn_yellow_pay.png", Size{376, 93});
+    look->add(label("确认支付", 44, Palette::Brown), {.at = look->getCenter()});
+    return look;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ PaymentItem::PaymentItem(const PayTypeInfo& channel, Callback onClick)
     : Button(std::move(onClick), kSize), m_type(channel.type) {
     add(nineSlice("bg/bg_gray_light_round.png", kSize), {.at = getCenter()});
     ImageLoader::getInstance()->loadImage(add(make<Node>(), {.at = {kSize.width / 2, 102}}), channel.icon,
-                                          Anchor::Center);
+                                          Anchor::Center, "icon/icon_pay_channel.png");
     add(label(channel.name, 26, {43, 134, 191}), {.at = {kSize.width / 2, 30}});
     m_frame = add(nineSlice("bg/bg_yellow_circle_pay.png", kSize), {.at = getCenter(), .visible = false});
 }
