@@ -55,7 +55,7 @@ UserInfoPage::UserInfoPage() : Node(kUserCenterSheet) {
     m_coins = add(moneyBar(CurrencyKind::Coins), {.at = inRow(kCoins), .anchor = Anchor::Left});
     m_results = add(make<Node>());
     m_safety = add(make<SafetyArea>(),
-                   {.at = fromTop(460, 544), .visible = profile::isAccountEnabled() && !profile::isCustomizedVersion()});
+                   {.at = fromTop(460, 541), .visible = profile::isAccountEnabled() && !profile::isCustomizedVersion()});
 }
 
 void UserInfoPage::updateUserInfo(const QYDISPLAYEDINFO& info, bool isGuest) {

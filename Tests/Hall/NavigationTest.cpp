@@ -1,0 +1,152 @@
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
+#include "Hall/PlayType/HallActivityPanel.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/ErrorEvents.h"
+#include "Shared/Events/MenuEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/ShopEvents.h"
+#include "Tests/Hall/HallFixture.h"
+#include "UI/Menus/CommonMenu.h"
+#include "Welfare/Model/TaskModel.h"
+
+namespace {
+
+constexpr auto kOnlineButton = "changsha/button/btn_cs_online.png";
+
+TEST_F(LoggedOut, OnlineFeaturesAskForALoginAndTheOfflineGameDoesNot) {
+    game.expect("点 击 登 录");
+    EXPECT_FALSE(game.sees("个人信息"));
+
+    Heard tips(NTF_FEEDBACK_DIALOG);
+    Counted shop(NTF_SHOP_SHOW.name);
+    for (const MENU menu : {MENU::PlayOnline, MENU::Shop, MENU::PrivyHall}) dispatchEvent(NTF_MENU_CLICK, menu);
+    EXPECT_EQ(tips.all, std::vector(3, LoginFeedback::NotLoggedIn));
+    EXPECT_EQ(shop.times, 0);
+
+    dispatchEvent(NTF_CHANGE_HALL);
+    game.tap(Vec2{1000, 420});
+    EXPECT_EQ(currentScene(), SCENE::Offline);
+}
+
+TEST_F(LoggedOut, GoingBackFromAnEmptyRoomListLeavesTheHallUsable) {
+    changeScene(SCENE::Room);
+    game.back();
+    waitFor(SCENE::Hall);
+    EXPECT_FALSE(isWaiting());
+    game.back();
+    game.expect("你现在要退出游戏吗？");
+}
+
+TEST_F(LoggedOut, APendingWayBackEndsWithItsScene) {
+    changeScene(SCENE::Room);
+    game.back();
+    changeScene(SCENE::Offline);
+    game.wait(1);
+    EXPECT_EQ(currentScene(), SCENE::Offline);
+}
+
+TEST_F(InHall, TwoRoomsLeadToTheListAndACellAsksForEntry) {
+    Heard entries(EVT_COMMON_ENTER);
+    game.tap(kOnlineButton);
+    EXPECT_EQ(currentScene(), SCENE::Hall);
+    waitFor(SCENE::Room);
+    game.expect("1000-50万豆");
+    game.tap("5万豆准入");
+    EXPECT_EQ(entries.all, std::vector{1302});
+}
+
+TEST_F(InHall, ASingleRoomIsEnteredAtOnce) {
+    model<RoomModel>().setListRoomInfo({model<RoomModel>().getRoomInfo(1301)});
+    Heard entries(EVT_COMMON_ENTER);
+    game.tap(kOnlineButton);
+    EXPECT_EQ(entries.all, std::vector{1301});
+    EXPECT_EQ(model<OnlineModel>().getPlayType(), PLAY_TYPE::ChangSha);
+}
+
+TEST_F(InHall, ALinkCanLeadToAnotherScene) {
+    dispatchEvent(NTF_HALL_SCENE_CHANGE, SCENE::Competition);
+    waitFor(SCENE::Competition);
+    game.wait(1);
+    game.expect("比赛场");
+    EXPECT_FALSE(game.sees("button/btn_shop.png"));
+}
+
+TEST_F(InHall, TheMorePanelKeepsItsMarksOverARebuildAndClosesOnATouchElsewhere) {
+    constexpr auto kTasks = "button/btn_task_small.png";
+    model<TaskModel>().updateTaskList({QYTASK{.id = 1, .total = 3, .num = 3}});
+    dispatchEvent(NTF_NAVIGATE_UPDATE);
+    game.tap("button/btn_more.png");
+    EXPECT_TRUE(dynamic_cast<CommonMenuItem&>(*game.expect(kTasks)->getParent()).getRedPointVisible());
+
+    game.tap("button/btn_service.png");
+    game.expectGone(kTasks);
+    EXPECT_TRUE(hostWasAsked("showFeedback"));
+}
+
+struct Carousel : InHall {
+    void show(const std::vector<std::string>& pages) {
+        std::vector<QYHALLACTIVITY> activities;
+        for (const auto& page : pages) {
+            activities.push_back({ActivityContentType::WebPage, OuterLinkType::Browser, "https://example.com/" + page});
+        }
+        panel().updateView(activities);
+    }
+    // What a tap opens.
+    std::string current() {
+        game.wait(0.5);
+        const auto before = game.host().calls().size();
+        game.tap(&panel());
+        const auto& calls = game.host().calls();
+        return calls.size() == before ? "" : calls.back().substr(calls.back().rfind('/') + 1);
+    }
+    HallActivityPanel& panel() { return *game.shown<HallActivityPanel>().at(0); }
+};
+
+TEST_F(Carousel, TurnsByItselfAndWithASwipe) {
+    show({"a", "b", "c"});
+    EXPECT_EQ(current(), "a");
+    game.wait(5);
+    EXPECT_EQ(current(), "b");
+    game.drag({100, 400}, {250, 400});
+    EXPECT_EQ(current(), "a");
+    game.drag({100, 400}, {250, 400});
+    EXPECT_EQ(current(), "c");
+    game.drag({250, 400}, {100, 400});
+    EXPECT_EQ(current(), "a");
+}
+
+TEST_F(Carousel, AShorterListStopsTheTurning) {
+    show({"a", "b"});
+    game.wait(4);
+    show({});
+    game.wait(6);
+    EXPECT_EQ(current(), "");
+    game.expect("activity/bg_hall_activity_default.jpg");
+
+    panel().updateView({{.contenttype = ActivityContentType::InnerLink, .content = "29"}});
+    game.wait(6);
+    game.tap(&panel());
+    game.expect("您的游戏版本过低，请更新后再来吧");
+}
+
+TEST_F(InHall, AnErrorOfAnUnknownCodeTakesTheSpinnerDownAndCanBeClosed) {
+    showWaiting();
+    dispatchEvent(EVT_COMMON_ERROR, CommonError{-1, "服务器没有回答"});
+    game.tap("确 定");
+    game.expectGone("服务器没有回答");
+}
+
+TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
+    Heard purchases(NTF_CURRENCY_LACK_BUY);
+    dispatchEvent(NTF_MATCH_TABLE_ERROR, MatchTableError::MoneyNotEnough);
+    game.expect("前往商店");
+    EXPECT_TRUE(purchases.all.empty());
+
+    changeScene(SCENE::Privy);
+    dispatchEvent(NTF_MATCH_TABLE_ERROR, MatchTableError::MoneyNotEnough);
+    ASSERT_EQ(purchases.all.size(), 1u);
+    EXPECT_EQ(purchases.all[0].goods, GoodsName::Beans5);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "App/Util/MusicUtil.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "Hall/Help/CommonProblemDialog.h"
+#include "Hall/Update/AppUpdate.h"
+#include "LocalStorage/Developer.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
+#include "Shared/Events/ActivityEvents.h"
+#include "Tests/Hall/HallFixture.h"
+
+namespace {
+
+constexpr auto kSettingsButton = "button/btn_setting.png";
+constexpr auto kChannel = "渠道号：tarvo";
+
+TEST_F(LoggedOut, SettingsSurviveARestart) {
+    game.tap(kSettingsButton);
+    game.expect("未登录");
+    game.wait(0.5);
+    const auto switches = game.shown<engine::ToggleButton>();
+    ASSERT_EQ(switches.size(), 3u);
+    game.tap(switches[0]);
+    game.tap(switches[2]);
+    game.back();
+    game.restart();
+
+    EXPECT_FALSE(util::MusicUtil::is_background_music_on());
+    EXPECT_TRUE(util::MusicUtil::is_effect_music_on());
+    EXPECT_TRUE(model<LocalStorageModel>().getSingleTouchPlay());
+}
+
+TEST_F(InHall, AGuestIsWarnedBeforeSwitchingAccounts) {
+    game.tap(kSettingsButton);
+    game.tap("切换账号");
+    game.expect("确认将永久丢失目前游客账号游戏记录");
+    EXPECT_FALSE(game.sees("单击出牌"));
+    game.tap("取 消");
+    game.expectGone("取 消");
+}
+
+TEST_F(InHall, AnUpdateHaltsTheGameUntilItsDialogIsClosedAndCanBeCheckedAgain) {
+    const auto checks = [this] { return std::ranges::count(game.host().calls(), "checkUpdate"); };
+    const auto before = checks();
+    game.host().offerUpdate({"更好玩了", "1.2.0", "https://example.com/new"});
+    AppUpdate::getInstance()->doAutoCheckUpdate();
+    AppUpdate::getInstance()->doAutoCheckUpdate();
+    game.tap("更 新");
+    EXPECT_EQ(checks(), before + 1);
+    EXPECT_TRUE(hostWasAsked("openURL https://example.com/new"));
+    EXPECT_TRUE(engine::Stage::getInstance()->isPaused());
+    game.back();
+    EXPECT_FALSE(engine::Stage::getInstance()->isPaused());
+
+    game.host().offerUpdate({});
+    game.tap(kSettingsButton);
+    game.tap("检查更新");
+    game.wait(0.1);
+    EXPECT_EQ(checks(), before + 2);
+    EXPECT_FALSE(isWaiting());
+    EXPECT_FALSE(AppUpdate::getInstance()->hasUpdate());
+}
+
+TEST_F(LoggedOut, HelpOpensOnTheRulesAndSlidesAwayWithTheBackKey) {
+    dispatchEvent(NTF_SHOW_HELP, std::nullopt);
+    game.tap("结算规则");
+    game.expect("changsha/txt/txt_rule_changsha_result.png");
+    EXPECT_FALSE(game.sees(kChannel));
+    game.back();
+    game.wait(0.5);
+    EXPECT_EQ(appView->getLayer(LAYER::Pages)->getChildCount(), 0);
+    EXPECT_FALSE(game.sees("你现在要退出游戏吗？"));
+}
+
+TEST_F(LoggedOut, TenQuickTapsOnTheChannelEndReviewMode) {
+    dispatchEvent(NTF_SHOW_HELP, HelpPage::About);
+    game.wait(0.5);
+    Heard links(EVT_INNER_LINK);
+    const auto tapChannel = [this](int times) {
+        for (; times > 0; --times) {
+            game.tap(game.expect(kChannel));
+            game.wait(0.4);
+        }
+    };
+    tapChannel(4);
+    game.wait(0.2);
+    tapChannel(10);
+    EXPECT_TRUE(links.all.empty());
+    tapChannel(1);
+    ASSERT_EQ(links.all.size(), 1u);
+    EXPECT_EQ(links.all[0].type, InnerLinkType::Profile);
+}
+
+TEST_F(LoggedOut, HoldingTheChannelOpensTheServerSwitch) {
+    dispatchEvent(NTF_SHOW_HELP, HelpPage::About);
+    game.wait(0.5);
+    const Vec2 channel = game.expect(kChannel)->getWorldBox().center();
+    game.hold(channel, 9.9);
+    game.wait(1);
+    EXPECT_FALSE(game.sees("切换服务器地址"));
+
+    game.hold(channel, 10.1);
+    game.tap("请输入登陆服务器地址");
+    game.type("127.0.0.1:9\n");
+    game.tap("确定连接");
+    game.expect("切换成功，请重新登录一下！");
+    EXPECT_EQ(developer::getServerHost(), "127.0.0.1:9");
+}
+
+TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
+    const auto show = [this](const std::string& json) {
+        appView->getLayer(LAYER::Dialogs)->removeAllChildren();
+        appView->addTo(LAYER::Dialogs, make<CommonProblemDialog>(json));
+    };
+    for (const char* json : {"", "{", "[1]", "7", R"({"title": "x", "content": {"text": "问"}})", R"({"content": [3]})"}) {
+        show(json);
+        EXPECT_TRUE(game.sees("暂无内容")) << json;
+        EXPECT_FALSE(game.sees("问")) << json;
+    }
+
+    show(R"({"title": {"text": "须知"}, "content": [{"text": "问", "highlight": 1}, null, {"text": "答"}]})");
+    EXPECT_EQ(game.expect("问")->getColor(), Palette::Red);
+    EXPECT_EQ(game.expect("答")->getColor(), Palette::Brown);
+    EXPECT_GT(game.expect("问")->getY(), game.expect("答")->getY());
+    EXPECT_TRUE(game.shown<engine::ScrollView>().empty());
+
+    show(R"({"content": [{"text": ")" + std::string(3000, 'x') + R"("}]})");
+    EXPECT_EQ(game.shown<engine::ScrollView>().size(), 1u);
+}
+
+}  // namespace
