@@ -77,7 +77,7 @@ TEST_F(InHall, TheMorePanelKeepsItsMarksOverARebuildAndClosesOnATouchElsewhere) 
     model<TaskModel>().updateTaskList({QYTASK{.id = 1, .total = 3, .num = 3}});
     dispatchEvent(NTF_NAVIGATE_UPDATE);
     game.tap("button/btn_more.png");
-    EXPECT_TRUE(dynamic_cast<CommonMenuItem&>(*game.expect(kTasks)->getParent()).getRedPointVisible());
+    EXPECT_TRUE(dynamic_cast<CommonMenuItem&>(*game.expect(kTasks)->getParent()->getParent()).getRedPointVisible());
 
     game.tap("button/btn_service.png");
     game.expectGone(kTasks);

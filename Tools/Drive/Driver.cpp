@@ -60,13 +60,13 @@ Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<P
         m_parts->sandbox =
             std::make_unique<sandbox::Sandbox>(sandbox::Options{.dataFolder = Files::dataPath("sandbox")});
     }
-    if (options.server != Server::AsConfigured) config::overrideServerHosts(m_parts->sandbox ? sandbox().host() : "");
     launch();
 }
 
 Driver::~Driver() = default;
 
 void Driver::launch() {
+    if (m_options.server != Server::AsConfigured) config::overrideServerHosts(m_parts->sandbox ? sandbox().host() : "");
     Stage::getInstance()->setWindowSize(m_options.size);
     m_parts->application = std::make_unique<Application>(m_parts->host);
     m_parts->application->launch();

@@ -1,7 +1,6 @@
 #include "Hall/Help/CommonProblemDialog.h"
 
 #include "App/Util/Json.h"
-#include "Hall/Help/TextStack.h"
 #include "UI/Widgets/SlideModule.h"
 
 using util::Json;
@@ -27,6 +26,21 @@ CommonProblemDialog::CommonProblemDialog(const std::string& json) {
     initTitle(title.text, 50, 36, Palette::DarkRed)->setOutline(title.color, 1);
     initLine({containerWidth() - 80, 10}, 100, "bg/bg_brown_line.png");
     showText(textStack(lines, 26, 760));
+}
+
+std::vector<Paragraph> CommonProblemDialog::builtInProblems() {
+    return {{"1、如何联系人工客服？", Palette::Red},
+            {"　　点击大厅下方的“客服”，留下您的问题即可。", Palette::Brown},
+            {"2、游戏规则查看与反馈", Palette::Red},
+            {"　　规则在“帮助”的“玩法说明”中，意见请通过“用户反馈”告诉我们。", Palette::Brown},
+            {"3、账号忘记、密码忘记怎么办？", Palette::Red},
+            {"　　绑定过手机或邮箱的账号可点击“忘记密码”重设，其他情况请联系客服。", Palette::Brown},
+            {"4、游戏中哪些行为属于违规？", Palette::Red},
+            {"　　使用外挂、串通作弊、买卖游戏豆和辱骂他人都属于违规。", Palette::Brown},
+            {"5、为什么充值没有到账？", Palette::Red},
+            {"　　到账可能稍有延迟，请重新登录查看；仍未到账请联系客服。", Palette::Brown},
+            {"6、打牌的过程中遇到作弊如何举报？", Palette::Red},
+            {"　　请记下对方的蓝橙号和牌局时间，并告知客服。", Palette::Brown}};
 }
 
 void CommonProblemDialog::showText(const RefPtr<Node>& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Hall/Help/TextStack.h"
 #include "UI/Dialogs/BaseDialog.h"
 
 // The frequently asked questions, as the operator publishes them:
@@ -10,6 +11,9 @@
 class CommonProblemDialog : public BaseDialog {
 public:
     explicit CommonProblemDialog(const std::string& json);
+
+    // The questions that come with the client. No screen shows them.
+    static std::vector<Paragraph> builtInProblems();
 
 private:
     void showText(const RefPtr<Node>& text);

@@ -14,6 +14,10 @@ void SafetyStar::updateCount(int count) {
     }
 }
 
+int SafetyStar::getStarCount(const QYUSERINFO& user) {
+    return (user.accountName.empty() ? 0 : 2) + (user.mobile.empty() ? 0 : 2) + (user.email.empty() ? 0 : 1);
+}
+
 SafetyArea::SafetyArea() {
     auto* button = add(lookButton([this] { return makeLook(); }, withClick([] { dispatchEvent(EVT_REAL_NAME_INFO); })),
                        {.anchor = Anchor::Left});

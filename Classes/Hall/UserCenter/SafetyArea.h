@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Framework/View.h"
+#include "Shared/Records/UserRecords.h"
 
 // Five stars, of which so many are lit.
 class SafetyStar : public Node {
@@ -10,6 +11,9 @@ public:
     explicit SafetyStar(int count) { updateCount(count); }
 
     void updateCount(int count);
+
+    // A rating that leaves the certification out. The page shows the user model's level instead.
+    static int getStarCount(const QYUSERINFO& user);
 };
 
 // The button that leads to the account's security, with its rating and a word of advice. Its position is the middle of

@@ -45,7 +45,8 @@ RefPtr<Node> resetCardButton(int propId) {
 }  // namespace
 
 UserInfoPage::UserInfoPage() : Node(kUserCenterSheet) {
-    add(nineSlice("bg/bg_change_brown_line.png", Size{780, tall(580)}), {.at = fromTop(411, 330), .anchor = Anchor::Left});
+    add(nineSlice("bg/bg_change_brown_line.png", Size{780, tall(580)}),
+        {.at = fromTop(411, 330), .anchor = Anchor::Left});
     m_account = add(make<AccountColumn>());
     m_profile = add(make<ProfileRow>());
     for (int row = 0; row < std::ssize(kCaptions); ++row) {
@@ -54,8 +55,8 @@ UserInfoPage::UserInfoPage() : Node(kUserCenterSheet) {
     m_beans = add(moneyBar(CurrencyKind::Beans), {.at = inRow(kBeans), .anchor = Anchor::Left});
     m_coins = add(moneyBar(CurrencyKind::Coins), {.at = inRow(kCoins), .anchor = Anchor::Left});
     m_results = add(make<Node>());
-    m_safety = add(make<SafetyArea>(),
-                   {.at = fromTop(460, 541), .visible = profile::isAccountEnabled() && !profile::isCustomizedVersion()});
+    m_safety = add(make<SafetyArea>(), {.at = fromTop(460, 541),
+                                        .visible = profile::isAccountEnabled() && !profile::isCustomizedVersion()});
 }
 
 void UserInfoPage::updateUserInfo(const QYDISPLAYEDINFO& info, bool isGuest) {
@@ -99,11 +100,11 @@ void UserInfoPage::addScore(const QYDISPLAYEDINFO& info) {
     m_results->add(nineSlice("bg/bg_sign_progress_bg.png", kBar), onBar);
     if (info.score > 0) {
         const float share = info.score < threshold ? static_cast<float>(info.score) / threshold : 1;
-        m_results->add(nineSlice("bg/bg_sign_progress_bar.png", Size{std::max(kShortestFill, share * kBar.width), kBar.height}),
-                       onBar);
+        m_results->add(
+            nineSlice("bg/bg_sign_progress_bar.png", Size{std::max(kShortestFill, share * kBar.width), kBar.height}),
+            onBar);
     }
-    m_results->add(label(engine::format("%lld/%lld", info.score, threshold), 22), {.at = inRow(kScore, 767)})
-        ->setOutline(Palette::Brown, 1);
+    m_results->add(label(engine::format("%lld/%lld", info.score, threshold), 22), {.at = inRow(kScore, 767)});
 
     LabelRow level(m_results, inRow(kScore, 970));
     level.add(value(engine::format("（%d级）", info.degreeLevel)));
