@@ -9,6 +9,7 @@
 #include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Launch/Application.h"
+#include "App/Model/OnlineParams.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/MainQueue.h"
@@ -84,6 +85,8 @@ void Driver::enterHall() {
         tap("确 定");
         return wait(1);
     }
+    // The launch may have fetched the lobby notice before the pop-ups were switched off.
+    app->onlineParams->markLobbyGlobalNoticeDisplayed();
     waitUntil([] { return model<RemoteModel>().getIsOnline(); }, "the login");
     wait(kHallSettleTime);
 }

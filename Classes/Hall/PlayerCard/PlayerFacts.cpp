@@ -1,7 +1,7 @@
 #include "Hall/PlayerCard/PlayerFacts.h"
 
 #include "App/Util/NumberText.h"
-#include "Hall/PlayerCard/LabelRow.h"
+#include "UI/Widgets/LabelRow.h"
 
 RefPtr<Node> recordRow(const QYDISPLAYEDINFO& player, const RecordColors& colors) {
     const auto record = make<Node>();

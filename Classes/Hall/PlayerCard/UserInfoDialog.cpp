@@ -4,7 +4,6 @@
 #include "App/Util/NumberText.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Hall/PlayerCard/CIExpItem.h"
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Hall/PlayerCard/PlayerFacts.h"
 #include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/ShopEvents.h"
@@ -12,6 +11,7 @@
 #include "Shop/Model/PropModel.h"
 #include "UI/Kit.h"
 #include "UI/Widgets/Avatar.h"
+#include "UI/Widgets/LabelRow.h"
 #include "UI/Widgets/Nickname.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "App/Util/NumberText.h"
 #include "Engine/Widgets/ScrollView.h"
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Shared/Events/HallEvents.h"
 #include "UI/Kit.h"
+#include "UI/Widgets/LabelRow.h"
 
 namespace {
 
@@ -34,9 +34,10 @@ RefPtr<Node> getRoomCell(const QYROOM& room) {
 
 GameRoomLayer::GameRoomLayer(const std::vector<QYROOM>& rooms) {
     const Size area{1055, 365 * WindowUtil::scaleY / WindowUtil::scaleFit};
-    auto* list = add(make<engine::ScrollView>(area), {.at = WindowUtil::sizeDevice.center() - Vec2{0, 15 * WindowUtil::scaleY},
-                                                      .anchor = Anchor::Center,
-                                                      .scale = WindowUtil::scaleFit});
+    auto* list =
+        add(make<engine::ScrollView>(area), {.at = WindowUtil::sizeDevice.center() - Vec2{0, 15 * WindowUtil::scaleY},
+                                             .anchor = Anchor::Center,
+                                             .scale = WindowUtil::scaleFit});
     const int count = static_cast<int>(rooms.size());
     const int rows = (count + 1) / 2;
     const float gap = area.height / 12;

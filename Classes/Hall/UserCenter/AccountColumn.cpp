@@ -1,13 +1,13 @@
 #include "Hall/UserCenter/AccountColumn.h"
 
 #include "App/Model/Profile.h"
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Hall/Settings/SwitchAccount.h"
 #include "Hall/UserCenter/UserCenterSheet.h"
 #include "LocalStorage/Setting.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/HallEvents.h"
 #include "UI/Widgets/Avatar.h"
+#include "UI/Widgets/LabelRow.h"
 
 namespace {
 

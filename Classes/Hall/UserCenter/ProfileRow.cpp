@@ -5,10 +5,10 @@
 #include "App/Model/UserModel.h"
 #include "App/Util/Text.h"
 #include "Engine/Widgets/EditBox.h"
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Hall/PlayerCard/PlayerFacts.h"
 #include "Hall/UserCenter/UserCenterSheet.h"
 #include "Shared/Events/AccountEvents.h"
+#include "UI/Widgets/LabelRow.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void ProfileRow::initDisplay() {
     m_gender = m_display->add(make<Node>());
     m_modifyButton = addAction(m_display, "修  改", [this] { onModify(); });
     const Rect button = m_modifyButton->getBoundingBox();
-    m_tip = m_display->add(label("", 22, Palette::DarkRed), {.at = {button.center().x, button.y}, .anchor = Anchor::Top});
+    m_tip =
+        m_display->add(label("", 22, Palette::DarkRed), {.at = {button.center().x, button.y}, .anchor = Anchor::Top});
 }
 
 void ProfileRow::initForm() {
@@ -66,8 +67,8 @@ void ProfileRow::initForm() {
 
 void ProfileRow::initGenderChoices() {
     for (const int gender : {Gender::Male, Gender::Female, Gender::Undisclosed}) {
-        const auto box = make<ImageButton>(nineSlice("bg/bg_brown_light_round.png", Size{45, 45}, {17, 17, 1, 1}), nullptr,
-                                           withClick([this, gender] { selectGender(gender); }));
+        const auto box = make<ImageButton>(nineSlice("bg/bg_brown_light_round.png", Size{45, 45}, {17, 17, 1, 1}),
+                                           nullptr, withClick([this, gender] { selectGender(gender); }));
         addGender(m_form, gender, kLeft + 169 * gender).add(box, 7);
         m_genderBoxes.push_back(box);
     }

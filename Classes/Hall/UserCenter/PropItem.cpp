@@ -3,9 +3,9 @@
 #include "App/Framework/AppModel.h"
 #include "App/Util/NumberText.h"
 #include "App/Util/TimeUtil.h"
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Shop/Model/PropModel.h"
 #include "UI/Palette.h"
+#include "UI/Widgets/LabelRow.h"
 #include "UI/Widgets/PropIcon.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Hall/UserCenter/SafetyArea.h"
 
-#include "Hall/PlayerCard/LabelRow.h"
 #include "Shared/Events/SecurityEvents.h"
 #include "UI/Kit.h"
+#include "UI/Widgets/LabelRow.h"
 
 void SafetyStar::updateCount(int count) {
     removeAllChildren();

@@ -3,7 +3,7 @@
 #include "App/Config/Props.h"
 #include "App/Framework/AppModel.h"
 #include "App/Model/Profile.h"
-#include "Hall/PlayerCard/LabelRow.h"
+#include "UI/Widgets/LabelRow.h"
 #include "Hall/PlayerCard/PlayerFacts.h"
 #include "Hall/UserCenter/AccountColumn.h"
 #include "Hall/UserCenter/ProfileRow.h"

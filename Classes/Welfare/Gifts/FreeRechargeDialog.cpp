@@ -8,8 +8,8 @@
 #include "Engine/Widgets/ScrollView.h"
 #include "Shared/Events/PaymentEvents.h"
 #include "Shop/Model/ShopModel.h"
+#include "UI/Widgets/LabelRow.h"
 #include "UI/Widgets/PropItemBroken.h"
-#include "Welfare/TextRun.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void FreeRechargeDialog::addFirstPurchase(const QYFIRSTPURCHASE& offer) {
                      {.at = {kMiddle, kFirstPurchaseTop - 105}});
     const auto lead = label("首充额外赠送", 32, Palette::Brown);
     const auto gifts = label(describe(offer.rewards), 32, Palette::Green);
-    TextRun(container(), {kMiddle - (lead->getWidth() + gifts->getWidth()) / 2, kFirstPurchaseTop - 97})
+    LabelRow(container(), {kMiddle - (lead->getWidth() + gifts->getWidth()) / 2, kFirstPurchaseTop - 97})
         .add(lead)
         .add(gifts);
 

@@ -6,8 +6,8 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PopQueueEvents.h"
 #include "Shared/Events/SevenDaysEvents.h"
+#include "UI/Widgets/LabelRow.h"
 #include "Welfare/SevenDays/SevenDaysGiftCell.h"
-#include "Welfare/TextRun.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void SevenDaysGiftBagDialog::updateView(const QYSEVENDAYSGIFTBAGINFO& info) {
 }
 
 void SevenDaysGiftBagDialog::addRules(const QYSEVENDAYSGIFTBAGINFO& info) {
-    TextRun first(m_content, {150, 85});
+    LabelRow first(m_content, {150, 85});
     first.add(words(engine::format("1. 活动第%d/%d天，", info.curday, info.totaldays)));
     if (std::ranges::all_of(info.dayslist, &QYSEVENDAYSGIFTCELL::isreward)) {
         first.add(words("奖励已全部领取"));
@@ -80,7 +80,7 @@ void SevenDaysGiftBagDialog::addRules(const QYSEVENDAYSGIFTBAGINFO& info) {
     }
 
     const std::string games = engine::format("%d/%d", std::min(info.games, info.totalgames), info.totalgames);
-    TextRun(m_content, {150, 45})
+    LabelRow(m_content, {150, 45})
         .add(words("2. 每日完成"))
         .add(words(games, info.games < info.totalgames ? Palette::Red : Palette::Green))
         .add(words("局即可领取"));

@@ -31,7 +31,8 @@ Vec2 SignCalendar::getPosByDay(int day) const {
 
 void SignCalendar::setTime() {
     add(sprite("bg/bg_sign_today.png"), {.at = getPosByDay(m_month.today)});
-    for (int day = 1; day <= m_month.days; ++day) add(label(std::to_string(day), 30), {.at = getPosByDay(day)});
+    for (int day = 1; day <= m_month.days; ++day)
+        add(label(std::to_string(day), 30, Palette::Brown), {.at = getPosByDay(day)});
     add(label(engine::format("%d年%d月", m_month.year, m_month.month), 24, Palette::Brown),
         {.at = {340, 563}, .anchor = Anchor::Left});
 }

@@ -2,6 +2,7 @@
 
 #include "App/Framework/AppModel.h"
 #include "Shop/Model/PropModel.h"
+#include "UI/Palette.h"
 #include "UI/Widgets/PropIcon.h"
 
 namespace {
@@ -23,6 +24,6 @@ SignGiftAward::SignGiftAward(const QYAWARDINFO& gift) {
 
 void SignGiftAward::addItem(const RefPtr<Node>& icon, float scale, const std::string& amount) {
     add(icon, {.at = {m_nextX, 72}, .anchor = Anchor::Center, .scale = scale});
-    add(label(amount, 22), {.at = {m_nextX, 24}});
+    add(label(amount, 22, Palette::Brown), {.at = {m_nextX, 24}});
     m_nextX += kItemWidth;
 }

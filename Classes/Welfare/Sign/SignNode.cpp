@@ -1,10 +1,10 @@
 #include "Welfare/Sign/SignNode.h"
 
 #include "App/Model/Profile.h"
+#include "UI/Widgets/LabelRow.h"
 #include "Welfare/Sign/SignCalendar.h"
 #include "Welfare/Sign/SignGiftAward.h"
 #include "Welfare/Sign/SignTodayPanel.h"
-#include "Welfare/TextRun.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void SignNode::resetBySignInfo(const QYSIGNDATAINFO& sheet) {
 }
 
 void SignNode::setContinuousSignNum(int days) {
-    TextRun(m_sheetView, {50, 563})
+    LabelRow(m_sheetView, {50, 563})
         .add(label("连续签到", 26, Palette::Brown))
         .add(label(std::to_string(days), 30, Palette::DarkRed), 5)
         .add(label("天", 30, Palette::Brown), 5);

@@ -4,7 +4,7 @@
 #include "Shared/Events/ShopEvents.h"
 #include "Shared/Events/SignEvents.h"
 #include "Shop/Model/PropModel.h"
-#include "Welfare/TextRun.h"
+#include "UI/Widgets/LabelRow.h"
 
 namespace {
 
@@ -73,18 +73,18 @@ SignTodayPanel::SignTodayPanel(const QYSIGNDATAINFO& sheet, std::function<void()
 
 void SignTodayPanel::addSignOffer(std::uint64_t beans) {
     constexpr Color kHalfDark{127, 127, 127};
-    TextRun(this, {80, 137}).add(words("签到可得")).add(words(std::to_string(beans))).add(words("豆"));
+    LabelRow(this, {80, 137}).add(words("签到可得")).add(words(std::to_string(beans))).add(words("豆"));
     add(make<ImageButton>(signLook(Colors::White), signLook(kHalfDark), withClick([] { dispatchEvent(EVT_SIGN_OPT); })),
         {.at = {20, 62}, .anchor = Anchor::Left});
 }
 
 void SignTodayPanel::addCardLine() {
-    TextRun(this, {30, 152}).add(words("拥有补签卡：")).add(figure(resignCards())).add(words("张"));
+    LabelRow(this, {30, 152}).add(words("拥有补签卡：")).add(figure(resignCards())).add(words("张"));
     add(lookButton(buyLook, withClick([this] { onBuyResignCard(); })), {.at = {323, 152}, .anchor = Anchor::Right});
 }
 
 void SignTodayPanel::addResignOffer(const QYSIGNDATAINFO& sheet) {
-    TextRun(this, {30, 117})
+    LabelRow(this, {30, 117})
         .add(words("漏签"))
         .add(figure(sheet.missedDays))
         .add(words("天/可补签"))

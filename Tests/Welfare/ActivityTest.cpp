@@ -1,0 +1,103 @@
+#include "App/Framework/SceneStage.h"
+#include "App/Util/Base64.h"
+#include "LocalStorage/ReaderWriter.h"
+#include "Shared/Events/ActivityEvents.h"
+#include "Shared/Events/ExchangeEvents.h"
+#include "Tests/Welfare/WelfareFixture.h"
+#include "UI/Overlays/WaitingLayer.h"
+#include "Welfare/Activity/ActivityLayer.h"
+#include "Welfare/Activity/ActivityWebView.h"
+#include "Welfare/Model/ActivityModel.h"
+
+namespace {
+
+class Activities : public WelfareTest {
+protected:
+    static constexpr Vec2 kOnPicture{750, 350};
+
+    // Activity 7 links to something unknown, and activity 3 to a page with these two links.
+    void openList(const std::string& firstLink = "", const std::string& secondLink = "") {
+        const Json page{{"id", 3}, {"title", "网页"}, {"contenttype", 1}, {"content", web().url("/site/page.html")}};
+        const Json link{{"id", 7}, {"title", "未来"}, {"contenttype", 2}, {"content", "29"}};
+        web().always(
+            "/activitycenter/info",
+            Reply::json({{"code", 0}, {"popup", 1}, {"popupid", 7}, {"activityinfo", Json::array({page, link})}}));
+        web().always("/site/page.html",
+                     Reply::body("<a href='" + firstLink + "'>甲</a><a href='" + secondLink + "'>乙</a>"));
+        dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer);
+        expectShown<ActivityLayer>();
+    }
+    void openPage() {
+        game.tap("网页");
+        game.tap(kOnPicture);
+        game.expect("甲");
+    }
+};
+
+TEST_F(Activities, SeenOnesStaySeenAfterARestart) {
+    openList();
+    EXPECT_TRUE(model<ActivityModel>().isShowStatus());
+    game.tap("网页");
+    EXPECT_EQ(util::ReaderWriter::LoadStringFromXML("RecordActivityId"), "\x0A\x02\x08\x07\x0A\x02\x08\x03");
+
+    game.restart();
+    game.enterHall();
+    EXPECT_EQ(model<ActivityModel>().getActivityInfo().size(), 2u);
+    EXPECT_FALSE(model<ActivityModel>().isShowStatus());
+}
+
+TEST_F(Activities, AnUnknownTargetLeavesTheListOpenAndALinkChoosesItsActivityOnce) {
+    openList();
+    game.wait(0.5f);
+    game.tap(kOnPicture);
+    EXPECT_TRUE(game.sees("您的游戏版本过低"));
+    EXPECT_EQ(countShown<ActivityLayer>(), 1u);
+
+    for (const auto& [linked, opened] : {std::pair{3, 3}, std::pair{0, 7}}) {
+        dispatchEvent(EVT_INNER_LINK, {InnerLinkType::Activity, linked});
+        EXPECT_EQ(countShown<ActivityLayer>(), 0u);
+        expectShown<ActivityLayer>();
+        EXPECT_EQ(model<ActivityModel>().getPopUpId(), opened);
+    }
+}
+
+TEST_F(Activities, ThePagesFirstLinkIsFollowedOnceAfterItHasSlidAway) {
+    const Heard links(EVT_INNER_LINK);
+    const Heard exchangeTabs(NTF_EXCHANGE_CENTER_CREATE);
+    openList("tarvo://x?eyJ0eXBlIjoyMywiZnN0X2xldmVsIjoxfQ==", "tarvo://x");
+    openPage();
+    game.tap(game.find("甲"));
+    game.tap(game.find("乙"));
+    game.back();
+    EXPECT_TRUE(links.empty());
+
+    game.wait(0.3f);
+    EXPECT_EQ(countShown<ActivityWebView>() + countShown<ActivityLayer>(), 0u);
+    game.wait(1);
+    EXPECT_EQ(links.size(), 1u);
+    EXPECT_EQ(exchangeTabs, std::vector{ExchangeTab::Records});
+}
+
+TEST_F(Activities, APageMayChangeTheSceneUnderItself) {
+    openList("tarvo://x?" + util::base64::encode(R"({"type": 22})"));
+    openPage();
+    game.tap("甲");
+    game.wait(1);
+    EXPECT_EQ(currentScene(), SCENE::Offline);
+}
+
+TEST_F(Activities, APageThatFailsLeavesNoSpinnerAndTheBackKeyLeavesOnlyThePage) {
+    const Heard links(EVT_INNER_LINK);
+    openList();
+    dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{web().url("/site/missing.html"), ""});
+    expectShown<engine::WebView>();
+    EXPECT_EQ(countShown<LoadingLayer>(), 0u);
+    game.back();
+    game.back();
+    game.wait(0.5f);
+    EXPECT_EQ(countShown<ActivityWebView>(), 0u);
+    EXPECT_EQ(countShown<ActivityLayer>(), 1u);
+    EXPECT_TRUE(links.empty());
+}
+
+}  // namespace

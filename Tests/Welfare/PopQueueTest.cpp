@@ -1,0 +1,91 @@
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/PopQueueEvents.h"
+#include "Tests/Welfare/WelfareFixture.h"
+#include "Welfare/Activity/ActivityLayer.h"
+#include "Welfare/Gifts/NewPlayerGiftBagDialog.h"
+#include "Welfare/SevenDays/SevenDaysGiftBagDialog.h"
+#include "Welfare/Sign/SignDialog.h"
+
+namespace {
+
+class PopQueue : public WelfareTest {
+protected:
+    // As after the login of a player who is not new and has seen nothing today.
+    void runQueue() {
+        game.sandbox().world()->startUpPopUps = true;
+        game.sandbox().world()->me().notes = Json::object();
+        game.sandbox().world()->me().today = Json::object();
+        dispatchEvent(NTF_LOAD_POP_QUEUE);
+        dispatchEvent(NTF_UNLOAD_POP_QUEUE);
+        dispatchEvent(NTF_CHECK_POP_QUEUE);
+    }
+};
+
+TEST_F(PopQueue, ShowsAnOldPlayerOneDialogAtATime) {
+    runQueue();
+    expectShown<SevenDaysGiftBagDialog>();
+    game.wait(2);
+    EXPECT_EQ(web().count("/sign/signinfo"), 0u);
+
+    game.back();
+    expectShown<SignDialog>();
+    game.wait(2);
+    EXPECT_EQ(countShown<BaseDialog>(), 1u);
+
+    game.tap(kCloseButton);
+    expectShown<ActivityLayer>();
+    EXPECT_EQ(countShown<BaseDialog>(), 1u);
+    EXPECT_EQ(web().requests("/activitycenter/info").back().number("ispopup"), 1);
+
+    web().forgetRequests();
+    game.tap(kCloseButton);
+    game.wait(2);
+    EXPECT_EQ(countShown<BaseDialog>(), 0u);
+    EXPECT_EQ(web().count("/activitycenter/info"), 0u);
+}
+
+TEST_F(PopQueue, EndsAtAFailedStep) {
+    web().always("/sevendays/info", Reply::refusal(7, "系统繁忙"));
+    runQueue();
+    game.expect("系统繁忙");
+    dispatchEvent(NTF_CHECK_POP_QUEUE);
+    game.wait(2);
+    EXPECT_EQ(web().count("/sign/signinfo"), 0u);
+    EXPECT_EQ(countShown<BaseDialog>(), 0u);
+}
+
+TEST_F(PopQueue, PassesOverAGiftBagThatHasEnded) {
+    web().always("/sevendays/info", Reply::refusal(1581, "已结束"));
+    runQueue();
+    expectShown<SignDialog>();
+    EXPECT_FALSE(game.sees("已结束"));
+}
+
+TEST_F(PopQueue, BeginsWithTheNewPlayersGiftAndEndsAfterTheirGiftBag) {
+    const Counter giftRequests(EVT_NEW_PLAYER_GIFT_BAG);
+    dispatchEvent(NTF_LOAD_POP_QUEUE);
+    dispatchEvent(NTF_CHECK_POP_QUEUE);
+    EXPECT_EQ(giftRequests.count, 1);
+    game.wait(1);
+
+    web().forgetRequests();
+    model<UserModel>().setNewPlayer(true);
+    runQueue();
+    expectShown<SevenDaysGiftBagDialog>();
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(web().count("/sign/signinfo"), 0u);
+}
+
+TEST_F(PopQueue, TheNewPlayersGiftCannotBeDismissedAndCreditsNothing) {
+    appView->addTo(LAYER::Dialogs, make<NewPlayerGiftBagDialog>(QYNEWPLAYERINFO{true, true, {{PropId::Beans, 88000}}}));
+    EXPECT_EQ(takeAward(), "x8.8万|");
+    game.back();
+    game.tap(Vec2{20, 360});
+    game.wait(2);
+    EXPECT_EQ(countShown<NewPlayerGiftBagDialog>(), 1u);
+    EXPECT_EQ(countShown<BaseDialog>(), 1u);
+    EXPECT_EQ(beans(), beansOnServer());
+}
+
+}  // namespace
