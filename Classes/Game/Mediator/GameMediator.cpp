@@ -15,10 +15,12 @@
 #include "Game/View/Table/DirectionCountTime.h"
 #include "Game/View/Tips/GameTipLayer.h"
 #include "Match/Model/DuelMatchModel.h"
-#include "Result/Common/ResultScreen.h"
+#include "Result/Brief/ResultBriefLayer.h"
+#include "Result/Detail/ResultLayer.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
+#include "Shop/Model/FreeMoneyModel.h"
 
 using util::MusicUtil;
 
@@ -141,9 +143,19 @@ bool GameMediator::resultDuelMatchVisible() {
            !model<OnlineModel>().getDuelMatch() && getSeatCount(playType()) != 2;
 }
 
-// There are no result screens yet.
-GameMediator::ResultLayers GameMediator::createResultLayers(const ResultOptions&) {
-    return {};
+GameMediator::ResultLayers GameMediator::createResultLayers(const ResultOptions& options) {
+    const auto& session = model<OnlineModel>();
+    const bool online = session.getGameChannel<SocketChannel>() != nullptr;
+    const auto hand = model<GameModel>().createResultVO();
+    const std::string shareReward = model<FreeMoneyModel>().getShareRewardDes();
+
+    const auto detail = ResultLayer::create(online, hand, playType(), 0);
+    if (detail) detail->setShareRewardDes(shareReward);
+    const auto brief = make<ResultBriefLayer>(hand, playType(), online, session.getDuelMatch());
+    brief->setShareRewardDes(shareReward);
+    brief->setDuelMatchMenuVisible(options.offersDuel);
+    if (options.duelCountdown) brief->setDuelMatchCountTime(*options.duelCountdown);
+    return {brief, detail};
 }
 
 void GameMediator::showResult(RESULT_TYPE) {

@@ -60,15 +60,13 @@ void showWonLessDialog(int won, std::int64_t worth) {
     appView->addTo(LAYER::Dialogs, make<MoneyLimitDialog>(text));
 }
 
-void shareHandPoster() {
+void shareHandPoster(PLAY_TYPE playType) {
     countEvent(kShareClick);
-    ShareLayer::getInstance()->showScreenshotShare({WECHAT_TIMELINE, QQ_ZONE, SINA_WEIBO}, ShareImage::GAME_RESULT_VIEW,
-                                                   nullptr, {}, EVT_RESULT_SHARE_REWARD);
-}
-
-void shareTwoPlayerPoster() {
-    countEvent(kShareClick);
-    ShareLayer::getInstance()->showShareGBER({WECHAT_TIMELINE, QQ_ZONE}, nullptr, {}, EVT_RESULT_SHARE_REWARD);
+    auto* share = ShareLayer::getInstance();
+    if (playType == PLAY_TYPE::TwoPlayer)
+        return share->showShareGBER({WECHAT_TIMELINE, QQ_ZONE}, nullptr, {}, EVT_RESULT_SHARE_REWARD);
+    share->showScreenshotShare({WECHAT_TIMELINE, QQ_ZONE, SINA_WEIBO}, ShareImage::GAME_RESULT_VIEW, nullptr, {},
+                               EVT_RESULT_SHARE_REWARD);
 }
 
 void shareChangShaScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shared/Records/Basics.h"
 #include "UI/Kit.h"
 #include "UI/Tiles/TileSet.h"
 
@@ -12,7 +13,10 @@ namespace result {
 inline constexpr int kWonLess = 2;
 
 inline constexpr auto kGainFont = "fonts/roredi_fnt_12.fnt";
-inline constexpr auto kLossFont = "fonts/roredi_fnt_13.fnt";
+
+constexpr const char* signFont(int number) {
+    return number < 0 ? "fonts/roredi_fnt_13.fnt" : kGainFont;
+}
 
 // "+0", "+12" or "-12".
 std::string signedText(int number);
@@ -40,9 +44,8 @@ RefPtr<Button> cornerButton(const std::string& image, Button::Callback onClick);
 void askForNextHand();
 void showWonLessDialog(int won, std::int64_t worth);
 
-// The three ways in which a "分享战绩" button shares.
-void shareHandPoster();
-void shareTwoPlayerPoster();
+// What a "分享战绩" button shares: a poster of the last hand, or the Changsha result as it is on screen.
+void shareHandPoster(PLAY_TYPE playType);
 void shareChangShaScreen();
 
 }  // namespace result

@@ -11,9 +11,9 @@ struct RESULT_RES_ATTR;
 class ResultLayer : public ResultScreen {
 public:
     // Null for a result without breakdowns, except under the two-player rules, which then show an empty board.
-    static RefPtr<ResultLayer> create(bool online, const RefPtr<ResultVO>& result, PLAY_TYPE playType, int countdown);
+    static RefPtr<ResultLayer> create(bool online, const RefPtr<ResultVO>& hand, PLAY_TYPE playType, int countdown);
 
-    ResultLayer(bool online, RefPtr<ResultVO> result, PLAY_TYPE playType, int countdown);
+    ResultLayer(bool online, RefPtr<ResultVO> hand, PLAY_TYPE playType, int countdown);
 
     // Hides the screen while a picture is taken.
     void onShotPhase(ShareShot shot) { setVisible(shot == ShareShot::SHOT_AFTER); }
@@ -40,7 +40,7 @@ private:
     bool isTwoPlayer() const { return m_playType == PLAY_TYPE::TwoPlayer; }
 
     bool m_online;
-    RefPtr<ResultVO> m_result;
+    RefPtr<ResultVO> m_hand;
     PLAY_TYPE m_playType;
     int m_limitRow = -1;
     Node* m_board;

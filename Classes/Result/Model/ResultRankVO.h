@@ -40,6 +40,9 @@ public:
     // Numbers of HU_TYPE or GBER_HU_TYPE, or QYHUDATA::kNoPattern.
     int getHuPattern() const { return m_huPattern; }
     int getReadyPattern() const { return m_readyPattern; }
+    bool hasWon() const { return m_huPattern != QYHUDATA::kNoPattern; }
+    // The hand lacked only one tile at the end, whether or not that was declared.
+    bool wasReady() const { return m_readyPattern != QYHUDATA::kNoPattern; }
     int getWinHuScore() const { return m_winHuScore; }
     QYSTATSSCORE getMinusHu(int seat) const { return m_minusHu.of(seat); }
     int getTotalMinusHu() const { return m_minusHu.total(); }

@@ -35,6 +35,10 @@ public:
         return nullptr;
     }
 
+    bool isOwnWin() const {
+        return getResultType() == RESULT_TYPE::Win && !m_ranks.empty() && m_ranks.front()->hasWon();
+    }
+
     const std::vector<int>& getChickIds() const { return m_result.chick_ids; }
     int getBankSeat() const { return m_result.banker_seat; }
     int getFirerSeat() const { return m_result.firer_seat; }
