@@ -23,7 +23,7 @@ BriefOtherPannel::BriefOtherPannel(const ResultRankVO& rank, PLAY_TYPE playType,
     const auto* money = row->add(bitmapLabel(result::moneyText(change), result::amountFont(change, playType)),
                                  {.at = result::rightOf(icon, 13), .anchor = Anchor::Left});
     if (result::showsTournamentScore(playType)) result::addTournamentScore(row, start - Vec2{0, 50}, score);
-    m_limitButton = row->add(make<LimitButton>(isOnRight ? 120 : 0),
+    m_limitButton = row->add(make<LimitButton>(isOnRight && playType != PLAY_TYPE::TwoPlayer ? 120 : 0),
                              {.at = result::rightOf(money, 20), .visible = rank.getMoneyState() != 0});
 
     const float width = icon->getWidth() + 20 + money->getWidth() + 13 + m_limitButton->getWidth() + 10;

@@ -31,5 +31,10 @@ RefPtr<Button> platformButton(SocialPlatform platform, const PlatformCaption& ca
                   {.at = {icon->getWidth() / 2, -caption.gap}, .anchor = Anchor::Top, .opacity = caption.opacity});
         return icon;
     };
-    return lookButton(namedIcon, withClick([onPick, platform] { onPick(platform); }));
+    const auto pick = withClick([onPick, platform] { onPick(platform); });
+    const auto button = lookButton(namedIcon, pick);
+    // The name hangs below the icon, and takes taps too.
+    button->add(make<Button>(pick, Size{button->getWidth(), caption.gap + caption.fontSize * 1.5f}),
+                {.anchor = Anchor::TopLeft});
+    return button;
 }

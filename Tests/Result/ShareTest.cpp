@@ -1,0 +1,182 @@
+#include <zbar.h>
+
+#include <fstream>
+
+#include "App/Model/OnlineParams.h"
+#include "App/Util/Base64.h"
+#include "Engine/Services/Files.h"
+#include "Platform/Desktop/DesktopHost.h"
+#include "Result/Brief/ResultBriefLayer.h"
+#include "Result/ChangSha/CSResultLayer.h"
+#include "Result/Share/ShareImageLayer.h"
+#include "Result/Share/ShareLayer.h"
+#include "Result/Share/ShareLinkLayer.h"
+#include "Shared/Events/FreeMoneyEvents.h"
+#include "Tests/Result/ResultFixture.h"
+
+namespace {
+
+using enum ShareShot;
+using enum SocialPlatform;
+
+std::string screenshotPath() {
+    return engine::Files::dataPath("screenshot.jpg");
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// What a phone's scanner would read in the saved picture.
+std::string scanScreenshot() {
+    const auto picture = engine::Image::decode(bytesOf(screenshotPath()));
+    if (!picture) return "no picture";
+    std::vector<std::uint8_t> gray;
+    for (const std::uint32_t pixel : picture->pixels) gray.push_back(pixel >> 8 & 0xff);
+
+    zbar::Image image(picture->width, picture->height, "Y800", gray.data(), gray.size());
+    zbar::ImageScanner scanner;
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    return scanner.scan(image) > 0 ? image.symbol_begin()->get_data() : "no code";
+}
+
+struct Share : ResultFixture {
+    bool hostGot(const std::string& call) const { return std::ranges::count(game.host().calls(), call) == 1; }
+    bool isPictureUp() const { return !game.shown<ShareImageLayer>().empty(); }
+    // The link ends in the time at which it was made.
+    static void expectResultLinkInPicture() {
+        const auto timeless = [](const std::string& link) { return link.substr(0, link.find("timestamp=")); };
+        EXPECT_EQ(timeless(scanScreenshot()), timeless(app->onlineParams->getDynamicRedirectLink("resultshare")));
+    }
+
+    ShareLayer& share = *ShareLayer::getInstance();
+    Heard<bool> outcomes{EVT_RESULT_SHARE_REWARD};
+    std::vector<ShareShot> shots;
+    const ShotCallback noteShot = [this](ShareShot shot) { shots.push_back(shot); };
+};
+
+TEST_F(Share, ChangShaPictureHasTheSloganAndACodeButNoButtons) {
+    show(make<CSResultLayer>(true, samples::changShaWin()));
+    const Vec2 onButton = game.find("再来一局")->getWorldBox().center() - Vec2{90, 0};
+    game.tap("分享战绩");
+    expectResultLinkInPicture();
+
+    const auto picture = engine::Image::decode(bytesOf(screenshotPath()));
+    EXPECT_LT(picture->colorAt(onButton.x, onButton.y).r, 40);
+    int brightest = 0;
+    for (int x = 50; x < 300; ++x) brightest = std::max<int>(brightest, picture->colorAt(x, 60).g);
+    EXPECT_GT(brightest, 150);
+    EXPECT_FALSE(game.sees("谁是下一个麻神"));
+
+    game.tap("朋友圈");
+    game.waitUntil([&] { return !outcomes.all.empty(); }, "the host's report");
+    EXPECT_TRUE(hostGot("countEvent click_sharerecord"));
+    EXPECT_TRUE(hostGot("shareImage 1 " + screenshotPath()));
+    EXPECT_EQ(outcomes.all, std::vector{true});
+    EXPECT_FALSE(isPictureUp());
+    EXPECT_TRUE(game.sees("再来一局"));
+}
+
+TEST_F(Share, PosterFlashesThenOffersThreePlatforms) {
+    show(make<ResultBriefLayer>(samples::finish(samples::fourPlayerWin()), PLAY_TYPE::RoreDi, true, false));
+    game.host().setSharesSucceed(false);
+    game.tap("分享战绩");
+    EXPECT_FALSE(game.sees("screenshot.jpg"));
+    game.wait(2);
+    expectAll({"screenshot.jpg", "朋友圈", "QQ空间", "微博"});
+    expectResultLinkInPicture();
+
+    game.tap("微博");
+    game.expect("哎呀，分享失败了，请您重新分享吧");
+    EXPECT_EQ(outcomes.all, std::vector{false});
+}
+
+TEST_F(Share, TournamentAndTwoPlayerCodesAreReadableToo) {
+    share.showScreenshotShare({QQ_ZONE}, ShareImage::COMPETE_RESULT_VIEW, make<Layer>(), {});
+    expectResultLinkInPicture();
+    game.back();
+    std::remove(screenshotPath().c_str());
+    share.showShareGBER({QQ_ZONE}, nullptr, {});
+    expectResultLinkInPicture();
+}
+
+TEST_F(Share, PageGoesToThePickedPlatformAndATapOutsideGivesUp) {
+    const auto offer = [&] {
+        share.showContentShare({WECHAT_SESSION, QQ_FRIEND}, SocialPageCategory::Common, "title", "text", "link");
+    };
+    offer();
+    game.wait(0.5);
+    game.tap(Vec2{1200, 100});
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("分享到"));
+    game.tap(Vec2{640, 500});
+    game.expectGone("分享到");
+
+    offer();
+    game.tap("QQ好友");
+    game.expectGone("分享到");
+    EXPECT_TRUE(hostGot("sharePage 2 0 title|text|link"));
+}
+
+TEST_F(Share, TargetIsHeldUntilTheShareEndsOrIsGivenUp) {
+    struct Target : Layer {
+        std::shared_ptr<int> life = std::make_shared<int>();
+    };
+    const auto offer = [&] {
+        const auto target = make<Target>();
+        share.showCaptureViewShare({QQ_FRIEND}, ShareImage::INVITE_VIEW, target, noteShot);
+        return std::weak_ptr{target->life};
+    };
+
+    const auto givenUp = offer();
+    game.back();
+    game.wait(0.5);
+    EXPECT_TRUE(givenUp.expired());
+
+    const auto shared = offer();
+    game.tap("QQ好友");
+    game.wait(0.5);
+    EXPECT_FALSE(shared.expired());
+    game.wait(1);
+    EXPECT_TRUE(shared.expired());
+    EXPECT_EQ(shots, (std::vector{SHOT_BEFORE, SHOT_AFTER}));
+    EXPECT_TRUE(hostGot("shareImage 2 " + screenshotPath()));
+}
+
+TEST_F(Share, CallerGetsItsButtonsBackOnEveryWayOut) {
+    share.showScreenshotShare({QQ_ZONE}, ShareImage::DEFAULT_VIEW, nullptr, noteShot);
+    game.back();
+    game.wait(2);
+    EXPECT_FALSE(isPictureUp());
+
+    // A target without a size gives no picture.
+    share.showScreenshotShare({QQ_ZONE}, ShareImage::DEFAULT_VIEW, make<Node>(), noteShot);
+    EXPECT_FALSE(isPictureUp());
+    EXPECT_EQ(shots, (std::vector{SHOT_BEFORE, SHOT_AFTER, SHOT_BEFORE, SHOT_AFTER}));
+}
+
+TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
+    const std::string path = engine::Files::dataPath("red.png");
+    ASSERT_TRUE(engine::renderToImage(*make<ColorLayer>(Colors::Red), {40, 40})->save(path));
+    const std::string picture = util::base64::encode(bytesOf(path));
+    const auto open = [](const std::string& image) {
+        return RefPtr{runningScene()->add(make<ShareLinkLayer>(QYSHAREITEM{.image = image}))};
+    };
+
+    open(picture)->removeFromParent();
+    const auto broken = open("bm90IGEgcGljdHVyZQ==");
+    game.wait(2);
+    EXPECT_FALSE(isPictureUp());
+    game.tap(Vec2{100, 100});
+    EXPECT_FALSE(broken->isRunning());
+
+    const auto layer = open(picture);
+    game.wait(3);
+    EXPECT_FALSE(layer->isRunning());
+    expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
+    EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
+}
+
+}  // namespace
