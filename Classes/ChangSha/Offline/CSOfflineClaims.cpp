@@ -2,6 +2,7 @@
 
 #include "ChangSha/Offline/CSOfflineDefaultGame.h"
 #include "ChangSha/Rules/CSAIUtils.h"
+#include "ChangSha/Rules/TileFunctions.h"
 #include "Shared/Events/TableEvents.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "Net/Socket/CWorkQueue.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
-#include ""
+#include "App/Framework/AppView.h"
+#include "UI/Dialogs/LeaveDialogs.h"
 
 OfflineControllerBase::OfflineControllerBase(std::string name, OfflineRecordModel& record) : Controller(std::move(name)), m_record(record) {
     on(NTF_OFFLINE_ENTER, &OfflineControllerBase::onEnter);
@@ -52,5 +53,5 @@ void OfflineControllerBase::destroyGame() {
 }
 
 void OfflineControllerBase::leaveGame() {
-    m_record.isGameStarted() ? appView->addTo(LAYER::Dialogs, make<EscapeConfirmDialog>(false)) : onEscape();
+    m_record.isGameStarted() ? appView->addTo(LAYER::Dialogs, make<EscapeConfirmDialog>(EscapeConfirmDialog::Table::Offline)) : onEscape();
 }

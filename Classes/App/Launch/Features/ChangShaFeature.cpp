@@ -6,8 +6,10 @@
 #include "ChangSha/Mediator/CSRoleTilesMediator.h"
 #include "ChangSha/Model/CSGameModel.h"
 #include "ChangSha/Model/CSOfflineModel.h"
+#include "ChangSha/Offline/CSOfflineGameController.h"
 
 void listChangShaFeature(Catalog& catalog) {
+    catalog.controller<CSOfflineGameController>();
     catalog.model<CSGameModel>();
     catalog.model<CSOfflineModel>();
     catalog.mediator<CSDeckMediator>();

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "ChangSha/Model/CSOfflineModel.h"
+#include "ChangSha/Offline/CSOfflineDefaultGame.h"
+#include "Game/Model/OnlineModel.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
+#include "Tests/Support/Soak.h"
+#include "Tools/Drive/ViewlessPlayer.h"
+
+using testing::ElementsAre;
+using Tiles = std::vector<int>;
+
+namespace {
+
+class OfflineGame : public testing::Test {
+protected:
+    OfflineGame() {
+        model<OnlineModel>().setPlayType(PLAY_TYPE::ChangSha);
+        game = make<CSOfflineDefaultGame>();
+    }
+
+    // The player is the banker. The tiles that are not named follow the named draws, ascending.
+    void deal(const std::vector<Tiles>& hands, const Tiles& draws) {
+        Tiles wall, rest = game::sorted(CSMJCardUtil::ShuffledWall(0));
+        for (const Tiles& hand : hands) wall.insert(wall.end(), hand.begin(), hand.end());
+        wall.insert(wall.end(), draws.begin(), draws.end());
+        for (const int tile : wall) ASSERT_TRUE(game::removeFirst(rest, tile)) << tile;
+        wall.insert(wall.end(), rest.begin(), rest.end());
+        game->stackWall(wall);
+        player.deal(*game);
+        if (player.offer) player.choose(OPT_TYPE::Pass);
+        engine::stepFor(1.5f);
+    }
+
+    // Robots without a start-of-hand win, of whom the first throws 8 away at once.
+    const Tiles right{8, 1, 2, 17, 18, 19, 21, 22, 33, 34, 36, 37, 38};
+    const Tiles opposite{1, 3, 4, 5, 17, 18, 21, 22, 23, 33, 34, 36, 37};
+    const Tiles left{2, 3, 4, 5, 17, 19, 21, 22, 23, 33, 35, 36, 38};
+
+    CSGameModel& table = model<CSGameModel>();
+    ViewlessPlayer player;
+    RefPtr<CSOfflineDefaultGame> game;
+};
+
+TEST_F(OfflineGame, TheBankersBigWinOnADiscardIsDoubledByTwoBirdsAndStored) {
+    deal({{0, 0, 0, 16, 16, 16, 32, 32, 32, 8, 8, 24, 24, 40}, right, opposite, left}, {35, 0, 1, 2, 3});
+    EXPECT_EQ(table.getRemainTiles(), 55);
+    player.discard(40);
+    player.discard(24);
+    EXPECT_THAT(table.getOutTiles(0), ElementsAre(40)) << "a discard out of turn is ignored";
+    engine::stepFor(2);
+    ASSERT_TRUE(player.offer);
+    EXPECT_THAT(player.offer->options, ElementsAre(OPT_TYPE::Hu, OPT_TYPE::Pong, OPT_TYPE::Pass));
+    player.choose(OPT_TYPE::Hu, {8});
+
+    const auto mine = table.getResultData().items.front();
+    EXPECT_EQ(mine.total_score, 28);
+    EXPECT_EQ(mine.result_lines.at(0).texts.at(0).text, "点炮胡(碰碰胡,庄,共中2鸟)(下家)");
+    model<CSOfflineModel>().loadRecord();
+    EXPECT_EQ(model<CSOfflineModel>().getRecord(), (OfflineStats{.win = 1, .exp = 28}));
+    EXPECT_EQ(model<LocalStorageModel>().getRecordOfflineGameCount(), 1);
+}
+
+TEST_F(OfflineGame, AfterAKongWithDiceTheDrawsAreDiscardedForThePlayer) {
+    deal({{8, 8, 8, 0, 0, 0, 16, 16, 16, 32, 32, 32, 20, 40}, right, opposite, left}, {35, 24, 24, 39, 39, 39, 6, 6, 6});
+    player.discard(40);
+    engine::stepFor(2);
+    player.choose(OPT_TYPE::KongYao, {8});
+    engine::stepFor(6);
+    EXPECT_THAT(table.getOutTiles(0), ElementsAre(40, 24, 24));
+    for (int second = 0; second < 60 && table.getOutTiles(0).size() == 3 && !player.hasResult; ++second) engine::stepFor(1);
+    EXPECT_FALSE(player.mustDiscard);
+    EXPECT_EQ(table.getHandTiles(0).tiles.size(), 10u);
+    EXPECT_FALSE(player.hasResult);
+}
+
+// Every tile that the model still shows, with those that only the result holds.
+int tilesAccountedFor(const CSGameModel& table, int untakenLastTile) {
+    int count = table.getRemainTiles() + untakenLastTile;
+    std::set<int> winningTiles;
+    for (int seat = 0; seat < kChangShaSeats; ++seat) {
+        count += table.getHandTiles(seat).tiles.size() + table.getOutTiles(seat).size() + 4 * table.getKongTiles(seat).size() +
+                 3 * (table.getPongTiles(seat).size() + table.getChowTiles(seat).size());
+        if (const Tiles won = table.getHuTiles(seat); !won.empty()) winningTiles.insert(won.front());
+    }
+    using enum CS_WIN_TYPE;
+    const bool birdIsWinningTile = table.getWinType() == HaiDiDraw || table.getWinType() == HaiDiDiscard;
+    return count + winningTiles.size() + (table.getWinType() == KongYaoDraw) + (birdIsWinningTile ? 0 : table.getCatchBirds().size());
+}
+
+TEST_F(OfflineGame, SeededHandsEndWithEveryTileAndScoresThatCancel) {
+    int untakenLastTile = 0;
+    player.addEventListener(NTF_HAIDI_ACTION, [&] { untakenLastTile = 1; });
+    player.addEventListener(NTF_TILE_GRAB, [&] { untakenLastTile = 0; });
+
+    std::set<CS_WIN_TYPE> ways;
+    for (int seed = 1; seed <= rounds(2000, 100'000); ++seed) {
+        engine::Random::seed(seed);
+        ASSERT_TRUE(player.playHand(*game, true)) << "seed " << seed;
+        ASSERT_EQ(tilesAccountedFor(table, untakenLastTile), 108) << "seed " << seed;
+        int sum = 0;
+        for (const auto& item : table.getResultData().items) sum += item.total_score;
+        ASSERT_EQ(sum, 0) << "seed " << seed;
+        ASSERT_EQ(table.getWinner().empty(), table.getResultType() == RESULT_TYPE::NoWinner) << "seed " << seed;
+        ways.insert(table.getWinType());
+    }
+    using enum CS_WIN_TYPE;
+    EXPECT_THAT(ways, testing::IsSupersetOf({None, SelfDrawn, Discard, HaiDiDraw, KongYaoDraw, KongYaoDiscard, RobbedKong}));
+}
+
+}  // namespace
