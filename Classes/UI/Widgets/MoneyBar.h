@@ -30,6 +30,7 @@ public:
     // Does not widen the bar.
     void update(const std::string& text) { m_label->setText(text); }
     void setIconScale(float scale);
+    void hideAddButton() { m_addButton->setVisible(false); }
     // Whether the "+" opens the shop, as it does at first, or the quick purchase of `goods`.
     void updateBuyInfo(bool opensShop, GoodsName goods);
 

@@ -1,4 +1,8 @@
 #include "App/Launch/Catalog.h"
+#include "SideGames/Bet/BetController.h"
+#include "SideGames/Bet/BetMediator.h"
+#include "SideGames/Mammon/MammonController.h"
+#include "SideGames/Mammon/MammonMediator.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "SideGames/Model/BetModel.h"
 #include "SideGames/Model/GuessCardsModel.h"
@@ -9,4 +13,10 @@ void listSideGamesFeature(Catalog& catalog) {
     catalog.model<GuessCardsModel>();
     catalog.model<AttachedGameModel>();
     catalog.model<MammonModel>();
+
+    catalog.controller<BetController>();
+    catalog.controller<MammonController>();
+
+    catalog.mediator<BetMediator>();
+    catalog.mediator<MammonMediator>();
 }
