@@ -10,6 +10,7 @@
 #include "Shared/Events/ShopEvents.h"
 #include "Shared/Events/TableEvents.h"
 #include "Shop/Model/PropModel.h"
+#include "Tools/Sandbox/Sandbox.h"
 #include "Tests/Hall/HallFixture.h"
 
 namespace {
@@ -102,11 +103,15 @@ TEST_F(UserCenter, OnlyAnotherFaceIsSentAndARefusalPutsTheMarkerBack) {
     const Node* marker = game.expect("icon/icon_face_select.png");
     const Vec2 home = marker->getPosition();
 
+    game.sandbox().web().script("/modify/avatar/internal", {sandbox::Reply::refusal(1, "请稍后再试")});
     game.tap("face/face3.png");
     EXPECT_EQ(faces.all, std::vector<std::string>{"002e86b47a906943dec286d26fe05891"});
-    EXPECT_NE(marker->getPosition(), home);
-    dispatchEvent(NTF_CHANGE_FACE_FAILED);
+    game.expect("请稍后再试");
     EXPECT_EQ(marker->getPosition(), home);
+
+    game.tap("face/face3.png");
+    EXPECT_NE(marker->getPosition(), home);
+    game.waitUntil([&] { return model<UserModel>().getMyUserInfo().avatar == faces.all.at(0); }, "the new face");
 }
 
 TEST_F(UserCenter, TheBagOffersWhatFitsEachProp) {

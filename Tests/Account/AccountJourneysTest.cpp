@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "Account/Login/AccountCell.h"
+#include "Account/Model/RealNameModel.h"
+#include "Account/Model/RemoteModel.h"
+#include "App/Model/UserModel.h"
+#include "Engine/Widgets/EditBox.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/SecurityEvents.h"
+#include "Tests/Support/Heard.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+namespace {
+
+constexpr auto kPhone = "13800000000";
+constexpr auto kCode = "123456";
+
+struct AccountJourneys : testing::Test {
+    AccountJourneys() { game.enterHall(); }
+
+    sandbox::WebServer& web() { return game.sandbox().web(); }
+    static LocalStorageModel& storage() { return model<LocalStorageModel>(); }
+
+    void fill(const std::string& placeholder, const std::string& text) {
+        game.tap(placeholder);
+        game.type(text + "\n");
+    }
+
+    void signUpAs(AccountDialog dialog, const std::string& button) {
+        dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, dialog);
+        fill("用户名:字母开头", "abc123");
+        fill("密码:6-16位", "secret1");
+        game.tap(button);
+        game.expect("请勾选用户服务协议");
+        game.tap("bg/bg_brown_light_round.png");
+        game.tap(button);
+        game.waitUntil([] { return storage().hasRecordLogin() && model<RemoteModel>().getIsOnline(); }, "the account");
+        game.wait(1);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_F(AccountJourneys, RegisteringLogsInAndAWrongPasswordReopensTheLoginDialog) {
+    signUpAs(AccountDialog::Regist, "同意并注册");
+    game.expect("登录成功");
+
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Login);
+    web().script("/account/login", {sandbox::Reply::refusal(1002, "密码错误")});
+    fill("用户名", "abc123");
+    fill("密码", "wrong1");
+    game.tap("登 录");
+    game.expect("密码错误");
+    const auto boxes = game.shown<engine::EditBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->getText(), "abc123");
+    EXPECT_EQ(boxes[1]->getText(), "");
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(AccountJourneys, AGuestUpgradesBindsAPhoneAndReplacesThePasswordBothWays) {
+    const Money before = model<UserModel>().getMyGameInfo().money;
+    signUpAs(AccountDialog::Upgrade, "升级账号");
+    EXPECT_GT(model<UserModel>().getMyGameInfo().money, before);
+
+    dispatchEvent(EVT_REAL_NAME_INFO);
+    game.tap("绑定手机");
+    fill("请输入手机号", kPhone);
+    game.tap("获取验证码");
+    game.tap("重新获取(59s)");
+    EXPECT_EQ(web().count("/safe/mobile/bind/verifycode"), 1u);
+    fill("请输入验证码", kCode);
+    web().script("/safe/mobile/bind/validate", {sandbox::Reply::refusal(1321, "请重试")});
+    game.tap("绑  定");
+    game.expect("请重试");
+    game.tap("绑  定");
+    game.expect("手机号绑定成功！");
+
+    dispatchEvent(EVT_REAL_NAME_INFO);
+    game.expect("（7天后可解绑）");
+    game.tap("修改密码");
+    game.tap("邮箱修改密码");
+    game.expect("您没有绑定邮箱");
+    game.tap("手机修改密码");
+    fill("请输入验证码", kCode);
+    fill("密码为6-16位", "secret2");
+    game.tap("确定");
+    game.expect("密码修改成功");
+    EXPECT_EQ(storage().getRecordPassword(), "secret2");
+
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Login);
+    game.tap("忘记密码");
+    game.tap("手机找回密码");
+    fill("请输入手机号", kPhone);
+    fill("请输入验证码", kCode);
+    game.tap("验  证");
+    fill("密码为6-16位", "secret3");
+    dispatchEvent(NTF_CODE_COUNT_DOWN_START, SecurityDialog::ResetPassword);
+    game.tap("确定");
+    game.expect("密码重置成功");
+    EXPECT_EQ(storage().getRecordAccountInfo().at(0).password, "secret3");
+}
+
+TEST_F(AccountJourneys, ASwipeDeletesARememberedAccountAndATapLogsIn) {
+    for (const UserId id : {1, 2, 3}) storage().saveRecordAccountInfo({"user" + std::to_string(id), "pass", "n", id});
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::SwitchAccount);
+    game.wait(1);
+    Heard logins(EVT_COMMON_LOGIN);
+    const Vec2 middleRow = game.shown<AccountCell>().at(1)->getWorldBox().center();
+
+    game.drag(middleRow, middleRow - Vec2{60, 0});
+    game.wait(1);
+    game.tap(middleRow + Vec2{250, 0});
+    game.wait(1);
+    EXPECT_FALSE(storage().hasAccountInfo(2));
+    EXPECT_TRUE(logins.all.empty());
+
+    game.tap(middleRow);
+    ASSERT_EQ(logins.all.size(), 1u);
+    EXPECT_EQ(logins.all[0].username, "user1");
+}
+
+TEST_F(AccountJourneys, OnlyClosingTheCertificationResumesTheActionAndTheRecordIsMasked) {
+    Counted resumed("RESUME");
+    model<RealNameModel>().notifyRealNameAuth({"RESUME"});
+    game.back();
+    EXPECT_EQ(resumed.times, 1);
+
+    model<RealNameModel>().notifyRealNameAuth({"RESUME"});
+    fill("请输入真实姓名", "张三");
+    fill("请输入身份证号", "430100190001010012");
+    game.tap("提交信息");
+    game.expect("实名信息提交成功");
+    EXPECT_EQ(resumed.times, 1);
+
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::Certification);
+    game.expect("张* *");
+    game.expect("4301**********0012");
+
+    model<RealNameModel>().setRealNameInfo({RealNameStatus::Certified, "123", "Ann"});
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::Certification);
+    game.expect("：A* *");
+    game.expect("身份证号：***");
+}
+
+TEST_F(AccountJourneys, ANicknameIsCheckedFirstAndMayBeSentAgain) {
+    for (const auto* bad : {"", "一二三四五六", "a b"}) dispatchEvent(EVT_MODIFY_USERINFO, ProfileChange{bad});
+    web().script("/modify/nick", {sandbox::Reply::refusal(1, "昵称已存在")});
+    dispatchEvent(EVT_MODIFY_NICK, "麻友");
+    game.expect("昵称已存在");
+    dispatchEvent(EVT_MODIFY_NICK, "一二三四五");
+    game.wait(1);
+    EXPECT_EQ(web().count("/modify/userinfo"), 0u);
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().nickName, "一二三四五");
+}
+
+}  // namespace
