@@ -103,6 +103,43 @@ TEST_F(AccountJourneys, AGuestUpgradesBindsAPhoneAndReplacesThePasswordBothWays)
     EXPECT_EQ(storage().getRecordAccountInfo().at(0).password, "secret3");
 }
 
+TEST_F(AccountJourneys, AnAddressIsBoundAndUnboundAndAFailedCodeRequestMayBeRepeated) {
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindEmail);
+    fill("请输入邮箱", "mayou@example.com");
+    web().script("/safe/emailbox/bind/verifycode", {sandbox::Reply::refusal(1, "发送失败")});
+    game.tap("获取验证码");
+    game.expect("发送失败");
+    game.tap("获取验证码");
+    game.expect("验证码已发送");
+    fill("请输入验证码", kCode);
+    game.tap("绑  定");
+    game.expect("邮箱绑定成功！");
+
+    model<UserModel>().setUnbindEmailTime(0);
+    dispatchEvent(EVT_REAL_NAME_INFO);
+    game.tap("解绑");
+    fill("请输入验证码", kCode);
+    game.tap("解  绑");
+    game.expect("邮箱解绑成功！");
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().email, "");
+}
+
+TEST_F(AccountJourneys, BalancesAreFetchedAgainAndTheGiftQueryMovesThePopUpsOn) {
+    game.sandbox().world()->me().money = 5;
+    game.sandbox().world()->me().coin = 7;
+    Counted movedOn("NTF_CHECK_POP_QUEUE");
+    dispatchEvent(EVT_GET_GAMEINFO, model<UserModel>().getMyUserId());
+    dispatchEvent(EVT_GET_USERINFO, model<UserModel>().getMyUserId());
+    dispatchEvent(EVT_NEW_PLAYER_GIFT_BAG);
+    game.wait(1);
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, 5u);
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().coin, 7u);
+    EXPECT_EQ(movedOn.times, 1);
+
+    dispatchEvent(NTF_NEW_PLAYER_GIFT_BAG, QYNEWPLAYERINFO{.newPlayer = true});
+    game.expect("立即开始");
+}
+
 TEST_F(AccountJourneys, ASwipeDeletesARememberedAccountAndATapLogsIn) {
     for (const UserId id : {1, 2, 3}) storage().saveRecordAccountInfo({"user" + std::to_string(id), "pass", "n", id});
     dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::SwitchAccount);
