@@ -19,4 +19,5 @@ inline constexpr Event<QYDISPLAYEDINFO> NTF_SHOW_USER_INFO{"NTF_SHOW_USER_INFO"}
 inline constexpr Event<> NTF_HORNBAR_DISPLAY_END{"NTF_HORNBAR_DISPLAY_END"};
 inline constexpr Event<> NTF_SHOW_HORN_DIALOG{"NTF_SHOW_HORN_DIALOG"};
 inline constexpr Event<> NTF_HIDE_HORN_DIALOG{"NTF_HIDE_HORN_DIALOG"};
+inline constexpr Event<std::string> NTF_HORN_TIP{"NTF_HORN_TIP"};  // Why a link in a message led nowhere.
 inline constexpr Event<HORN_MENU> NTF_MENU_HORN_CLICK{"NTF_MENU_HORN_CLICK"};

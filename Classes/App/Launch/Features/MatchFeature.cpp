@@ -1,12 +1,24 @@
 #include "App/Launch/Catalog.h"
+#include "Match/Duel/DuelMatchController.h"
+#include "Match/Duel/DuelMatchEnterMediator.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Match/Model/DuelMatchModel.h"
 #include "Match/Model/PrivyModel.h"
 #include "Match/Model/PrivyRecordModel.h"
+#include "Match/Privy/PrivyController.h"
+#include "Match/Privy/PrivyMenuMediator.h"
+#include "Match/Privy/PrivyRecordController.h"
 
 void listMatchFeature(Catalog& catalog) {
     catalog.model<PrivyModel>();
     catalog.model<PrivyRecordModel>();
     catalog.model<DuelMatchModel>();
     catalog.model<CompetitionModel>();
+
+    catalog.controller<PrivyController>();
+    catalog.controller<PrivyRecordController>();
+    catalog.controller<DuelMatchController>();
+
+    catalog.mediator<PrivyMenuMediator>();
+    catalog.mediator<DuelMatchEnterMediator>();
 }

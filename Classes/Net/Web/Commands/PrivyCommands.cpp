@@ -19,7 +19,8 @@ QYPRIVYRULE readPlay(const JsonReader& from) {
 }
 
 QYPRIVYBTMONEY readStake(const JsonReader& from) {
-    return {.btmoney = from("btmoney"), .moneymin = from("moneymin"), .moneymax = from("moneymax"), .cost = from("cost")};
+    return {
+        .btmoney = from("btmoney"), .moneymin = from("moneymin"), .moneymax = from("moneymax"), .cost = from("cost")};
 }
 
 void readConfig(PrivyConfigResult& result, const JsonReader& from) {
@@ -78,7 +79,7 @@ void readTable(PrivyTableResult& result, const JsonReader& from) {
 void readEntry(PrivyEntryResult& result, const JsonReader& from) {
     readTable(result, from);
     result.privyid = from("privyid");
-    result.money = from("money");
+    if (from.json().has("money")) result.money = std::int64_t{from("money")};
 }
 
 void readLookUp(PrivyRoomInfoResult& result, const JsonReader& from) {
@@ -140,7 +141,12 @@ bool WebManager::doPrivyRuleConfig(int privyType, PLAY_TYPE playType, WebCallbac
 }
 
 bool WebManager::doPrivyCreate(const QYPRIVYCREATE& create, WebCallback<PrivyCreateResult> callback) {
-    return send<PrivyCreateCommand>(std::move(callback), {{"createnick", create.createnick}, {"costtype", create.costtype}, {"playtype", create.playtype}, {"continuetype", create.continuetype}, {"btmoney", create.btmoney}, {"options", getOptionString(create.options)}});
+    return send<PrivyCreateCommand>(std::move(callback), {{"createnick", create.createnick},
+                                                          {"costtype", create.costtype},
+                                                          {"playtype", create.playtype},
+                                                          {"continuetype", create.continuetype},
+                                                          {"btmoney", create.btmoney},
+                                                          {"options", getOptionString(create.options)}});
 }
 
 bool WebManager::doPrivyRoomInfo(int privyTableId, WebCallback<PrivyRoomInfoResult> callback) {

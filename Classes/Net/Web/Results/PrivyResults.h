@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Net/Web/WebResult.h"
@@ -27,7 +28,7 @@ struct PrivyTableResult : WebResult {
 // The player may now take a seat.
 struct PrivyEntryResult : PrivyTableResult {
     int privyid = 0;
-    std::int64_t money = 0;  // The player's balance after the fee.
+    std::optional<std::int64_t> money;  // The player's balance after the fee, when the server tells it.
 };
 
 struct PrivyCreateResult : PrivyEntryResult {};

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "App/Framework/SceneStage.h"
+#include "App/Model/UserModel.h"
+#include "Match/Duel/DuelMatchMoneyLackDialog.h"
+#include "Match/Model/PrivyModel.h"
+#include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/PrivyEvents.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+namespace {
+
+using sandbox::Reply;
+
+class InHall : public testing::Test, public EventWrapper {
+protected:
+    InHall() { game.enterHall(); }
+
+    sandbox::WebServer& web() { return game.sandbox().web(); }
+    static Money beans() { return model<UserModel>().getMyDisplayedInfo().money; }
+    void tapAll(std::initializer_list<const char*> captions) {
+        for (const char* caption : captions) {
+            game.tap(caption);
+            game.wait(0.5);
+        }
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+struct PrivateRooms : InHall {
+    PrivateRooms() { changeScene(SCENE::Privy); }
+};
+using Duel = InHall;
+
+TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
+    web().script("/privy/createtable", {Reply::refusal(7, "not today")});
+    tapAll({"btn_privy_create", "4局", "扎一鸟", "起手胡", "庄闲算分", "bg_brown_light_triangle", "500"});
+    EXPECT_TRUE(game.sees("400豆房间费"));
+    game.tap("确认创建");
+    game.expect("not today");
+    EXPECT_FALSE(game.sees("确认创建"));
+
+    const auto request = web().requests("/privy/createtable").at(0);
+    EXPECT_EQ(request.number("playtype"), 13);
+    EXPECT_EQ(request.number("continuetype"), 2);
+    EXPECT_EQ(request.number("btmoney"), 500);
+    // (1, 1), (2, 0) and the locked (3, 1).
+    EXPECT_EQ(request.text("options"), "CgQIARABCgQIAhAACgQIAxAB");
+}
+
+TEST_F(PrivateRooms, AShorterListOfBaseScoresFallsBackToItsFirst) {
+    web().script("/privy/cfg", {Reply::body(R"({"code": 0, "btmoneys": [{"btmoney": 30, "cost": 3}], "plays": [
+        {"playtype": 13, "totalgames": 2, "gameid": 16, "btmoney": [10, 777]},
+        {"playtype": 13, "totalgames": 4, "gameid": 16, "btmoney": [30]}]})")});
+    tapAll({"btn_privy_create", "bg_brown_light_triangle", "777", "4局"});
+    EXPECT_TRUE(game.sees("3豆房间费"));
+}
+
+TEST_F(PrivateRooms, AnEntryReplyWithoutMoneyKeepsTheBalance) {
+    const Money before = beans();
+    web().script("/privy/jointable", {Reply::body(R"({"code": 0, "privyid": 12})")});
+    dispatchEvent(EVT_PRIVY_JOIN_TABLE, 12);
+    game.waitUntil([] { return model<PrivyModel>().getPrivyId() == 12; }, "the room");
+    EXPECT_EQ(beans(), before);
+}
+
+TEST_F(PrivateRooms, TheKeypadFindsARoomAndTooFewBeansOfferAPurchase) {
+    web().script("/privy/roominfo", {Reply::body(R"({"code": 0, "tableid": 12, "nick": "Ann", "roominfo": {}})")});
+    web().script("/privy/jointable", {Reply::body(R"({"code": 1213, "erroptions": {"minmoney": 900, "money": 1}})")});
+    tapAll({"btn_privy_join", "0", "1", "7", "删除", "2", "确定"});
+    game.expect("【Ann】的房间");
+    EXPECT_EQ(web().requests("/privy/roominfo").at(0).text("privytableid"), "12");
+    EXPECT_FALSE(game.sees("删除"));
+    game.tap("加入");
+    game.expect("才可进入该房间");
+}
+
+TEST_F(PrivateRooms, LeavingTheHandsOfASeriesBringsTheListBack) {
+    tapAll({"btn_privy_record", "368215号房间"});
+    game.expect("战绩详情");
+    EXPECT_FALSE(game.sees("368215号房间"));
+    game.back();
+    game.expect("368215号房间");
+    EXPECT_FALSE(game.sees("战绩详情"));
+}
+
+TEST_F(Duel, EntryNeedsAnOpenWindowAndEnoughBeans) {
+    int plays = 0;
+    addEventListener(EVT_DUELMATCH_PLAY, [&] { ++plays; });
+    web().script("/activitycenter/play/cfg", {Reply::body(R"({"code": 0, "time": "22:00-20:00"})")});
+    dispatchEvent(EVT_DUELMATCH_OPTION);
+    game.tap("挑 战");
+    game.expect("活动开启时间22:00-20:00");
+    game.back();
+
+    model<UserModel>().updateMyMoney(79999);
+    dispatchEvent(EVT_DUELMATCH_OPTION);
+    game.tap("挑 战");
+    game.expect("生死局的准入条件为：80000豆");
+    EXPECT_EQ(plays, 0);
+
+    model<UserModel>().updateMyMoney(80000);
+    dispatchEvent(EVT_CHECK_DUELMATCH_ENTER);
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {
+    int givenUp = 0;
+    addEventListener(EVT_DUELMATCH_COUNT_END, [&] { ++givenUp; });
+    appView->addTo(LAYER::Dialogs, make<DuelMatchMoneyLackDialog>(2, QYPROPINFO{}, 100));
+    game.wait(2.5);
+    EXPECT_EQ(givenUp, 0);
+    game.wait(3);
+    EXPECT_EQ(givenUp, 1);
+}
+
+}  // namespace

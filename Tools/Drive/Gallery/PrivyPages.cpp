@@ -1,0 +1,46 @@
+#include "App/Framework/SceneStage.h"
+#include "Match/Duel/DuelMatchMoneyLackDialog.h"
+#include "Match/Privy/PrivyJoinDialog.h"
+#include "Match/Privy/RecordDialogs.h"
+#include "Shared/Events/DuelEvents.h"
+#include "Tools/Drive/Gallery.h"
+
+namespace {
+
+// Enters the private-room hall and taps these things in turn.
+std::function<void(Driver&)> tapping(std::vector<std::string> captions) {
+    return [captions](Driver& game) {
+        changeScene(SCENE::Privy);
+        for (const std::string& caption : captions) {
+            game.tap(caption);
+            game.wait(0.5);
+        }
+    };
+}
+
+void showJoinDialog(Driver&) {
+    const QYROOM room{
+        .playtype = PLAY_TYPE::ChangSha, .roomname = "湘江夜雨", .cost = 100, .base_point = 500, .totalgames = 4};
+    const std::vector<QYCUSTOMRULEDATA> rules{
+        {kChoiceRuleId, 2, {{1, "扎一鸟"}, {2, "扎两鸟"}}}, {2, 1, {{1, "起手胡"}}}, {3, 0, {{1, "庄闲算分"}}}};
+    appView->addTo(LAYER::Dialogs, make<PrivyJoinDialog>(room, rules));
+}
+
+const GalleryPages pages{
+    {"privy-hall", tapping({})},
+    {"privy-create", tapping({"btn_privy_create"})},
+    {"privy-create-base-score", tapping({"btn_privy_create", "bg_brown_light_triangle"})},
+    {"privy-keypad", tapping({"btn_privy_join", "3", "6", "8"})},
+    {"privy-join", showJoinDialog},
+    {"privy-records", tapping({"btn_privy_record"})},
+    {"privy-records-empty",
+     [](Driver&) { appView->addTo(LAYER::Dialogs, make<RecordAbstractDialog>(std::vector<QYRECORDABSTRACT>{})); }},
+    {"privy-records-detail", tapping({"btn_privy_record", "号房间"})},
+    {"duel-enter", [](Driver&) { dispatchEvent(EVT_DUELMATCH_OPTION); }},
+    {"duel-relive-card",
+     [](Driver&) {
+         appView->addTo(LAYER::Dialogs, make<DuelMatchMoneyLackDialog>(60, QYPROPINFO{PropId::ReliveCard, 2}, 100000));
+     }},
+};
+
+}  // namespace
