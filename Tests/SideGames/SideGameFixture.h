@@ -8,7 +8,7 @@ class SideGameTest : public WelfareTest {
 protected:
     static void enterTable() {
         SceneStage::getInstance()->setSceneFactory([](SCENE) {
-            return make<SceneCommon>(std::vector<std::string>{"BetMediator", "MammonMediator"});
+            return make<SceneCommon>(std::vector<std::string>{"BetMediator", "GuessCardsMediator", "MammonMediator"});
         });
         changeScene(SCENE::Game);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST(Dealer, EveryHandOfAnAbsentPlayerEndsWithAllTilesAndNoPointsLost) {
     for (const auto way : {SelfDrawn, Discard, KongYaoDraw, KongYaoDiscard, RobbedKong, NoWinner}) {
         EXPECT_TRUE(ways.contains(way)) << static_cast<int>(way);
     }
+}
+
+TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
+    sandbox::Sandbox servers;
+    sandbox::Player& player = servers.world()->addPlayer();
+    auto& table = servers.dealer().seat(player.id, {.room = sandbox::replyFile("rooms")["roominfo"].items().front()});
+    const auto beans = player.money;
+    const auto tickets = player.count(sandbox::prop::kBeanTicket);
+
+    REQGuessCards oneTriplet;
+    oneTriplet.set_type(4);
+    oneTriplet.set_num(10);
+    EXPECT_EQ(table.guesses().place(oneTriplet), 0);
+    EXPECT_EQ(table.guesses().place(oneTriplet), 4);
+    EXPECT_EQ(player.count(sandbox::prop::kBeanTicket), tickets - 10);
+
+    Tiles wall = CSMJCardUtil::ShuffledWall(1);
+    std::ranges::sort(wall);
+    table.stackWall(wall);
+    table.startHand();
+    EXPECT_EQ(player.money, beans + 50);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "App/Framework/AppModel.h"
 #include "Shared/Events/BetEvents.h"
+#include "Shared/Events/GuessCardsEvents.h"
 #include "Shared/Events/MammonEvents.h"
+#include "SideGames/Guess/GuessCardScreenShots.h"
+#include "SideGames/Model/GuessCardsModel.h"
 #include "Tools/Drive/Gallery.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Kit.h"
@@ -32,7 +36,39 @@ void openMammon(Driver& game, int pot) {
     game.expect("初级场");
 }
 
+void openGuessPanel(const QYNEXTGUESSCARD& running = {}) {
+    auto& guesses = model<GuessCardsModel>();
+    guesses.updateData({{.type = GUESS_CARDS_TYPE::TenOfASuit, .nums = {200, 1000}, .totals = {10, 20}, .mul = 1000}}, running);
+    guesses.setFreeCntLeft(1);
+    guesses.setFreeCntUsed(1);
+    appView->registerMediator("GuessCardsMediator");
+    dispatchEvent(EVT_GUESS_CARDS_CHECK);
+}
+
 const GalleryPages pages{
+    {"guess-stakes",
+     [](Driver& game) {
+         openGuessPanel();
+         game.tap("投 入");
+         game.wait(0.5f);
+         game.tap("1000");
+         game.wait(0.5f);
+         game.tap("投 入");
+     }},
+    {"guess-running",
+     [](Driver& game) {
+         openGuessPanel({.type = GUESS_CARDS_TYPE::FourPairs, .num = 200, .mul = 80, .guessed = 1, .total = 3});
+         game.tap("button/btn_question_mark.png");
+     }},
+    {"guess-won",
+     [](Driver&) {
+         openGuessPanel();
+         dispatchEvent(NTF_GUESS_CARDS, {.name = "4个对子", .mul = 80, .num = 200, .win = true});
+     }},
+    {"guess-picture",
+     [](Driver&) {
+         appView->addTo(LAYER::Dialogs, GuessCardScreenShots::screenShots(16000, "4个对子", {0, 0, 2, 3, 3, 5, 6, 6, 7, 8, 8, 17, 18}));
+     }},
     {"lottery-board", [](Driver& game) { openBoard(game); }},
     {"lottery-automatic",
      [](Driver& game) {

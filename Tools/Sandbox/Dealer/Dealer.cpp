@@ -100,6 +100,10 @@ void Dealer::listenToMoves() {
     m_server.on<REQTrusteeship>(MsgId::REQTrusteeship, [this](Session& session, const auto& request) {
         if (Table* table = tableOf(session.userId())) table->setTrusteeship(table->playerSeat(), request.code() == 0);
     });
+    m_server.on<REQGuessCards>(MsgId::REQGuessCards, [this](Session& session, const auto& request) {
+        Table* table = tableOf(session.userId());
+        reply<ACKGuessCards>(session, MsgId::ACKGuessCards, table ? table->guesses().place(request) : kFailed);
+    });
     m_server.on<REQAutoPlay>(MsgId::REQAutoPlay, [this](Session& session, const auto& request) {
         if (Table* table = tableOf(session.userId())) table->setAutoPlay(request.resultid() == 1);
     });

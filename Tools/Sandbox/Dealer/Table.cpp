@@ -46,6 +46,7 @@ void Table::open() {
     *matched.mutable_roominfo() = roomInfoOf(room());
     sendToAll(MsgId::NTFMatchTable, matched);
     sendSeating();
+    m_guesses.sendOffer();
     if (m_setup.startsAtOnce) m_startTimer = m_server.after(kTimeToSitDown, [this] { startHand(); });
 }
 
@@ -73,6 +74,7 @@ void Table::startHand() {
     if (m_stackedWall.empty()) m_stackedWall = CSMJCardUtil::ShuffledWall(m_world.random(0, INT32_MAX - 1));
     m_hand = std::make_unique<Hand>(*this, m_banker, std::exchange(m_stackedWall, {}));
     m_hand->deal();
+    m_guesses.settle(m_hand->tilesOf(playerSeat()).hand);
 }
 
 void Table::rejoin(std::uint32_t lastSeq) {

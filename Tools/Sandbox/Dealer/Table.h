@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tools/Sandbox/Dealer/GuessBook.h"
 #include "Tools/Sandbox/Dealer/Hand.h"
 #include "Tools/Sandbox/Socket/GameServer.h"
 #include "Tools/Sandbox/World.h"
@@ -35,6 +36,7 @@ public:
 
     void setTrusteeship(int seat, bool on);
     void setAutoPlay(bool on);
+    GuessBook& guesses() { return m_guesses; }
     // The next hand is dealt from the front of these tiles: fourteen to the banker, then thirteen to each other seat.
     void stackWall(Tiles wall) { m_stackedWall = std::move(wall); }
 
@@ -79,6 +81,7 @@ private:
     std::array<Player, kChangShaSeats> m_robots;
     std::array<int, kChangShaSeats> m_beansWon{};
     std::unique_ptr<Hand> m_hand;
+    GuessBook m_guesses{*this, m_world};
     Tiles m_stackedWall;
     int m_banker;
     int m_bankerStreak = 0;

@@ -1,6 +1,8 @@
 #include "App/Launch/Catalog.h"
 #include "SideGames/Bet/BetController.h"
 #include "SideGames/Bet/BetMediator.h"
+#include "SideGames/Guess/GuessCardsController.h"
+#include "SideGames/Guess/GuessCardsMediator.h"
 #include "SideGames/Mammon/MammonController.h"
 #include "SideGames/Mammon/MammonMediator.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -15,8 +17,10 @@ void listSideGamesFeature(Catalog& catalog) {
     catalog.model<MammonModel>();
 
     catalog.controller<BetController>();
+    catalog.controller<GuessCardsController>();
     catalog.controller<MammonController>();
 
     catalog.mediator<BetMediator>();
+    catalog.mediator<GuessCardsMediator>();
     catalog.mediator<MammonMediator>();
 }
