@@ -17,7 +17,9 @@ int tilesAtTable(const sandbox::Hand& hand) {
     }
     using enum CS_WIN_TYPE;
     const bool birdIsWinningTile = outcome.way == HaiDiDraw || outcome.way == HaiDiDiscard;
-    const int winningTiles = outcome.way == NoWinner || outcome.way == Heavenly ? 0 : outcome.way == KongYaoDraw ? 2 : 1;
+    const int winningTiles = outcome.way == NoWinner || outcome.way == Heavenly ? 0
+                             : outcome.way == KongYaoDraw                       ? 2
+                                                                                : 1;
     return count + winningTiles + (birdIsWinningTile ? 0 : outcome.birds.size());
 }
 
@@ -56,7 +58,7 @@ TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
     EXPECT_EQ(table.guesses().place(oneTriplet), 4);
     EXPECT_EQ(player.count(sandbox::prop::kBeanTicket), tickets - 10);
 
-    Tiles wall = CSMJCardUtil::ShuffledWall(1);
+    auto wall = CSMJCardUtil::ShuffledWall(1);
     std::ranges::sort(wall);
     table.stackWall(wall);
     table.startHand();
