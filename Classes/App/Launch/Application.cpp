@@ -6,6 +6,7 @@
 #include "App/Framework/ControllerManager.h"
 #include "App/Framework/HostServices.h"
 #include "App/Launch/Catalog.h"
+#include "App/Launch/Channels.h"
 #include "App/Launch/Registries.h"
 #include "App/Launch/Scenes.h"
 #include "App/Util/CSysUtil.h"
@@ -119,6 +120,7 @@ void Application::initConnect() {
     app->connectProxy->Register(app->attachedService = own<AttachedService>());
     app->connectProxy->Register(app->competitionService = own<CompetitionService>());
     app->connectProxy->Configure();
+    installChannels();
 }
 
 void Application::enterBackground() {

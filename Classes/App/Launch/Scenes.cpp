@@ -15,7 +15,9 @@ const SceneRecipe SceneSplash{{"SplashMediator"}};
 
 const SceneRecipe SceneHall{{"HallMediator",
                              "CSPlayTypeLayerMediator",
-                             "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
+                             "NavigateMediator",
+                             "FreeMoneyMediator",
+                             "DuelMatchEnterMediator",
                              "AccountMediator",
                              "MailMediator",
                              "TaskMediator",
@@ -37,34 +39,57 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "PrivyMenuMediator",
                              "InvitedMediator"}};
 
-const SceneRecipe SceneRoom{{"HallMediator",           "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",  "AccountMediator",
-                             "MailMediator",           "TaskMediator",      "SignMediator",
-                             "HallHelpMediator",       "PaymentMediator",   "BetMediator",
-                             "ActivityMediator",       "ShopMediator",      "SevenDaysGiftBagMediator",
-                             "GameRoomMediator",       "HornMediator",      "UserCenterMediator",
-                             "ExchangeCenterMediator", "PrivyMenuMediator", "AccountSecurityMediator",
-                             "CommonErrorMediator",    "InvitedMediator",   "GameErrorMediator"}};
+const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
+                             "FreeMoneyMediator",   "DuelMatchEnterMediator",
+                             "AccountMediator",     "MailMediator",
+                             "TaskMediator",        "SignMediator",
+                             "HallHelpMediator",    "PaymentMediator",
+                             "BetMediator",         "ActivityMediator",
+                             "ShopMediator",        "SevenDaysGiftBagMediator",
+                             "GameRoomMediator",    "HornMediator",
+                             "UserCenterMediator",  "ExchangeCenterMediator",
+                             "PrivyMenuMediator",   "AccountSecurityMediator",
+                             "CommonErrorMediator", "InvitedMediator",
+                             "GameErrorMediator"}};
 
-const SceneRecipe SceneGame{{"OnlineGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator",
-                             "PaymentMediator", "HornMediator", "ShopMediator", "TaskMediator", "BetMediator",
-                             "GuessCardsMediator", "SevenDaysGiftBagMediator", "MammonMediator",
-                             "AccountSecurityMediator"}};
+const SceneRecipe SceneGame{{"OnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator",
+                             "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
+                             "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator",
+                             "SevenDaysGiftBagMediator", "MammonMediator", "AccountSecurityMediator"}};
 
 const SceneRecipe SceneOfflineGame{{"OfflineGameMediator"}};
 
-const SceneRecipe ScenePrivy{
-    {"HallMediator",      "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",       "AccountMediator",         "MailMediator",
-     "TaskMediator",      "SignMediator",           "HallHelpMediator",        "PaymentMediator",
-     "BetMediator",       "ShopMediator",           "ActivityMediator",        "SevenDaysGiftBagMediator",
-     "HornMediator",      "ExchangeCenterMediator", "PrivyMenuMediator",       "UserCenterMediator",
-     "GameErrorMediator", "CommonErrorMediator",    "AccountSecurityMediator", "InvitedMediator"}};
+const SceneRecipe ScenePrivy{{"HallMediator",
+                              "NavigateMediator",
+                              "FreeMoneyMediator",
+                              "DuelMatchEnterMediator",
+                              "AccountMediator",
+                              "MailMediator",
+                              "TaskMediator",
+                              "SignMediator",
+                              "HallHelpMediator",
+                              "PaymentMediator",
+                              "BetMediator",
+                              "ShopMediator",
+                              "ActivityMediator",
+                              "SevenDaysGiftBagMediator",
+                              "HornMediator",
+                              "ExchangeCenterMediator",
+                              "PrivyMenuMediator",
+                              "UserCenterMediator",
+                              "GameErrorMediator",
+                              "CommonErrorMediator",
+                              "AccountSecurityMediator",
+                              "InvitedMediator"}};
 
 const SceneRecipe ScenePrivyGame{{"PrivyGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator",
                                   "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator",
                                   "SevenDaysGiftBagMediator", "AccountSecurityMediator"}};
 
 const SceneRecipe SceneAttached{{"HallMediator",
-                                 "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
+                                 "NavigateMediator",
+                                 "FreeMoneyMediator",
+                                 "DuelMatchEnterMediator",
                                  "AccountMediator",
                                  "MailMediator",
                                  "TaskMediator",
@@ -89,10 +114,10 @@ const SceneRecipe SceneAttached{{"HallMediator",
 const SceneRecipe SceneAttachedGame{
     {"AccountSecurityMediator", "ShopMediator", "CommonErrorMediator", "GameServerMediator"}};
 
-const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator", "MailMediator",
-                                    "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator",
-                                    "CompetitionMediator", "HornMediator", "AccountSecurityMediator",
-                                    "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
+const SceneRecipe SceneCompetition{
+    {"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator",
+     "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
+     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
 
 const SceneRecipe SceneCompetitionGame{{"CompetitionGameMediator", "CommonErrorMediator", "GameErrorMediator",
                                         "GameServerMediator", "PaymentMediator", "HornMediator", "ShopMediator",
@@ -100,9 +125,9 @@ const SceneRecipe SceneCompetitionGame{{"CompetitionGameMediator", "CommonErrorM
                                         "AccountSecurityMediator"}};
 
 const SceneRecipe CSSceneGame{
-    {"CSOnlineGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
-     "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator",
-     "MammonMediator", "AccountSecurityMediator"},
+    {"CSOnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator", "CommonErrorMediator",
+     "GameErrorMediator", "GameServerMediator", "PaymentMediator", "HornMediator", "ShopMediator", "TaskMediator",
+     "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator", "MammonMediator", "AccountSecurityMediator"},
     true};
 
 const SceneRecipe CSSceneOffline{{"CSOfflineMediator"}};

@@ -18,6 +18,7 @@ public:
     void onRemove() override;
     void onRemoveResultPure() override;
 
+    ResultScreen* resultDetail() const override { return m_resultDetail; }
     GameMenu& gameMenu() const { return *m_menu; }
 
 protected:
@@ -30,11 +31,10 @@ protected:
     // The brief result goes on screen and leads to the detailed one.
     struct ResultLayers {
         RefPtr<ResultScreen> brief;
-        RefPtr<engine::Node> detail;
+        RefPtr<ResultScreen> detail;
     };
 
     virtual ResultLayers createResultLayers(const ResultOptions& options);
-    engine::Node* resultDetail() const { return m_resultDetail; }
 
     Views createViews() override;
     void onOption(const OptionChoice& choice) override;
@@ -57,5 +57,5 @@ private:
     RefPtr<OptionLayer> m_options;
     RefPtr<CatchChickLayer> m_chicks;
     RefPtr<AnimateLayer> m_animations;
-    RefPtr<engine::Node> m_resultDetail;
+    RefPtr<ResultScreen> m_resultDetail;
 };

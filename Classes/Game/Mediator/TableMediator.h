@@ -49,6 +49,8 @@ public:
     // Both are null while they are not on screen.
     FunctionMenuSet* functionMenu() const;
     ResultScreen* resultLayer() const;
+    // The last hand's detailed result, on screen or not, at a table that has one beside the brief.
+    virtual ResultScreen* resultDetail() const { return nullptr; }
 
     // True from the result of a hand until the start of the next.
     bool isSettled() const { return m_isSettled; }

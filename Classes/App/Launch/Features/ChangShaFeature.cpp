@@ -2,6 +2,7 @@
 #include "ChangSha/Mediator/CSDeckMediator.h"
 #include "ChangSha/Mediator/CSOfflineGameMediator.h"
 #include "ChangSha/Mediator/CSOfflineMediator.h"
+#include "ChangSha/Mediator/CSOnlineGameMediator.h"
 #include "ChangSha/Mediator/CSRoleMediator.h"
 #include "ChangSha/Mediator/CSRoleTilesMediator.h"
 #include "ChangSha/Model/CSGameModel.h"
@@ -16,5 +17,6 @@ void listChangShaFeature(Catalog& catalog) {
     catalog.mediator<CSRoleTilesMediator>();
     catalog.mediator<CSOfflineMediator>();
     catalog.mediator<CSOfflineGameMediator>();
+    catalog.mediator<CSOnlineGameMediator>();
     catalog.mediator<CSRoleMediator>();
 }

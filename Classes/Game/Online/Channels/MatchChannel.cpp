@@ -1,0 +1,99 @@
+#include "Game/Online/Channels/MatchChannel.h"
+
+#include "Account/Model/RemoteModel.h"
+#include "App/Framework/App.h"
+#include "App/Model/UserModel.h"
+#include "Game/Model/OnlineModel.h"
+#include "Game/Model/TableModel.h"
+#include "Hall/Model/RoomModel.h"
+#include "Match/Model/PrivyModel.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Socket/Services/MatchService.h"
+#include "Shared/Events/ErrorEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Social/Model/ChatModel.h"
+#include "UI/Overlays/Waiting.h"
+
+namespace {
+
+QYROOM parseRoomInfo(const RoomInfo& info) {
+    return {.roomid = info.roomid(),
+            .roomtype = RoomType{info.roomtype()},
+            .playtype = PLAY_TYPE{info.playtype()},
+            .matchtype = info.matchtype(),
+            .costtype = info.costtype(),
+            .roomname = info.roomname(),
+            .cost = info.cost(),
+            .base_point = info.base_point(),
+            .money_min = info.money_min(),
+            .money_max = info.money_max(),
+            .score_min = info.score_min(),
+            .deal_time = info.deal_time(),
+            .play_time = info.play_time(),
+            .selecttime = info.selecttime(),
+            .selectmissingtime = info.selectmissingtime(),
+            .totalgames = info.totalgames(),
+            .playernum = info.playernum(),
+            .floatpoint = info.floatpoint() != 0,
+            .duelmatch = info.duelmatch() != 0};
+}
+
+void takeSeat(const NTFMatchTable& notice, const QYROOM& room) {
+    model<RemoteModel>().setMatchInfo({notice.roomid(), notice.tableid(), notice.seatid()});
+    model<RoomModel>().setCurrentRoomInfo(room);
+    model<TableModel>().setMyTableUserId(model<UserModel>().getMyUserId());
+    model<UserModel>().updateMyMoney(notice.money());
+
+    auto& session = model<OnlineModel>();
+    session.setRoomType(room.roomtype);
+    session.setPlayType(room.playtype);
+    session.setDuelMatch(room.duelmatch);
+    session.setGameJoined(true);
+
+    model<ChatModel>().clearChatRecord();
+    model<ChatModel>().clearLastInput();
+}
+
+}  // namespace
+
+void MatchChannel::attach() {
+    app->matchService->setDelegate(this);
+}
+
+void MatchChannel::detach() {
+    app->matchService->setDelegate(nullptr);
+}
+
+void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
+    const int code = answer.resultid();
+    hideWaiting();
+    engine::log("MatchChannel::OnACKMatchTable >>> resultid=%d", code);
+    if (code != 0) dispatchEvent(NTF_MATCH_TABLE_ERROR, MatchTableError{code});
+    model<OnlineModel>().setGameJoined(code == 0);
+    dispatchEvent(NTF_MATCH_TABLE, code);
+}
+
+void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
+    dispatchEvent(NTF_CHECK_OTHER_GAME);
+    engine::log(
+        "MatchChannel::OnNTFMatchTable >>> roomid=%d, tableid=%d, matchtype=%d, seatid=%d, money=%d roomtype=%d",
+        notice.roomid(), notice.tableid(), notice.matchtype(), notice.seatid(), notice.money(), notice.roomtype());
+    const QYROOM room = parseRoomInfo(notice.roominfo());
+    if (room.playtype != PLAY_TYPE::ChangSha) {
+        engine::log("MatchChannel::OnNTFMatchTable >>> Does not support the play type = %d",
+                    notice.roominfo().playtype());
+        dispatchEvent(NTF_GAME_NOT_SUPPORT);
+        return dispatchEvent(EVT_DESTROY_GAME);
+    }
+    takeSeat(notice, room);
+
+    // The notice's own room type decides here, not the room's.
+    switch (RoomType{notice.roomtype()}) {
+        case RoomType::Matched: return dispatchEvent(NTF_JOIN_GAME);
+        case RoomType::Privy:
+            model<PrivyModel>().setPrivyId(notice.tableid());
+            return dispatchEvent(NTF_JOIN_GAME_PRIVY);
+        case RoomType::Competition: return dispatchEvent(NTF_JOIN_GAME_COMPETITION);
+        default: return;
+    }
+}
