@@ -2,6 +2,7 @@
 
 #include "BuildPaths.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
+#include "Tools/Sandbox/Dealer/TableTalk.h"
 
 namespace sandbox {
 
@@ -12,6 +13,7 @@ Sandbox::Sandbox(const Options& options)
              [this](UserId user, const std::string& key) { return world()->isSessionValid(user, key); }) {
     world()->gamePort = m_game.port();
     m_dealer = std::make_unique<Dealer>(m_game, m_world);
+    serveTableTalk(m_game, m_world, *m_dealer);
 }
 
 Sandbox::~Sandbox() {

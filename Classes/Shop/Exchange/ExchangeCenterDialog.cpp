@@ -4,7 +4,6 @@
 
 #include "App/Model/Profile.h"
 #include "Shared/Events/ExchangeEvents.h"
-#include "Shared/Events/HornEvents.h"
 #include "Shop/Exchange/ExchangeInfoNode.h"
 #include "Shop/Exchange/ExchangeRecordNode.h"
 #include "Shop/TabRow.h"
@@ -48,9 +47,11 @@ void ExchangeCenterDialog::initFrame() {
 }
 
 void ExchangeCenterDialog::initTicker() {
-    m_ticker = container()->add(HornBar::create({740, 50}, "bg/bg_horn_line_exchange.png", "icon/icon_horn_yellow.png",
-                                                28, NTF_HORNBAR_DISPLAY_END),
-                                {.at = {kDialogSize.width / 2 + 170, 550}, .visible = profile::isMobileFeeEnabled()});
+    // Not the event of the loudspeaker bar, whose line would be cut short by it.
+    constexpr Event<> kTickerEnd{"NTF_EXCHANGE_TICKER_END"};
+    m_ticker = container()->add(
+        HornBar::create({740, 50}, "bg/bg_horn_line_exchange.png", "icon/icon_horn_yellow.png", 28, kTickerEnd),
+        {.at = {kDialogSize.width / 2 + 170, 550}, .visible = profile::isMobileFeeEnabled()});
     m_ticker->setTouchEnable(false);
 }
 
