@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/TappingPlayer.h"
 
 const char* const kCommandHelp = R"(Commands on standard input, one a line (the origin is at the bottom left):
   wait SECONDS        let game time pass
@@ -16,6 +17,8 @@ const char* const kCommandHelp = R"(Commands on standard input, one a line (the 
   type "TEXT"         type into the edit box that has the keyboard
   back                press the back key
   expect "TEXT"       wait up to 60 game seconds for a label or a picture
+  play TILES          play the Changsha hand by taps until TILES are left in the wall
+  finish              play the Changsha hand by taps until its result is up
   dump                list the texts and pictures on screen, with their boxes
   shot FILE.png       save a picture of the screen)";
 
@@ -60,6 +63,9 @@ const std::map<std::string, Command> kCommands{
     {"type", [](Driver& game, Arguments& with, std::ostream&) { game.type(with.text()); }},
     {"back", [](Driver& game, Arguments&, std::ostream&) { game.back(); }},
     {"expect", [](Driver& game, Arguments& with, std::ostream&) { game.expect(with.text()); }},
+    {"play", [](Driver& game, Arguments& with,
+                std::ostream&) { TappingPlayer(game).playUntilWallHas(static_cast<int>(with.number())); }},
+    {"finish", [](Driver& game, Arguments&, std::ostream&) { TappingPlayer(game).playToResult(); }},
     {"dump", [](Driver& game, Arguments&, std::ostream& output) { output << game.dump() << std::flush; }},
     {"shot", [](Driver& game, Arguments& with, std::ostream&) { game.shot(with.text()); }},
 };

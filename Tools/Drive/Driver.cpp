@@ -209,8 +209,12 @@ std::string Driver::dump() const {
     return lines;
 }
 
+std::shared_ptr<engine::Image> Driver::picture() const {
+    return renderToImage(*runningScene(), windowSize());
+}
+
 void Driver::shot(const std::string& file) const {
-    const auto picture = renderToImage(*runningScene(), windowSize());
+    const auto picture = this->picture();
     // The colours are premultiplied, so this puts the picture on black, as the window does.
     for (auto& pixel : picture->pixels) pixel |= 0xff000000;
     if (!picture->save(file)) throw DriveError("cannot write " + file);

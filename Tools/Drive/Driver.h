@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Node.h"
 
 class Application;
@@ -73,6 +74,7 @@ public:
     void back();
 
     std::string dump() const;
+    std::shared_ptr<engine::Image> picture() const;
     void shot(const std::string& file) const;
 
     sandbox::Sandbox& sandbox() const;

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 
 #include "Engine/Core/Clock.h"
@@ -10,6 +9,7 @@
 #include "Platform/Desktop/LaunchOptions.h"
 #include "Tools/Drive/Commands.h"
 #include "Tools/Drive/Gallery.h"
+#include "Tools/Drive/ScratchFolder.h"
 
 namespace {
 
@@ -20,20 +20,6 @@ struct DriveOptions : LaunchOptions {
     bool showsLog = false;
     std::string galleryFolder;
     std::string pagePrefix;
-};
-
-// A folder that goes with the run, so that the driver never touches a player's own data unasked.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (!mkdtemp(m_path.data())) throw std::runtime_error("cannot make a temporary folder");
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(m_path); }
-
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path = std::filesystem::temp_directory_path() / "zozi-drive-XXXXXX";
 };
 
 bool reportFaults(const std::string& where) {

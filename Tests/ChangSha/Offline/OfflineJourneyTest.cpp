@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "ChangSha/Model/CSGameModel.h"
+#include "Game/View/Hand/DeckBase.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
+#include "Shared/Events/TableEvents.h"
+#include "Tests/Support/Soak.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Drive/TappingPlayer.h"
+
+namespace {
+
+class OfflineJourney : public testing::Test {
+protected:
+    OfflineJourney() {
+        game.enterHall();
+        player.sitDownOffline();
+    }
+
+    std::vector<int> handOnScreen() const {
+        std::vector<int> tiles;
+        for (const auto* tile : game.shown<TouchTile>()) tiles.push_back(tile->getTileId());
+        return tiles;
+    }
+
+    Driver game;
+    TappingPlayer player{game};
+};
+
+TEST_F(OfflineJourney, HandsPlayedByTapsShowTheRealTilesAndAreCounted) {
+    const int hands = rounds(4, 200);
+    for (int hand = 1; hand <= hands; ++hand) {
+        for (int moves = 0; !player.seesResult(); ++moves) {
+            ASSERT_LT(moves, 600) << "hand " << hand << " has stalled";
+            if (const auto decks = game.shown<DeckBase>(); !decks.empty() && decks.front()->getCanPlay()) {
+                game.wait(1);
+                ASSERT_THAT(handOnScreen(),
+                            testing::UnorderedElementsAreArray(model<CSGameModel>().getMyHandTiles().tiles))
+                    << "hand " << hand;
+            }
+            player.move();
+        }
+        game.tap("再来一局");
+        game.wait(1);
+    }
+    game.restart();
+    EXPECT_EQ(model<LocalStorageModel>().getRecordOfflineGameCount(), hands);
+}
+
+TEST_F(OfflineJourney, LeavingInTheMiddleOfAHandStopsTheRobots) {
+    player.playUntilWallHas(50);
+    game.back();
+    game.expect("退出后游戏将重新开始，是否退出？");
+    game.tap("确认");
+    game.expect("changsha/button/btn_offline_changsha.png");
+
+    EventWrapper listener;
+    listener.addEventListener(NTF_TILE_GRAB, [] { ADD_FAILURE() << "a robot draws"; });
+    listener.addEventListener(NTF_TILE_PLAY, [] { ADD_FAILURE() << "a robot discards"; });
+    game.wait(30);
+}
+
+}  // namespace
