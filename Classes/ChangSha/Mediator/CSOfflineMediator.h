@@ -1,21 +1,15 @@
 #pragma once
 
-#include "App/Framework/Mediator.h"
-#include "Shared/Records/MenuRecords.h"
+#include "ChangSha/Model/CSOfflineModel.h"
+#include "ChangSha/View/CSOfflineLayer.h"
+#include "Game/Offline/OfflineMenuMediator.h"
 
-class CSOfflineLayer;
-
-// Runs the menu of the games against robots.
-class CSOfflineMediator : public Mediator {
+// Runs the menu of the Changsha game against robots.
+class CSOfflineMediator : public OfflineMenuMediator {
 public:
     static constexpr auto NAME = "CSOfflineMediator";
 
-    CSOfflineMediator();
+    CSOfflineMediator() : OfflineMenuMediator(NAME) {}
 
-    void onRegister() override;
-
-private:
-    void onMenuClick(MENU menu);
-
-    ViewSlot<CSOfflineLayer> m_layer;
+    void onRegister() override { show(make<CSOfflineLayer>(), model<CSOfflineModel>()); }
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "UI/Kit.h"
+#include "Game/Offline/OfflineMenuLayer.h"
 
-// The menu from which a game against robots is started.
-class CSOfflineLayer : public Layer {
+// The menu from which the Changsha game against robots is started.
+class CSOfflineLayer : public OfflineMenuLayer {
 public:
-    CSOfflineLayer();
-
-    void showExpInfo(int totalFan);
-
-protected:
-    bool onKeyReleased(Key key) override;
+    CSOfflineLayer() { addMode(PLAY_TYPE::ChangSha, "changsha/button/btn_offline_changsha.png", 200); }
 };

@@ -9,6 +9,7 @@
 #include "Game/Model/TableModel.h"
 #include "Game/Online/Controllers/OnlineGameController.h"
 #include "Game/Online/Controllers/RoomControllers.h"
+#include "Game/Variants/Offline/OfflineGameMediator.h"
 
 void listGameFeature(Catalog& catalog) {
     catalog.model<OnlineModel>();
@@ -23,4 +24,5 @@ void listGameFeature(Catalog& catalog) {
     catalog.mediator<DeckMediator>();
     catalog.mediator<RoleTilesMediator>();
     catalog.mediator<RoleMediator>();
+    catalog.mediator<OfflineGameMediator>();
 }

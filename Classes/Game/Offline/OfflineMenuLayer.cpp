@@ -1,4 +1,4 @@
-#include "ChangSha/View/CSOfflineLayer.h"
+#include "Game/Offline/OfflineMenuLayer.h"
 
 #include "App/Config/Degrees.h"
 #include "App/Config/RobotNames.h"
@@ -9,7 +9,7 @@
 #include "UI/Menus/CommonMenu.h"
 #include "UI/Widgets/Avatar.h"
 
-CSOfflineLayer::CSOfflineLayer() {
+OfflineMenuLayer::OfflineMenuLayer() {
     add(sprite("bg/bg_offline.jpg"), {.anchor = Anchor::BottomLeft})->setScale(screen::x(1), screen::y(1));
     add(sprite("logo/logo_big.png"), {.at = screen::center() + screen::stretched({0, 125}), .scale = screen::fit()});
     add(pictureButton("button/btn_arrow_back.png", [] { clickMenu(MENU::Back); }),
@@ -17,19 +17,20 @@ CSOfflineLayer::CSOfflineLayer() {
          .anchor = Anchor::Left,
          .scale = screen::fit(),
          .visible = !profile::isPureOfflineVersion()});
-
-    const auto enter = withClick([] { dispatchEvent(NTF_OFFLINE_ENTER, PLAY_TYPE::ChangSha); });
-    add(pictureButton("changsha/button/btn_offline_changsha.png", enter),
-        {.at = screen::center() + screen::stretched({200, -145}), .scale = screen::fit()});
     setKeyEnabled(true);
 }
 
-bool CSOfflineLayer::onKeyReleased(Key key) {
+void OfflineMenuLayer::addMode(PLAY_TYPE playType, const std::string& picture, float offset) {
+    add(pictureButton(picture, withClick([=] { dispatchEvent(NTF_OFFLINE_ENTER, playType); })),
+        {.at = screen::center() + screen::stretched({offset, -145}), .scale = screen::fit()});
+}
+
+bool OfflineMenuLayer::onKeyReleased(Key key) {
     if (key == Key::Back) dispatchEvent(NTF_MENU_CLICK, MENU::Back);
     return key == Key::Back;
 }
 
-void CSOfflineLayer::showExpInfo(int totalFan) {
+void OfflineMenuLayer::showExpInfo(int totalFan) {
     auto* strip = add(make<Node>(), {.at = screen::stretched({75, 36}), .scale = screen::fit()});
     strip->add(nineSlice("bg/bg_deep_green_slide.png", Size{370, 40}),
                {.anchor = Anchor::Left, .scale = 1.22f, .opacity = 178});
