@@ -4,6 +4,7 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/Online/Channels/GBERGameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
+#include "Social/Horn/HornChannel.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void install(ChannelKind kind) {
 }  // namespace
 
 void installChannels() {
+    install<HornChannel>(ChannelKind::Horn);
     install<MatchChannel>(ChannelKind::Match);
     install<CSGameChannel>(ChannelKind::ChangShaGame);
     install<GBERGameChannel>(ChannelKind::TwoPlayerGame);

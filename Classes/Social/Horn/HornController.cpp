@@ -12,7 +12,6 @@
 #include "Shared/Events/PrivyEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shop/Model/PropModel.h"
-#include "Social/Horn/HornChannel.h"
 #include "Social/Horn/HornDialog.h"
 #include "Social/Model/HornModel.h"
 #include "UI/Flow/Replies.h"
@@ -28,8 +27,6 @@ bool isAtTable() {
 }  // namespace
 
 HornController::HornController() : Controller(NAME) {
-    model<OnlineModel>().setChannelFactory(ChannelKind::Horn,
-                                           []() -> RefPtr<SocketChannel> { return make<HornChannel>(); });
     on(EVT_SEND_PLAYER_HORN, &HornController::doSendPlayerHorn);
     on(EVT_HORN_USER_INFO, &HornController::doGetPlayerInfo);
     on(EVT_HORN_JOIN_PRIVY, &HornController::hornJoinPrivy);

@@ -1,4 +1,4 @@
-#include "Social/Horn/HornPrivyInviteDialog.h"
+#include "UI/Dialogs/HornPrivyInviteDialog.h"
 
 #include "App/Config/PlayTypes.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
