@@ -5,6 +5,7 @@
 #include "Game/Model/OfflineModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Variants/Offline/OfflineEDGGame.h"
+#include "Game/Variants/Rules/RobotShapes.h"
 #include "Game/Variants/Rules/RobotTing.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
@@ -178,6 +179,17 @@ TEST(RoreDiRobot, CountsTheTilesThatATargetLacks) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(robot::tingNum(each.target, each.hand, each.melds).number, each.number) << &each - cases;
+}
+
+TEST(RoreDiRobot, FindsRunsAndWaits) {
+    const Tiles hand{6, 7, 7, 8, 8, 16, 16};
+    Tiles waits;
+    EXPECT_TRUE(robot::isTing3(robot::tileIdMapNum(hand), waits, true));
+    EXPECT_THAT(waits, ElementsAre(6)) << "a run does not go on past the nine";
+    EXPECT_FALSE(robot::testPHu(robot::tileIdMapNum(hand)));
+    EXPECT_TRUE(robot::isInSequence(hand, 8));
+    EXPECT_FALSE(robot::isInSequence(hand, 16));
+    EXPECT_EQ(robot::SequenceCard(hand).at(0).pairOffsets, (std::map<int, int>{{7, 1}, {8, 3}}));
 }
 
 TEST(RoreDiRobot, APlainHandNeedsAReasonToWinOnADiscard) {
