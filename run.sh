@@ -27,7 +27,7 @@ if grep -Eqs '"SERVER_HOST"[[:space:]]*:[[:space:]]*"[^"]' "$root/deployment.jso
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${wants_help:-} ]]; then
     echo "There is no display, so one offline hand is played without a window."
     mkdir -p "$root/build/shots"
-    (cd "$root/build/shots" && "$bin/zozi-drive" --no-server <"$root/Tools/Drive/Scripts/offline-hand.txt")
+    (cd "$root/build/shots" && "$bin/zozi-drive" --no-server --seed 3 <"$root/Tools/Drive/Scripts/offline-hand.txt")
     echo "The pictures are in $root/build/shots"
     exit
 fi

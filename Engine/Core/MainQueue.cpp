@@ -1,5 +1,6 @@
 #include "Engine/Core/MainQueue.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -20,6 +21,7 @@ struct Jobs {
     std::mutex mutex;
     std::condition_variable oneEnded;
     std::multiset<std::chrono::steady_clock::time_point> startTimes;
+    std::chrono::steady_clock::time_point lastEnd;
 };
 
 std::vector<std::function<void()>> takePosted() {
@@ -54,6 +56,7 @@ BackgroundWork::~BackgroundWork() {
     auto& jobs = immortal<Jobs>();
     const std::lock_guard lock(jobs.mutex);
     jobs.startTimes.erase(jobs.startTimes.find(m_startedAt));
+    jobs.lastEnd = std::chrono::steady_clock::now();
     jobs.oneEnded.notify_all();
 }
 
@@ -61,7 +64,8 @@ void BackgroundWork::waitUntilIdle(std::chrono::milliseconds patience) {
     auto& jobs = immortal<Jobs>();
     std::unique_lock lock(jobs.mutex);
     while (!jobs.startTimes.empty()) {
-        const auto deadline = *jobs.startTimes.rbegin() + patience;
+        // A long queue on a busy machine is slow, but it has not hung while its jobs keep ending.
+        const auto deadline = std::max(*jobs.startTimes.rbegin(), jobs.lastEnd) + patience;
         if (std::chrono::steady_clock::now() >= deadline) return;
         jobs.oneEnded.wait_until(lock, deadline);
     }
