@@ -84,6 +84,8 @@ void Table::rejoin(std::uint32_t lastSeq) {
     if (!isPlaying() && !missedTheEnding) return;
     sendToAll(MsgId::NTFSpecialRulePackage, enveloped(SpecialRuleType::NTFCSBoardInfo, m_hand->boardFor(playerSeat())));
     sendToAll(MsgId::NTFRemainCount, remainCountNotice(m_hand->wallSize()));
+    // The board says nothing of automatic play.
+    if (isPlaying() && m_isAutoPlaying) setAutoPlay(true);
     missedTheEnding ? sendEnding() : m_hand->begin();
 }
 
@@ -198,9 +200,8 @@ void Table::sendEnding() {
 
     sendToAll(MsgId::NTFSpecialRulePackage, enveloped(SpecialRuleType::NTFCSWinData, winData));
     sendToAll(MsgId::NTFShowHandCards, hands);
-    sendToAll(MsgId::NTFSpecialRulePackage, enveloped(SpecialRuleType::NTFCSResult, result));
-    m_resultSeq = m_seq;
-
+    // The balances go ahead of the result, or they would overwrite the task rewards that the result makes the client
+    // fetch.
     for (int seat = 0; m_setup.movesBeans && seat < kChangShaSeats; ++seat) {
         NTFMoneyChange change;
         change.set_user_id(userAt(seat));
@@ -208,6 +209,9 @@ void Table::sendEnding() {
         change.set_curr_money(playerAt(seat).money);
         sendToAll(MsgId::NTFMoneyChange, change);
     }
+    sendToAll(MsgId::NTFSpecialRulePackage, enveloped(SpecialRuleType::NTFCSResult, result));
+    m_resultSeq = m_seq;
+
     NTFTableEvent ended;
     addEvent(ended, TableEvent::GameEnd, userAt(playerSeat()));
     sendToAll(MsgId::NTFTableEvent, ended);

@@ -1,0 +1,137 @@
+// Whole hands against the sandbox's dealer.
+
+#include "Engine/Core/Random.h"
+#include "Game/Model/TableModel.h"
+#include "Tests/ChangSha/Online/OnlineFixture.h"
+#include "Tests/Support/Soak.h"
+
+namespace {
+
+struct DealtHands : OnlineFixture {
+    DealtHands() { table.sitDown(); }
+
+    void expectTheDealersTable() {
+        const sandbox::Hand& hand = *table->hand();
+        EXPECT_EQ(game::sorted(state().getMyHandTiles().tiles), game::sorted(hand.tilesOf(kMe).hand));
+        for (int seat = 0; seat < kMaxSeats; ++seat) {
+            const SeatTiles& tiles = hand.tilesOf(seat);
+            EXPECT_EQ(state().getOutTiles(seat), tiles.outs) << seat;
+            EXPECT_EQ(state().getPongTiles(seat), tiles.pongs) << seat;
+            EXPECT_EQ(state().getPatternKong(seat), tiles.kongs) << seat;
+            EXPECT_EQ(state().getChowTiles(seat).size(), tiles.chows.size()) << seat;
+            EXPECT_EQ(state().getHandTilesNum(seat), std::ssize(tiles.hand)) << seat;
+        }
+        EXPECT_TRUE(table.deck().agreesWithModel());
+    }
+
+    // The dealer stands still while it waits for the player's discard.
+    bool isMyTurn() { return table->isPlaying() && table->hand()->offerTo(kMe).contains(Token::Discard); }
+    bool playToMyTurn(int wallSize) {
+        table.playUntil([&] { return !table->isPlaying() || (isMyTurn() && table->hand()->wallSize() <= wallSize); },
+                        "the player's turn");
+        game.wait(0.5f);
+        return isMyTurn();
+    }
+    void awaitHand() {
+        game.waitUntil([this] { return table->isPlaying(); }, "a hand");
+    }
+
+    OnlineTable table{game};
+};
+
+TEST_F(DealtHands, TwoHandsInARowAndBackToTheHall) {
+    for (int hand = 0; hand < 2; ++hand) {
+        if (hand > 0) game.tap("再来一局");
+        awaitHand();
+        game.wait(1);
+        for (int seat = 0; seat < kMaxSeats; ++seat) EXPECT_TRUE(state().getOutTiles(seat).empty());
+        if (playToMyTurn(45)) expectTheDealersTable();
+        table.playToResult();
+
+        const QYCSRESULTDATA result = state().getResultData();
+        ASSERT_EQ(result.items.size(), 4u);
+        EXPECT_EQ(result.items[1].user_id, table->playerAt(kLeft).id);
+        EXPECT_EQ(result.items[0].total_score, table->hand()->outcome()->pointsOf(kMe));
+        EXPECT_EQ(model<UserModel>().getMyGameInfo().money, static_cast<Money>(table->playerAt(kMe).money));
+        EXPECT_FALSE(table->isInTrusteeship(kMe)) << "the screen let the player make every move";
+        game.wait(6);
+    }
+    EXPECT_EQ(sent<REQReady>(MsgId::REQReady).size(), 1u) << "the first hand starts unasked";
+
+    table.closeResult();
+    game.expect("btn_game_result_detail");
+    tapFunction("btn_function_exit");
+    expectHall();
+}
+
+TEST_F(DealtHands, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
+    for (int hand = 0; hand < rounds(3, 40); ++hand) {
+        SCOPED_TRACE(hand);
+        game.sandbox().world()->me().money = 100'000;
+        if (hand > 0) game.tap("再来一局");
+        awaitHand();
+        int pauses = engine::Random::between(1, 60);
+        table.playUntil([&] { return --pauses == 0 || !table->isPlaying(); }, "the cut");
+
+        if (table->isPlaying()) {
+            server().clearReceived();
+            server().cut();
+            game.waitUntil([this] { return !server().received<REQRejoinGame>(MsgId::REQRejoinGame).empty(); },
+                           "a rejoin");
+            EXPECT_EQ(sent<REQUserLogin>(MsgId::REQUserLogin).back().syncgame(), 1);
+            EXPECT_EQ(sent<REQRejoinGame>(MsgId::REQRejoinGame).back().seat_id(), kMe);
+            if (playToMyTurn(55)) expectTheDealersTable();
+        }
+        table.playToResult();
+        EXPECT_FALSE(table->isInTrusteeship(kMe));
+        game.wait(6);
+    }
+}
+
+TEST_F(DealtHands, LeavingInMidHandAsksTwiceAndEscapes) {
+    awaitHand();
+    game.wait(9);
+    tapFunction("btn_function_exit");
+    game.tap("逃 跑");
+    game.tap("确认逃跑");
+    expectHall();
+    EXPECT_EQ(game.sandbox().world()->me().escapes, 1);
+}
+
+TEST_F(DealtHands, ARefusedRejoinClosesTheTable) {
+    awaitHand();
+    ACKRejoinGame refusal;
+    refusal.set_result_id(1);
+    server().scriptReply(MsgId::REQRejoinGame, MsgId::ACKRejoinGame, refusal);
+    server().cut();
+    game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
+    EXPECT_FALSE(model<OnlineModel>().isOnlineGame());
+}
+
+TEST_F(DealtHands, EveryNewLoginTriesAgainAndTheFourthGivesUp) {
+    awaitHand();
+    server().ignore(MsgId::REQRejoinGame);
+    for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+        server().cut();
+        game.waitUntil([&] { return server().received<REQRejoinGame>(MsgId::REQRejoinGame).size() == attempt; },
+                       "a rejoin");
+    }
+    server().cut();
+    game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
+    EXPECT_EQ(sent<REQRejoinGame>(MsgId::REQRejoinGame).size(), 3u);
+}
+
+TEST_F(DealtHands, ChangingTheTableLeavesFirstAndThenMatchesAgain) {
+    table.playToResult();
+    game.wait(6);
+    table.closeResult();
+    dispatchEvent(EVT_CHANGE_TABLE);
+    game.waitUntil([this] { return table.operator->() && !table->hand(); }, "a new table");
+    awaitHand();
+    game.wait(1);
+    EXPECT_EQ(sent<REQMatchTable>(MsgId::REQMatchTable).size(), 2u);
+    EXPECT_EQ(model<TableModel>().getMyRealSeat(), kMe);
+    EXPECT_EQ(model<RemoteModel>().getOnlineState(), OnlineState::Playing);
+}
+
+}  // namespace
