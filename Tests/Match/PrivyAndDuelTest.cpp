@@ -4,7 +4,10 @@
 #include "App/Model/UserModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
+#include "Match/PrivyTable/TableRulePannel.h"
+#include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Tools/Drive/Driver.h"
@@ -49,6 +52,37 @@ TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
     EXPECT_EQ(request.number("btmoney"), 500);
     // (1, 1), (2, 0) and the locked (3, 1).
     EXPECT_EQ(request.text("options"), "CgQIARABCgQIAhAACgQIAxAB");
+}
+
+TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
+    const Money before = beans();
+    tapAll({"btn_privy_create", "确认创建"});
+    game.expect("房间号：");
+    game.expect("扎两鸟");
+    EXPECT_EQ(beans(), before - 100);
+    game.tap("开始游戏");
+    for (const char* progress : {"局数：1/2", "局数：2/2"}) {
+        game.expect(progress);
+        EXPECT_TRUE(game.shown<ContinueResultLayer>().empty());
+        game.wait(8);
+        dispatchEvent(NTF_MENU_CLICK, MENU::Trusteeship);
+        game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);
+        game.wait(2);
+        game.tap("再来一局");
+    }
+    game.expect("共 2 局");
+    game.wait(2);
+    game.back();
+    game.wait(2);
+    dispatchEvent(NTF_MENU_CLICK, MENU::Back);
+    game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+}
+
+TEST(TableRules, ListTheChosenOptionAndTheSwitchesThatAreOn) {
+    const auto lines = TableRulePannel::calculateContent(
+        PLAY_TYPE::ChangSha,
+        {{1, 2, {{1, "A"}, {2, "B"}}}, {5, 1, {{1, "C"}}}, {6, 0, {{0, "D"}}}, {7, 2, {{2, "E"}}}});
+    EXPECT_EQ(lines, (std::vector<std::string>{"zozi", "B", "C"}));
 }
 
 TEST_F(PrivateRooms, AShorterListOfBaseScoresFallsBackToItsFirst) {

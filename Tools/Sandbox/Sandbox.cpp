@@ -2,6 +2,7 @@
 
 #include "BuildPaths.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
+#include "Tools/Sandbox/Dealer/PrivateSeries.h"
 #include "Tools/Sandbox/Dealer/TableTalk.h"
 
 namespace sandbox {
@@ -14,6 +15,7 @@ Sandbox::Sandbox(const Options& options)
     world()->gamePort = m_game.port();
     m_dealer = std::make_unique<Dealer>(m_game, m_world);
     serveTableTalk(m_game, m_world, *m_dealer);
+    hostPrivateSeries(*m_dealer, m_game, m_world);
 }
 
 Sandbox::~Sandbox() {

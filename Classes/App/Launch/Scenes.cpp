@@ -82,9 +82,14 @@ const SceneRecipe ScenePrivy{{"HallMediator",
                               "AccountSecurityMediator",
                               "InvitedMediator"}};
 
-const SceneRecipe ScenePrivyGame{{"PrivyGameMediator", "CommonErrorMediator", "GameErrorMediator", "GameServerMediator",
-                                  "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator",
-                                  "SevenDaysGiftBagMediator", "AccountSecurityMediator"}};
+SceneRecipe privyTable(const char* tableMediator) {
+    return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "HornMediator",
+             "ShopMediator", "TaskMediator", "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator",
+             "AccountSecurityMediator"}};
+}
+
+const SceneRecipe ScenePrivyGame = privyTable("PrivyGameMediator");
+const SceneRecipe CSScenePrivyGame = privyTable("CSPrivyGameMediator");
 
 const SceneRecipe SceneAttached{{"HallMediator",
                                  "NavigateMediator",
@@ -143,7 +148,7 @@ const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
         case SCENE::Offline: return &CSSceneOffline;
         case SCENE::OfflineGame: return isChangSha ? &CSSceneOfflineGame : &SceneOfflineGame;
         case SCENE::Privy: return &ScenePrivy;
-        case SCENE::PrivyGame: return &ScenePrivyGame;
+        case SCENE::PrivyGame: return isChangSha ? &CSScenePrivyGame : &ScenePrivyGame;
         case SCENE::Attached: return &SceneAttached;
         case SCENE::AttachedGame: return &SceneAttachedGame;
         case SCENE::Competition: return &SceneCompetition;

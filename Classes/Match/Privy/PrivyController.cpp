@@ -5,8 +5,8 @@
 #include "App/Model/UserModel.h"
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/Online/Channels/GameChannel.h"
 #include "Match/Model/PrivyModel.h"
-#include "Net/Socket/Services/GameService.h"
 #include "Net/Web/WebManager.h"
 #include "Shared/Events/HornEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
@@ -143,11 +143,8 @@ void PrivyController::enterRoom(const PrivyEntryResult& reply, int tooPoorCode) 
 void PrivyController::onPrivyJoinGame() {
     showWaiting();
     model<RemoteModel>().setOnlineState(OnlineState::None);
-    auto& online = model<OnlineModel>();
-    online.createGameChannel();
-    online.setChangeTable(false);
-    const PKMATCHINFO seat = model<RemoteModel>().getMatchInfo();
-    app->gameService->SendPrivyJoinGame(model<UserModel>().getMyUserId(), seat.roomId, seat.tableId);
+    model<OnlineModel>().createGameChannel();
+    GameChannel::DoPrivyJoinGame();
 }
 
 void PrivyController::onCreatePrivyGame() {

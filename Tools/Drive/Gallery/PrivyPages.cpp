@@ -2,7 +2,9 @@
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Privy/PrivyJoinDialog.h"
 #include "Match/Privy/RecordDialogs.h"
+#include "Match/PrivyTable/PrivyOnlyOneDialog.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/ResultEvents.h"
 #include "Tools/Drive/Gallery.h"
 
 namespace {
@@ -16,6 +18,12 @@ std::function<void(Driver&)> tapping(std::vector<std::string> captions) {
             game.wait(0.5);
         }
     };
+}
+
+void openTable(Driver& game) {
+    tapping({"btn_privy_create", "确认创建"})(game);
+    game.expect("房间号：");
+    game.wait(1);
 }
 
 void showJoinDialog(Driver&) {
@@ -36,6 +44,13 @@ const GalleryPages pages{
     {"privy-records-empty",
      [](Driver&) { appView->addTo(LAYER::Dialogs, make<RecordAbstractDialog>(std::vector<QYRECORDABSTRACT>{})); }},
     {"privy-records-detail", tapping({"btn_privy_record", "号房间"})},
+    {"privy-table", openTable},
+    {"privy-table-pause",
+     [](Driver& game) {
+         openTable(game);
+         dispatchEvent(NTF_TIME_RESULT, {8, false});
+     }},
+    {"privy-table-leave-alone", [](Driver&) { appView->addTo(LAYER::Dialogs, make<PrivyOnlyOneDialog>()); }},
     {"duel-enter", [](Driver&) { dispatchEvent(EVT_DUELMATCH_OPTION); }},
     {"duel-relive-card",
      [](Driver&) {

@@ -9,7 +9,15 @@
 // How the dealer words things on the wire.
 namespace sandbox {
 
-enum class TableEvent { Ready = 3, LeaveTable = 6, GameEnd = 13, GameInfoChange = 14, UserInfoChange = 15, TableInfoChange = 16 };
+enum class TableEvent {
+    SitDown = 2,
+    Ready = 3,
+    LeaveTable = 6,
+    GameEnd = 13,
+    GameInfoChange = 14,
+    UserInfoChange = 15,
+    TableInfoChange = 16
+};
 enum class SeatState { Seated = 2, Ready = 3, Playing = 4 };
 
 template <class Number, class List>
@@ -36,7 +44,8 @@ CSWinDataItem winDataItem(std::int64_t user, int seat, const Hand& hand);
 RoomInfo roomInfoOf(const Json& room);
 UserInfo profileOf(const Player& player);
 PlayerGameInfo statisticsOf(const Player& player);
-void addEvent(NTFTableEvent& events, TableEvent type, std::int64_t user, const google::protobuf::Message* payload = nullptr);
+void addEvent(NTFTableEvent& events, TableEvent type, std::int64_t user,
+              const google::protobuf::Message* payload = nullptr);
 
 // Fills the outcome's points in from its wins and birds.
 void countPoints(Outcome& outcome, int banker);

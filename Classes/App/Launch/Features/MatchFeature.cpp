@@ -1,6 +1,7 @@
 #include "App/Launch/Catalog.h"
 #include "Match/Duel/DuelMatchController.h"
 #include "Match/Duel/DuelMatchEnterMediator.h"
+#include "Match/Duel/DuelMatchMoneyLackMediator.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Match/Model/DuelMatchModel.h"
 #include "Match/Model/PrivyModel.h"
@@ -8,6 +9,7 @@
 #include "Match/Privy/PrivyController.h"
 #include "Match/Privy/PrivyMenuMediator.h"
 #include "Match/Privy/PrivyRecordController.h"
+#include "Match/PrivyTable/PrivyGameMediator.h"
 
 void listMatchFeature(Catalog& catalog) {
     catalog.model<PrivyModel>();
@@ -20,5 +22,8 @@ void listMatchFeature(Catalog& catalog) {
     catalog.controller<DuelMatchController>();
 
     catalog.mediator<PrivyMenuMediator>();
+    catalog.mediator<PrivyGameMediator>();
+    catalog.mediator<CSPrivyGameMediator>();
     catalog.mediator<DuelMatchEnterMediator>();
+    catalog.mediator<DuelMatchMoneyLackMediator>();
 }

@@ -40,6 +40,7 @@ void OnlineSeatComponent::onOptionAuto(bool isOn) {
     m_trusteeship.onTrusteeshipEnable(!isOn);
 }
 
+// Only a private room has rules of its own to show.
 void OnlineSeatComponent::onFunctionMenuShown(FunctionMenuSet& functions) {
-    functions.setMenuUnVisible(MENU::Help);
+    if (currentScene() != SCENE::PrivyGame) functions.setMenuUnVisible(MENU::Help);
 }

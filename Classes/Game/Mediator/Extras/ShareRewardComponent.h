@@ -10,9 +10,9 @@ public:
     explicit ShareRewardComponent(TableMediator& table);
 
     void onResultShown() override;
-
-private:
+    // A null screen is ignored.
     void showOn(ResultScreen* screen) const;
 
+private:
     bool m_isRewarded = false;
 };
