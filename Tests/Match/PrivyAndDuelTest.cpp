@@ -11,6 +11,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 namespace {
@@ -139,6 +140,15 @@ TEST_F(Duel, EntryNeedsAnOpenWindowAndEnoughBeans) {
     model<UserModel>().updateMyMoney(80000);
     dispatchEvent(EVT_CHECK_DUELMATCH_ENTER);
     EXPECT_EQ(plays, 1);
+}
+
+TEST_F(Duel, TheChallengeSeatsThePlayerInTheDuelRoom) {
+    dispatchEvent(EVT_DUELMATCH_OPTION);
+    game.tap("挑 战");
+    const auto table = [this] { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); };
+    game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
+    EXPECT_EQ(table()->room()["roomid"].integer(), 1320);
+    EXPECT_EQ(currentScene(), SCENE::Game);
 }
 
 TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {

@@ -31,9 +31,23 @@ Move specialMoveOf(const SpecialRulePackage& envelope) {
     switch (SpecialRuleType{envelope.msgtype()}) {
         case SpecialRuleType::REQHandWin: return {Token::HandWin};
         case SpecialRuleType::REQHaiDiDrawCard: return {Token::HaiDi};
-        case SpecialRuleType::REQKongYao: kongYao.ParsePartialFromString(envelope.msgcontent()); return {Token::KongYao, kongYao.cardid()};
+        case SpecialRuleType::REQKongYao:
+            kongYao.ParsePartialFromString(envelope.msgcontent());
+            return {Token::KongYao, kongYao.cardid()};
         default: return {Token::Draw};
     }
+}
+
+// The duel's room is not in the hall's list. It plays as the first room does.
+Json roomsToMatchIn() {
+    Json rooms = replyFile("rooms")["roominfo"];
+    const Json duel = replyFile("duel")["roominfo"].items().front();
+    const Json duelRoom = rooms.items().front().with({{"roomid", duel["roomid"]},
+                                                      {"roomname", duel["roomname"]},
+                                                      {"money_min", duel["moneymin"]},
+                                                      {"money_max", -1}});
+    rooms.push(duelRoom);
+    return rooms;
 }
 
 }  // namespace
@@ -58,7 +72,8 @@ Table& Dealer::seat(UserId player, Table::Setup setup) {
 }
 
 void Dealer::listenToSeats() {
-    m_server.on<REQMatchTable>(MsgId::REQMatchTable, [this](Session& s, const auto& request) { match(s, request.roomid()); });
+    m_server.on<REQMatchTable>(MsgId::REQMatchTable,
+                               [this](Session& s, const auto& request) { match(s, request.roomid()); });
     m_server.on<REQLeaveGame>(MsgId::REQLeaveGame, [this](Session& session, const auto&) { leave(session); });
     m_server.on<REQEscape>(MsgId::REQEscape, [this](Session& session, const auto&) { escape(session); });
     m_server.on<REQReady>(MsgId::REQReady, [this](Session& session, const auto&) {
@@ -90,8 +105,12 @@ void Dealer::listenToMoves() {
     onMove<REQKong>(MsgId::REQKong, claimOf<REQKong>(Token::Kong));
     onMove<REQWin>(MsgId::REQWin, claimOf<REQWin>(Token::Win));
     onMove<REQPass>(MsgId::REQPass, [](const auto&) { return Move{Token::Pass}; });
-    onMove<REQCSChow>(MsgId::REQCSChow, [](const auto& chow) { return Move{Token::Chow, chow.cardid(), chow.mincardid()}; });
-    onMove<REQPlayCards>(MsgId::REQPlayCards, [](const auto& play) { return Move{Token::Discard, play.card_id().empty() ? kNoTile : play.card_id(0)}; });
+    onMove<REQCSChow>(MsgId::REQCSChow, [](const auto& chow) {
+        return Move{Token::Chow, chow.cardid(), chow.mincardid()};
+    });
+    onMove<REQPlayCards>(MsgId::REQPlayCards, [](const auto& play) {
+        return Move{Token::Discard, play.card_id().empty() ? kNoTile : play.card_id(0)};
+    });
     onMove<SpecialRulePackage>(MsgId::REQSpecialRulePackage, specialMoveOf);
 
     m_server.on<REQDealEnd>(MsgId::REQDealEnd, [this](Session& session, const auto&) {
@@ -111,7 +130,7 @@ void Dealer::listenToMoves() {
 
 void Dealer::match(Session& session, int roomId) {
     const UserId player = session.userId();
-    const Json rooms = replyFile("rooms")["roominfo"];
+    const Json rooms = roomsToMatchIn();
     const Json* room = rooms.find("roomid", roomId);
 
     ACKMatchTable answer;
@@ -127,7 +146,8 @@ void Dealer::match(Session& session, int roomId) {
     if (answer.resultid() != kOk) return;
 
     const int lastSeat = kChangShaSeats - 1;
-    seat(player, {.room = *room, .playerSeat = m_world.random(0, lastSeat), .firstBanker = m_world.random(0, lastSeat)}).open();
+    seat(player, {.room = *room, .playerSeat = m_world.random(0, lastSeat), .firstBanker = m_world.random(0, lastSeat)})
+        .open();
 }
 
 void Dealer::leave(Session& session) {
