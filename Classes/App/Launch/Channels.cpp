@@ -5,6 +5,7 @@
 #include "Game/Online/Channels/GBERGameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
 #include "Social/Horn/HornChannel.h"
+#include "Match/Competition/CompetitionChannel.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void install(ChannelKind kind) {
 void installChannels() {
     install<HornChannel>(ChannelKind::Horn);
     install<MatchChannel>(ChannelKind::Match);
+    install<CompetitionChannel>(ChannelKind::Competition);
     install<CSGameChannel>(ChannelKind::ChangShaGame);
     install<GBERGameChannel>(ChannelKind::TwoPlayerGame);
 }

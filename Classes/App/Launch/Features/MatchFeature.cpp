@@ -1,4 +1,6 @@
 #include "App/Launch/Catalog.h"
+#include "Match/Competition/CompetitionController.h"
+#include "Match/Competition/CompetitionMediator.h"
 #include "Match/Duel/DuelMatchController.h"
 #include "Match/Duel/DuelMatchEnterMediator.h"
 #include "Match/Duel/DuelMatchMoneyLackMediator.h"
@@ -26,4 +28,6 @@ void listMatchFeature(Catalog& catalog) {
     catalog.mediator<CSPrivyGameMediator>();
     catalog.mediator<DuelMatchEnterMediator>();
     catalog.mediator<DuelMatchMoneyLackMediator>();
+    catalog.controller<CompetitionController>();
+    catalog.mediator<CompetitionMediator>();
 }
