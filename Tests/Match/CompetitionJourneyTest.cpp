@@ -3,9 +3,13 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "Match/Competition/ParticipantInfoDialogs.h"
+#include "Match/Competition/Table/CompetitionResultLayer.h"
+#include "Match/Model/CompetitionModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Shared/Events/CompetitionEvents.h"
+#include "Shared/Events/MenuEvents.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Dialogs/ErrorDialogs.h"
 
@@ -34,6 +38,8 @@ protected:
     }
 
     sandbox::GameServer& server() { return game.sandbox().game(); }
+
+    sandbox::Table* table() { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); }
 
     static constexpr int kTournament = 2;
     Driver game{{.server = Driver::Server::Sandbox}};
@@ -83,6 +89,60 @@ TEST_F(Tournaments, TheAddressIsCheckedSavedAndShownAgain) {
     dispatchEvent(EVT_GET_PARTICIPANT_INFO);
     game.expect("修 改");
     EXPECT_TRUE(game.sees("长沙市一街"));
+}
+
+TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {
+    const Money before = model<UserModel>().getMyGameInfo().money;
+    game.tap("新手免费赛");
+    game.tap("报 名");
+    game.expect("人即可开始");
+    for (int hand = 0; hand < 2; ++hand) {
+        game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
+        table()->setTrusteeship(table()->playerSeat(), true);
+        game.waitUntil([this] { return !table()->isPlaying(); }, "the end of the hand", 600);
+        EXPECT_FALSE(game.sees("人即可开始"));
+        if (hand == 0) game.expect("下一局：");
+    }
+    game.waitUntil([this] { return !game.shown<CompetitionResultLayer>().empty(); }, "the final place");
+    const int rank = model<CompetitionModel>().getCompetitionResult().rank;
+    const Money prize = std::array{5000, 2000, 0, 0}.at(rank - 1);
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, before + prize);
+
+    game.tap("确 定");
+    expectScene(SCENE::Competition);
+    EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(Tournaments, LeavingARunningOneAsksFirst) {
+    game.tap("新手免费赛");
+    game.tap("报 名");
+    game.expect("/4");
+    dispatchEvent(NTF_MENU_CLICK, MENU::Back);
+    game.tap("退 赛");
+    expectScene(SCENE::Competition);
+    EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(Tournaments, ABoardNoticeBringsThePlayerBackBetweenGames) {
+    changeScene(SCENE::Hall);
+    NTFCompeteBoardInfo board;
+    board.set_cid(kTournament);
+    board.set_competestatus(static_cast<int>(COMPETE_STATUS::BetweenGames));
+    board.set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
+    server().broadcast(MsgId::NTFCompeteBoardInfo, board);
+    game.expect("(00:02)");
+    EXPECT_EQ(currentScene(), SCENE::CompetitionGame);
+
+    NTFCompeteResult result;
+    result.set_rank(1);
+    result.set_type(static_cast<int>(COMPETE_RESULT::Placed));
+    result.add_rewards()->set_propid(PropId::Beans);
+    result.mutable_rewards(0)->set_propnum(5000);
+    const Money before = model<UserModel>().getMyGameInfo().money;
+    server().broadcast(MsgId::NTFCompeteResult, result);
+    game.expect("恭喜获得比赛奖励");
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, before + 5000);
+    EXPECT_FALSE(game.sees("您目前排名"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/PrivateSeries.h"
 #include "Tools/Sandbox/Dealer/TableTalk.h"
+#include "Tools/Sandbox/Dealer/Tournaments.h"
 
 namespace sandbox {
 
@@ -14,6 +15,7 @@ Sandbox::Sandbox(const Options& options)
              [this](UserId user, const std::string& key) { return world()->isSessionValid(user, key); }) {
     world()->gamePort = m_game.port();
     m_dealer = std::make_unique<Dealer>(m_game, m_world);
+    m_tournaments = std::make_unique<Tournaments>(m_game, m_world, *m_dealer);
     serveTableTalk(m_game, m_world, *m_dealer);
     hostPrivateSeries(*m_dealer, m_game, m_world);
 }

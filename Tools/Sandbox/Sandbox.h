@@ -10,6 +10,7 @@
 namespace sandbox {
 
 class Dealer;
+class Tournaments;
 
 struct Options {
     std::string dataFolder;      // keeps the players across restarts; empty forgets them
@@ -41,6 +42,7 @@ private:
     WebServer m_web;
     GameServer m_game;
     std::unique_ptr<Dealer> m_dealer;
+    std::unique_ptr<Tournaments> m_tournaments;
 };
 
 }  // namespace sandbox

@@ -1,4 +1,6 @@
 #include "App/Framework/AppModel.h"
+#include "App/Model/UserModel.h"
+#include "Game/Model/OnlineModel.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Shared/Events/CompetitionEvents.h"
 #include "Tools/Drive/Gallery.h"
@@ -35,7 +37,54 @@ GalleryPage eventPage(const std::string& name, Event<> event) {
             }};
 }
 
+// The waiting room of a tournament with two stages, in which the player is second.
+GalleryPage tablePage(const std::string& name, const std::function<void()>& show) {
+    return {"competition-table-" + name, [show](Driver& game) {
+                openList(game);
+                auto& competitions = model<CompetitionModel>();
+                competitions.setCurCompetitionId(2);
+                competitions.setCurPlayerNum(5);
+                competitions.setTotalPlayerNum(8);
+                competitions.setPlayingTableNum(1);
+                competitions.setRankInfo({{1, "湘江老张", 1600, "", 1},
+                                          {2, "麻友", 1200, "", model<UserModel>().getMyUserId()},
+                                          {3, "岳麓小雨", 800, "", 2},
+                                          {4, "橘子洲头", 400, "", 3}});
+                model<OnlineModel>().setPlayType(PLAY_TYPE::ChangSha);
+                dispatchEvent(NTF_JOIN_COMPETITION);
+                show();
+            }};
+}
+
+GalleryPage schedulePage(const std::string& name, QYPROCESSSCHEDULE next) {
+    return tablePage(name, [next] {
+        model<CompetitionModel>().setProcessSchedule({.processid = 1, .games = 1, .playing = true});
+        model<CompetitionModel>().setProcessSchedule(next);
+        dispatchEvent(NTF_COMPETITION_SCHEDULE_SHOW, SCHEDULE_DISPLAY::Show);
+    });
+}
+
+GalleryPage resultPage(const std::string& name, COMPETE_RESULT type, int rank) {
+    return tablePage(name, [type, rank] {
+        model<CompetitionModel>().setCompetitionResult({.rank = rank, .type = type, .bust = true});
+        dispatchEvent(NTF_COMPETITION_RESULT);
+    });
+}
+
 const GalleryPages pages{
+    tablePage("wait", [] { dispatchEvent(NTF_COMPETITION_ENTRYWAIT); }),
+    tablePage("ranks", [] { dispatchEvent(NTF_COMPETITION_RANK_SHOW); }),
+    {"competition-table-prizes",
+     [](Driver& game) {
+         tablePage("", [] { dispatchEvent(NTF_COMPETITION_RANK_SHOW); }).open(game);
+         game.tap("奖 励");
+     }},
+    tablePage("quit", [] { dispatchEvent(NTF_QUIT_COMPETITION_SHOW); }),
+    schedulePage("next-game", {.processid = 1, .games = 2}),
+    schedulePage("next-stage", {.processid = 2, .games = 1, .riseinrank = true}),
+    resultPage("placed", COMPETE_RESULT::Placed, 1),
+    resultPage("promoted", COMPETE_RESULT::Promoted, 2),
+    resultPage("eliminated", COMPETE_RESULT::Eliminated, 7),
     hallPage("list", {}),
     hallPage("detail", {"奖券争夺赛"}),
     hallPage("detail-conditions", {"奖券争夺赛", "competition/btn_yellow_question.png"}),

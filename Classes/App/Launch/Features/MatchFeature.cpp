@@ -1,6 +1,7 @@
 #include "App/Launch/Catalog.h"
 #include "Match/Competition/CompetitionController.h"
 #include "Match/Competition/CompetitionMediator.h"
+#include "Match/Competition/Table/CompetitionGameMediator.h"
 #include "Match/Duel/DuelMatchController.h"
 #include "Match/Duel/DuelMatchEnterMediator.h"
 #include "Match/Duel/DuelMatchMoneyLackMediator.h"
@@ -30,4 +31,5 @@ void listMatchFeature(Catalog& catalog) {
     catalog.mediator<DuelMatchMoneyLackMediator>();
     catalog.controller<CompetitionController>();
     catalog.mediator<CompetitionMediator>();
+    catalog.mediator<CompetitionGameMediator>();
 }
