@@ -22,7 +22,7 @@ public:
     BackgroundWork& operator=(const BackgroundWork&) = delete;
     ~BackgroundWork();
 
-    // Returns when no job is left that has run for less than `patience`.
+    // Returns when no job is left, or when none has begun or ended for `patience`.
     static void waitUntilIdle(std::chrono::milliseconds patience);
 
 private:
