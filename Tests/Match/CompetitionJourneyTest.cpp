@@ -2,6 +2,7 @@
 
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "ChangSha/Rules/CSMJCardUtil.h"
 #include "Match/Competition/ParticipantInfoDialogs.h"
 #include "Match/Competition/Table/CompetitionResultLayer.h"
 #include "Match/Model/CompetitionModel.h"
@@ -111,6 +112,29 @@ TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {
     game.tap("确 定");
     expectScene(SCENE::Competition);
     EXPECT_EQ(table(), nullptr);
+}
+
+TEST_F(Tournaments, AWinnerOfTheFirstStageIsPromotedToTheFinal) {
+    const Money before = model<UserModel>().getMyGameInfo().money;
+    // A sorted wall deals the player, who is the banker, a winning hand.
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
+        auto wall = CSMJCardUtil::ShuffledWall(1);
+        std::ranges::sort(wall);
+        seated.stackWall(wall);
+    };
+    game.tap("奖券争夺赛");
+    game.tap("报 名");
+    game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, before - 2000);
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([this] { return !table()->isPlaying(); }, "the end of the hand", 600);
+    game.expect("等待晋级");
+    game.expect("gongxijinji");
+    EXPECT_FALSE(game.sees("等待晋级"));
+    game.expectGone("gongxijinji");
+    game.waitUntil([this] { return table()->isPlaying(); }, "the final");
+    game.expectGone("您目前排名");
+    EXPECT_EQ(model<CompetitionModel>().getRankInfo().size(), 4u);
 }
 
 TEST_F(Tournaments, LeavingARunningOneAsksFirst) {

@@ -23,13 +23,13 @@ void listMatchFeature(Catalog& catalog) {
     catalog.controller<PrivyController>();
     catalog.controller<PrivyRecordController>();
     catalog.controller<DuelMatchController>();
+    catalog.controller<CompetitionController>();
 
     catalog.mediator<PrivyMenuMediator>();
     catalog.mediator<PrivyGameMediator>();
     catalog.mediator<CSPrivyGameMediator>();
     catalog.mediator<DuelMatchEnterMediator>();
     catalog.mediator<DuelMatchMoneyLackMediator>();
-    catalog.controller<CompetitionController>();
     catalog.mediator<CompetitionMediator>();
     catalog.mediator<CompetitionGameMediator>();
 }
