@@ -34,7 +34,9 @@ protected:
     T* addFromLeft(const RefPtr<T>& node, Vec2 at) {
         return this->container()->add(node, {.at = at, .anchor = Anchor::Left});
     }
-    static Vec2 rightOf(const Node* node, float gap = 0) { return {node->getBoundingBox().right() + gap, node->getY()}; }
+    static Vec2 rightOf(const Node* node, float gap = 0) {
+        return {node->getBoundingBox().right() + gap, node->getY()};
+    }
 
     // A button that clicks, placed by the middle of its bottom edge.
     void addButton(LabelButtonStyle style, const std::string& text, float width, Vec2 at, Button::Callback action) {

@@ -29,7 +29,8 @@ Color unpremultiplied(std::uint32_t pixel) {
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.empty()) return nullptr;
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), SDL_FreeSurface);
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
+                       SDL_FreeSurface);
     if (!read) return nullptr;
     const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb) return nullptr;
@@ -44,10 +45,12 @@ bool Image::save(const std::string& path) const {
     std::vector<Color> colors(pixels.size());
     std::ranges::transform(pixels, colors.begin(), unpremultiplied);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 32, width * kBytesPerPixel,
-                                                             SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     if (!surface || !Files::makeFolders(std::filesystem::path(path).parent_path())) return false;
     const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+    return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
+                   : IMG_SavePNG(surface.get(), path.c_str())) == 0;
 }
 
 Color Image::colorAt(int x, int y) const {

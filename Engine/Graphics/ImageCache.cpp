@@ -119,7 +119,8 @@ bool ImageCache::addSheet(const std::string& file) {
 
 SpriteFrame ImageCache::findFrame(const std::string& name) {
     const auto found = m_frames.find(name);
-    return found == m_frames.end() ? SpriteFrame{} : SpriteFrame{find(found->second.imageFile), found->second.area, name};
+    return found == m_frames.end() ? SpriteFrame{}
+                                   : SpriteFrame{find(found->second.imageFile), found->second.area, name};
 }
 
 ImagePtr ImageCache::keep(const std::string& file, ImagePtr image) {

@@ -87,16 +87,22 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
     if (box.isEmpty() || !box.intersects(m_bounds)) return;
     if (unit.isAxisAligned()) {
-        unit = {std::copysign(box.width, unit.xx), 0, 0, std::copysign(box.height, unit.yy),
-                unit.xx > 0 ? box.x : box.right(), unit.yy > 0 ? box.y : box.top()};
+        unit = {std::copysign(box.width, unit.xx),
+                0,
+                0,
+                std::copysign(box.height, unit.yy),
+                unit.xx > 0 ? box.x : box.right(),
+                unit.yy > 0 ? box.y : box.top()};
     }
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
-    const Look look{frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    const Look look{
+        frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
     const bool isAsItIs = look == Look{frame.area, frame.size(), Colors::White, false};
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
     const auto [width, height] = look.size;
-    paintFrame(m_context.get(), source, {unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy},
+    paintFrame(m_context.get(), source,
+               {unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy},
                CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
 }
 

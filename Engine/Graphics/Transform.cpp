@@ -16,8 +16,12 @@ Transform Transform::rotation(float degrees) {
 
 Transform Transform::operator*(const Transform& inner) const {
     const Vec2 origin = (*this)({inner.dx, inner.dy});
-    return {xx * inner.xx + xy * inner.yx, yx * inner.xx + yy * inner.yx, xx * inner.xy + xy * inner.yy,
-            yx * inner.xy + yy * inner.yy, origin.x, origin.y};
+    return {xx * inner.xx + xy * inner.yx,
+            yx * inner.xx + yy * inner.yx,
+            xx * inner.xy + xy * inner.yy,
+            yx * inner.xy + yy * inner.yy,
+            origin.x,
+            origin.y};
 }
 
 Rect Transform::boundsOf(const Rect& rect) const {

@@ -10,10 +10,10 @@ namespace engine {
 
 Action Action::eased(Ease ease) const {
     return {duration, [inner = *this, ease = std::move(ease)](Node& node) -> Seek {
-        return [seek = inner.start(node), ease, whole = inner.duration](float time) {
-            seek(time >= whole ? whole : ease(std::max(0.0f, time) / whole) * whole);
-        };
-    }};
+                return [seek = inner.start(node), ease, whole = inner.duration](float time) {
+                    seek(time >= whole ? whole : ease(std::max(0.0f, time) / whole) * whole);
+                };
+            }};
 }
 
 namespace act {
@@ -28,8 +28,8 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 Action gradual(float duration, auto begin) {
     duration = std::max(0.0f, duration);
     return {duration, [duration, begin](Node& node) -> Seek {
-        return [duration, step = begin(node)](float time) mutable { step(duration > 0 ? time / duration : 1); };
-    }};
+                return [duration, step = begin(node)](float time) mutable { step(duration > 0 ? time / duration : 1); };
+            }};
 }
 
 Action instant(auto change) {
@@ -39,10 +39,11 @@ Action instant(auto change) {
 // Moves along `pathFrom(start)`, keeping whatever else has moved the node since the last frame.
 Action travel(float duration, auto pathFrom) {
     return gradual(duration, [pathFrom](Node& node) {
-        return [&node, path = pathFrom(node.getPosition()), last = node.getPosition(), drift = Vec2{}](float t) mutable {
-            drift += node.getPosition() - last;
-            node.setPosition(last = path(t) + drift);
-        };
+        return
+            [&node, path = pathFrom(node.getPosition()), last = node.getPosition(), drift = Vec2{}](float t) mutable {
+                drift += node.getPosition() - last;
+                node.setPosition(last = path(t) + drift);
+            };
     });
 }
 
@@ -102,14 +103,14 @@ Action scaleTo(float duration, float scaleX, float scaleY) {
 
 Action scaleBy(float duration, float factor) {
     return {duration, [=](Node& node) {
-        return scaleTo(duration, node.getScaleX() * factor, node.getScaleY() * factor).start(node);
-    }};
+                return scaleTo(duration, node.getScaleX() * factor, node.getScaleY() * factor).start(node);
+            }};
 }
 
 Action rotateTo(float duration, float degrees) {
     return {duration, [=](Node& node) {
-        return rotateBy(duration, std::remainder(degrees - node.getRotation(), 360.0f)).start(node);
-    }};
+                return rotateBy(duration, std::remainder(degrees - node.getRotation(), 360.0f)).start(node);
+            }};
 }
 
 Action rotateBy(float duration, float degrees) {
@@ -203,8 +204,9 @@ Action sequence(std::vector<Action> steps) {
     float whole = 0;
     for (const auto& step : steps) whole += step.duration;
     return {whole, [whole, shared = std::make_shared<const std::vector<Action>>(std::move(steps))](Node& node) {
-        return inTurn(node, shared->size(), whole, [shared](std::size_t i) -> const Action& { return (*shared)[i]; });
-    }};
+                return inTurn(node, shared->size(), whole,
+                              [shared](std::size_t i) -> const Action& { return (*shared)[i]; });
+            }};
 }
 
 Action spawn(std::vector<Action> together) {
@@ -212,16 +214,16 @@ Action spawn(std::vector<Action> together) {
     float whole = 0;
     for (const auto& part : together) whole = std::max(whole, part.duration);
     return {whole, [whole, together = std::move(together)](Node& node) -> Seek {
-        std::vector<std::pair<float, Seek>> parts;
-        for (const auto& part : together) parts.emplace_back(part.duration, part.start(node));
-        return [whole, parts](float time) mutable {
-            for (auto& [duration, seek] : parts) {
-                // The longest parts follow an ease even past their end; the others end once.
-                const bool ends = duration < whole && time + kTolerance >= duration;
-                if (seek) ends ? std::exchange(seek, nullptr)(duration) : seek(time);
-            }
-        };
-    }};
+                std::vector<std::pair<float, Seek>> parts;
+                for (const auto& part : together) parts.emplace_back(part.duration, part.start(node));
+                return [whole, parts](float time) mutable {
+                    for (auto& [duration, seek] : parts) {
+                        // The longest parts follow an ease even past their end; the others end once.
+                        const bool ends = duration < whole && time + kTolerance >= duration;
+                        if (seek) ends ? std::exchange(seek, nullptr)(duration) : seek(time);
+                    }
+                };
+            }};
 }
 
 Action repeat(Action action, int times) {
@@ -230,8 +232,8 @@ Action repeat(Action action, int times) {
 
 Action forever(Action action) {
     return {kEndless, [action = std::move(action)](Node& node) {
-        return inTurn(node, kEndless, kEndless, [action](std::size_t) -> const Action& { return action; });
-    }};
+                return inTurn(node, kEndless, kEndless, [action](std::size_t) -> const Action& { return action; });
+            }};
 }
 
 }  // namespace act

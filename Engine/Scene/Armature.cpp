@@ -32,8 +32,8 @@ using namespace recipe;
 using Pose = ArmatureData::Pose;
 
 constexpr std::pair<const char*, float Pose::*> kPoseNumbers[] = {
-    {"t", &Pose::time}, {"x", &Pose::x}, {"y", &Pose::y}, {"sx", &Pose::scaleX}, {"sy", &Pose::scaleY},
-    {"rot", &Pose::rotation}, {"alpha", &Pose::alpha},
+    {"t", &Pose::time},    {"x", &Pose::x},          {"y", &Pose::y},         {"sx", &Pose::scaleX},
+    {"sy", &Pose::scaleY}, {"rot", &Pose::rotation}, {"alpha", &Pose::alpha},
 };
 
 // What a key leaves out stays as the key before had it.
@@ -52,8 +52,10 @@ ArmatureData readAnimation(const Json& animation) {
     const Vec2 size = pair(member(animation, "size"));
     ArmatureData data{{size.x, size.y}};
     for (const auto& movement : elements(member(animation, "movements"))) {
-        data.movements.push_back({text(member(movement, "name")), number(member(movement, "duration")), member(movement, "loop").IsTrue()});
-        for (const auto& track : elements(member(movement, "tracks"))) data.movements.back().tracks.push_back(readTrack(track));
+        data.movements.push_back(
+            {text(member(movement, "name")), number(member(movement, "duration")), member(movement, "loop").IsTrue()});
+        for (const auto& track : elements(member(movement, "tracks")))
+            data.movements.back().tracks.push_back(readTrack(track));
     }
     return data;
 }
@@ -84,12 +86,13 @@ bool ArmatureLibrary::load(const std::string& path) {
 
 void ArmatureLibrary::loadAsync(const std::string& path, std::function<void(float)> onProgress) {
     ++m_loadsStarted;
-    ImageCache::getInstance()->loadAsync(path + ".png", [this, path, onProgress = std::move(onProgress)](const ImagePtr&) {
-        load(path);
-        const float progress = static_cast<float>(++m_loadsDone) / static_cast<float>(m_loadsStarted);
-        if (m_loadsDone == m_loadsStarted) m_loadsDone = m_loadsStarted = 0;
-        if (onProgress) onProgress(progress);
-    });
+    ImageCache::getInstance()->loadAsync(
+        path + ".png", [this, path, onProgress = std::move(onProgress)](const ImagePtr&) {
+            load(path);
+            const float progress = static_cast<float>(++m_loadsDone) / static_cast<float>(m_loadsStarted);
+            if (m_loadsDone == m_loadsStarted) m_loadsDone = m_loadsStarted = 0;
+            if (onProgress) onProgress(progress);
+        });
 }
 
 std::shared_ptr<const ArmatureData> ArmatureLibrary::find(const std::string& name) const {
@@ -97,7 +100,8 @@ std::shared_ptr<const ArmatureData> ArmatureLibrary::find(const std::string& nam
     return found == m_animations.end() ? nullptr : found->second;
 }
 
-Armature::Armature(const std::string& name) : m_animationName(name), m_data(ArmatureLibrary::getInstance()->find(name)) {
+Armature::Armature(const std::string& name)
+    : m_animationName(name), m_data(ArmatureLibrary::getInstance()->find(name)) {
     if (!m_data) {
         Faults::report("unknown animation " + name);
         m_data = std::make_shared<ArmatureData>();
@@ -117,7 +121,8 @@ void Armature::play(int movement, std::optional<bool> loops) {
 
 void Armature::play(const std::string& movement, std::optional<bool> loops) {
     const auto found = std::ranges::find(m_data->movements, movement, &ArmatureData::Movement::name);
-    if (found == m_data->movements.end()) Faults::report("animation " + m_animationName + " has no movement " + movement);
+    if (found == m_data->movements.end())
+        Faults::report("animation " + m_animationName + " has no movement " + movement);
     play(static_cast<int>(found - m_data->movements.begin()), loops);
 }
 

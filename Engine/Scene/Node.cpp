@@ -123,11 +123,17 @@ void Node::setZ(int z) {
     m_parent->insertByZ(this);
 }
 
-void Node::setPosition(Vec2 position) { change(m_position, position); }
+void Node::setPosition(Vec2 position) {
+    change(m_position, position);
+}
 
-void Node::setAnchor(Vec2 anchor) { change(m_anchor, anchor); }
+void Node::setAnchor(Vec2 anchor) {
+    change(m_anchor, anchor);
+}
 
-void Node::setIgnoresAnchorForPosition(bool ignores) { change(m_ignoresAnchor, ignores); }
+void Node::setIgnoresAnchorForPosition(bool ignores) {
+    change(m_ignoresAnchor, ignores);
+}
 
 void Node::setSize(Size size) {
     if (size == m_size) return;
@@ -135,32 +141,50 @@ void Node::setSize(Size size) {
     onResized();
 }
 
-void Node::setScale(float x, float y) { change(m_scale, {x, y}); }
+void Node::setScale(float x, float y) {
+    change(m_scale, {x, y});
+}
 
-void Node::setRotation(float degrees) { change(m_rotation, degrees); }
+void Node::setRotation(float degrees) {
+    change(m_rotation, degrees);
+}
 
-void Node::setSkew(float degreesX, float degreesY) { change(m_skew, {degreesX, degreesY}); }
+void Node::setSkew(float degreesX, float degreesY) {
+    change(m_skew, {degreesX, degreesY});
+}
 
-void Node::setVisible(bool visible) { change(m_isVisible, visible); }
+void Node::setVisible(bool visible) {
+    change(m_isVisible, visible);
+}
 
 bool Node::isShown() const {
     return m_isRunning && m_isVisible && (!m_parent || m_parent->isShown());
 }
 
-void Node::setColor(Color color) { change(m_color, {color.r, color.g, color.b}); }
+void Node::setColor(Color color) {
+    change(m_color, {color.r, color.g, color.b});
+}
 
-void Node::setOpacity(int opacity) { change(m_opacity, std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+    change(m_opacity, std::clamp(opacity, 0, 255));
+}
 
-void Node::setCascadeColor(bool cascades) { change(m_cascadesColor, cascades); }
+void Node::setCascadeColor(bool cascades) {
+    change(m_cascadesColor, cascades);
+}
 
-void Node::setCascadeOpacity(bool cascades) { change(m_cascadesOpacity, cascades); }
+void Node::setCascadeOpacity(bool cascades) {
+    change(m_cascadesOpacity, cascades);
+}
 
 void Node::setCascade(bool cascades) {
     setCascadeColor(cascades);
     setCascadeOpacity(cascades);
 }
 
-void Node::setGray(bool gray) { change(m_isGray, gray); }
+void Node::setGray(bool gray) {
+    change(m_isGray, gray);
+}
 
 Transform Node::toParent() const {
     const Vec2 pivot = m_size.at(m_anchor);
@@ -216,7 +240,8 @@ bool Node::hasAction(int tag) const {
 void Node::render(Canvas& canvas, const Paint& inherited) const {
     if (!m_isVisible || m_scale.x == 0 || m_scale.y == 0) return;
     const Color own{m_color.r, m_color.g, m_color.b, static_cast<std::uint8_t>(m_opacity)};
-    renderContent(canvas, {inherited.transform * toParent(), multiplied(own, inherited.color), inherited.isGray || m_isGray});
+    renderContent(canvas,
+                  {inherited.transform * toParent(), multiplied(own, inherited.color), inherited.isGray || m_isGray});
 }
 
 void Node::renderContent(Canvas& canvas, const Paint& paint) const {

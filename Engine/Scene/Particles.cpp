@@ -57,7 +57,8 @@ void Particles::advance(float elapsed) {
 void Particles::emit() {
     auto& r = *m_recipe;
     const Vec2 offset{r.pick({-r.spread.x, r.spread.x}), r.pick({-r.spread.y, r.spread.y})};
-    m_particles.push_back({getPosition() + offset, Transform::rotation(-r.pick(r.angle))({r.pick(r.speed), 0}), r.pick(r.life)});
+    m_particles.push_back(
+        {getPosition() + offset, Transform::rotation(-r.pick(r.angle))({r.pick(r.speed), 0}), r.pick(r.life)});
 }
 
 void Particles::draw(Canvas& canvas, const Paint& paint) const {
@@ -66,7 +67,8 @@ void Particles::draw(Canvas& canvas, const Paint& paint) const {
         const float side = std::lerp(m_recipe->startSize, m_recipe->endSize, spent);
         Paint faded{paint.transform, m_recipe->color, paint.isGray};
         faded.color.a = static_cast<std::uint8_t>(paint.color.a * (1 - spent));
-        canvas.drawFrame(m_recipe->frame, {particle.position - getPosition() - Vec2{side, side} / 2, Size{side, side}}, faded);
+        canvas.drawFrame(m_recipe->frame, {particle.position - getPosition() - Vec2{side, side} / 2, Size{side, side}},
+                         faded);
     }
 }
 

@@ -11,7 +11,10 @@ namespace {
 // A canvas that draws nothing and notes how far the drawing reaches.
 class Extent : public Canvas {
 public:
-    Rect box() const { return m_low.x > m_high.x ? Rect{} : Rect{m_low.x - 1, m_low.y - 1, m_high.x - m_low.x + 2, m_high.y - m_low.y + 2}; }
+    Rect box() const {
+        return m_low.x > m_high.x ? Rect{}
+                                  : Rect{m_low.x - 1, m_low.y - 1, m_high.x - m_low.x + 2, m_high.y - m_low.y + 2};
+    }
 
     void drawFrame(const SpriteFrame&, const Rect& target, const Paint& paint) override {
         const Rect box = paint.transform.boundsOf(target);
@@ -51,7 +54,8 @@ void DrawNode::fillRect(const Rect& rect, Color color) {
 void DrawNode::fillCircle(Vec2 center, float radius, Color color) {
     constexpr int kStepDegrees = 5;
     std::vector<Vec2> corners;
-    for (int degrees = 0; degrees < 360; degrees += kStepDegrees) corners.push_back(center + Transform::rotation(degrees)({radius, 0}));
+    for (int degrees = 0; degrees < 360; degrees += kStepDegrees)
+        corners.push_back(center + Transform::rotation(degrees)({radius, 0}));
     fillPolygon(std::move(corners), color);
 }
 

@@ -71,7 +71,8 @@ Paint Sprite::flipped(const Paint& paint, Size drawnSize) const {
     return result;
 }
 
-NineSlice::NineSlice(const std::string& file, std::optional<Size> size, Rect capInsets) : Sprite(file), m_capInsets(capInsets) {
+NineSlice::NineSlice(const std::string& file, std::optional<Size> size, Rect capInsets)
+    : Sprite(file), m_capInsets(capInsets) {
     setCascade(true);
     if (size) setSize(*size);
 }
@@ -91,7 +92,8 @@ void NineSlice::draw(Canvas& canvas, const Paint& paint) const {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect area{whole.area.x + across.picture[column], whole.area.y + down.picture[row],
-                            across.picture[column + 1] - across.picture[column], down.picture[row + 1] - down.picture[row]};
+                            across.picture[column + 1] - across.picture[column],
+                            down.picture[row + 1] - down.picture[row]};
             const Rect target{across.node[column], getHeight() - down.node[row + 1],
                               across.node[column + 1] - across.node[column], down.node[row + 1] - down.node[row]};
             if (!target.isEmpty()) canvas.drawFrame({whole.image, area}, target, slicePaint);

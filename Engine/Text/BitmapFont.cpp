@@ -96,28 +96,35 @@ private:
         if (kind == "common") {
             setMetrics(number("lineHeight"), number("base"));
         } else if (kind == "page") {
-            m_pages[fields["id"].asInt()] = ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
+            m_pages[fields["id"].asInt()] =
+                ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
         } else if (kind == "char") {
             const Rect area{number("x"), number("y"), number("width"), number("height")};
-            m_glyphs[fields["id"].asInt()] = {{m_pages[fields["page"].asInt()], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
+            m_glyphs[fields["id"].asInt()] = {
+                {m_pages[fields["page"].asInt()], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
         } else if (kind == "kerning") {
             m_kernings[{fields["first"].asInt(), fields["second"].asInt()}] = number("amount");
         } else if (kind == "fallback") {
-            m_fallback = {&Typeface::named(fields["face"].asString(), fields["bold"].asBool()), std::max(1.0f, number("size")),
-                          color("top"), color("bottom"), {color("outline"), number("outlineWidth")}};
+            m_fallback = {&Typeface::named(fields["face"].asString(), fields["bold"].asBool()),
+                          std::max(1.0f, number("size")),
+                          color("top"),
+                          color("bottom"),
+                          {color("outline"), number("outlineWidth")}};
         }
     }
 
     static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
         if (!glyph.frame || glyph.frame.area.isEmpty()) return;
         const Vec2 corner = at + glyph.offset;
-        cairo_set_source_surface(context, surfaceOf(*glyph.frame.image, glyph.frame.area).get(), std::round(corner.x), std::round(corner.y));
+        cairo_set_source_surface(context, surfaceOf(*glyph.frame.image, glyph.frame.area).get(), std::round(corner.x),
+                                 std::round(corner.y));
         cairo_paint(context);
     }
 
     void drawFallback(cairo_t* context, char32_t code, Vec2 at) const {
         const Vec2 origin = at + Vec2{0, m_base};
-        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, origin.y - 0.88 * m_fallback.size, 0, origin.y + 0.12 * m_fallback.size);
+        cairo_pattern_t* gradient =
+            cairo_pattern_create_linear(0, origin.y - 0.88 * m_fallback.size, 0, origin.y + 0.12 * m_fallback.size);
         for (const auto& [stop, color] : {std::pair(0, m_fallback.top), std::pair(1, m_fallback.bottom)}) {
             cairo_pattern_add_color_stop_rgb(gradient, stop, color.r / 255.0, color.g / 255.0, color.b / 255.0);
         }

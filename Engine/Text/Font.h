@@ -26,7 +26,8 @@ public:
     virtual float lineHeight() const = 0;
     virtual float advance(char32_t code) const = 0;
     virtual float kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
-    // A font whose letters have colours of their own is tinted as a whole afterwards, and ignores `color` and `outline`.
+    // A font whose letters have colours of their own is tinted as a whole afterwards, and ignores `color` and
+    // `outline`.
     virtual bool hasOwnColors() const = 0;
     virtual void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const = 0;
 };

@@ -33,7 +33,8 @@ std::vector<TextLine> linesOf(std::string_view text, const Font& font, float max
 
 // Pixels per point, in coarse steps so that a label that grows is seldom drawn anew.
 float densityFor(const Transform& transform, Size size) {
-    const float wanted = std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity);
+    const float wanted =
+        std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity);
     return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
 }
 
@@ -96,7 +97,8 @@ int Label::getLineCount() const {
 }
 
 void Label::layOut() {
-    const auto lines = linesOf(m_text, *m_font, m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth, m_kerning);
+    const auto lines =
+        linesOf(m_text, *m_font, m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth, m_kerning);
     const float lineHeight = m_lineHeight > 0 ? m_lineHeight : m_font->lineHeight();
     float widest = 0;
     for (const auto& line : lines) widest = std::max(widest, line.width);
@@ -137,7 +139,8 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
     Paint picturePaint = paint;
     if (!m_font->hasOwnColors()) picturePaint.color = {255, 255, 255, paint.color.a};
     const Size drawn = m_picture->size() * (1 / density);
-    const float top = getHeight() - std::round((getHeight() - m_block->size.height) * shareBefore(m_verticalAlign)) + margin;
+    const float top =
+        getHeight() - std::round((getHeight() - m_block->size.height) * shareBefore(m_verticalAlign)) + margin;
     canvas.drawFrame(m_picture, {{-margin, top - drawn.height}, drawn}, picturePaint);
 }
 

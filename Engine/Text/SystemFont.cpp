@@ -17,7 +17,8 @@ constexpr float kBaselinePerSize = 0.98f;
 
 class PangoTypeface final : public Typeface {
 public:
-    PangoTypeface(const std::string& family, bool isBold) : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    PangoTypeface(const std::string& family, bool isBold)
+        : m_context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -72,7 +73,8 @@ private:
         pango_layout_set_text(layout, bytes, g_unichar_to_utf8(code < U' ' ? U' ' : code, bytes));
         int width = 0;
         pango_layout_get_size(layout, &width, nullptr);
-        return m_glyphs[code] = {layout, pango_layout_get_line_readonly(layout, 0), static_cast<float>(width) / PANGO_SCALE};
+        return m_glyphs[code] = {layout, pango_layout_get_line_readonly(layout, 0),
+                                 static_cast<float>(width) / PANGO_SCALE};
     }
 
     // Typefaces and their glyphs last as long as the process.

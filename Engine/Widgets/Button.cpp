@@ -67,7 +67,8 @@ void Button::onTouchCancelled(const Touch&) {
     setSelected(false);
 }
 
-ImageButton::ImageButton(RefPtr<Node> normal, RefPtr<Node> selected, Callback onClick, RefPtr<Node> disabled) : Button(std::move(onClick)) {
+ImageButton::ImageButton(RefPtr<Node> normal, RefPtr<Node> selected, Callback onClick, RefPtr<Node> disabled)
+    : Button(std::move(onClick)) {
     setCascade(true);
     setNormalLook(std::move(normal));
     setSelectedLook(std::move(selected));
@@ -102,7 +103,8 @@ void ImageButton::updateLook() {
     }
 }
 
-ToggleButton::ToggleButton(std::vector<RefPtr<Node>> looks, std::function<void(int)> onToggle) : m_looks(std::move(looks)) {
+ToggleButton::ToggleButton(std::vector<RefPtr<Node>> looks, std::function<void(int)> onToggle)
+    : m_looks(std::move(looks)) {
     setCascade(true);
     setCallback([this, onToggle = std::move(onToggle)] {
         if (onToggle) onToggle(m_index);

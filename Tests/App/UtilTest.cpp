@@ -35,13 +35,13 @@ TEST(Encodings, MatchThePublishedVectors) {
 
 TEST(NumberText, CutsInsteadOfRounding) {
     for (const auto& [amount, text] : std::map<std::uint64_t, std::string>{{9999, "9999"},
-                                                                          {10000, "1万"},
-                                                                          {12399, "1.23万"},
-                                                                          {100000, "10万"},
-                                                                          {100500, "10.05万"},
-                                                                          {99999999, "9999.99万"},
-                                                                          {100000000, "1亿"},
-                                                                          {123456789, "1.2345亿"}}) {
+                                                                           {10000, "1万"},
+                                                                           {12399, "1.23万"},
+                                                                           {100000, "10万"},
+                                                                           {100500, "10.05万"},
+                                                                           {99999999, "9999.99万"},
+                                                                           {100000000, "1亿"},
+                                                                           {123456789, "1.2345亿"}}) {
         EXPECT_EQ(util::getCalculateMoney(amount), text);
     }
     EXPECT_EQ(util::getCalculateMoney(99999999, UNIT_TYPE::Yi), "99999999");
@@ -65,7 +65,8 @@ TEST(Text, IsTakenByWholeCharacters) {
 
 TEST(Validators, AcceptOnlyWellFormedInput) {
     expectVerdicts(IsValidEmail, {"ab@c.cn", "a_.-b@c.d.com"}, {"", "a@c.cn", "ab@c.d", "ab.@c.cn", "ab@.cn", "ab@cn"});
-    expectVerdicts(IsComplexPassword, {"abcdef", "{}`~'\"0123456789"}, {"abcde", std::string(17, 'a'), "abc def", "密码密码"});
+    expectVerdicts(IsComplexPassword, {"abcdef", "{}`~'\"0123456789"},
+                   {"abcde", std::string(17, 'a'), "abc def", "密码密码"});
     expectVerdicts(IsInChinese, {"一龥"}, {"", "张a", "张，"});
     // The last two have the right check character, but no such region or day.
     expectVerdicts(IsValidId, {"11010519491231002X", "11010519491231002x"},

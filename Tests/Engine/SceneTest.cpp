@@ -16,16 +16,22 @@ using testing::SizeIs;
 
 namespace {
 
-InputRouter& input() { return Stage::getInstance()->input(); }
+InputRouter& input() {
+    return Stage::getInstance()->input();
+}
 
 void tap(Vec2 point) {
     input().touchBegan(point);
     input().touchEnded(point);
 }
 
-RefPtr<Node> square(Color color, float side = 10) { return make<ColorLayer>(color, Size{side, side}); }
+RefPtr<Node> square(Color color, float side = 10) {
+    return make<ColorLayer>(color, Size{side, side});
+}
 
-Color colorAt(const Node& node, int x, int y) { return renderToImage(node, {40, 40})->colorAt(x, y); }
+Color colorAt(const Node& node, int x, int y) {
+    return renderToImage(node, {40, 40})->colorAt(x, y);
+}
 
 TEST(Node, DrawsByZThenByOrderAndTurnsClockwiseAboutItsAnchor) {
     const auto parent = square(Colors::White, 20);
@@ -91,7 +97,8 @@ TEST(Action, StepsRunInOrderEndExactlyAndMayRemoveTheirNode) {
     Node* node = runningScene()->add(make<Node>());
     std::vector<float> seen;
     const auto look = act::call([&] { seen.push_back(node->getX()); });
-    node->run(act::sequence(act::moveTo(0, {1, 0}), look, act::repeat(act::sequence(act::moveBy(0.001f, {2, 0}), look), 2),
+    node->run(act::sequence(
+        act::moveTo(0, {1, 0}), look, act::repeat(act::sequence(act::moveBy(0.001f, {2, 0}), look), 2),
         act::spawn(act::moveTo(0.3f, {7, 0}), act::fadeOut(0.1f)).eased(ease::backOut), act::removeSelf(), look));
     stepFor(1);
     EXPECT_THAT(seen, ElementsAre(1, 3, 5, 7));
@@ -111,7 +118,8 @@ TEST(Action, ForeverKeepsTimeAndNeverHangs) {
 TEST(Button, TheTopmostUsableOneTakesTheTap) {
     std::string clicked;
     const auto button = [&](char name) {
-        return runningScene()->add(make<Button>([&clicked, name] { clicked += name; }, Size{50, 50}), {.at = {100, 100}});
+        return runningScene()->add(make<Button>([&clicked, name] { clicked += name; }, Size{50, 50}),
+                                   {.at = {100, 100}});
     };
     button('a');
     button('b');

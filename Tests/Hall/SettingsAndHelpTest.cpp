@@ -110,7 +110,8 @@ TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
         appView->getLayer(LAYER::Dialogs)->removeAllChildren();
         appView->addTo(LAYER::Dialogs, make<CommonProblemDialog>(json));
     };
-    for (const char* json : {"", "{", "[1]", "7", R"({"title": "x", "content": {"text": "问"}})", R"({"content": [3]})"}) {
+    for (const char* json :
+         {"", "{", "[1]", "7", R"({"title": "x", "content": {"text": "问"}})", R"({"content": [3]})"}) {
         show(json);
         EXPECT_TRUE(game.sees("暂无内容")) << json;
         EXPECT_FALSE(game.sees("问")) << json;

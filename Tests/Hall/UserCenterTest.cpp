@@ -10,8 +10,8 @@
 #include "Shared/Events/ShopEvents.h"
 #include "Shared/Events/TableEvents.h"
 #include "Shop/Model/PropModel.h"
-#include "Tools/Sandbox/Sandbox.h"
 #include "Tests/Hall/HallFixture.h"
+#include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 

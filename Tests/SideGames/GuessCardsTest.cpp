@@ -16,7 +16,8 @@ protected:
         game.wait(1);
         game.sandbox().game().ignore(MsgId::REQGuessCards);
         model<PropModel>().updatePropNumByPropId(PropId::BeanTicket, held);
-        guesses().updateData({{.type = GUESS_CARDS_TYPE::FourPairs, .nums = {200, 1000}, .totals = {10, 20}, .mul = 5}}, {});
+        guesses().updateData({{.type = GUESS_CARDS_TYPE::FourPairs, .nums = {200, 1000}, .totals = {10, 20}, .mul = 5}},
+                             {});
         enterTable();
         dispatchEvent(EVT_GUESS_CARDS_CHECK);
     }

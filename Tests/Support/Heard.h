@@ -9,7 +9,8 @@ template <class Payload>
 class Heard {
 public:
     explicit Heard(engine::Event<Payload> event)
-        : m_subscription(event.name, engine::handlerOf(event, [this](const Payload& value) { all.push_back(value); })) {}
+        : m_subscription(event.name, engine::handlerOf(event, [this](const Payload& value) { all.push_back(value); })) {
+    }
     Heard(const Heard&) = delete;
 
     std::vector<Payload> all;

@@ -45,7 +45,8 @@ public:
         deal(game);
         for (int second = 0; second < kMostSeconds && !hasResult; ++second) {
             engine::stepFrame(1);
-            if (togglesAutoPlay && engine::Random::between(0, 9) == 0) dispatchEvent(EVT_OPTION_AUTO, engine::Random::between(0, 2) == 0);
+            if (togglesAutoPlay && engine::Random::between(0, 9) == 0)
+                dispatchEvent(EVT_OPTION_AUTO, engine::Random::between(0, 2) == 0);
             move();
         }
         return hasResult;

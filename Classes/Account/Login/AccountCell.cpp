@@ -16,7 +16,8 @@ constexpr float kHighlightDelay = 0.05f;
 
 }  // namespace
 
-AccountCell::AccountCell(QYACCOUNTINFO account, int index) : Node(kSize), m_account(std::move(account)), m_index(index) {
+AccountCell::AccountCell(QYACCOUNTINFO account, int index)
+    : Node(kSize), m_account(std::move(account)), m_index(index) {
     auto* clip = add(make<engine::ClipStencil>(util::GetRoundRect(615, kSize.height, 15, Colors::White)));
     m_content = clip->add(make<Node>(kSize));
     addContent();
@@ -33,7 +34,8 @@ void AccountCell::addContent() {
     head->setScale(72 / head->getWidth());
     head->update("face/face_default.png");
     // A built-in face is not remembered from one launch to the next.
-    if (!m_account.avatar.empty() || !m_account.faceUrl.empty()) head->updateAvatar(m_account.avatar, m_account.faceUrl);
+    if (!m_account.avatar.empty() || !m_account.faceUrl.empty())
+        head->updateAvatar(m_account.avatar, m_account.faceUrl);
 
     m_deleteButton = m_content->add(pictureButton("icon/icon_txt_del.png", withClick([this] { onMenuDel(); })),
                                     {.at = {kSize.width - 10, 2}, .anchor = Anchor::BottomLeft});

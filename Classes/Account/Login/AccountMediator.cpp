@@ -19,12 +19,9 @@ constexpr int kLastCredentialsError = 1004;
 
 RefPtr<Node> createDialog(AccountDialog kind) {
     switch (kind) {
-        case AccountDialog::Login:
-            return make<LoginDialog>();
-        case AccountDialog::Regist:
-            return make<RegistDialog>();
-        case AccountDialog::Upgrade:
-            return make<UpgradeDialog>();
+        case AccountDialog::Login: return make<LoginDialog>();
+        case AccountDialog::Regist: return make<RegistDialog>();
+        case AccountDialog::Upgrade: return make<UpgradeDialog>();
         case AccountDialog::SwitchAccount:
             return make<SwitchAccountDialog>(model<LocalStorageModel>().getRecordAccountInfo());
     }

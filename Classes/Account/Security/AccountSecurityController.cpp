@@ -70,7 +70,8 @@ auto whenUnbound(const Binding& binding) {
 void onCodeComplete(const WebResult& reply, const std::vector<SecurityDialog>& dialogs) {
     const bool isSent = accept(__func__, reply);
     if (isSent) toast("验证码已发送，请注意查收");
-    for (const auto dialog : dialogs) dispatchEvent(isSent ? NTF_CODE_COUNT_DOWN_START : NTF_CODE_COUNT_DOWN_STOP, dialog);
+    for (const auto dialog : dialogs)
+        dispatchEvent(isSent ? NTF_CODE_COUNT_DOWN_START : NTF_CODE_COUNT_DOWN_STOP, dialog);
 }
 
 void announceCertification() {
@@ -134,7 +135,8 @@ void AccountSecurityController::doUnbindEmail(const ContactCode& entry) {
 void AccountSecurityController::doFindPwdVerify(Method method, const PasswordResetCheck& check) {
     m_reset = {.password = check.newpwd, .isChange = check.resetpwd};
     beginRequest(__func__);
-    const auto done = guarded([this, method](const ResetCheckResult& reply) { onFindPwdVerifyComplete(method, reply); });
+    const auto done =
+        guarded([this, method](const ResetCheckResult& reply) { onFindPwdVerifyComplete(method, reply); });
     if (method == Method::Phone) {
         app->web->doPhoneFindPwdVerify(check.contact, check.code, done);
     } else {
@@ -207,13 +209,9 @@ void AccountSecurityController::onRealNameComplete(const RealNameResult& reply) 
 std::string AccountSecurityController::realNameStatusInfo() {
     const QYREALNAMEINFO info = model<RealNameModel>().getRealNameInfo();
     switch (info.status) {
-        case RealNameStatus::UnderReview:
-            return "实名认证中, " + info.desc;
-        case RealNameStatus::Certified:
-            return "已实名认证！";
-        case RealNameStatus::Rejected:
-            return "实名认证失败！（" + info.desc + "）";
-        default:
-            return {};
+        case RealNameStatus::UnderReview: return "实名认证中, " + info.desc;
+        case RealNameStatus::Certified: return "已实名认证！";
+        case RealNameStatus::Rejected: return "实名认证失败！（" + info.desc + "）";
+        default: return {};
     }
 }

@@ -109,8 +109,9 @@ void AccountSecurityDialog::addRealNameBadge(const QYREALNAMEINFO& realName) {
         if (badge->status == RealNameStatus::Rejected) tip("您实名验证失败，请重新填写");
         leadTo(SecurityDialog::Certification);
     });
-    const auto* button = container()->add(pictureButton(badge->image, open),
-                                          {.at = Vec2{containerWidth(), kAccountY} + badge->offset, .anchor = Anchor::Right});
+    const auto* button =
+        container()->add(pictureButton(badge->image, open),
+                         {.at = Vec2{containerWidth(), kAccountY} + badge->offset, .anchor = Anchor::Right});
     container()->add(badgeNote(realName), {.at = button->getPosition() - button->getCenter() - Vec2{0, 5}});
 }
 

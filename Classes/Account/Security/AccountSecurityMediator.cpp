@@ -18,22 +18,14 @@ RefPtr<Node> createDialog(SecurityDialog kind) {
     switch (kind) {
         case SecurityDialog::Overview:
             return make<AccountSecurityDialog>(me, model<RemoteModel>().getIsGuest(), realName);
-        case SecurityDialog::Certification:
-            return make<CertificationDialog>(realName, QYEVENTINFO{});
-        case SecurityDialog::BindPhone:
-            return make<BindPhoneDialog>(me.accountName);
-        case SecurityDialog::UnbindPhone:
-            return make<UnbindPhoneDialog>(me.mobile);
-        case SecurityDialog::BindEmail:
-            return make<BindEmailDialog>(me.accountName);
-        case SecurityDialog::UnbindEmail:
-            return make<UnbindEmailDialog>(me.email);
-        case SecurityDialog::PhoneVerify:
-            return make<PhoneVerifyDialog>();
-        case SecurityDialog::EmailVerify:
-            return make<EmailVerifyDialog>();
-        default:
-            return nullptr;
+        case SecurityDialog::Certification: return make<CertificationDialog>(realName, QYEVENTINFO{});
+        case SecurityDialog::BindPhone: return make<BindPhoneDialog>(me.accountName);
+        case SecurityDialog::UnbindPhone: return make<UnbindPhoneDialog>(me.mobile);
+        case SecurityDialog::BindEmail: return make<BindEmailDialog>(me.accountName);
+        case SecurityDialog::UnbindEmail: return make<UnbindEmailDialog>(me.email);
+        case SecurityDialog::PhoneVerify: return make<PhoneVerifyDialog>();
+        case SecurityDialog::EmailVerify: return make<EmailVerifyDialog>();
+        default: return nullptr;
     }
 }
 

@@ -29,15 +29,9 @@ CertificationDialog::CertificationDialog(const QYREALNAMEINFO& record, QYEVENTIN
     : SecurityForm("实名注册", kFrame), m_resume(std::move(resume)) {
     switch (record.status) {
         case RealNameStatus::NotSubmitted:
-        case RealNameStatus::Rejected:
-            addForm();
-            break;
-        case RealNameStatus::UnderReview:
-            addRecord(record, "icon/icon_realname_audited_big.png");
-            break;
-        case RealNameStatus::Certified:
-            addRecord(record, "icon/icon_realname_success_big.png");
-            break;
+        case RealNameStatus::Rejected: addForm(); break;
+        case RealNameStatus::UnderReview: addRecord(record, "icon/icon_realname_audited_big.png"); break;
+        case RealNameStatus::Certified: addRecord(record, "icon/icon_realname_success_big.png"); break;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/Online/Channels/GBERGameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
-#include "Social/Horn/HornChannel.h"
 #include "Match/Competition/CompetitionChannel.h"
+#include "Social/Horn/HornChannel.h"
 
 namespace {
 

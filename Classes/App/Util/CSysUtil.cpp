@@ -42,7 +42,7 @@ void android_sigaction(int number, siginfo_t* info, void* context) {
     if (previous.sa_handler == SIG_DFL) {
         raise(number);
     } else if (previous.sa_handler != SIG_IGN) {
-        previous.sa_flags & SA_SIGINFO ? previous.sa_sigaction(number, info, context) : previous.sa_handler(number);
+        previous.sa_flags& SA_SIGINFO ? previous.sa_sigaction(number, info, context) : previous.sa_handler(number);
     }
 }
 

@@ -14,7 +14,10 @@ constexpr int kCornerSegments = 20;
 constexpr float kQrModule = 5;
 
 std::vector<Vec2> roundedCorners(Size size, float radius, int segments) {
-    const Vec2 centers[] = {{radius, size.height - radius}, {size.width - radius, size.height - radius}, {size.width - radius, radius}, {radius, radius}};
+    const Vec2 centers[] = {{radius, size.height - radius},
+                            {size.width - radius, size.height - radius},
+                            {size.width - radius, radius},
+                            {radius, radius}};
     std::vector<Vec2> points;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= segments; ++step) {
@@ -25,7 +28,8 @@ std::vector<Vec2> roundedCorners(Size size, float radius, int segments) {
     return points;
 }
 
-std::vector<SpriteFrame> numberedFrames(const std::string& prefix, int first, int count, SpriteFrame (*frameNamed)(const std::string&)) {
+std::vector<SpriteFrame> numberedFrames(const std::string& prefix, int first, int count,
+                                        SpriteFrame (*frameNamed)(const std::string&)) {
     std::vector<SpriteFrame> frames;
     for (int number = first; number < first + count; ++number) {
         if (auto frame = frameNamed(engine::format("%s%d.png", prefix, number))) frames.push_back(std::move(frame));
@@ -38,7 +42,9 @@ RefPtr<DrawNode> drawModules(const QRcode& code, float side) {
     modules->fillRect({0, 0, side, side}, Colors::White);
     for (int i = 0; i < code.width * code.width; ++i) {
         const int row = i / code.width, column = i % code.width;
-        if (code.data[i] & 1) modules->fillRect({kQrModule * (column + 1), side - kQrModule * (row + 2), kQrModule, kQrModule}, Colors::Black);
+        if (code.data[i] & 1)
+            modules->fillRect({kQrModule * (column + 1), side - kQrModule * (row + 2), kQrModule, kQrModule},
+                              Colors::Black);
     }
     return modules;
 }
@@ -79,7 +85,8 @@ RefPtr<Sprite> GetLabelSpriteFromFile(const std::string& text, float fontSize, c
     return GetLabelSpriteFromSprite(text, fontSize, GetSpriteFromFile(path), yOffset);
 }
 
-RefPtr<Sprite> GetLabelSpriteFromPlist(const std::string& text, float fontSize, const std::string& name, float yOffset) {
+RefPtr<Sprite> GetLabelSpriteFromPlist(const std::string& text, float fontSize, const std::string& name,
+                                       float yOffset) {
     return GetLabelSpriteFromSprite(text, fontSize, GetSpriteFromPlist(name), yOffset);
 }
 
@@ -110,7 +117,8 @@ RefPtr<ClipStencil> drawRoundRect(float size, float radius, int segments) {
 }
 
 RefPtr<Node> GetQRNode(const std::string& text) {
-    const std::unique_ptr<QRcode, void (*)(QRcode*)> code(QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_H, QR_MODE_8, true), QRcode_free);
+    const std::unique_ptr<QRcode, void (*)(QRcode*)> code(
+        QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_H, QR_MODE_8, true), QRcode_free);
     if (!code) return nullptr;
 
     const float side = kQrModule * (code->width + 2);

@@ -15,13 +15,15 @@ void ColorUtil::clear(Node* node) {
 void EffectUtil::doFadeInAndMoveAction(Node* node, float duration, int opacity, float distance, Callback done) {
     if (!node) return;
     node->place({.at = node->getPosition() - Vec2{0, distance}, .opacity = 0, .visible = true});
-    node->run(act::sequence(act::spawn(act::moveBy(duration, {0, distance}), act::fadeTo(duration, opacity)), act::call(std::move(done))));
+    node->run(act::sequence(act::spawn(act::moveBy(duration, {0, distance}), act::fadeTo(duration, opacity)),
+                            act::call(std::move(done))));
 }
 
 void EffectUtil::doFadeInAndScaleTo(Node* node, float duration, int opacity, float fromScale, float toScale) {
     if (!node) return;
     node->place({.scale = fromScale, .opacity = 0, .visible = true});
-    node->run(act::spawn(act::fadeTo(duration, opacity).eased(ease::sineIn), act::scaleTo(duration, toScale).eased(ease::backOut)));
+    node->run(act::spawn(act::fadeTo(duration, opacity).eased(ease::sineIn),
+                         act::scaleTo(duration, toScale).eased(ease::backOut)));
 }
 
 void EffectUtil::doFadeOutAction(Node* node, float duration, int opacity, Callback done) {

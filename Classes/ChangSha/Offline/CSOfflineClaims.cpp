@@ -86,8 +86,11 @@ void CSOfflineDefaultGame::doOptionPongKongChow() {
 }
 
 bool CSOfflineDefaultGame::checkOptionPriority(const QYCSOPT& claim) const {
-    const auto beatsIt = [&](const QYCSOPT& other) { return other.seat != claim.seat && outranks(other, claim, m_model.getCurSeat()); };
-    return std::ranges::none_of(m_rules.getAllQueue(), [&](const auto& seat) { return std::ranges::any_of(seat.second, beatsIt); });
+    const auto beatsIt = [&](const QYCSOPT& other) {
+        return other.seat != claim.seat && outranks(other, claim, m_model.getCurSeat());
+    };
+    return std::ranges::none_of(m_rules.getAllQueue(),
+                                [&](const auto& seat) { return std::ranges::any_of(seat.second, beatsIt); });
 }
 
 void CSOfflineDefaultGame::checkOptionPerform(const Tiles& chosenTiles) {
@@ -167,5 +170,6 @@ void CSOfflineDefaultGame::chow() {
     LogPlayerTile();
     const int tile = m_model.getCurTile();
     layMeld(PROCESS::Chow, game::getBrightChowTileIds(m_hand.chowTile, tile),
-            {m_model.getTokenSeat(), tile, TILE_PATTERN::Chow, KONG_TYPE::None, game::getChowTileIds(m_hand.chowTile, tile)});
+            {m_model.getTokenSeat(), tile, TILE_PATTERN::Chow, KONG_TYPE::None,
+             game::getChowTileIds(m_hand.chowTile, tile)});
 }

@@ -126,7 +126,8 @@ void CSOfflineDefaultGame::dice() {
 
 void CSOfflineDefaultGame::deal() {
     processLogger(PROCESS::Deal);
-    if (m_stackedWall.empty()) m_stackedWall = CSMJCardUtil::ShuffledWall(static_cast<std::uint32_t>(Random::generator()()));
+    if (m_stackedWall.empty())
+        m_stackedWall = CSMJCardUtil::ShuffledWall(static_cast<std::uint32_t>(Random::generator()()));
     m_rules.DealCard(m_model.getBankerSeat(), kChangShaSeats, std::exchange(m_stackedWall, {}));
     m_model.setRemainTiles(m_rules.GetWallCardLeftNum());
     // A win on the dealt hand counts as self-drawn, however the last hand ended.
@@ -143,7 +144,8 @@ void CSOfflineDefaultGame::checkHandsHu() {
         hasAny = true;
         dispatchEvent(NTF_HANDHU_TIP);
         if (seat == kPlayer) {
-            offerToPlayer({.options = {OPT_TYPE::HandHu, OPT_TYPE::Pass}, .optionTiles = {{OPT_TYPE::HandHu, {kNoTile}}}});
+            offerToPlayer(
+                {.options = {OPT_TYPE::HandHu, OPT_TYPE::Pass}, .optionTiles = {{OPT_TYPE::HandHu, {kNoTile}}}});
         } else {
             m_hand.handHuSeats.push_back(seat);
             tickOnce(&CSOfflineDefaultGame::onAIHandsHu, kHandHuDelay);
@@ -203,12 +205,14 @@ void CSOfflineDefaultGame::grab() {
     const QYCSOPTDATA options = getMyOptData(tile, true);
     takeIntoHand(seat, tile);
     dispatchEvent(NTF_TILE_GRAB, {seat, tile});
-    options.offers(OPT_TYPE::Hu) || m_rules.GetWallCardLeftNum() > 0 ? dealSelfGrab(options) : checkProcess(PROCESS::Draw);
+    options.offers(OPT_TYPE::Hu) || m_rules.GetWallCardLeftNum() > 0 ? dealSelfGrab(options)
+                                                                     : checkProcess(PROCESS::Draw);
 }
 
 void CSOfflineDefaultGame::onAIGrab() {
     const QYCSOPTDATA choice = robotTakes(m_model.getCurSeat(), m_model.getCurTile());
-    choice.offers(OPT_TYPE::Hu) || m_rules.GetWallCardLeftNum() > 0 ? playRobotChoice(choice) : checkProcess(PROCESS::Draw);
+    choice.offers(OPT_TYPE::Hu) || m_rules.GetWallCardLeftNum() > 0 ? playRobotChoice(choice)
+                                                                    : checkProcess(PROCESS::Draw);
 }
 
 // A robot chooses before the drawn tile is in its hand.
@@ -228,7 +232,8 @@ void CSOfflineDefaultGame::playRobotChoice(const QYCSOPTDATA& choice) {
 }
 
 void CSOfflineDefaultGame::onDiscard(const QYCSTILEPLAY& play) {
-    if (play.seat != kPlayer || m_hand.awaited != Awaited::Discard || !game::contains(tilesOf(kPlayer).hand, play.tile)) return;
+    if (play.seat != kPlayer || m_hand.awaited != Awaited::Discard || !game::contains(tilesOf(kPlayer).hand, play.tile))
+        return;
     dispatchEvent(NTF_TABLE_TIP_CLEAR);
     dealDiscard(play.tile);
 }
@@ -281,5 +286,6 @@ void CSOfflineDefaultGame::dispatchDiscard() {
 }
 
 void CSOfflineDefaultGame::dispatchTilePlayEnd() {
-    if (const auto play = std::exchange(m_hand.pendingPlay, {}); play.seat != kNoSeat) dispatchEvent(NTF_TILE_PLAY_END, play);
+    if (const auto play = std::exchange(m_hand.pendingPlay, {}); play.seat != kNoSeat)
+        dispatchEvent(NTF_TILE_PLAY_END, play);
 }

@@ -136,7 +136,9 @@ private:
     void onAIHaiDiGrab();
 
     // The end of a hand: CSOfflineResult.cpp
-    static QYCSHUTYPE winOf(const QYCSOPTDATA& data) { return {data.optionTiles.at(OPT_TYPE::Hu).front(), data.huTypes}; }
+    static QYCSHUTYPE winOf(const QYCSOPTDATA& data) {
+        return {data.optionTiles.at(OPT_TYPE::Hu).front(), data.huTypes};
+    }
     static QYCSOPTDATA onlyWin(QYCSOPTDATA data, bool withPass);
     void onAIHu() { checkProcess(PROCESS::Hu); }
     void delayAutoHu() { checkProcess(PROCESS::Hu); }

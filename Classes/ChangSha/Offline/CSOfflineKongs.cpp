@@ -94,7 +94,8 @@ void CSOfflineDefaultGame::dealKangYaoGetTiled() {
 void CSOfflineDefaultGame::dealKangYaoGetOpt() {
     const int seat = m_hand.lastKong.seat;
     for (const int tile : m_hand.kongYaoTiles) {
-        const auto choice = seat == kPlayer ? getMyOptData(tile, true) : CSAIUtils::searchBestOpt(tilesOf(seat), tile, false, false);
+        const auto choice =
+            seat == kPlayer ? getMyOptData(tile, true) : CSAIUtils::searchBestOpt(tilesOf(seat), tile, false, false);
         if (choice.offers(OPT_TYPE::Hu)) m_model.addWinnerHu(seat, {winOf(choice)});
     }
     if (const Tiles winning = m_model.getHuTiles(seat); !winning.empty()) {
@@ -115,7 +116,8 @@ void CSOfflineDefaultGame::dealKangYaoDiscard() {
         if (konger == kPlayer) dispatchEvent(NTF_TILE_FALL_END, kPlayer);
     }
     if (konger != kPlayer) {
-        m_hand.pendingPlay = {.seat = konger, .tile = m_hand.kongYaoTiles.front(), .isMulti = true, .tiles = m_hand.kongYaoTiles};
+        m_hand.pendingPlay = {
+            .seat = konger, .tile = m_hand.kongYaoTiles.front(), .isMulti = true, .tiles = m_hand.kongYaoTiles};
         dispatchEvent(NTF_TILE_PLAY, m_hand.pendingPlay);
     }
     queueClaims(konger, [&](int seat) { return checkKongYaoDisCard(seat, konger); });
@@ -126,8 +128,9 @@ void CSOfflineDefaultGame::dealKangYaoDiscard() {
 QYCSOPTDATA CSOfflineDefaultGame::checkKongYaoDisCard(int seat, int fromSeat) {
     QYCSOPTDATA claim;
     for (bool isFirst = true; const int tile : m_hand.kongYaoTiles) {
-        const auto onTile = seat == kPlayer ? getMyOptData(tile, false, fromSeat)
-                                            : CSAIUtils::searchBestResponse(seat, tilesOf(seat), tile, fromSeat, false, false);
+        const auto onTile = seat == kPlayer
+                                ? getMyOptData(tile, false, fromSeat)
+                                : CSAIUtils::searchBestResponse(seat, tilesOf(seat), tile, fromSeat, false, false);
         const bool wins = onTile.offers(OPT_TYPE::Hu);
         if (wins) m_model.addWinnerHu(seat, {winOf(onTile)});
         if (seat == kPlayer) {

@@ -21,7 +21,9 @@ QYCSOPTDATA CSOfflineDefaultGame::getMyOptData(int tile, bool selfDrawn, int fro
     if (tile == kNoTile) {
         offerKongs(data, CSMJCardUtil::CheckAnKong(own.hand), false);
     } else {
-        offerKongs(data, CSMJCardUtil::GetCsKong(own.hand, own.pongs, {tile, game::contains(own.pongs, tile), selfDrawn}), true);
+        offerKongs(data,
+                   CSMJCardUtil::GetCsKong(own.hand, own.pongs, {tile, game::contains(own.pongs, tile), selfDrawn}),
+                   true);
     }
     if (!data.options.empty()) data.options.push_back(OPT_TYPE::Pass);
     return data;
@@ -51,7 +53,8 @@ void CSOfflineDefaultGame::offerToPlayer(QYCSOPTDATA data) {
 
 void CSOfflineDefaultGame::dealSelfGrab(const QYCSOPTDATA& data) {
     const bool canWin = data.offers(OPT_TYPE::Hu);
-    if (m_model.getSeatFirst(kPlayer) || !isLocked() || (canWin && m_model.getSeatReady(kPlayer))) return selfGrabFunc(data);
+    if (m_model.getSeatFirst(kPlayer) || !isLocked() || (canWin && m_model.getSeatReady(kPlayer)))
+        return selfGrabFunc(data);
 
     m_hand.awaited = Awaited::Nothing;
     m_hand.myOptData = data;

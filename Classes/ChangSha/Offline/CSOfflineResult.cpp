@@ -72,7 +72,8 @@ void CSOfflineDefaultGame::hu() {
     // A discard leaves its row once, however many seats win on it.
     for (Tiles taken; const auto& [seat, wins] : winners) {
         const int tile = wins.front().tile;
-        if (m_hand.firerSeat != kNoSeat && !game::contains(taken, tile)) onBoth([=](auto& table) { table.deleteOutTiles(current, tile); });
+        if (m_hand.firerSeat != kNoSeat && !game::contains(taken, tile))
+            onBoth([=](auto& table) { table.deleteOutTiles(current, tile); });
         taken.push_back(tile);
         showWin(seat, winType);
     }
@@ -151,13 +152,15 @@ void CSOfflineDefaultGame::result() {
         .bird_user_id = userAt(m_model.getCatchBirdsPlayer()),
         .bird_tiles = m_model.getCatchBirds(),
     };
-    const auto lines = config::getPlayerResultList(m_model.getBankerSeat(), m_hand.firerSeat, m_model.getAllHandHu(),
-                                                   m_model.getWinner(), m_model.getAllBirdData(), m_model.getGrabState());
+    const auto lines =
+        config::getPlayerResultList(m_model.getBankerSeat(), m_hand.firerSeat, m_model.getAllHandHu(),
+                                    m_model.getWinner(), m_model.getAllBirdData(), m_model.getGrabState());
     for (const int seat : {SEAT::Self, SEAT::Left, SEAT::Opposite, SEAT::Right}) {
         QYCSRESULTITEM& item = outcome.items.emplace_back(resultItemOf(seat));
         item.win_multiple = CSMJCardUtil::getPlayerResultNum(lines)[seat];
         item.hand_win_multiple = CSMJCardUtil::getPlayerHandHuNum(lines)[seat];
-        item.money_change = item.spare_value_1 = item.spare_value_2 = item.total_score = item.win_multiple + item.hand_win_multiple;
+        item.money_change = item.spare_value_1 = item.spare_value_2 = item.total_score =
+            item.win_multiple + item.hand_win_multiple;
         config::addResultDesList(outcome, outcome.items.size() - 1, lines, seat);
     }
 

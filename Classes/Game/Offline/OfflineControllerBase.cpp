@@ -1,6 +1,7 @@
 #include "Game/Offline/OfflineControllerBase.h"
 
 #include "Account/Model/RemoteModel.h"
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OfflineRecordModel.h"
@@ -8,10 +9,10 @@
 #include "Net/Socket/CWorkQueue.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
-#include "App/Framework/AppView.h"
 #include "UI/Dialogs/LeaveDialogs.h"
 
-OfflineControllerBase::OfflineControllerBase(std::string name, OfflineRecordModel& record) : Controller(std::move(name)), m_record(record) {
+OfflineControllerBase::OfflineControllerBase(std::string name, OfflineRecordModel& record)
+    : Controller(std::move(name)), m_record(record) {
     on(NTF_OFFLINE_ENTER, &OfflineControllerBase::onEnter);
     on(EVT_OFFLINE_GAME_START, [this] {
         if (m_game) m_game->start();
@@ -53,5 +54,7 @@ void OfflineControllerBase::destroyGame() {
 }
 
 void OfflineControllerBase::leaveGame() {
-    m_record.isGameStarted() ? appView->addTo(LAYER::Dialogs, make<EscapeConfirmDialog>(EscapeConfirmDialog::Table::Offline)) : onEscape();
+    m_record.isGameStarted()
+        ? appView->addTo(LAYER::Dialogs, make<EscapeConfirmDialog>(EscapeConfirmDialog::Table::Offline))
+        : onEscape();
 }

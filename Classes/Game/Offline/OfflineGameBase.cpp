@@ -16,8 +16,10 @@ void seatUser(int seat, UserId userId, int nickIndex) {
     model<TableModel>().updateUserSeated(userId, seat);
     model<UserModel>().addUser(userId);
     dispatchEvent(NTF_SEAT_UPDATE, {seat, seat, userId, SEAT_STATE::Seated});
-    model<UserModel>().updateOfflineUserInfo({.userId = userId, .faceUrl = config::getOfflineIconRes(nickIndex),
-                                              .gender = Gender::Female, .nickName = config::getOfflineNick(nickIndex)});
+    model<UserModel>().updateOfflineUserInfo({.userId = userId,
+                                              .faceUrl = config::getOfflineIconRes(nickIndex),
+                                              .gender = Gender::Female,
+                                              .nickName = config::getOfflineNick(nickIndex)});
     dispatchEvent(NTF_INFO_UPDATE_OFFLINE, userId);
 }
 

@@ -26,8 +26,9 @@ bool isChoosingRoom() {
 }
 
 void offerQuickPurchase(const std::string& text) {
-    dispatchEvent(NTF_CURRENCY_LACK_BUY,
-                  QYCURRENCYLACKDATA{.text = text, .goods = GoodsName::Beans5, .canChange = true, .includeSmallest = true});
+    dispatchEvent(
+        NTF_CURRENCY_LACK_BUY,
+        QYCURRENCYLACKDATA{.text = text, .goods = GoodsName::Beans5, .canChange = true, .includeSmallest = true});
 }
 
 std::string textOf(const CommonError& error) {

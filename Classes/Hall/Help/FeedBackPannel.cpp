@@ -38,13 +38,15 @@ void FeedBackPannel::initLeftContent() {
 
 void FeedBackPannel::initTeamMember() {
     constexpr std::array kRoles{"策划:  ", "开发:  ", "美术:  ", "测试:  ", "运营:  "};
-    add(nineSlice("bg/bg_change_brown_line.png", Size{658, tall(460)}), {.at = {550, tall(360)}, .anchor = Anchor::Left});
+    add(nineSlice("bg/bg_change_brown_line.png", Size{658, tall(460)}),
+        {.at = {550, tall(360)}, .anchor = Anchor::Left});
     add(label("团队成员", 32, Palette::DarkRed), {.at = {645, tall(507)}, .anchor = Anchor::BottomLeft});
     const auto& members = config::deployment().teamMembers;
     for (std::size_t row = 0; row < kRoles.size(); ++row) {
         const float y = tall(456 - 54.0f * row);
         add(label(kRoles[row], 28, Palette::DarkRed), {.at = {640, y}, .anchor = Anchor::BottomLeft});
-        if (row < members.size()) add(label(members[row], 28, Palette::Brown), {.at = {723, y}, .anchor = Anchor::BottomLeft});
+        if (row < members.size())
+            add(label(members[row], 28, Palette::Brown), {.at = {723, y}, .anchor = Anchor::BottomLeft});
     }
 }
 

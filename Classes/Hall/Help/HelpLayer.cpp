@@ -9,7 +9,8 @@ HelpLayer::HelpLayer(HelpPage page) : TabbedPage(NTF_REMOVE_HELP) {
     const float fit = WindowUtil::scaleFit;
     const float sx = WindowUtil::scaleX;
     auto* title = add(sprite("txt/txt_help_title.png"), {.at = {165 * sx, device.height - 49.5f * fit}, .scale = fit});
-    add(sprite("bg/bg_change_green_line.png"), {.at = {title->getBoundingBox().x - 25 * sx, title->getY()}, .scale = fit});
+    add(sprite("bg/bg_change_green_line.png"),
+        {.at = {title->getBoundingBox().x - 25 * sx, title->getY()}, .scale = fit});
     addBackButton({14 * sx, device.height - 45 * WindowUtil::scaleY}, Anchor::Left);
 
     const auto centred = [&](const RefPtr<Node>& content) {

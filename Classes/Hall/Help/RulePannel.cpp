@@ -27,8 +27,10 @@ struct ChoiceSkin {
     Rect capInsets;
 };
 
-constexpr ChoiceSkin kPlayTypeSkin{"button/btn_yellow_light_l.png", "button/btn_yellow_l.png", {220, 91}, {40, 0, 1, 91}};
-constexpr ChoiceSkin kTopicSkin{"button/btn_rule_light_brown.png", "button/btn_rule_deep_brown.png", {204, 54}, {32, 0, 1, 54}};
+constexpr ChoiceSkin kPlayTypeSkin{
+    "button/btn_yellow_light_l.png", "button/btn_yellow_l.png", {220, 91}, {40, 0, 1, 91}};
+constexpr ChoiceSkin kTopicSkin{
+    "button/btn_rule_light_brown.png", "button/btn_rule_deep_brown.png", {204, 54}, {32, 0, 1, 54}};
 
 RefPtr<Button> choiceButton(const ChoiceSkin& skin, const std::function<RefPtr<Node>(bool isChosen)>& caption,
                             std::function<void()> onChoose) {
@@ -48,8 +50,8 @@ RulePannel::RulePannel() {
     add(nineSlice("bg/bg_change_brown_line.png", Size{400, tall(562)}), {.at = {-372, 0}, .anchor = Anchor::Left});
     const Size size{978, tall(485)};
     const Vec2 middle{125, tall(-50)};
-    m_view = addWithSlideBar(this, make<engine::ScrollView>(size), middle - size.center(),
-                             middle + Vec2{size.width / 2, 0});
+    m_view =
+        addWithSlideBar(this, make<engine::ScrollView>(size), middle - size.center(), middle + Vec2{size.width / 2, 0});
     addPlayTypes();
     addDecorations();
     addTopics();
@@ -58,7 +60,8 @@ RulePannel::RulePannel() {
 
 void RulePannel::addDecorations() {
     const float y = tall(252) - 26;
-    for (const int x : {-85, 125, 335}) add(sprite("bg/bg_rule_brown_decorate.png"), {.at = {x, y}, .anchor = Anchor::Bottom});
+    for (const int x : {-85, 125, 335})
+        add(sprite("bg/bg_rule_brown_decorate.png"), {.at = {x, y}, .anchor = Anchor::Bottom});
     for (const int x : {-289, 546}) {
         add(sprite("bg/bg_rule_brown_decorate_1.png"), {.at = {x, y}, .anchor = Anchor::Bottom})->setFlippedX(x < 0);
     }
@@ -102,6 +105,7 @@ void RulePannel::updateView() {
 
     const RuleBook& book = *std::ranges::find(kRuleBooks, m_playType, &RuleBook::playType);
     m_view->content()->removeAllChildren();
-    auto* picture = m_view->content()->add(sprite(book.pictures[static_cast<int>(m_topic)]), {.anchor = Anchor::BottomLeft});
+    auto* picture =
+        m_view->content()->add(sprite(book.pictures[static_cast<int>(m_topic)]), {.anchor = Anchor::BottomLeft});
     m_view->setContentSize(picture->getSize());
 }

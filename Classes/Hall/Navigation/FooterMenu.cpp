@@ -60,9 +60,9 @@ void FooterMenu::updateMenu() {
 
     m_smallGamesMenu = m_holder->add(make<MoreMenu>(games, "button/btn_small_game.png"), onBar({242, 5}));
     m_smallGamesMenu->setVisible(!games.empty());
-    m_moreMenu = m_holder->add(
-        make<MoreMenu>(moreEntries(!games.empty()), "button/btn_more.png", "icon/icon_button_arrow.png"),
-        onBar({517, 5}));
+    m_moreMenu =
+        m_holder->add(make<MoreMenu>(moreEntries(!games.empty()), "button/btn_more.png", "icon/icon_button_arrow.png"),
+                      onBar({517, 5}));
 }
 
 void FooterMenu::setMoreMenuRedPoint(MENU menu, bool visible) {

@@ -87,14 +87,16 @@ constexpr Route kRoutes[] = {
     {MENU::CustomerService, Nothing, PlatformFunction::showFeedback},
     {MENU::UserCenter, Login, [] { dispatchEvent(NTF_SHOW_USERCENTER, UserCenterPage::Info); }},
     {MENU::Login, Nothing, logIn},
-    {MENU::AttachedGames, Login, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible); }, "click_zhaociji"},
+    {MENU::AttachedGames, Login, [] { dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible); },
+     "click_zhaociji"},
     {MENU::Activities, Login, [] { dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer); }},
     {MENU::Bet, Login, [] { dispatchEvent(EVT_BET_CONFIG, BET_GRADE::None); }},
     {MENU::PropBag, Login, [] { dispatchEvent(NTF_SHOW_USERCENTER, UserCenterPage::Bag); }},
     {MENU::Exchange, Login, [] { dispatchEvent(NTF_EXCHANGE_CENTER_CREATE, ExchangeTab::Goods); }},
     {MENU::FirstPurchase, Login, [] { dispatchEvent(EVT_GET_FIRSTPURCHASE_INFO); }},
     {MENU::DuelMatch, Login, openDuel},
-    {MENU::SevenDaysGifts, Login, [] { dispatchEvent(EVT_SEVEN_DAYS_GIFTS_INFO, RequestMode::Visible); }, "click_7daysgift"},
+    {MENU::SevenDaysGifts, Login, [] { dispatchEvent(EVT_SEVEN_DAYS_GIFTS_INFO, RequestMode::Visible); },
+     "click_7daysgift"},
     {MENU::Invitation, Nothing, [] { dispatchEvent(EVT_INVITED_INFO); }},
 };
 

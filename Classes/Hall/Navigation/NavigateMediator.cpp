@@ -52,7 +52,8 @@ NavigateMediator::NavigateMediator() : Mediator(NAME) {
         showLoggedOut();
         m_bars->setRedPointVisible(MENU::SignIn, false);
     });
-    on(NTF_SHOW_CONFIRM, [this](const QYCONFIRMINFO& info) { m_confirm.show(LAYER::Dialogs, make<ConfirmDialog>(info)); });
+    on(NTF_SHOW_CONFIRM,
+       [this](const QYCONFIRMINFO& info) { m_confirm.show(LAYER::Dialogs, make<ConfirmDialog>(info)); });
     on(NTF_REMOVE_CONFIRM, [this] { m_confirm.remove(); });
 
     on(NTF_MAIL_UPDATE_COUNT, [this] { updateRedPoint(MENU::Mail); });
@@ -97,7 +98,8 @@ void NavigateMediator::onMenuClick(MENU menu) {
 void NavigateMediator::showSettings() {
     const auto& remote = model<RemoteModel>();
     auto* dialog = m_settings.show(m_overlay.get(), make<SettingDialog>(SettingDialog::SHOWTYPE::Hall));
-    dialog->updateLeftContent(remote.getIsOnline(), remote.getIsGuest(), model<UserModel>().getMyUserInfo().accountName);
+    dialog->updateLeftContent(remote.getIsOnline(), remote.getIsGuest(),
+                              model<UserModel>().getMyUserInfo().accountName);
     dialog->setUpdateVersion(AppUpdate::getInstance()->hasUpdate());
 }
 

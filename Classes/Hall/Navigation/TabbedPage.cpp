@@ -31,10 +31,12 @@ TabbedPage::TabbedPage(Event<> removeEvent) : ModalLayer(Colors::Transparent), m
 
 void TabbedPage::addTab(const std::string& caption, float x, const RefPtr<Node>& content) {
     const auto select = withClick([this, index = static_cast<int>(m_tabs.size())] { selectTab(index); });
-    auto* button = add(
-        make<ImageButton>(tabLook(caption, false), tabLook(caption, false, Palette::Pressed), select,
-                          tabLook(caption, true)),
-        {.at = {x, m_frame->getBoundingBox().top() - 5}, .anchor = Anchor::Bottom, .scale = WindowUtil::scaleFit, .z = 1});
+    auto* button = add(make<ImageButton>(tabLook(caption, false), tabLook(caption, false, Palette::Pressed), select,
+                                         tabLook(caption, true)),
+                       {.at = {x, m_frame->getBoundingBox().top() - 5},
+                        .anchor = Anchor::Bottom,
+                        .scale = WindowUtil::scaleFit,
+                        .z = 1});
     m_tabs.push_back({button, content});
 }
 

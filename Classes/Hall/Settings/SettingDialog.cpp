@@ -40,7 +40,8 @@ RefPtr<Node> switchLook(bool on) {
     const auto track = nineSlice(on ? "bg/bg_green.png" : "bg/bg_brown_round.png");
     track->setSize({120, track->getHeight()});
     const float y = track->getHeight() / 2;
-    track->add(label(on ? "已开" : "已关", 26), {.at = {on ? 13 : 107, y}, .anchor = on ? Anchor::Left : Anchor::Right});
+    track->add(label(on ? "已开" : "已关", 26),
+               {.at = {on ? 13 : 107, y}, .anchor = on ? Anchor::Left : Anchor::Right});
     track->add(sprite("button/btn_yellow_spade.png"),
                {.at = {on ? 130 : -10, y}, .anchor = on ? Anchor::Right : Anchor::Left});
     return track;
@@ -95,8 +96,8 @@ void SettingDialog::initGameView() {
 }
 
 void SettingDialog::initAccountPanel() {
-    auto* panel =
-        container()->add(nineSlice(kPanel, kHallPanel), {.at = {30, containerHeight() - 93}, .anchor = Anchor::TopLeft});
+    auto* panel = container()->add(nineSlice(kPanel, kHallPanel),
+                                   {.at = {30, containerHeight() - 93}, .anchor = Anchor::TopLeft});
     m_name = panel->add(label("游客", 32, Palette::Brown),
                         {.at = {kHallPanel.width / 2, kHallPanel.height - 60}, .anchor = Anchor::Top});
 
@@ -124,8 +125,8 @@ void SettingDialog::initServices() {
                                 withClick([] { AppUpdate::getInstance()->doManualCheckUpdate(); }));
     const Vec2 at = m_updateButton->getPosition();
     m_newBadge = container()->add(sprite("icon/icon_new.png"), {.at = at + Vec2{70, 40}, .visible = false});
-    m_upToDate =
-        container()->add(label("当前已是最新版本", 24, Palette::LightBrown), {.at = at - Vec2{0, 59}, .visible = false});
+    m_upToDate = container()->add(label("当前已是最新版本", 24, Palette::LightBrown),
+                                  {.at = at - Vec2{0, 59}, .visible = false});
 }
 
 Button::Callback SettingDialog::closingAfter(std::function<void()> action) {

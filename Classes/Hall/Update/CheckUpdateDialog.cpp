@@ -13,7 +13,8 @@ CheckUpdateDialog::CheckUpdateDialog(const ClientUpdate& update) {
     initTitle("版本更新", 45, 36, Palette::DarkRed);
     initLine({595, 10}, 75, kLine);
     container()->add(nineSlice("bg/bg_flower_light_rect.png", Size{750, 400}), {.at = {containerWidth() / 2, 230}});
-    container()->add(nineSlice(kLine, Size{375, 10}), {.at = containerSize().center() + Vec2{40, -25}, .rotation = -90});
+    container()->add(nineSlice(kLine, Size{375, 10}),
+                     {.at = containerSize().center() + Vec2{40, -25}, .rotation = -90});
     addVersions(update);
     addDescription(update);
 }
@@ -22,7 +23,8 @@ void CheckUpdateDialog::addVersions(const ClientUpdate& update) {
     const auto current = label(engine::format("当前版本：%s", CLIENT_VERSION), 28, Palette::Brown);
     const Vec2 at{605, containerHeight() - 135 - current->getHeight() / 2};
     container()->add(current, {.at = at});
-    container()->add(label(engine::format("最新版本：%s", update.version), 28, Palette::Orange), {.at = at - Vec2{0, 50}});
+    container()->add(label(engine::format("最新版本：%s", update.version), 28, Palette::Orange),
+                     {.at = at - Vec2{0, 50}});
     const auto download = withClick([link = update.link] { PlatformFunction::openURL(link); });
     container()->add(labelButton(LabelButtonStyle::BorderGreenM, "更 新", 200, download), {.at = at - Vec2{0, 155}});
 }

@@ -80,7 +80,8 @@ void PropItemDetail::addDescription() {
                             : engine::Placement{.at = {80, getHeight() - 310}, .anchor = Anchor::TopLeft});
     }
     if (!isTimed) return;
-    auto* tip = frame->add(label(config::getPropDesTip(m_prop.id), kTipSize, Palette::Brown), {.at = frame->getCenter()});
+    auto* tip =
+        frame->add(label(config::getPropDesTip(m_prop.id), kTipSize, Palette::Brown), {.at = frame->getCenter()});
     if (tip->getWidth() > 12 * kTipSize) wrap(tip, 12 * kTipSize);
 }
 
@@ -101,7 +102,8 @@ void PropItemDetail::updateMenu(MENU_TYPE type) {
     constexpr std::array kCaptions{"购 买", "获 得", "使 用"};
     const auto style = type == MENU_TYPE::Use ? LabelButtonStyle::BorderGreenM : LabelButtonStyle::BorderYellowM;
     m_menu->removeAllChildren();
-    m_menu->add(labelButton(style, kCaptions[static_cast<int>(type)], 200, withClick([this, type] { onMenuClick(type); })));
+    m_menu->add(
+        labelButton(style, kCaptions[static_cast<int>(type)], 200, withClick([this, type] { onMenuClick(type); })));
 }
 
 void PropItemDetail::onMenuClick(MENU_TYPE type) const {
@@ -115,9 +117,7 @@ void PropItemDetail::onMenuClick(MENU_TYPE type) const {
 void PropItemDetail::use() const {
     if (m_prop.type == PropType::Ticket) return dispatchEvent(EVT_GET_COMPETITION_CFG, RequestMode::Visible);
     switch (m_prop.id) {
-        case PropId::ResignCard:
-            model<SignModel>().setShowSignLogin(false);
-            return dispatchEvent(EVT_GET_SIGNINFO);
+        case PropId::ResignCard: model<SignModel>().setShowSignLogin(false); return dispatchEvent(EVT_GET_SIGNINFO);
         case PropId::Horn: return dispatchEvent(NTF_SHOW_HORN_DIALOG);
         case PropId::Ticket: return dispatchEvent(NTF_EXCHANGE_CENTER_CREATE, ExchangeTab::Goods);
         case PropId::EscapeEraser:

@@ -15,8 +15,9 @@ UserCenterLayer::UserCenterLayer(UserCenterPage page)
     add(sprite("bg/bg_change_green_line.png"), {.at = divider, .scale = fit});
     addBackButton({divider.x / 2, divider.y}, Anchor::Center);
 
-    const engine::Placement sheet{
-        .at = {device.width / 2, device.height - 86 * WindowUtil::scaleY + 10 * fit}, .anchor = Anchor::Top, .scale = fit};
+    const engine::Placement sheet{.at = {device.width / 2, device.height - 86 * WindowUtil::scaleY + 10 * fit},
+                                  .anchor = Anchor::Top,
+                                  .scale = fit};
     m_info->place(sheet);
     m_bag->place(sheet);
     addTab("我的信息", device.width - 349 * fit, m_info);

@@ -46,7 +46,7 @@ void UserCenterMediator::updateUserDisplay() {
 
 void UserCenterMediator::getPropDesTipShow(int propId) {
     const bool needsUpdate = model<PropModel>().isUnknownProp(propId);
-    appView->addTo(LAYER::Dialogs,
-                   make<GetPropDesTipDialog>(config::getPropDesTip(propId), ButtonElement{needsUpdate ? "前往更新" : "我知道了"},
-                                             CloseButton::Shown, needsUpdate));
+    appView->addTo(LAYER::Dialogs, make<GetPropDesTipDialog>(config::getPropDesTip(propId),
+                                                             ButtonElement{needsUpdate ? "前往更新" : "我知道了"},
+                                                             CloseButton::Shown, needsUpdate));
 }

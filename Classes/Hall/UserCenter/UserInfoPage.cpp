@@ -3,7 +3,6 @@
 #include "App/Config/Props.h"
 #include "App/Framework/AppModel.h"
 #include "App/Model/Profile.h"
-#include "UI/Widgets/LabelRow.h"
 #include "Hall/PlayerCard/PlayerFacts.h"
 #include "Hall/UserCenter/AccountColumn.h"
 #include "Hall/UserCenter/ProfileRow.h"
@@ -12,6 +11,7 @@
 #include "Hall/UserCenter/UserCenterSheet.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shop/Model/PropModel.h"
+#include "UI/Widgets/LabelRow.h"
 #include "UI/Widgets/MoneyBar.h"
 
 namespace {

@@ -15,8 +15,9 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCellGap{8, 26};
 
 std::vector<int> listedProps() {
-    std::vector<int> ids{PropId::ResignCard, PropId::Horn, PropId::BeanTicket, PropId::Ticket,      PropId::Kiss,
-                         PropId::Brick,      PropId::Bomb, PropId::Rose,       PropId::ScoreEraser, PropId::EscapeEraser};
+    std::vector<int> ids{PropId::ResignCard,  PropId::Horn,        PropId::BeanTicket, PropId::Ticket,
+                         PropId::Kiss,        PropId::Brick,       PropId::Bomb,       PropId::Rose,
+                         PropId::ScoreEraser, PropId::EscapeEraser};
     for (const auto& prop : model<PropModel>().getPropInfos()) {
         if (std::ranges::count(ids, prop.id) == 0) ids.push_back(prop.id);
     }
@@ -27,8 +28,10 @@ std::vector<int> listedProps() {
 
 UserPropLayer::UserPropLayer() : Node(kUserCenterSheet) {
     m_grid = add(make<engine::ScrollView>(kGrid), {.at = fromTop(35, 49), .anchor = Anchor::TopLeft});
-    add(nineSlice("bg/bg_change_brown_line.png", Size{405, tall(580)}), {.at = fromTop(853, 330), .anchor = Anchor::Left});
-    m_detail = add(make<PropItemDetail>(model<PropModel>().getPropInfo(PropId::ResignCard)), {.anchor = Anchor::Center});
+    add(nineSlice("bg/bg_change_brown_line.png", Size{405, tall(580)}),
+        {.at = fromTop(853, 330), .anchor = Anchor::Left});
+    m_detail =
+        add(make<PropItemDetail>(model<PropModel>().getPropInfo(PropId::ResignCard)), {.anchor = Anchor::Center});
     m_detail->setPosition(fromTop(1061, m_detail->getHeight() / 2) - Vec2{0, 26});
 }
 
@@ -44,7 +47,8 @@ void UserPropLayer::updatePropsInfo() {
     const int count = static_cast<int>(ids.size());
     const int rows = (count + kColumns - 1) / kColumns;
     for (int index = 0; index < count; ++index) {
-        const auto cell = make<PropItem>(model<PropModel>().getPropInfo(ids[index]), [this, index] { propItemClick(index); });
+        const auto cell =
+            make<PropItem>(model<PropModel>().getPropInfo(ids[index]), [this, index] { propItemClick(index); });
         const Vec2 at{index % kColumns * (cell->getWidth() + kCellGap.x),
                       (rows - 1 - index / kColumns) * (cell->getHeight() + kCellGap.y)};
         m_cells.push_back(m_grid->content()->add(cell, {.at = at, .anchor = Anchor::BottomLeft}));

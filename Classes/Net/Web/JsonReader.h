@@ -28,7 +28,7 @@ class JsonReader {
         std::string_view name;
 
         template <class T>
-            requires std::is_enum_v<T> || kIsOneOf<T, int, std::int64_t, std::uint64_t, float, std::string>
+        requires std::is_enum_v<T> || kIsOneOf<T, int, std::int64_t, std::uint64_t, float, std::string>
         operator T() const {
             if constexpr (std::is_same_v<T, std::string>) {
                 return readJsonValueString(object, name);

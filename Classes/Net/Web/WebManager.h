@@ -51,19 +51,26 @@ public:
     bool doGetRealNameInfo(WebCallback<RealNameResult> callback);
     bool doRealName(const std::string& id, const std::string& name, WebCallback<RealNameResult> callback);
     bool doGetBindPhoneCode(const std::string& telnum, WebCallback<WebResult> callback);
-    bool doBindPhone(const std::string& telnum, const std::string& code, WebCallback<MobileBindValidateResult> callback);
+    bool doBindPhone(const std::string& telnum, const std::string& code,
+                     WebCallback<MobileBindValidateResult> callback);
     bool doGetUnbindPhoneCode(const std::string& telnum, WebCallback<WebResult> callback);
-    bool doUnbindPhone(const std::string& telnum, const std::string& code, WebCallback<MobileUnBindValidateResult> callback);
+    bool doUnbindPhone(const std::string& telnum, const std::string& code,
+                       WebCallback<MobileUnBindValidateResult> callback);
     bool doGetBindEmailCode(const std::string& email, WebCallback<EmailBindVerifyCodeResult> callback);
     bool doBindEmail(const std::string& email, const std::string& code, WebCallback<EmailBindValidateResult> callback);
     bool doGetUnbindEmailCode(const std::string& email, WebCallback<EmailUnBindVerifyCodeResult> callback);
-    bool doUnbindEmail(const std::string& email, const std::string& code, WebCallback<EmailUnbindValidateResult> callback);
+    bool doUnbindEmail(const std::string& email, const std::string& code,
+                       WebCallback<EmailUnbindValidateResult> callback);
     bool doGetPhoneFindPwdCode(const std::string& telnum, WebCallback<MobileResetPWDVerifyCodeResult> callback);
-    bool doPhoneFindPwdVerify(const std::string& telnum, const std::string& code, WebCallback<MobileResetPWDValidateResult> callback);
-    bool doPhoneFindPwd(const std::string& telnum, const std::string& user, const std::string& newPassword, const std::string& authCode, WebCallback<WebResult> callback);
+    bool doPhoneFindPwdVerify(const std::string& telnum, const std::string& code,
+                              WebCallback<MobileResetPWDValidateResult> callback);
+    bool doPhoneFindPwd(const std::string& telnum, const std::string& user, const std::string& newPassword,
+                        const std::string& authCode, WebCallback<WebResult> callback);
     bool doGetEmailFindPwdCode(const std::string& email, WebCallback<EmailBoxVerifyCodeResult> callback);
-    bool doEmailFindPwdVerify(const std::string& email, const std::string& code, WebCallback<EmailBoxFindPWDResult> callback);
-    bool doEmailFindPwd(const std::string& email, const std::string& newPassword, const std::string& authCode, WebCallback<WebResult> callback);
+    bool doEmailFindPwdVerify(const std::string& email, const std::string& code,
+                              WebCallback<EmailBoxFindPWDResult> callback);
+    bool doEmailFindPwd(const std::string& email, const std::string& newPassword, const std::string& authCode,
+                        WebCallback<WebResult> callback);
 
     // Matched rooms and the level check after a hand: Results/RoomResults.h
     bool doGetRoomInfo(WebCallback<RoomInfoResult> callback);
@@ -82,7 +89,8 @@ public:
 
     // Orders and the first-purchase offers: Results/PaymentResults.h
     bool doGetAliOrder(const std::string& productId, WebCallback<AliGetOrderResult> callback);
-    bool doGetWeChatOrder(const std::string& productId, const std::string& appId, WebCallback<WeChatGetOrderResult> callback);
+    bool doGetWeChatOrder(const std::string& productId, const std::string& appId,
+                          WebCallback<WeChatGetOrderResult> callback);
     bool doPayDeliver(WebCallback<PayDeliverResult> callback);
     bool doCheckFirstPurchase(WebCallback<CheckFirstPurchaseResult> callback);
     bool doGetFirstPurchaseInfo(WebCallback<FirstPurchaseInfoResult> callback);
@@ -91,7 +99,8 @@ public:
     // The exchange centre: Results/ExchangeResults.h
     bool doExchangeTicketConfig(WebCallback<ExchangeTicketConfigResult> callback);
     bool doExchangeMoneyByTicket(int num, WebCallback<ExchangeMoneyByTicketResult> callback);
-    bool doExchangeFeeByTicket(const std::string& goodsId, const std::string& mobile, const std::string& orderId, WebCallback<ExchangeFeeByTicketResult> callback);
+    bool doExchangeFeeByTicket(const std::string& goodsId, const std::string& mobile, const std::string& orderId,
+                               WebCallback<ExchangeFeeByTicketResult> callback);
     bool doExchangePropByTicket(const std::string& goodsId, int num, WebCallback<ExchangePropByTicketResult> callback);
     bool doExchangeMatterByTicket(const std::string& goodsId, WebCallback<ExchangeMatterByTicketResult> callback);
     bool doExchangePropByMoney(const std::string& goodsId, int num, WebCallback<ExchangeChipByMoneyResult> callback);

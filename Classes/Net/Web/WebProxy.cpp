@@ -12,8 +12,8 @@ namespace {
 constexpr int kResends = 2;
 
 // What travels on these paths identifies the player, or logs in as them.
-constexpr std::string_view kPrivatePaths[] = {"/account/", "/realname/",            "/safe/",
-                                              "/pay/",     "/activitycenter/self/", "/ticket/fee/deliver"};
+constexpr std::string_view kPrivatePaths[] = {
+    "/account/", "/realname/", "/safe/", "/pay/", "/activitycenter/self/", "/ticket/fee/deliver"};
 constexpr std::string_view kSecretKeys[] = {"passwd", "newpwd", "verifycode", "authcode"};
 
 bool isPrivate(const WebCommand& command) {

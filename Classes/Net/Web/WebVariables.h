@@ -18,8 +18,7 @@ public:
         Text(std::integral auto value) : text(std::to_string(value)) {}
         Text(double value);
         template <class Enum>
-            requires std::is_enum_v<Enum>
-        Text(Enum value) : Text(static_cast<int>(value)) {}
+        requires std::is_enum_v<Enum> Text(Enum value) : Text(static_cast<int>(value)) {}
 
         std::string text;
     };

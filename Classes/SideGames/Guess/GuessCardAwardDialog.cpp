@@ -47,8 +47,9 @@ GuessCardAwardDialog::GuessCardAwardDialog(Money award, std::string pattern, boo
     panel->add(bitmapLabel(util::getCalculateMoney(award), "fonts/common_fnt_7.fnt"),
                {.at = {beans->getBoundingBox().right() + 20, 133}, .anchor = Anchor::Left, .scale = 1.3f});
 
-    m_save = panel->add(labelButton(LabelButtonStyle::BorderYellowM, "截图保存", 200, withClick([this] { onSaveCall(); })),
-                        {.at = {kMiddle, -75}, .visible = animated});
+    m_save =
+        panel->add(labelButton(LabelButtonStyle::BorderYellowM, "截图保存", 200, withClick([this] { onSaveCall(); })),
+                   {.at = {kMiddle, -75}, .visible = animated});
 }
 
 void GuessCardAwardDialog::onShown() {

@@ -54,7 +54,8 @@ RefPtr<Node> GuessCardScreenShots::screenShots(Money award, const std::string& p
     const float fit = WindowUtil::scaleFit;
     const auto picture = make<Layer>();
     const Size size = picture->getSize();
-    picture->add(sprite("bg/bg_screenshots.png"), {.at = size.center()})->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
+    picture->add(sprite("bg/bg_screenshots.png"), {.at = size.center()})
+        ->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
     picture->add(make<GuessCardAwardDialog>(award, pattern, false), {.at = stretched(25, 75)});
     picture->add(sprite("txt/txt_god_operator.png"),
                  {.at = Vec2{0, size.height} + stretched(185, -17), .anchor = Anchor::Top, .scale = fit});

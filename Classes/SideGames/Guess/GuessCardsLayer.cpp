@@ -145,7 +145,8 @@ bool GuessCardsLayer::onTouchBegan(const Touch& touch) {
 }
 
 void GuessCardsLayer::onTouchEnded(const Touch& touch) {
-    if (m_panel->isVisible() && !m_touchBeganInside && !m_panel->containsWorldPoint(touch.location)) hideGuessCardView();
+    if (m_panel->isVisible() && !m_touchBeganInside && !m_panel->containsWorldPoint(touch.location))
+        hideGuessCardView();
 }
 
 void GuessCardsLayer::showFrame() {
@@ -218,7 +219,8 @@ void GuessCardsLayer::guessGameNum() {
         updateFreeMarks();
     };
     m_games->setListPanel(choiceList(m_offer.totals, gamesText, choose), 63);
-    m_games->setFreeMarkCallback([this](bool isOpening) { m_games->updateMenuTipMark(!isOpening && marksFreeChoice()); });
+    m_games->setFreeMarkCallback(
+        [this](bool isOpening) { m_games->updateMenuTipMark(!isOpening && marksFreeChoice()); });
     m_games->updatePanelTipMark(guesses().getFreeStatus() == GUESS_FREE_STATUS::Optional && !m_offer.totals.empty(), 0,
                                 MarkSide::Right);
 
@@ -282,7 +284,8 @@ void GuessCardsLayer::onGuessCommited(GUESS_RESULT result) {
     }
     clearAll();
     if (result == GUESS_RESULT::Accepted) {
-        promptText(m_toastHost, 300 * WindowUtil::scaleY, "猜手牌投入成功，下局发牌生效", kToastSeconds, getWidth() / 2);
+        promptText(m_toastHost, 300 * WindowUtil::scaleY, "猜手牌投入成功，下局发牌生效", kToastSeconds,
+                   getWidth() / 2);
     } else if (result == GUESS_RESULT::Unavailable) {
         toastAt(kRefusalToastY, "投入失败，服务不可用！");
     } else if (result == GUESS_RESULT::AlreadyGuessed) {

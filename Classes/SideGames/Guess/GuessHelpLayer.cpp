@@ -2,8 +2,9 @@
 
 GuessHelpLayer::GuessHelpLayer() : ModalLayer(Colors::Transparent) {
     const float fit = WindowUtil::scaleFit;
-    auto* container = add(nineSlice("bg/bg_deep_green_solid.png", Size{945, 143}),
-                          {.at = {getWidth() / 2, 195 * WindowUtil::scaleY + 75 * fit}, .anchor = Anchor::Bottom, .scale = fit});
+    auto* container =
+        add(nineSlice("bg/bg_deep_green_solid.png", Size{945, 143}),
+            {.at = {getWidth() / 2, 195 * WindowUtil::scaleY + 75 * fit}, .anchor = Anchor::Bottom, .scale = fit});
 
     const auto first = label("1、猜手牌小游戏需使用豆票，豆票与豆等值，可在商店中获得。", 28);
     const auto second = label("2、本局买入，下局发牌后开奖，中奖后将获得游戏豆。", 28);

@@ -62,13 +62,15 @@ TEST_F(OfflineGame, TheBankersBigWinOnADiscardIsDoubledByTwoBirdsAndStored) {
 }
 
 TEST_F(OfflineGame, AfterAKongWithDiceTheDrawsAreDiscardedForThePlayer) {
-    deal({{8, 8, 8, 0, 0, 0, 16, 16, 16, 32, 32, 32, 20, 40}, right, opposite, left}, {35, 24, 24, 39, 39, 39, 6, 6, 6});
+    deal({{8, 8, 8, 0, 0, 0, 16, 16, 16, 32, 32, 32, 20, 40}, right, opposite, left},
+         {35, 24, 24, 39, 39, 39, 6, 6, 6});
     player.discard(40);
     engine::stepFor(2);
     player.choose(OPT_TYPE::KongYao, {8});
     engine::stepFor(6);
     EXPECT_THAT(table.getOutTiles(0), ElementsAre(40, 24, 24));
-    for (int second = 0; second < 60 && table.getOutTiles(0).size() == 3 && !player.hasResult; ++second) engine::stepFor(1);
+    for (int second = 0; second < 60 && table.getOutTiles(0).size() == 3 && !player.hasResult; ++second)
+        engine::stepFor(1);
     EXPECT_FALSE(player.mustDiscard);
     EXPECT_EQ(table.getHandTiles(0).tiles.size(), 10u);
     EXPECT_FALSE(player.hasResult);
@@ -79,13 +81,15 @@ int tilesAccountedFor(const CSGameModel& table, int untakenLastTile) {
     int count = table.getRemainTiles() + untakenLastTile;
     std::set<int> winningTiles;
     for (int seat = 0; seat < kChangShaSeats; ++seat) {
-        count += table.getHandTiles(seat).tiles.size() + table.getOutTiles(seat).size() + 4 * table.getKongTiles(seat).size() +
+        count += table.getHandTiles(seat).tiles.size() + table.getOutTiles(seat).size() +
+                 4 * table.getKongTiles(seat).size() +
                  3 * (table.getPongTiles(seat).size() + table.getChowTiles(seat).size());
         if (const Tiles won = table.getHuTiles(seat); !won.empty()) winningTiles.insert(won.front());
     }
     using enum CS_WIN_TYPE;
     const bool birdIsWinningTile = table.getWinType() == HaiDiDraw || table.getWinType() == HaiDiDiscard;
-    return count + winningTiles.size() + (table.getWinType() == KongYaoDraw) + (birdIsWinningTile ? 0 : table.getCatchBirds().size());
+    return count + winningTiles.size() + (table.getWinType() == KongYaoDraw) +
+           (birdIsWinningTile ? 0 : table.getCatchBirds().size());
 }
 
 TEST_F(OfflineGame, SeededHandsEndWithEveryTileAndScoresThatCancel) {
@@ -105,7 +109,8 @@ TEST_F(OfflineGame, SeededHandsEndWithEveryTileAndScoresThatCancel) {
         ways.insert(table.getWinType());
     }
     using enum CS_WIN_TYPE;
-    EXPECT_THAT(ways, testing::IsSupersetOf({None, SelfDrawn, Discard, HaiDiDraw, KongYaoDraw, KongYaoDiscard, RobbedKong}));
+    EXPECT_THAT(ways,
+                testing::IsSupersetOf({None, SelfDrawn, Discard, HaiDiDraw, KongYaoDraw, KongYaoDiscard, RobbedKong}));
 }
 
 }  // namespace

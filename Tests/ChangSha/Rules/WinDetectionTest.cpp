@@ -28,7 +28,8 @@ TEST(WinDetection, AgreesWithThePublishedCountOfOneSuitHands) {
         const bool splits = splitsIntoMeldsAndPair(hand);
         ++hands;
         wins += splits;
-        ASSERT_EQ(game::contains(CSMJCardUtil::GetHuType(hand, {}, {}, {}, false), OneSuit), splits) << testing::PrintToString(hand);
+        ASSERT_EQ(game::contains(CSMJCardUtil::GetHuType(hand, {}, {}, {}, false), OneSuit), splits)
+            << testing::PrintToString(hand);
     });
     EXPECT_EQ(hands, 118'800);
     EXPECT_EQ(wins, 13'259);

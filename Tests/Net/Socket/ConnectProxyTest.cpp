@@ -35,7 +35,8 @@ protected:
         for (const auto event : {NTF_LOGIN_FINISH, EVT_CHECK_INGAME, NTF_CONNECT_BAD}) {
             addEventListener(event, [this, event] { heard.emplace_back(event.name); });
         }
-        addEventListener(EVT_COMMON_ERROR, [this](const CommonError& error) { heard.push_back(std::to_string(error.code)); });
+        addEventListener(EVT_COMMON_ERROR,
+                         [this](const CommonError& error) { heard.push_back(std::to_string(error.code)); });
         service.setDelegate(this);
         link.Register(&service);
         link.Configure();
@@ -74,10 +75,11 @@ TEST_F(Link, RequestsAreTheBytesThatAServerExpects) {
     service.SendHandWin();
     wait(10);
     std::vector<std::string> frames;
-    for (const Frame& frame : server.received()) frames.push_back(encodeFrame(frame.header.id, frame.body, frame.header.seq));
-    EXPECT_THAT(frames, ElementsAre("\x04\x01\x01\0\x04\0\0\0\0\0\0\0\x08\0\x10\x11"s,
-                                    "\x4a\x01\x01\0\x06\0\0\0\0\0\0\0\x08\x10\x10\x02\x1a\0"s,
-                                    "\0\0\x01\0\0\0\0\0\0\0\0\0"s));
+    for (const Frame& frame : server.received())
+        frames.push_back(encodeFrame(frame.header.id, frame.body, frame.header.seq));
+    EXPECT_THAT(frames,
+                ElementsAre("\x04\x01\x01\0\x04\0\0\0\0\0\0\0\x08\0\x10\x11"s,
+                            "\x4a\x01\x01\0\x06\0\0\0\0\0\0\0\x08\x10\x10\x02\x1a\0"s, "\0\0\x01\0\0\0\0\0\0\0\0\0"s));
 }
 
 TEST_F(Link, SplitGluedEmptyUnknownAndOverLongFramesNeverStallIt) {
@@ -120,7 +122,8 @@ TEST_F(Link, ReconnectsTwentySecondsAfterTheFirstUnansweredHeartbeat) {
 }
 
 TEST_F(Link, AServerThatAcceptsAndHangsUpIsTriedThreeTimes) {
-    for (int i = 0; i < 10; ++i) server.script(MsgId::REQUserLogin, [](auto& session, const auto&) { session.close(); });
+    for (int i = 0; i < 10; ++i)
+        server.script(MsgId::REQUserLogin, [](auto& session, const auto&) { session.close(); });
     link.DoConnect();
     wait(5);
     EXPECT_EQ(server.connectionsAccepted(), 3);

@@ -82,7 +82,8 @@ TEST_F(ReplyParsingTest, APropIsReadByItsType) {
                 ElementsAre(prop(5, 7, Counted, 0, 2), prop(5, 0, Timed, 50, 0, 30), prop(5, 7, Ticket, 0, 2),
                             prop(5, 0, Described, 0), prop(5, 0, PropType{7}, 0)));
 
-    const auto prizes = parse(R"({"info":[{"reward":[)" + held + ",5,[]]}]}", &Web::doGetCompetitionCfg).info.at(0).reward;
+    const auto prizes =
+        parse(R"({"info":[{"reward":[)" + held + ",5,[]]}]}", &Web::doGetCompetitionCfg).info.at(0).reward;
     ASSERT_THAT(prizes, SizeIs(2));
     EXPECT_THAT(prizes[0].props, ElementsAre(prop(5, 9, Counted, 0), prop(5, 0, Timed, 70)));
     EXPECT_THAT(prizes[0].tickets, ElementsAre(prop(5, 9, Ticket, 70, 0, 0, "n")));
@@ -94,9 +95,9 @@ TEST_F(ReplyParsingTest, SomePropsAreNeverOffered) {
                       &Web::doGetShopConfig, 1)
                     .content,
                 ElementsAre(Field(&QYSHOPITEMINFO::zhekou, 0.5f)));
-    EXPECT_THAT(
-        parse(R"({"ticketlist":[{"propid":1030,"extra":2},{"propid":1031}]})", &Web::doExchangeMoneyByTicket, 1).ticketlist,
-        ElementsAre(Field(&QYEXCHANGETICKETCONFIG::extra, 2.f)));
+    EXPECT_THAT(parse(R"({"ticketlist":[{"propid":1030,"extra":2},{"propid":1031}]})", &Web::doExchangeMoneyByTicket, 1)
+                    .ticketlist,
+                ElementsAre(Field(&QYEXCHANGETICKETCONFIG::extra, 2.f)));
 }
 
 TEST_F(ReplyParsingTest, EachFlagHasItsOwnIdeaOfTrue) {
@@ -109,13 +110,16 @@ TEST_F(ReplyParsingTest, EachFlagHasItsOwnIdeaOfTrue) {
 }
 
 TEST_F(ReplyParsingTest, TheFirstEntryOfAKeyWins) {
-    const auto wheel = parse(R"({"savemoney":300,"grades":[{"type":1,"cost":10,"savemoney":5,"awards":[2,1]},{"type":1}],
+    const auto wheel =
+        parse(R"({"savemoney":300,"grades":[{"type":1,"cost":10,"savemoney":5,"awards":[2,1]},{"type":1}],
         "awards":[{"seq":4,"award":[{"id":"12x","num":3},{"id":"x7"},{"id":9}]},{"seq":4}]})",
-                             &Web::doGetMammonConfig);
-    EXPECT_THAT(wheel.grades, ElementsAre(Pair(MAMMON_TYPE::Primary, FieldsAre(testing::_, 300, 10, ElementsAre(2, 1)))));
+              &Web::doGetMammonConfig);
+    EXPECT_THAT(wheel.grades,
+                ElementsAre(Pair(MAMMON_TYPE::Primary, FieldsAre(testing::_, 300, 10, ElementsAre(2, 1)))));
     EXPECT_THAT(wheel.awards.at(4).items, ElementsAre(FieldsAre(12, 3), FieldsAre(0, 0), FieldsAre(0, 0)));
     EXPECT_THAT(
-        parse(R"({"charmlist":[{"propid":3,"arrivecharm":10},{"propid":3,"arrivecharm":20}]})", &Web::doGetCharmConfig).charms,
+        parse(R"({"charmlist":[{"propid":3,"arrivecharm":10},{"propid":3,"arrivecharm":20}]})", &Web::doGetCharmConfig)
+            .charms,
         ElementsAre(Pair(3, 10)));
 }
 
@@ -146,18 +150,20 @@ TEST_F(ReplyParsingTest, WorkedOutMembers) {
 
 TEST_F(ReplyParsingTest, PrivateRooms) {
     const std::vector<QYRULEDATA> rules{{3, 0}, {1, -2}};
-    const auto table = parse(R"({"nick":"abc","roominfo":{"roomname":"x","costtype":4},"options":")" +
-                                 Web::getOptionString(rules) + R"("})",
-                             &Web::doPrivyRoomInfo, 1);
+    const auto table = parse(
+        R"({"nick":"abc","roominfo":{"roomname":"x","costtype":4},"options":")" + Web::getOptionString(rules) + R"("})",
+        &Web::doPrivyRoomInfo, 1);
     EXPECT_EQ(table.options, rules);
     EXPECT_EQ(table.room.roomname, "abc");
     EXPECT_EQ(table.playConfig.privytype, 4);
     EXPECT_THAT(parse(R"({"options":"not Base64!"})", &Web::doPrivyJoin, 1).options, IsEmpty());
 
-    EXPECT_THAT(parse(R"({"abstract":[{"reportid":"r","tableid":5000000000,"time":0}]})", &Web::doPrivyRecordAbstract).abstracts,
+    EXPECT_THAT(parse(R"({"abstract":[{"reportid":"r","tableid":5000000000,"time":0}]})", &Web::doPrivyRecordAbstract)
+                    .abstracts,
                 ElementsAre(FieldsAre("r", "5000000000", "1970-01-01       08:00:00", IsEmpty())));
-    EXPECT_THAT(parse(R"({"detail":[{"time":60,"players":[{"score":-4},{}]}]})", &Web::doPrivyRecordDetail, "r").details,
-                ElementsAre(FieldsAre("08:01", ElementsAre(-4, 0))));
+    EXPECT_THAT(
+        parse(R"({"detail":[{"time":60,"players":[{"score":-4},{}]}]})", &Web::doPrivyRecordDetail, "r").details,
+        ElementsAre(FieldsAre("08:01", ElementsAre(-4, 0))));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(SandboxPlayTest, OneCallQuietsTheHall) {
     const auto popUps = [&] {
         logIn();
         const auto sign = ask(&Web::doGetSignInfo).data;
-        return std::vector{ask(&Web::doNewPlayerGiftBagInfo).info.newPlayer, ask(&Web::doSevenDaysGiftBagInfo).code == 0,
+        return std::vector{ask(&Web::doNewPlayerGiftBagInfo).info.newPlayer,
+                           ask(&Web::doSevenDaysGiftBagInfo).code == 0,
                            sign.signdetail.empty() || sign.signdetail.back() != 10,
                            ask(&Web::doGetActivityInfo, ActivityRequest::PopUp).popup != 0};
     };

@@ -129,8 +129,8 @@ TEST_F(WebProxyTest, TheLogKeepsNoSecrets) {
     ask(&WebManager::doGetBindPhoneCode, "13800000000");
     ask(&WebManager::doPropBuy, "prop_1010", 2);
 
-    for (const std::string secret : {"device-1", "abc123", "secret1", "430100190001010012", "ZhangSan", "13800000000",
-                                     login.sessionKey.c_str()}) {
+    for (const std::string secret :
+         {"device-1", "abc123", "secret1", "430100190001010012", "ZhangSan", "13800000000", login.sessionKey.c_str()}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
     EXPECT_THAT(log, HasSubstr("WebProxy::send >>> Data=productid=prop_1010&num=2\n"));

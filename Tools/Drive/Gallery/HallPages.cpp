@@ -44,8 +44,15 @@ void becomeVeteran() {
     me.nickName = "湘江麻友";
     me.mobile = "13800000000";
     users.updateUserInfo(me);
-    users.updateGameInfo({.userId = me.userId, .score = 1860, .money = 128600, .games = 96, .wins = 41, .losses = 48,
-                          .draws = 7, .escapes = 2, .charm = 35});
+    users.updateGameInfo({.userId = me.userId,
+                          .score = 1860,
+                          .money = 128600,
+                          .games = 96,
+                          .wins = 41,
+                          .losses = 48,
+                          .draws = 7,
+                          .escapes = 2,
+                          .charm = 35});
     model<RemoteModel>().setIsGuest(false);
 }
 
@@ -73,8 +80,8 @@ void showPlayerCard(bool isAnothers) {
 }
 
 void showUpdate(Driver&) {
-    runningScene()->add(make<CheckUpdateDialog>(
-        ClientUpdate{"1、新增私人场，约上好友随时开局\n2、结算画面更清晰\n3、修复了若干问题", "1.2.0", "https://example.com/zozi"}));
+    runningScene()->add(make<CheckUpdateDialog>(ClientUpdate{
+        "1、新增私人场，约上好友随时开局\n2、结算画面更清晰\n3、修复了若干问题", "1.2.0", "https://example.com/zozi"}));
 }
 
 const GalleryPages pages{
@@ -84,24 +91,48 @@ const GalleryPages pages{
     {"hall-small-games", showSmallGames},
     {"hall-rooms", showRooms},
     {"hall-roredi", showRoreDiHall},
-    {"hall-roredi-more", [](Driver& game) { showRoreDiHall(game); game.tap("button/btn_more_playtype.png"); }},
-    {"hall-privy-panel", [](Driver&) { appView->getLayer(LAYER::Dialogs)->add(make<EnterPrivyPanel>(), {.at = {480, 160}}); }},
+    {"hall-roredi-more",
+     [](Driver& game) {
+         showRoreDiHall(game);
+         game.tap("button/btn_more_playtype.png");
+     }},
+    {"hall-privy-panel",
+     [](Driver&) {
+         appView->getLayer(LAYER::Dialogs)->add(make<EnterPrivyPanel>(), {.at = {480, 160}});
+     }},
     {"hall-settings", [](Driver& game) { game.tap("button/btn_setting.png"); }},
-    {"hall-settings-table", [](Driver&) { appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game)); }},
+    {"hall-settings-table",
+     [](Driver&) { appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game)); }},
     {"hall-update", showUpdate},
     {"hall-server", [](Driver&) { dispatchEvent(NTF_CHANGE_SERVER); }},
     {"hall-help-rules", [](Driver&) { dispatchEvent(NTF_SHOW_HELP, HelpPage::Rules); }},
-    {"hall-help-hands", [](Driver& game) { game.tap("button/btn_help.png"); game.tap("牌型介绍"); }},
+    {"hall-help-hands",
+     [](Driver& game) {
+         game.tap("button/btn_help.png");
+         game.tap("牌型介绍");
+     }},
     {"hall-help-levels", [](Driver&) { dispatchEvent(NTF_SHOW_HELP, HelpPage::Levels); }},
     {"hall-help-about", [](Driver&) { dispatchEvent(NTF_SHOW_HELP, HelpPage::About); }},
     {"hall-help-faq", [](Driver&) { dispatchEvent(NTF_HELP_USER_CLICK, HELP_EVENT_TYPE::CommonProblems); }},
     {"hall-help-playing-method", [](Driver&) { appView->addTo(LAYER::Dialogs, make<PlayingMethodDialog>()); }},
     {"hall-user-guest", [](Driver&) { dispatchEvent(NTF_SHOW_USERCENTER, UserCenterPage::Info); }},
     {"hall-user-info", showUserCenter},
-    {"hall-user-edit", [](Driver& game) { showUserCenter(game); game.tap("修  改"); }},
-    {"hall-user-faces", [](Driver& game) { showUserCenter(game); game.tap("点击更换头像"); }},
+    {"hall-user-edit",
+     [](Driver& game) {
+         showUserCenter(game);
+         game.tap("修  改");
+     }},
+    {"hall-user-faces",
+     [](Driver& game) {
+         showUserCenter(game);
+         game.tap("点击更换头像");
+     }},
     {"hall-user-bag", showBag},
-    {"hall-user-bag-timed", [](Driver& game) { showBag(game); game.tap("icon/icon_remaind_time.png"); }},
+    {"hall-user-bag-timed",
+     [](Driver& game) {
+         showBag(game);
+         game.tap("icon/icon_remaind_time.png");
+     }},
     {"hall-card-own", [](Driver&) { showPlayerCard(false); }},
     {"hall-card-other", [](Driver&) { showPlayerCard(true); }},
 };

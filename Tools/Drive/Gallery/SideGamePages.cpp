@@ -38,7 +38,8 @@ void openMammon(Driver& game, int pot) {
 
 void openGuessPanel(const QYNEXTGUESSCARD& running = {}) {
     auto& guesses = model<GuessCardsModel>();
-    guesses.updateData({{.type = GUESS_CARDS_TYPE::TenOfASuit, .nums = {200, 1000}, .totals = {10, 20}, .mul = 1000}}, running);
+    guesses.updateData({{.type = GUESS_CARDS_TYPE::TenOfASuit, .nums = {200, 1000}, .totals = {10, 20}, .mul = 1000}},
+                       running);
     guesses.setFreeCntLeft(1);
     guesses.setFreeCntUsed(1);
     appView->registerMediator("GuessCardsMediator");
@@ -67,7 +68,8 @@ const GalleryPages pages{
      }},
     {"guess-picture",
      [](Driver&) {
-         appView->addTo(LAYER::Dialogs, GuessCardScreenShots::screenShots(16000, "4个对子", {0, 0, 2, 3, 3, 5, 6, 6, 7, 8, 8, 17, 18}));
+         appView->addTo(LAYER::Dialogs,
+                        GuessCardScreenShots::screenShots(16000, "4个对子", {0, 0, 2, 3, 3, 5, 6, 6, 7, 8, 8, 17, 18}));
      }},
     {"lottery-board", [](Driver& game) { openBoard(game); }},
     {"lottery-automatic",

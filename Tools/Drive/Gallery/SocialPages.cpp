@@ -4,10 +4,10 @@
 #include "Shared/Events/MailEvents.h"
 #include "Social/Chat/ChatHornDialog.h"
 #include "Social/Chat/ShowChatLayer.h"
-#include "UI/Dialogs/HornPrivyInviteDialog.h"
 #include "Social/Invite/InvitedActivationDialog.h"
 #include "Social/Model/ChatModel.h"
 #include "Tools/Drive/Gallery.h"
+#include "UI/Dialogs/HornPrivyInviteDialog.h"
 
 namespace {
 

@@ -26,8 +26,8 @@ struct Pattern {
 
 // By the number of the type.
 const std::map<int, Pattern> kPatterns{
-    {1, {&Shape::pairs, 3, 2}},       {2, {&Shape::pairs, 4, 8}},        {3, {&Shape::pairs, 5, 80}},
-    {4, {&Shape::triplets, 1, 5}},    {5, {&Shape::triplets, 2, 100}},   {6, {&Shape::longestSuit, 7, 3}},
+    {1, {&Shape::pairs, 3, 2}},        {2, {&Shape::pairs, 4, 8}},        {3, {&Shape::pairs, 5, 80}},
+    {4, {&Shape::triplets, 1, 5}},     {5, {&Shape::triplets, 2, 100}},   {6, {&Shape::longestSuit, 7, 3}},
     {7, {&Shape::longestSuit, 8, 10}}, {8, {&Shape::longestSuit, 9, 50}}, {9, {&Shape::longestSuit, 10, 300}},
 };
 const std::vector kStakes{2, 10, 200};

@@ -80,7 +80,8 @@ void Hand::awaitAnswer() {
     const int seat = m_question->seat;
     const bool isTurn = m_question->offer.contains(Token::Discard);
     const bool hasNoChoice = m_isLocked[seat] && !m_question->offer.contains(Token::Win);
-    if (hasNoChoice || m_table.isAutomatic(seat)) return pause(kThinkingTime, [this, seat] { answer(seat, automaticMove()); });
+    if (hasNoChoice || m_table.isAutomatic(seat))
+        return pause(kThinkingTime, [this, seat] { answer(seat, automaticMove()); });
 
     pause(m_table.room()[isTurn ? "play_time" : "selecttime"].integer() + kGrace, [this, seat] {
         if (!m_isLocked[seat]) m_table.setTrusteeship(seat, true);
@@ -90,7 +91,8 @@ void Hand::awaitAnswer() {
 
 Move Hand::automaticMove() const {
     const auto& [seat, offer, then] = *m_question;
-    if (offer.contains(Token::Win) || (!m_isLocked[seat] && !m_table.keepsHand(seat))) return robotMove(offer, m_seats[seat]);
+    if (offer.contains(Token::Win) || (!m_isLocked[seat] && !m_table.keepsHand(seat)))
+        return robotMove(offer, m_seats[seat]);
     if (!offer.contains(Token::Discard)) return {Token::Pass};
     return m_drawn == kNoTile ? robotMove({{Token::Discard, {}}}, m_seats[seat]) : Move{Token::Discard, m_drawn};
 }
@@ -149,14 +151,16 @@ void Hand::takeTurn(int seat, int drawn, bool mayDeclare) {
     m_current = seat;
     m_drawn = drawn;
     Offer offer{{Token::Discard, {}}};
-    if (mayDeclare && winsWith(m_seats[seat], kNoTile, true)) offer[Token::Win] = {drawn == kNoTile ? m_seats[seat].hand.back() : drawn};
+    if (mayDeclare && winsWith(m_seats[seat], kNoTile, true))
+        offer[Token::Win] = {drawn == kNoTile ? m_seats[seat].hand.back() : drawn};
     if (mayDeclare && !m_isLocked[seat] && wallSize() > 2) offerKongs(offer, m_seats[seat]);
 
     ask(seat, std::move(offer), [=, this](const Move& move) {
         switch (move.kind) {
             case Token::Pass: return takeTurn(seat, drawn, false);
             case Token::Discard: return discard(seat, m_isLocked[seat] ? drawn : move.tile);
-            case Token::Win: return win({{seat, {drawn}}}, drawn == kNoTile ? CS_WIN_TYPE::Heavenly : CS_WIN_TYPE::SelfDrawn);
+            case Token::Win:
+                return win({{seat, {drawn}}}, drawn == kNoTile ? CS_WIN_TYPE::Heavenly : CS_WIN_TYPE::SelfDrawn);
             default: return kong(seat, move, false);
         }
     });
@@ -175,9 +179,8 @@ void Hand::discard(int seat, int tile) {
 void Hand::askHaiDi(int firstSeat, int turn) {
     if (turn == kChangShaSeats) return finish(emptyOutcome());
     const int seat = seatAfter(firstSeat, turn);
-    ask(seat, {{Token::HaiDi, {}}}, [=, this](const Move& move) {
-        move.kind == Token::HaiDi ? takeHaiDi(seat) : askHaiDi(firstSeat, turn + 1);
-    });
+    ask(seat, {{Token::HaiDi, {}}},
+        [=, this](const Move& move) { move.kind == Token::HaiDi ? takeHaiDi(seat) : askHaiDi(firstSeat, turn + 1); });
 }
 
 void Hand::takeHaiDi(int seat) {
@@ -187,7 +190,8 @@ void Hand::takeHaiDi(int seat) {
     m_isLocked[seat] = true;
     const int tile = draw(seat);
     pause(kHaiDiShowTime, [=, this] {
-        winsWith(m_seats[seat], kNoTile, true) ? win({{seat, {tile}}}, CS_WIN_TYPE::HaiDiDraw) : takeTurn(seat, tile, false);
+        winsWith(m_seats[seat], kNoTile, true) ? win({{seat, {tile}}}, CS_WIN_TYPE::HaiDiDraw)
+                                               : takeTurn(seat, tile, false);
     });
 }
 

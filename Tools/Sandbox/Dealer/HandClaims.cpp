@@ -32,7 +32,8 @@ std::vector<CS_HU_TYPE> patternsOf(const SeatTiles& seat, int tile, CS_WIN_TYPE 
     auto patterns = CSMJCardUtil::GetHuType(hand, seat.pongs, seat.kongs, seat.chows, isSelfDrawn(way));
     if (way < CS_WIN_TYPE::Heavenly) return patterns;
     std::erase(patterns, CS_HU_TYPE::Plain);
-    patterns.push_back(CS_HU_TYPE{static_cast<int>(CS_HU_TYPE::Heavenly) + static_cast<int>(way) - static_cast<int>(CS_WIN_TYPE::Heavenly)});
+    patterns.push_back(CS_HU_TYPE{static_cast<int>(CS_HU_TYPE::Heavenly) + static_cast<int>(way) -
+                                  static_cast<int>(CS_WIN_TYPE::Heavenly)});
     return patterns;
 }
 
@@ -75,7 +76,8 @@ void Hand::honour(const Claims& claims, const Tiles& tiles, CS_WIN_TYPE way) {
     }
     if (!winners.empty()) return win(winners, way);
 
-    auto [seat, move] = *std::ranges::max_element(claims, {}, [](const auto& claim) { return rankOf(claim.second.kind); });
+    auto [seat, move] =
+        *std::ranges::max_element(claims, {}, [](const auto& claim) { return rankOf(claim.second.kind); });
     if (move.kind == Token::Chow) move.tile = claimsOf(seat, tiles, way).at(Token::Chow).front();
     m_seats[m_current].deleteOut(move.tile);
     move.kind == Token::Pong || move.kind == Token::Chow ? meld(seat, move) : kong(seat, move, true);
@@ -161,7 +163,8 @@ void Hand::win(const std::map<int, Tiles>& winningTiles, CS_WIN_TYPE way) {
     const int firstTile = winningTiles.begin()->second.front();
 
     // From here on a hand is held without its winning tile, as it is shown.
-    if (way == CS_WIN_TYPE::SelfDrawn || way == CS_WIN_TYPE::HaiDiDraw) game::removeFirst(m_seats[m_current].hand, firstTile);
+    if (way == CS_WIN_TYPE::SelfDrawn || way == CS_WIN_TYPE::HaiDiDraw)
+        game::removeFirst(m_seats[m_current].hand, firstTile);
     if (way == CS_WIN_TYPE::RobbedKong) {
         m_seats[m_current].deleteKong(firstTile);
         m_seats[m_current].pongs.push_back(firstTile);
@@ -182,8 +185,10 @@ void Hand::catchBirds(Outcome& outcome, int firstWinner, int winningTile) {
     outcome.birdCatcher = firstWinner;
     outcome.birds.assign(m_wall.begin(), m_wall.begin() + std::min(kBirds, wallSize()));
     m_wall.erase(m_wall.begin(), m_wall.begin() + std::ssize(outcome.birds));
-    if (outcome.way == CS_WIN_TYPE::HaiDiDraw || outcome.way == CS_WIN_TYPE::HaiDiDiscard) outcome.birds = {winningTile};
-    for (const int bird : outcome.birds) outcome.birdsBySeat[CSMJCardUtil::GetBirdSeat(bird, firstWinner)].push_back(bird);
+    if (outcome.way == CS_WIN_TYPE::HaiDiDraw || outcome.way == CS_WIN_TYPE::HaiDiDiscard)
+        outcome.birds = {winningTile};
+    for (const int bird : outcome.birds)
+        outcome.birdsBySeat[CSMJCardUtil::GetBirdSeat(bird, firstWinner)].push_back(bird);
 }
 
 void Hand::finish(Outcome outcome) {

@@ -96,7 +96,8 @@ RoomInfo roomInfoOf(const Json& room) {
     info.set_roomname(room["roomname"].text());
     for (const auto& [name, value] : room.members()) {
         const auto* field = RoomInfo::descriptor()->FindFieldByName(name);
-        if (field && field->cpp_type() == field->CPPTYPE_INT32) RoomInfo::GetReflection()->SetInt32(&info, field, value.integer());
+        if (field && field->cpp_type() == field->CPPTYPE_INT32)
+            RoomInfo::GetReflection()->SetInt32(&info, field, value.integer());
     }
     return info;
 }
@@ -132,7 +133,8 @@ void addEvent(NTFTableEvent& events, TableEvent type, std::int64_t user, const g
 }
 
 void countPoints(Outcome& outcome, int banker) {
-    const auto lines = config::getPlayerResultList(banker, outcome.firer, outcome.handWins, outcome.wins, outcome.birdsBySeat, outcome.firer == kNoSeat);
+    const auto lines = config::getPlayerResultList(banker, outcome.firer, outcome.handWins, outcome.wins,
+                                                   outcome.birdsBySeat, outcome.firer == kNoSeat);
     outcome.winPoints = CSMJCardUtil::getPlayerResultNum(lines);
     outcome.handWinPoints = CSMJCardUtil::getPlayerHandHuNum(lines);
     for (int seat = 0; seat < kChangShaSeats; ++seat) {

@@ -10,7 +10,18 @@ namespace sandbox {
 using Tiles = std::vector<int>;
 
 // What the server may let a seat do, by its number on the wire.
-enum class Token { Discard = 1, Draw = 2, Win = 3, Pong = 4, Kong = 5, Chow = 6, Pass = 7, HandWin = 8, KongYao = 9, HaiDi = 11 };
+enum class Token {
+    Discard = 1,
+    Draw = 2,
+    Win = 3,
+    Pong = 4,
+    Kong = 5,
+    Chow = 6,
+    Pass = 7,
+    HandWin = 8,
+    KongYao = 9,
+    HaiDi = 11
+};
 
 // The tokens granted to one seat, each with the tiles that it may be used on.
 using Offer = std::map<Token, Tiles>;

@@ -51,7 +51,8 @@ Response Routes::answer(const Request& request, World& world, const std::string&
 Response Routes::run(const Route& route, const Request& request, World& world, const std::string& site) {
     const std::string session = sessionOf(request);
     Call call{request, world, world.findPlayer(&Player::session, session)};
-    const Json reply = call.player || route.isOpen ? route.handler(call) : refusal(kNotLoggedIn, "登录已失效，请重新登录");
+    const Json reply =
+        call.player || route.isOpen ? route.handler(call) : refusal(kNotLoggedIn, "登录已失效，请重新登录");
 
     Response response;
     response.body = withSite(Json{{"code", 0}}.with(reply).dump(), site);

@@ -18,9 +18,9 @@ constexpr size_t kWorkers = 12;
 
 Routes allRoutes(const std::string& resourceFolder) {
     Routes routes;
-    for (const auto add : {addAccountRoutes, addActivityRoutes, addExchangeRoutes, addInviteRoutes, addMailRoutes,
-                           addMatchRoutes, addRoomRoutes, addSecurityRoutes, addShopRoutes, addSideGameRoutes,
-                           addSignRoutes, addWelfareRoutes}) {
+    for (const auto add :
+         {addAccountRoutes, addActivityRoutes, addExchangeRoutes, addInviteRoutes, addMailRoutes, addMatchRoutes,
+          addRoomRoutes, addSecurityRoutes, addShopRoutes, addSideGameRoutes, addSignRoutes, addWelfareRoutes}) {
         add(routes);
     }
     routes.folder("/res/", resourceFolder);
@@ -53,8 +53,8 @@ public:
     Implementation(World& world, int port, const std::string& resourceFolder)
         : m_world(world), m_routes(allRoutes(resourceFolder)) {
         configure();
-        const int bound = port == 0 ? m_server.bind_to_any_port(kLoopback)
-                                    : (m_server.bind_to_port(kLoopback, port) ? port : -1);
+        const int bound =
+            port == 0 ? m_server.bind_to_any_port(kLoopback) : (m_server.bind_to_port(kLoopback, port) ? port : -1);
         if (bound < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
         host = std::string(kLoopback) + ":" + std::to_string(bound);
         m_listener = std::thread([this] { m_server.listen_after_bind(); });

@@ -2,17 +2,17 @@
 #include "Hall/Entry/HallController.h"
 #include "Hall/Entry/HallMediator.h"
 #include "Hall/Errors/ErrorMediators.h"
+#include "Hall/Help/HallHelpMediator.h"
 #include "Hall/Model/PreloadModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/Navigation/NavigateMediator.h"
+#include "Hall/PlayType/PlayTypeActivityMediator.h"
 #include "Hall/PlayType/PlayTypeMediator.h"
 #include "Hall/Rooms/GameRoomMediator.h"
-#include "Hall/Help/HallHelpMediator.h"
-#include "Hall/PlayType/PlayTypeActivityMediator.h"
-#include "Hall/UserCenter/UserCenterMediator.h"
-#include "Hall/UserCenter/ChangeFaceMediator.h"
 #include "Hall/Splash/PreloadController.h"
 #include "Hall/Splash/SplashMediator.h"
+#include "Hall/UserCenter/ChangeFaceMediator.h"
+#include "Hall/UserCenter/UserCenterMediator.h"
 
 void listHallFeature(Catalog& catalog) {
     catalog.model<PreloadModel>();

@@ -103,19 +103,35 @@ bool WebManager::doCheckVersion(WebCallback<WebResult> callback) {
 }
 
 bool WebManager::doGuestLogin(WebCallback<LoginResult> callback) {
-    return send<GuestLoginCommand>(std::move(callback), {{"deviceid", m_deviceId}, {"ver", LOGIC_VERSION}, {"channelid", CHANNEL_TYPE}, {"regenerate", 0}, {"verdata", version::getVersionParameter()}});
+    return send<GuestLoginCommand>(std::move(callback), {{"deviceid", m_deviceId},
+                                                         {"ver", LOGIC_VERSION},
+                                                         {"channelid", CHANNEL_TYPE},
+                                                         {"regenerate", 0},
+                                                         {"verdata", version::getVersionParameter()}});
 }
 
-bool WebManager::doCommonLogin(const std::string& user, const std::string& password, WebCallback<LoginResult> callback) {
-    return send<CommonLoginCommand>(std::move(callback), {{"user", user}, {"passwd", password}, {"idtype", kIdType}, {"passtype", kPassType}, {"deviceid", m_deviceId}, {"ver", LOGIC_VERSION}, {"channelid", CHANNEL_TYPE}, {"verdata", version::getVersionParameter()}});
+bool WebManager::doCommonLogin(const std::string& user, const std::string& password,
+                               WebCallback<LoginResult> callback) {
+    return send<CommonLoginCommand>(std::move(callback), {{"user", user},
+                                                          {"passwd", password},
+                                                          {"idtype", kIdType},
+                                                          {"passtype", kPassType},
+                                                          {"deviceid", m_deviceId},
+                                                          {"ver", LOGIC_VERSION},
+                                                          {"channelid", CHANNEL_TYPE},
+                                                          {"verdata", version::getVersionParameter()}});
 }
 
 bool WebManager::doRegist(const std::string& user, const std::string& password, WebCallback<WebResult> callback) {
-    return send<RegistCommand>(std::move(callback), {{"user", user}, {"passwd", password}, {"idtype", kIdType}, {"deviceid", m_deviceId}, {"passtype", kPassType}});
+    return send<RegistCommand>(
+        std::move(callback),
+        {{"user", user}, {"passwd", password}, {"idtype", kIdType}, {"deviceid", m_deviceId}, {"passtype", kPassType}});
 }
 
-bool WebManager::doGuestUpgrade(const std::string& user, const std::string& password, WebCallback<GuestUpgradeResult> callback) {
-    return send<GuestUpgradeCommand>(std::move(callback), {{"user", user}, {"passwd", password}, {"passtype", kPassType}});
+bool WebManager::doGuestUpgrade(const std::string& user, const std::string& password,
+                                WebCallback<GuestUpgradeResult> callback) {
+    return send<GuestUpgradeCommand>(std::move(callback),
+                                     {{"user", user}, {"passwd", password}, {"passtype", kPassType}});
 }
 
 bool WebManager::doNewPlayerGiftBagInfo(WebCallback<NewPlayerGiftBagResult> callback) {

@@ -9,7 +9,9 @@ constexpr int kPrizeContactType = 1;
 void addItem(QYCOMPETITIONCOSTCFG& items, const JsonReader& from) {
     switch (const PropType type = from("type")) {
         case PropType::Counted: items.props.push_back({.id = from("id"), .num = from("num"), .type = type}); break;
-        case PropType::Timed: items.props.push_back({.id = from("id"), .type = type, .timeLeft = from("timeleft")}); break;
+        case PropType::Timed:
+            items.props.push_back({.id = from("id"), .type = type, .timeLeft = from("timeleft")});
+            break;
         case PropType::Ticket: items.tickets.push_back(readTicket(from, "timeleft")); break;
         case PropType::Described:
             items.goods.push_back({.num = from("num"), .type = type, .iconUrl = from("iconurl"), .name = from("name")});
@@ -131,8 +133,14 @@ bool WebManager::doGetParticipantInfo(UserId userId, WebCallback<ParticipantInfo
     return send<ParticipantInfoCommand>(std::move(callback), {{"type", kPrizeContactType}, {"userid", userId}});
 }
 
-bool WebManager::doSaveParticipantInfo(const QYPARTICIPANTINFO& info, WebCallback<ParticipantInfoEnterResult> callback) {
-    return send<ParticipantInfoEnterCommand>(std::move(callback), {{"type", kPrizeContactType}, {"userid", info.userid}, {"name", info.name}, {"tel", info.tel}, {"address", info.address}, {"postalcode", info.postalcode}});
+bool WebManager::doSaveParticipantInfo(const QYPARTICIPANTINFO& info,
+                                       WebCallback<ParticipantInfoEnterResult> callback) {
+    return send<ParticipantInfoEnterCommand>(std::move(callback), {{"type", kPrizeContactType},
+                                                                   {"userid", info.userid},
+                                                                   {"name", info.name},
+                                                                   {"tel", info.tel},
+                                                                   {"address", info.address},
+                                                                   {"postalcode", info.postalcode}});
 }
 
 bool WebManager::doGetDuelMatchConfig(WebCallback<DuelMatchConfigResult> callback) {

@@ -60,7 +60,8 @@ using ExchangeTicketConfigCommand = Get<"/ticket/cfg", ExchangeTicketConfigResul
 using ExchangeMoneyByTicketCommand = Spend<"/ticket/money/deliver", ExchangeMoneyByTicketResult, parseExchangeResult>;
 using ExchangeFeeByTicketCommand = Spend<"/ticket/fee/deliver", ExchangeFeeByTicketResult, parseExchangeResult>;
 using ExchangePropByTicketCommand = Spend<"/ticket/prop/deliver", ExchangePropByTicketResult, parseExchangeResult>;
-using ExchangeMatterByTicketCommand = Spend<"/ticket/realoject/deliver", ExchangeMatterByTicketResult, parseExchangeResult>;
+using ExchangeMatterByTicketCommand =
+    Spend<"/ticket/realoject/deliver", ExchangeMatterByTicketResult, parseExchangeResult>;
 using ExchangeChipByMoneyCommand = Spend<"/ticket/dou2prop/deliver", ExchangeChipByMoneyResult, parseExchangeResult>;
 using ExchangeRecordCommand = Get<"/ticket/exchange/record", ExchangeRecordResult, readOrders>;
 using ExchangeDisplayInfoCommand = Post<"/ticket/exchange/info", ExchangeDisplayInfoResult, readTicker>;
@@ -75,19 +76,24 @@ bool WebManager::doExchangeMoneyByTicket(int num, WebCallback<ExchangeMoneyByTic
     return send<ExchangeMoneyByTicketCommand>(std::move(callback), {{"num", num}});
 }
 
-bool WebManager::doExchangeFeeByTicket(const std::string& goodsId, const std::string& mobile, const std::string& orderId, WebCallback<ExchangeFeeByTicketResult> callback) {
-    return send<ExchangeFeeByTicketCommand>(std::move(callback), {{"goodsid", goodsId}, {"mobile", mobile}, {"orderid", orderId}});
+bool WebManager::doExchangeFeeByTicket(const std::string& goodsId, const std::string& mobile,
+                                       const std::string& orderId, WebCallback<ExchangeFeeByTicketResult> callback) {
+    return send<ExchangeFeeByTicketCommand>(std::move(callback),
+                                            {{"goodsid", goodsId}, {"mobile", mobile}, {"orderid", orderId}});
 }
 
-bool WebManager::doExchangePropByTicket(const std::string& goodsId, int num, WebCallback<ExchangePropByTicketResult> callback) {
+bool WebManager::doExchangePropByTicket(const std::string& goodsId, int num,
+                                        WebCallback<ExchangePropByTicketResult> callback) {
     return send<ExchangePropByTicketCommand>(std::move(callback), {{"goodsid", goodsId}, {"num", num}});
 }
 
-bool WebManager::doExchangeMatterByTicket(const std::string& goodsId, WebCallback<ExchangeMatterByTicketResult> callback) {
+bool WebManager::doExchangeMatterByTicket(const std::string& goodsId,
+                                          WebCallback<ExchangeMatterByTicketResult> callback) {
     return send<ExchangeMatterByTicketCommand>(std::move(callback), {{"goodsid", goodsId}});
 }
 
-bool WebManager::doExchangePropByMoney(const std::string& goodsId, int num, WebCallback<ExchangeChipByMoneyResult> callback) {
+bool WebManager::doExchangePropByMoney(const std::string& goodsId, int num,
+                                       WebCallback<ExchangeChipByMoneyResult> callback) {
     return send<ExchangeChipByMoneyCommand>(std::move(callback), {{"goodsid", goodsId}, {"num", num}});
 }
 

@@ -49,7 +49,8 @@ using WeChatGetOrderCommand = Get<"/pay/wechat/getorder", WeChatGetOrderResult, 
 using PayDeliverCommand = Post<"/pay/purchase_deliver", PayDeliverResult, parseDeliverResult>;
 using CheckFirstPurchaseCommand = Get<"/firstcharge/check", CheckFirstPurchaseResult, readFirstPurchaseStatus>;
 using FirstPurchaseInfoCommand = Get<"/firstcharge/info", FirstPurchaseInfoResult, readFirstPurchaseOffer>;
-using BrokenFirstPurchaseInfoCommand = Post<"/firstcharge/bankrupt/check", BrokenFirstPurchaseInfoResult, readBrokeOffer>;
+using BrokenFirstPurchaseInfoCommand =
+    Post<"/firstcharge/bankrupt/check", BrokenFirstPurchaseInfoResult, readBrokeOffer>;
 
 }  // namespace
 
@@ -57,7 +58,8 @@ bool WebManager::doGetAliOrder(const std::string& productId, WebCallback<AliGetO
     return send<AliGetOrderCommand>(std::move(callback), {{"productid", productId}});
 }
 
-bool WebManager::doGetWeChatOrder(const std::string& productId, const std::string& appId, WebCallback<WeChatGetOrderResult> callback) {
+bool WebManager::doGetWeChatOrder(const std::string& productId, const std::string& appId,
+                                  WebCallback<WeChatGetOrderResult> callback) {
     return send<WeChatGetOrderCommand>(std::move(callback), {{"productid", productId}, {"appid", appId}});
 }
 

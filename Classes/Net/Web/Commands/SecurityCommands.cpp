@@ -36,13 +36,17 @@ using RealNameCommand = Post<"/realname/auth", RealNameResult, readRealName>;
 using MobileBindVerifyCodeCommand = Post<"/safe/mobile/bind/verifycode">;
 using MobileBindValidateCommand = Post<"/safe/mobile/bind/validate", MobileBindValidateResult, withTime<readPhone>>;
 using MobileUnBindVerifyCodeCommand = Post<"/safe/mobile/unbind/verifycode">;
-using MobileUnBindValidateCommand = Post<"/safe/mobile/unbind/validate", MobileUnBindValidateResult, withTime<readPhone>>;
+using MobileUnBindValidateCommand =
+    Post<"/safe/mobile/unbind/validate", MobileUnBindValidateResult, withTime<readPhone>>;
 using EmailBindVerifyCodeCommand = Post<"/safe/emailbox/bind/verifycode", EmailBindVerifyCodeResult, readEmail>;
 using EmailBindValidateCommand = Post<"/safe/emailbox/bind/validate", EmailBindValidateResult, withTime<readEmail>>;
 using EmailUnBindVerifyCodeCommand = Post<"/safe/emailbox/unbind/verifycode", EmailUnBindVerifyCodeResult, readEmail>;
-using EmailUnBindValidateCommand = Post<"/safe/emailbox/unbind/validate", EmailUnbindValidateResult, withTime<readNothing>>;
-using MobileResetPWDVerifyCodeCommand = Post<"/safe/mobile/findpwd/verifycode", MobileResetPWDVerifyCodeResult, readPhone>;
-using MobileResetPWDValidateCommand = Post<"/safe/mobile/findpwd/forgetpwd", MobileResetPWDValidateResult, withAuthCode<readPhone>>;
+using EmailUnBindValidateCommand =
+    Post<"/safe/emailbox/unbind/validate", EmailUnbindValidateResult, withTime<readNothing>>;
+using MobileResetPWDVerifyCodeCommand =
+    Post<"/safe/mobile/findpwd/verifycode", MobileResetPWDVerifyCodeResult, readPhone>;
+using MobileResetPWDValidateCommand =
+    Post<"/safe/mobile/findpwd/forgetpwd", MobileResetPWDValidateResult, withAuthCode<readPhone>>;
 using MobileBoxResetPWDCommand = Post<"/safe/mobile/findpwd/resetpwd">;
 using EmailBoxFindPWDVerifyCodeCommand = Post<"/safe/emailbox/findpwd/verifycode", EmailBoxVerifyCodeResult, readEmail>;
 using EmailBoxFindPWDCommand = Post<"/safe/emailbox/findpwd/forgetpwd", EmailBoxFindPWDResult, withAuthCode<readEmail>>;
@@ -62,7 +66,8 @@ bool WebManager::doGetBindPhoneCode(const std::string& telnum, WebCallback<WebRe
     return send<MobileBindVerifyCodeCommand>(std::move(callback), {{"telnum", telnum}});
 }
 
-bool WebManager::doBindPhone(const std::string& telnum, const std::string& code, WebCallback<MobileBindValidateResult> callback) {
+bool WebManager::doBindPhone(const std::string& telnum, const std::string& code,
+                             WebCallback<MobileBindValidateResult> callback) {
     return send<MobileBindValidateCommand>(std::move(callback), {{"telnum", telnum}, {"verifycode", code}});
 }
 
@@ -70,7 +75,8 @@ bool WebManager::doGetUnbindPhoneCode(const std::string& telnum, WebCallback<Web
     return send<MobileUnBindVerifyCodeCommand>(std::move(callback), {{"telnum", telnum}});
 }
 
-bool WebManager::doUnbindPhone(const std::string& telnum, const std::string& code, WebCallback<MobileUnBindValidateResult> callback) {
+bool WebManager::doUnbindPhone(const std::string& telnum, const std::string& code,
+                               WebCallback<MobileUnBindValidateResult> callback) {
     return send<MobileUnBindValidateCommand>(std::move(callback), {{"telnum", telnum}, {"verifycode", code}});
 }
 
@@ -78,7 +84,8 @@ bool WebManager::doGetBindEmailCode(const std::string& email, WebCallback<EmailB
     return send<EmailBindVerifyCodeCommand>(std::move(callback), {{"email", email}});
 }
 
-bool WebManager::doBindEmail(const std::string& email, const std::string& code, WebCallback<EmailBindValidateResult> callback) {
+bool WebManager::doBindEmail(const std::string& email, const std::string& code,
+                             WebCallback<EmailBindValidateResult> callback) {
     return send<EmailBindValidateCommand>(std::move(callback), {{"email", email}, {"verifycode", code}});
 }
 
@@ -86,30 +93,45 @@ bool WebManager::doGetUnbindEmailCode(const std::string& email, WebCallback<Emai
     return send<EmailUnBindVerifyCodeCommand>(std::move(callback), {{"email", email}});
 }
 
-bool WebManager::doUnbindEmail(const std::string& email, const std::string& code, WebCallback<EmailUnbindValidateResult> callback) {
+bool WebManager::doUnbindEmail(const std::string& email, const std::string& code,
+                               WebCallback<EmailUnbindValidateResult> callback) {
     return send<EmailUnBindValidateCommand>(std::move(callback), {{"email", email}, {"verifycode", code}});
 }
 
-bool WebManager::doGetPhoneFindPwdCode(const std::string& telnum, WebCallback<MobileResetPWDVerifyCodeResult> callback) {
+bool WebManager::doGetPhoneFindPwdCode(const std::string& telnum,
+                                       WebCallback<MobileResetPWDVerifyCodeResult> callback) {
     return send<MobileResetPWDVerifyCodeCommand>(std::move(callback), {{"telnum", telnum}, {"gameid", TARVO_GAME_ID}});
 }
 
-bool WebManager::doPhoneFindPwdVerify(const std::string& telnum, const std::string& code, WebCallback<MobileResetPWDValidateResult> callback) {
-    return send<MobileResetPWDValidateCommand>(std::move(callback), {{"telnum", telnum}, {"verifycode", code}, {"gameid", TARVO_GAME_ID}});
+bool WebManager::doPhoneFindPwdVerify(const std::string& telnum, const std::string& code,
+                                      WebCallback<MobileResetPWDValidateResult> callback) {
+    return send<MobileResetPWDValidateCommand>(std::move(callback),
+                                               {{"telnum", telnum}, {"verifycode", code}, {"gameid", TARVO_GAME_ID}});
 }
 
-bool WebManager::doPhoneFindPwd(const std::string& telnum, const std::string& user, const std::string& newPassword, const std::string& authCode, WebCallback<WebResult> callback) {
-    return send<MobileBoxResetPWDCommand>(std::move(callback), {{"telnum", telnum}, {"user", user}, {"newpwd", newPassword}, {"authcode", authCode}, {"gameid", TARVO_GAME_ID}});
+bool WebManager::doPhoneFindPwd(const std::string& telnum, const std::string& user, const std::string& newPassword,
+                                const std::string& authCode, WebCallback<WebResult> callback) {
+    return send<MobileBoxResetPWDCommand>(std::move(callback), {{"telnum", telnum},
+                                                                {"user", user},
+                                                                {"newpwd", newPassword},
+                                                                {"authcode", authCode},
+                                                                {"gameid", TARVO_GAME_ID}});
 }
 
 bool WebManager::doGetEmailFindPwdCode(const std::string& email, WebCallback<EmailBoxVerifyCodeResult> callback) {
-    return send<EmailBoxFindPWDVerifyCodeCommand>(std::move(callback), {{"emailbox", email}, {"gameid", TARVO_GAME_ID}});
+    return send<EmailBoxFindPWDVerifyCodeCommand>(std::move(callback),
+                                                  {{"emailbox", email}, {"gameid", TARVO_GAME_ID}});
 }
 
-bool WebManager::doEmailFindPwdVerify(const std::string& email, const std::string& code, WebCallback<EmailBoxFindPWDResult> callback) {
-    return send<EmailBoxFindPWDCommand>(std::move(callback), {{"emailbox", email}, {"verifycode", code}, {"gameid", TARVO_GAME_ID}});
+bool WebManager::doEmailFindPwdVerify(const std::string& email, const std::string& code,
+                                      WebCallback<EmailBoxFindPWDResult> callback) {
+    return send<EmailBoxFindPWDCommand>(std::move(callback),
+                                        {{"emailbox", email}, {"verifycode", code}, {"gameid", TARVO_GAME_ID}});
 }
 
-bool WebManager::doEmailFindPwd(const std::string& email, const std::string& newPassword, const std::string& authCode, WebCallback<WebResult> callback) {
-    return send<EmailBoxResetPWDCommand>(std::move(callback), {{"emailbox", email}, {"newpwd", newPassword}, {"authcode", authCode}, {"gameid", TARVO_GAME_ID}});
+bool WebManager::doEmailFindPwd(const std::string& email, const std::string& newPassword, const std::string& authCode,
+                                WebCallback<WebResult> callback) {
+    return send<EmailBoxResetPWDCommand>(
+        std::move(callback),
+        {{"emailbox", email}, {"newpwd", newPassword}, {"authcode", authCode}, {"gameid", TARVO_GAME_ID}});
 }

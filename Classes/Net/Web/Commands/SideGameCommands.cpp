@@ -105,7 +105,8 @@ bool WebManager::doGetMammonConfig(WebCallback<MammonConfigResult> callback) {
 }
 
 bool WebManager::doMammonDeposit(const QYMAMMONDEPOSIT& deposit, WebCallback<MammonDepositResult> callback) {
-    return send<MammonDepositCommand>(std::move(callback), {{"roomid", deposit.roomid}, {"save_money", deposit.savemoney}});
+    return send<MammonDepositCommand>(std::move(callback),
+                                      {{"roomid", deposit.roomid}, {"save_money", deposit.savemoney}});
 }
 
 bool WebManager::doMammonDraw(MAMMON_TYPE grade, WebCallback<MammonDrawResult> callback) {

@@ -98,7 +98,8 @@ Json upgradeGuest(Call& call) {
 
 Json listUsers(Call& call, Json (*describe)(const Player&)) {
     Json users = Json::array();
-    for (const std::string& id : call.request.all("u")) users.push(describe(playerOrStranger(call.world, toNumber(id))));
+    for (const std::string& id : call.request.all("u"))
+        users.push(describe(playerOrStranger(call.world, toNumber(id))));
     return {{"users", users}};
 }
 

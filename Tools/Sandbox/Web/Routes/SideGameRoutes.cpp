@@ -88,7 +88,9 @@ bool isFreeSpinReady(const Call& call) {
 void addSideGameRoutes(Routes& routes) {
     routes.get("/bet/cfg", lotteryConfig);
     routes.post("/bet/bet", spin);
-    routes.get("/bet/record", [](Call& call) { return Json{{"record", Json::array(call.me().notes["spins"].items())}}; });
+    routes.get("/bet/record", [](Call& call) {
+        return Json{{"record", Json::array(call.me().notes["spins"].items())}};
+    });
     routes.get("/lobby/mammon/cfg", godOfWealthConfig);
     routes.post("/lobby/mammon/deposit", deposit);
     routes.post("/lobby/mammon/draw", drawFromPot);

@@ -11,7 +11,8 @@ constexpr int kResignsPerMonth = 5;
 // The player's sign-in sheet of the current month.
 class Sheet {
 public:
-    explicit Sheet(Call& call) : m_player(call.me()), m_date(dateOf(call.world.now())), m_notes(m_player.notes["sign"]) {
+    explicit Sheet(Call& call)
+        : m_player(call.me()), m_date(dateOf(call.world.now())), m_notes(m_player.notes["sign"]) {
         const int month = m_date.year * 12 + m_date.month;
         if (m_notes["month"].integer() != month) m_notes = {{"month", month}, {"days", Json::array()}};
         // The sign-in opens by itself until today is signed.
@@ -32,10 +33,10 @@ public:
 
     Json describe() const {
         const int run = runningDays();
-        const Json info{{"money", dailyBeans(run)},          {"tmoney", dailyBeans(isSigned(today()) ? run : run + 1)},
-                        {"signdays", signedDays()},          {"runningdays", run},
-                        {"resignleftday", resignsLeft()},    {"maxreward", milestonesReached()},
-                        {"signdetail", m_notes["days"]},     {"date", m_date.text}};
+        const Json info{{"money", dailyBeans(run)},       {"tmoney", dailyBeans(isSigned(today()) ? run : run + 1)},
+                        {"signdays", signedDays()},       {"runningdays", run},
+                        {"resignleftday", resignsLeft()}, {"maxreward", milestonesReached()},
+                        {"signdetail", m_notes["days"]},  {"date", m_date.text}};
         return {{"signinfo", info}, {"moneylist", m_config["moneylist"]}};
     }
 
