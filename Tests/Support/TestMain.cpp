@@ -43,8 +43,3 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanRoom>().release());
     return RUN_ALL_TESTS();
 }
-
-// The font libraries keep their caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\n";
-}
