@@ -60,13 +60,14 @@ TEST_F(InHall, AnUpdateHaltsTheGameUntilItsDialogIsClosedAndCanBeCheckedAgain) {
 }
 
 TEST_F(LoggedOut, HelpOpensOnTheRulesAndSlidesAwayWithTheBackKey) {
+    const auto pagesBefore = appView->getLayer(LAYER::Pages)->getChildCount();
     dispatchEvent(NTF_SHOW_HELP, std::nullopt);
     game.tap("结算规则");
     game.expect("changsha/txt/txt_rule_changsha_result.png");
     EXPECT_FALSE(game.sees(kChannel));
     game.back();
     game.wait(0.5);
-    EXPECT_EQ(appView->getLayer(LAYER::Pages)->getChildCount(), 0);
+    EXPECT_EQ(appView->getLayer(LAYER::Pages)->getChildCount(), pagesBefore);
     EXPECT_FALSE(game.sees("你现在要退出游戏吗？"));
 }
 
