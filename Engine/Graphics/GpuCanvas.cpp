@@ -21,6 +21,11 @@ SDL_BlendMode premultipliedOver() {
     return blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
+SDL_Rect pixelsOf(const Rect& box) {
+    return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+            static_cast<int>(box.height)};
+}
+
 SDL_Vertex vertexAt(Vec2 point, const Paint& paint, Vec2 inTexture = {}) {
     Vec2 pixel = paint.transform(point);
     if (paint.transform.isAxisAligned()) pixel = {std::floor(pixel.x + 0.501f), std::floor(pixel.y + 0.501f)};
@@ -72,7 +77,13 @@ void GpuCanvas::endMasked() {
 
     SDL_Texture* content = endGroup();
     SDL_SetTextureBlendMode(content, premultipliedOver());
-    SDL_RenderCopy(m_renderer.get(), content, nullptr, nullptr);
+    // Copied without a clip: OpenGL's rows run the other way in the window than in a texture, and SDL does not turn a
+    // clip over unless it has changed.
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
+    const SDL_Rect pixels = pixelsOf(m_clips.empty() ? Rect{} : m_clips.back());
+    const SDL_Rect* area = m_clips.empty() ? nullptr : &pixels;
+    if (!area || !SDL_RectEmpty(area)) SDL_RenderCopy(m_renderer.get(), content, area, area);
+    applyClip();
 }
 
 GpuCanvas::Texture GpuCanvas::createTexture(int access, int width, int height) const {
@@ -103,8 +114,7 @@ void GpuCanvas::drawFan(SDL_Texture* texture, const std::vector<SDL_Vertex>& cor
 
 void GpuCanvas::applyClip() {
     const Rect clip = m_clips.empty() ? Rect{} : m_clips.back();
-    const SDL_Rect pixels{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
-                          static_cast<int>(clip.height)};
+    const SDL_Rect pixels = pixelsOf(clip);
     SDL_RenderSetClipRect(m_renderer.get(), clip.isEmpty() ? nullptr : &pixels);
 }
 

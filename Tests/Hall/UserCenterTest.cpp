@@ -100,7 +100,7 @@ TEST_F(UserCenter, OnlyAnotherFaceIsSentAndARefusalPutsTheMarkerBack) {
     game.tap("点击更换头像");
     game.tap("icon/icon_face_select.png");
     game.expect("头像没有改变哦");
-    const Node* marker = game.expect("icon/icon_face_select.png");
+    const RefPtr<Node> marker(game.expect("icon/icon_face_select.png"));
     const Vec2 home = marker->getPosition();
 
     game.sandbox().web().script("/modify/avatar/internal", {sandbox::Reply::refusal(1, "请稍后再试")});
