@@ -37,7 +37,9 @@ RefPtr<Button> redButton(const char* word, Button::Callback onClick) {
 }  // namespace
 
 BetLayer::BetLayer(bool hiddable, BET_GRADE grade) : m_hiddable(hiddable), m_grade(grade) {
-    m_root = add(make<Node>(), {.at = getCenter(), .scale = WindowUtil::scaleY});
+    // On windows as wide as 16:9 or wider the fit factor is the vertical one; a narrower window shrinks the board to
+    // its width instead of cutting off the automatic button.
+    m_root = add(make<Node>(), {.at = getCenter(), .scale = WindowUtil::scaleFit});
     m_menuLayer = add(make<Node>());
     m_shield = make<ShieldLayer>(windowSize());
 
@@ -235,7 +237,7 @@ void BetLayer::onHiddenBetOpen() {
     m_shield->setVisible(true);
     m_root->stopAllActions();
     m_root->place({.at = bet().getBetButtonPos(), .scale = 0});
-    m_root->run(act::sequence(flyTo(getCenter(), WindowUtil::scaleY), act::call([this] { showMenu(); })));
+    m_root->run(act::sequence(flyTo(getCenter(), WindowUtil::scaleFit), act::call([this] { showMenu(); })));
 }
 
 // The spin is only pretended for now, so that the table's button blinks.
