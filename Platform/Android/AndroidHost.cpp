@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
 #include "Platform/Android/AliSdkUtil.h"
+#include "Platform/Android/AppUpdatePlatformAndroid.h"
 #include "Platform/Android/Jni.h"
 #include "Platform/Android/JniCalls.h"
 #include "Platform/Android/WeChatSdkUtil.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr auto kPlatformFunction = "com/tarvo/jniutil/PlatformFunction";
 constexpr auto kSysUtil = "com/tarvo/jniutil/SysUtil";
-constexpr auto kAppUpdateUtil = "com/tarvo/update/AppUpdateUtil";
 
 constexpr auto kTakesText = "(Ljava/lang/String;)V";
 constexpr std::chrono::seconds kMainThreadPatience{2};
@@ -154,7 +154,7 @@ void AndroidHost::payWithWeChat(const WeChatPayRequest& request, Done ended) {
 // Without the Java method nobody would ever answer, and a waiting player would wait for good.
 void AndroidHost::checkUpdate(UpdateListener listener) {
     m_updateListener = std::move(listener);
-    if (!jni::callStatic<void>(kAppUpdateUtil, "doCheckUpdate", "()V")) reportNoUpdate();
+    if (!AppUpdatePlatformAndroid::doCheckUpdate()) reportNoUpdate();
 }
 
 // No crash-report or analytics kit is linked into this library, so their calls are only logged. Keys stay out of

@@ -2,7 +2,11 @@
 
 #include "App/Util/CSysUtil.h"
 #include "App/Util/PlatformFunction.h"
+#include "Hall/Update/AppUpdate.h"
+#include "Shared/Events/HallEvents.h"
 #include "Tests/Android/JavaBridge.h"
+#include "Tests/Support/Heard.h"
+#include "UI/Overlays/Waiting.h"
 
 namespace {
 
@@ -58,3 +62,14 @@ TEST_F(NoJavaSide, AnUpdateCheckWithoutJavaEndsAsNoUpdate) {
 }
 
 }  // namespace
+
+TEST_F(NoJavaSide, AManualUpdateCheckWithoutJavaLetsThePlayerGoOn) {
+    Counted noUpdate(NTF_CHECKUPDATE_NEW.name);
+    AppUpdate::getInstance()->doManualCheckUpdate();
+    EXPECT_TRUE(isWaiting());
+    EXPECT_TRUE(runUntil([&] { return noUpdate.times == 1; }));
+    EXPECT_FALSE(isWaiting());
+    AppUpdate::getInstance()->doAutoCheckUpdate();
+    EXPECT_TRUE(runUntil([&] { return noUpdate.times == 2; })) << "the first check never ended";
+    EXPECT_FALSE(AppUpdate::getInstance()->hasUpdate());
+}
