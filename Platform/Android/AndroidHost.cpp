@@ -44,6 +44,7 @@ std::string readUserId() {
 }  // namespace
 
 AndroidHost::AndroidHost() {
+    s_mainThread = std::this_thread::get_id();
     s_running = this;
 }
 
@@ -91,9 +92,8 @@ void AndroidHost::reportPaymentEnded(PaymentKit kit) {
 }
 
 std::string AndroidHost::feedbackUserId() {
-    const AndroidHost* const host = s_running;
-    if (!host) return "";
-    if (std::this_thread::get_id() == host->m_mainThread) return readUserId();
+    if (!s_running) return "";
+    if (std::this_thread::get_id() == s_mainThread) return readUserId();
     auto answer = std::make_shared<std::promise<std::string>>();
     auto future = answer->get_future();
     onMainThread([answer](AndroidHost&) { answer->set_value(readUserId()); });

@@ -62,11 +62,11 @@ private:
     // Runs the work on the main thread at the start of the next frame, if a host is still there then.
     static void onMainThread(std::function<void(AndroidHost&)> work);
 
-    std::thread::id m_mainThread = std::this_thread::get_id();
     Finished m_shareFinished;
     std::optional<UpdateListener> m_updateListener;
     Done m_alipayEnded;
     Done m_weChatEnded;
 
     static inline std::atomic<AndroidHost*> s_running{nullptr};
+    static inline std::atomic<std::thread::id> s_mainThread;
 };

@@ -95,7 +95,9 @@ TEST_F(JavaSide, QuestionsGetJavasAnswers) {
     EXPECT_FALSE(CSysUtil::GetExternalCacheDir(text));
     EXPECT_FALSE(CSysUtil::GetExternalStorageDirectory(text));
     EXPECT_FALSE(CSysUtil::GetIMSI(text));
+    EXPECT_FALSE(CSysUtil::GetBuildManufacturer(text)) << "the method threw";
     EXPECT_EQ(text, "kept");
+    EXPECT_FALSE(exceptionPending());
 }
 
 TEST_F(JavaSide, TheDeviceIdNeedsMoreThanTwoCharactersAndIsNeverLogged) {

@@ -49,8 +49,9 @@ public final class SysUtil {
         return "模型 🀄";
     }
 
+    // As a device that does not let the application see it.
     public String getBuildManufacturer() {
-        return "maker";
+        throw new SecurityException("not allowed");
     }
 
     public int getVersionCode() {
