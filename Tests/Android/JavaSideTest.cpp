@@ -8,8 +8,12 @@
 #include "App/Util/CSysUtil.h"
 #include "App/Util/PlatformFunction.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Stage.h"
+#include "Hall/Update/AppUpdate.h"
+#include "Hall/Update/CheckUpdateDialog.h"
 #include "Platform/Android/JniCalls.h"
 #include "Tests/Android/JavaBridge.h"
+#include "UI/Overlays/Waiting.h"
 
 using testing::ElementsAre;
 
@@ -172,6 +176,19 @@ TEST_F(JavaSide, AnUpdateCheckIsAnsweredOnTheMainThread) {
     }
 }
 
+TEST_F(JavaSide, AnUpdateFoundByJavaIsOfferedToThePlayer) {
+    ASSERT_TRUE(jni::callStatic<void>("com/tarvo/update/AppUpdateUtil", "offer",
+                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", "新的牌桌", "1.2.0",
+                                      "https://example.com/zozi.apk"));
+    AppUpdate::getInstance()->doManualCheckUpdate();
+    AppUpdate::getInstance()->doAutoCheckUpdate();
+    EXPECT_TRUE(runUntil([] { return AppUpdate::getInstance()->hasUpdate(); }));
+    EXPECT_EQ(takeCalls(), "doCheckUpdate");
+    EXPECT_FALSE(isWaiting());
+    const auto shown = engine::runningScene()->getChildren();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& n) { return dynamic_cast<CheckUpdateDialog*>(n.get()); }), 1);
+}
+
 TEST_F(JavaSide, APaymentEndsOnTheMainThreadEachTimeTheKitSaysSo) {
     int ended = 0;
     const auto end = [&] {
@@ -237,6 +254,7 @@ TEST_F(JavaSide, FieldsAreReadAndWrittenByName) {
     const jni::Local<jobject> object(
         env, env->CallStaticObjectMethod(probe.get(),
                                          env->GetStaticMethodID(probe.get(), "fields", "()Ljava/lang/Object;")));
+    ASSERT_FALSE(exceptionPending());
     std::string text;
     int number = 0;
     long long big = 0;
