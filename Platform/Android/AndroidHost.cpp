@@ -12,6 +12,7 @@
 #include "Platform/Android/Jni.h"
 #include "Platform/Android/JniCalls.h"
 #include "Platform/Android/WeChatSdkUtil.h"
+#include "Shop/Payment/Payment.h"
 
 namespace {
 
@@ -83,11 +84,11 @@ void AndroidHost::reportUpdate(ClientUpdate update) {
     });
 }
 
-// Each end starts the delivery poll again, even a second end of one payment.
+// Each end starts the delivery poll again, even a second end of one payment, or one that an earlier run started.
 void AndroidHost::reportPaymentEnded(PaymentKit kit) {
     onMainThread([kit](AndroidHost& host) {
         const Done& ended = kit == PaymentKit::Alipay ? host.m_alipayEnded : host.m_weChatEnded;
-        ended ? ended() : engine::log("AndroidHost >>> the end of a payment that this run did not start");
+        ended ? ended() : Payment::getInstance()->check();
     });
 }
 

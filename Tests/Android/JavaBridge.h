@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "App/Framework/App.h"
-#include "Engine/Core/MainQueue.h"
+#include "Engine/Core/Frame.h"
 #include "Platform/Android/AndroidHost.h"
 #include "Platform/Android/Jni.h"
 
@@ -23,20 +23,20 @@ protected:
 
     void SetUp() override { ASSERT_NE(startJava(), nullptr) << "no Java VM"; }
 
-    // Runs the main thread's work until `done` holds. The Java side answers from threads of its own, so this may take
-    // a moment; it gives up after 5 s.
+    // Steps frames until `done` holds. The Java side and the web answer from threads of their own, so this may take a
+    // moment; it gives up after 5 s.
     template <class Condition>
     static bool runUntil(Condition done) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (true) {
-            engine::MainQueue::run();
+            engine::stepFrame();
             if (done()) return true;
             if (std::chrono::steady_clock::now() > giveUp) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
-    // Runs what the main thread has been handed so far, and what the Java side hands it in the next 50 ms.
+    // Steps frames for 50 ms, so that what the Java side reports in that time is handled.
     static void settle() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         runUntil([&] { return std::chrono::steady_clock::now() > until; });
