@@ -24,10 +24,10 @@ protected:
     void SetUp() override { ASSERT_NE(startJava(), nullptr) << "no Java VM"; }
 
     // Steps frames until `done` holds. The Java side and the web answer from threads of their own, so this may take a
-    // moment; it gives up after 5 s.
+    // moment; it gives up after 30 s.
     template <class Condition>
     static bool runUntil(Condition done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (true) {
             engine::stepFrame();
             if (done()) return true;
