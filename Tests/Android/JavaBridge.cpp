@@ -27,3 +27,27 @@ JavaVM* startJava() {
     }();
     return vm;
 }
+
+std::string askEverythingOf(AndroidHost& host, int times) {
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < times; ++round) {
+        host.openURL("https://example.com");
+        host.copyText("文字");
+        host.sharePage(SocialPlatform::QQ_FRIEND, SocialPageCategory::Common, "a", "b", "https://c", {});
+        host.shareImage(SocialPlatform::QQ_FRIEND, "/data/a.jpg", {});
+        host.getBatteryLevel();
+        host.canOpenApplication("com.example.installed");
+        host.getNetType();
+        host.getSignalStrength();
+        host.getMobileID();
+        for (int which = 0; which <= static_cast<int>(DeviceText::BuildManufacturer); ++which) {
+            host.getDeviceText(static_cast<DeviceText>(which));
+        }
+        host.getVersionCode();
+        host.getApplicationMetaData("CHANNEL");
+        host.showUrl("https://example.com");
+        host.isNetworkConnected();
+        jni::callStatic<std::string>("com/tarvo/jniutil/PlatformFunction", "getChannelType", "()Ljava/lang/String;");
+    }
+    return testing::internal::GetCapturedStdout();
+}

@@ -15,6 +15,10 @@
 // activity would. Null when the VM cannot start.
 JavaVM* startJava();
 
+// Makes each request and asks each question of the host once, and gives what the Java VM wrote meanwhile, which
+// includes its warnings about local references that were never deleted.
+std::string askEverythingOf(AndroidHost& host, int times);
+
 // A phone host over the Java side of this program.
 class PhoneHostTest : public testing::Test {
 protected:

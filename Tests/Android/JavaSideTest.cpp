@@ -74,6 +74,14 @@ TEST_F(JavaSide, RequestsReachJavaWithTheirTexts) {
     }
 }
 
+TEST_F(JavaSide, NoThreadKeepsLocalReferences) {
+    EXPECT_THAT(askEverythingOf(host, 20), testing::Not(testing::HasSubstr("local refs")));
+    // A thread of the game's own is attached for its calls and detached when it ends.
+    std::thread([&] { askEverythingOf(host, 1); }).join();
+    std::thread([&] { host.copyText("elsewhere"); }).join();
+    EXPECT_THAT(takeCalls(), testing::EndsWith("copyText elsewhere"));
+}
+
 TEST_F(JavaSide, QuestionsGetJavasAnswers) {
     EXPECT_EQ(host.getBatteryLevel(), 42.5f);
     EXPECT_TRUE(host.canOpenApplication("com.example.installed"));

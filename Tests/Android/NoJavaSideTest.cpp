@@ -30,6 +30,10 @@ TEST_F(NoJavaSide, EveryQuestionGetsTheAnswerOfAHostWithoutIt) {
     EXPECT_FALSE(exceptionPending());
 }
 
+TEST_F(NoJavaSide, MissingMethodsLeaveNoLocalReferences) {
+    EXPECT_THAT(askEverythingOf(host, 20), testing::Not(testing::HasSubstr("local refs")));
+}
+
 TEST_F(NoJavaSide, RequestsDoNothingAndAShareStaysPending) {
     int finished = 0, paid = 0;
     host.openURL("https://example.com");
