@@ -1,0 +1,5 @@
+package com.tarvo.jniutil;
+
+public final class CheckUpdate {
+    public static native String getClientVersion();
+}
