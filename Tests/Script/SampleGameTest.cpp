@@ -53,6 +53,7 @@ class SampleGame : public testing::Test {
 protected:
     void SetUp() override {
         game.enterHall();
+        std::filesystem::create_directories(AttachedGameModel::getPackageRoot());
         std::filesystem::copy(std::string(build::kSourceDir) + "/Tools/Sandbox/AttachedGames/tapgame",
                               AttachedGameModel::getPackageRoot() + "tapgame",
                               std::filesystem::copy_options::recursive);
@@ -91,7 +92,6 @@ TEST_F(SampleGame, DrawsTradesAMessageAndLeavesWithTheMoney) {
     EXPECT_TRUE(isBelow(game.expect(kCoin), layer));
     EXPECT_TRUE(isBelow(game.expect("点金币"), layer));
     game.expect("点一下金币");
-    game.shot("sample-game.png");
 
     game.tap(kCoin);
     game.waitUntil([this] { return !game.sandbox().game().received<AttachedMsg>(MsgId::AttachedMsg).empty(); },
@@ -120,4 +120,16 @@ TEST_F(SampleGame, HearsTheApplicationGoAwayAndComeBack) {
     game.expect("暂停");
     game.application().enterForeground();
     game.expect("欢迎回来");
+}
+
+TEST_F(SampleGame, PlaysAgainstTheSandbox) {
+    start();
+    game.tap(kCoin);
+    game.waitUntil([this] { return game.sees("赢了 100 豆"); }, "the sandbox's answer");
+    const Money onServer = static_cast<Money>(game.sandbox().world()->me().money);
+    game.expect("余额 " + std::to_string(onServer));
+
+    game.tap("离开");
+    game.wait(0.5f);
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, onServer);
 }

@@ -20,18 +20,18 @@ function M.build(container)
 
     local coin = root:add(engine.button(nil, 128, 128))
     coin:setAnchor(0.5, 0.5)
-    coin:setPosition(width / 2, height / 2 + 15)
+    coin:setPosition(width / 2, height / 2 + 30)
     coin:add(engine.sprite("tapgame/coin.png")):setPosition(64, 64)
 
     local status = root:add(engine.label("", 24))
-    status:setPosition(width / 2, height / 2 - 75)
+    status:setPosition(width / 2, height / 2 - 45)
     local money = root:add(engine.label("", 22, 255, 230, 120))
-    money:setPosition(width / 2 - 110, height / 2 - 120)
+    money:setPosition(width / 2 - 110, height / 2 - 105)
 
     local leaveCallback = nil
     local leave = root:add(textButton("离开", function() if leaveCallback then leaveCallback() end end))
     leave:setAnchor(0.5, 0.5)
-    leave:setPosition(width / 2 + 120, height / 2 - 120)
+    leave:setPosition(width / 2 + 120, height / 2 - 105)
 
     local view = {}
     function view.onCoin(callback)
