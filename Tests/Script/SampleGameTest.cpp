@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,4 +133,30 @@ TEST_F(SampleGame, PlaysAgainstTheSandbox) {
     game.tap("离开");
     game.wait(0.5f);
     EXPECT_EQ(model<UserModel>().getMyGameInfo().money, onServer);
+}
+
+TEST_F(SampleGame, ScriptErrorsReachTheCrashReports) {
+    std::vector<std::string> lines;
+    engine::Log::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    start();
+    EXPECT_FALSE(luahelper::LuaHelper::getInstance()->getEngine().runString("error('boom')"));
+    EXPECT_THAT(lines, testing::Contains("CrashReport >>> chunk:1: boom"));
+}
+
+TEST_F(SampleGame, LoadsPicturesFromTheWeb) {
+    start();
+    auto& script = luahelper::LuaHelper::getInstance()->getEngine();
+    const std::string url = game.sandbox().web().url("/res/sandbox/goods_gift.png");
+    ASSERT_TRUE(script.runString("assert(my.ImageLoader == qy.ImageLoader)\n"
+                                 "picture = getAttachedGameContainer():add(engine.node())\n"
+                                 "engine.addEventListener('NTF_SCRIPT_PICTURE', function() shown = 'yes' end)\n"
+                                 "qy.ImageLoader:loadImage(picture, '" +
+                                 url + "', 0, 0, 'tapgame/coin.png', 'NTF_SCRIPT_PICTURE')"));
+    const auto picture = AppView::getInstance()->getLayer(LAYER::TableParts)->getChildren().back();
+    ASSERT_EQ(picture->getChildCount(), 1);
+    EXPECT_EQ(picture->getChildren()[0]->getCaption(), kCoin) << "the placeholder shows at once";
+    auto& data = luahelper::LuaHelper::getInstance()->getLuaDataHelper();
+    game.waitUntil([&data] { return data.GetLuaVarString("", "shown") == "yes"; }, "the picture");
+    ASSERT_EQ(picture->getChildCount(), 1);
+    EXPECT_NE(picture->getChildren()[0]->getCaption(), kCoin);
 }

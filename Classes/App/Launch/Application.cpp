@@ -80,6 +80,8 @@ Application::~Application() {
 
 void Application::launch() {
     app->host->startCrashReports(config::deployment().buglyAppId, CLIENT_VERSION, CHANNEL_TYPE);
+    luahelper::LuaHelper::getInstance()->getEngine().setErrorReport(
+        [host = app->host](const std::string& error) { host->reportScriptError(error); });
     initialize();
     AppOnlineVars::getInstance()->doInit(TARVO_GAME_ID, CHANNEL_TYPE, app->onlineParams);
     AppOnlineVars::getInstance()->doCheckVars(true);

@@ -10,6 +10,7 @@
 #include "Engine/Services/Files.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Button.h"
+#include "Net/Web/ImageLoader.h"
 
 namespace luahelper {
 namespace {
@@ -97,6 +98,18 @@ int removeEventListener(lua_State* state) {
 
 int getAttachedGameContainer(lua_State* state) {
     return pushNode(state, AppView::hasInstance() ? AppView::getInstance()->getLayer(LAYER::TableParts) : nullptr);
+}
+
+// ImageLoader.loadImage(container, url [, anchorX, anchorY [, placeholder [, finishEvent]]]), also with ':'.
+int loadImage(lua_State* state) {
+    const int first = lua_istable(state, 1) ? 2 : 1;
+    Node& container = toNode(state, first);
+    const char* url = luaL_checkstring(state, first + 1);
+    const engine::Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
+                              static_cast<float>(luaL_optnumber(state, first + 3, 0))};
+    ImageLoader::getInstance()->loadImage(&container, url, anchor, luaL_optstring(state, first + 4, ""),
+                                          luaL_optstring(state, first + 5, ""));
+    return 0;
 }
 
 // Methods of nodes.
@@ -290,6 +303,17 @@ void Bindings::registerAll() {
     lua_setglobal(state, "engine");
 
     lua_register(state, "getAttachedGameContainer", getAttachedGameContainer);
+
+    // The picture loader, under the two module names that games use for it.
+    lua_newtable(state);
+    setFunctions(state, {{"loadImage", loadImage}});
+    for (const char* module : {"qy", "my"}) {
+        lua_newtable(state);
+        lua_pushvalue(state, -2);
+        lua_setfield(state, -2, "ImageLoader");
+        lua_setglobal(state, module);
+    }
+    lua_pop(state, 1);
     openWireModule(state);
 }
 

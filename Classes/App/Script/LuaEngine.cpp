@@ -242,9 +242,14 @@ bool LuaEngine::loadScript(const std::string& name) {
     return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
 }
 
+void LuaEngine::fail(const std::string& error) const {
+    engine::log("[LUA ERROR] %s", error);
+    if (m_reportError) m_reportError(error);
+}
+
 bool LuaEngine::runFile(const std::string& name) {
     if (!loadScript(name)) {
-        engine::log("[LUA ERROR] %s", errorText(state(), -1));
+        fail(errorText(state(), -1));
         lua_pop(state(), 1);
         return false;
     }
@@ -253,7 +258,7 @@ bool LuaEngine::runFile(const std::string& name) {
 
 bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName) {
     if (isPrecompiled(chunk) || luaL_loadbuffer(state(), chunk.data(), chunk.size(), chunkName.c_str()) != 0) {
-        engine::log("[LUA ERROR] %s", isPrecompiled(chunk) ? kPrecompiledRefused : errorText(state(), -1));
+        fail(isPrecompiled(chunk) ? kPrecompiledRefused : errorText(state(), -1));
         if (!isPrecompiled(chunk)) lua_pop(state(), 1);
         return false;
     }
@@ -262,7 +267,7 @@ bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName
 
 bool LuaEngine::call(int arguments, int results) {
     if (lua_pcall(state(), arguments, results, 0) == 0) return true;
-    engine::log("[LUA ERROR] %s", errorText(state(), -1));
+    fail(errorText(state(), -1));
     lua_pop(state(), 1);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     std::weak_ptr<lua_State> life() const { return m_state; }
 
     void setSeal(ScriptSeal seal) { m_seal = std::move(seal); }
+    // Also hears every script error, for the crash reports.
+    void setErrorReport(std::function<void(const std::string& error)> report) { m_reportError = std::move(report); }
 
     // Folders below each search path where `require` also looks, after the search paths themselves.
     void addScriptFolder(const std::string& folder);
@@ -48,10 +51,12 @@ public:
 
 private:
     void openSafeLibraries();
+    void fail(const std::string& error) const;
 
     std::shared_ptr<lua_State> m_state;
     ScriptSeal m_seal;
     std::vector<std::string> m_scriptFolders;
+    std::function<void(const std::string&)> m_reportError;
 };
 
 }  // namespace luahelper
