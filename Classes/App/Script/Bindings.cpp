@@ -76,15 +76,20 @@ int newLabel(lua_State* state) {
     const engine::Color color{lua_isnoneornil(state, 3) ? std::uint8_t{255} : channel(state, 3),
                               lua_isnoneornil(state, 4) ? std::uint8_t{255} : channel(state, 4),
                               lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
-    return pushNode(state, engine::label(luaL_checkstring(state, 1), number(state, 2), color).get());
+    const char* text = luaL_checkstring(state, 1);
+    const float size = number(state, 2);
+    return pushNode(state, engine::label(text, size, color).get());
 }
 
 int newButton(lua_State* state) {
+    // Every check comes before the first native object, since a failed one jumps over its destructor.
+    const Size size = optionalSize(state, 2);
     ScriptFunction onClick = lua_isnoneornil(state, 1) ? ScriptFunction() : ScriptFunction(state, 1);
-    return pushNode(state, make<engine::Button>(onClick, optionalSize(state, 2)).get());
+    return pushNode(state, make<engine::Button>(std::move(onClick), size).get());
 }
 
 int addEventListener(lua_State* state) {
+    luaL_checktype(state, 2, LUA_TFUNCTION);
     const std::string name = luaL_checkstring(state, 1);
     ScriptFunction callback(state, 2);
     lua_pushinteger(state, Bindings::of(state).listen(name, [callback](const engine::EventData&) { callback(); }));
@@ -107,8 +112,9 @@ int loadImage(lua_State* state) {
     const char* url = luaL_checkstring(state, first + 1);
     const engine::Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
                               static_cast<float>(luaL_optnumber(state, first + 3, 0))};
-    ImageLoader::getInstance()->loadImage(&container, url, anchor, luaL_optstring(state, first + 4, ""),
-                                          luaL_optstring(state, first + 5, ""));
+    const char* placeholder = luaL_optstring(state, first + 4, "");
+    const char* finishEvent = luaL_optstring(state, first + 5, "");
+    ImageLoader::getInstance()->loadImage(&container, url, anchor, placeholder, finishEvent);
     return 0;
 }
 
@@ -206,7 +212,8 @@ int getTag(lua_State* state) {
 
 int after(lua_State* state) {
     Node& node = toNode(state, 1);
-    node.after(number(state, 2), ScriptFunction(state, 3));
+    const float delay = number(state, 2);
+    node.after(delay, ScriptFunction(state, 3));
     return 0;
 }
 

@@ -28,6 +28,23 @@ std::string textOf(lua_State* state, int index) {
     }
 }
 
+// The host reads the interpreter outside any protected call, so it never runs a metamethod, which might raise an error:
+// globals are read and written raw, and modules are found in the registry's table, which `require` itself uses.
+void pushGlobal(lua_State* state, const std::string& name) {
+    lua_pushlstring(state, name.data(), name.size());
+    lua_rawget(state, LUA_GLOBALSINDEX);
+}
+
+void clearGlobal(lua_State* state, const char* name) {
+    lua_pushstring(state, name);
+    lua_pushnil(state);
+    lua_rawset(state, LUA_GLOBALSINDEX);
+}
+
+void pushLoadedModules(lua_State* state) {
+    lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
+}
+
 }  // namespace
 
 // GetLuaDataHelper
@@ -41,7 +58,7 @@ bool GetLuaDataHelper::loadGlobal(const std::string& file, const std::string& na
     lua_State* state = m_engine.state();
     lua_settop(state, 0);
     if (!file.empty() && !m_engine.runFile(file)) return false;
-    lua_getglobal(state, name.c_str());
+    pushGlobal(state, name);
     return true;
 }
 
@@ -58,7 +75,8 @@ std::string GetLuaDataHelper::GetLuaVarOneOfTable(const std::string& file, const
     lua_State* state = m_engine.state();
     std::string value;
     if (loadGlobal(file, table) && lua_istable(state, -1)) {
-        lua_getfield(state, -1, key.c_str());
+        lua_pushlstring(state, key.data(), key.size());
+        lua_rawget(state, -2);
         if (lua_isstring(state, -1)) value = textOf(state, -1);
     }
     lua_settop(state, 0);
@@ -102,7 +120,7 @@ int GetLuaDataHelper::pushVal(lua_State* state, const Texts& values, const Texts
 
 bool GetLuaDataHelper::callGlobal(const std::string& name, const Texts& values, const Texts& types, int results) {
     lua_State* state = m_engine.state();
-    lua_getglobal(state, name.c_str());
+    pushGlobal(state, name);
     if (!lua_isfunction(state, -1)) {
         engine::log("[LUA ERROR] name '%s' does not represent a Lua function", name);
         lua_pop(state, 1);
@@ -147,14 +165,13 @@ void LuaHelper::initialize() {
 std::set<std::string> LuaHelper::loadedModules() const {
     lua_State* state = m_engine.state();
     std::set<std::string> names;
-    lua_getglobal(state, LUA_LOADLIBNAME);
-    lua_getfield(state, -1, "loaded");
+    pushLoadedModules(state);
     lua_pushnil(state);
     while (lua_next(state, -2) != 0) {
         if (lua_type(state, -2) == LUA_TSTRING) names.insert(lua_tostring(state, -2));
         lua_pop(state, 1);
     }
-    lua_pop(state, 2);
+    lua_pop(state, 1);
     return names;
 }
 
@@ -177,16 +194,13 @@ void LuaHelper::clearScriptFile() {
     std::erase_if(dropped, [&kept](const std::string& name) { return kept.contains(name); });
     if (!m_scriptFile.empty()) dropped.insert(m_scriptFile);
 
-    lua_getglobal(state, LUA_LOADLIBNAME);
-    lua_getfield(state, -1, "loaded");
+    pushLoadedModules(state);
     for (const auto& name : dropped) {
+        lua_pushlstring(state, name.data(), name.size());
         lua_pushnil(state);
-        lua_setfield(state, -2, name.c_str());
+        lua_rawset(state, -3);
     }
-    for (const char* callback : kGameCallbacks) {
-        lua_pushnil(state);
-        lua_setglobal(state, callback);
-    }
+    for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     lua_settop(state, top);
     m_bindings.dropListeners();
 
