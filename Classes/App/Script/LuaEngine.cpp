@@ -154,7 +154,10 @@ LuaEngine::LuaEngine() : m_state(luaL_newstate(), lua_close) {
     openSafeLibraries();
 }
 
-LuaEngine::~LuaEngine() = default;
+LuaEngine::~LuaEngine() {
+    // Closing frees what the scripts held, while the table of held functions still exists.
+    m_state.reset();
+}
 
 LuaEngine& LuaEngine::of(lua_State* state) {
     lua_pushlightuserdata(state, const_cast<char*>(&kEngineKey));
@@ -254,6 +257,32 @@ bool LuaEngine::loadScript(const std::string& name) {
         return false;
     }
     return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
+}
+
+std::uint64_t LuaEngine::holdFunction(int index) {
+    lua_pushvalue(state(), index);
+    m_held.emplace(m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX));
+    return m_nextHeld++;
+}
+
+bool LuaEngine::pushHeldFunction(std::uint64_t id) {
+    const auto found = m_held.find(id);
+    if (found == m_held.end()) return false;
+    lua_rawgeti(state(), LUA_REGISTRYINDEX, found->second);
+    return true;
+}
+
+void LuaEngine::releaseFunction(std::uint64_t id) {
+    if (const auto found = m_held.find(id); found != m_held.end()) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, found->second);
+        m_held.erase(found);
+    }
+}
+
+void LuaEngine::releaseFunctionsSince(std::uint64_t first) {
+    for (auto held = m_held.lower_bound(first); held != m_held.end(); held = m_held.erase(held)) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, held->second);
+    }
 }
 
 void LuaEngine::fail(const std::string& error) const {

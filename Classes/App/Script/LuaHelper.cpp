@@ -177,7 +177,10 @@ std::set<std::string> LuaHelper::loadedModules() const {
 
 bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string& scriptFile) {
     engine::log("LuaHelper::executeScriptFile >>> sScriptPath=%s", rootPath);
-    if (!m_earlier) m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules()};
+    if (!m_earlier) {
+        m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules(),
+                            m_engine.nextHeldFunction()};
+    }
 
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
     std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
@@ -205,6 +208,8 @@ void LuaHelper::clearScriptFile() {
     m_bindings.dropListeners();
 
     if (m_earlier) {
+        // Its buttons and timers may still hold its functions, which hold its nodes in turn.
+        m_engine.releaseFunctionsSince(m_earlier->firstHeldFunction);
         engine::Files::setSearchPaths(m_earlier->searchPaths);
         m_engine.setScriptFolders(m_earlier->scriptFolders);
         m_earlier.reset();

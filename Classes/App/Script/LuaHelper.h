@@ -88,6 +88,7 @@ private:
         std::vector<std::string> searchPaths;
         std::vector<std::string> scriptFolders;
         std::set<std::string> modules;
+        std::uint64_t firstHeldFunction = 0;
     };
 
     std::set<std::string> loadedModules() const;
