@@ -136,6 +136,7 @@ TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
         "not pcall(require, 'bin.mod')",
         "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",
         "not pcall(dofile, '/etc/passwd')",
+        "getmetatable(engine.node()) == 'engine.Node'",
         "loadfile('plain.lua')() == 'plain' and dofile('plain.lua') == 'plain' and loadstring('return 1')() == 1",
     };
     for (const char* refusal : refusals) EXPECT_EQ(eval(refusal), "true") << refusal;

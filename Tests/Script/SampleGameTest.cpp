@@ -96,6 +96,9 @@ TEST_F(SampleGame, DrawsTradesAMessageAndLeavesWithTheMoney) {
     const engine::Node* layer = AppView::getInstance()->getLayer(LAYER::TableParts);
     EXPECT_TRUE(isBelow(game.expect(kCoin), layer));
     EXPECT_TRUE(isBelow(game.expect("点金币"), layer));
+    EXPECT_FALSE(luahelper::LuaHelper::getInstance()->getEngine().runString("getAttachedGameContainer():remove()"));
+    EXPECT_FALSE(luahelper::LuaHelper::getInstance()->getEngine().runString("getAttachedGameContainer():setScale(0)"));
+    EXPECT_TRUE(layer->getParent() && layer->getScale() == 1) << "the container stays as the client has it";
     game.expect("点一下金币");
 
     game.tap(kCoin);

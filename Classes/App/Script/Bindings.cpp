@@ -31,6 +31,15 @@ Node& toNode(lua_State* state, int index) {
     return *node;
 }
 
+// A node that the script may change: its own, not the application's layer that holds it.
+Node& toOwnNode(lua_State* state, int index) {
+    Node& node = toNode(state, index);
+    if (AppView::hasInstance() && &node == AppView::getInstance()->getLayer(LAYER::TableParts)) {
+        luaL_argerror(state, index, "the container itself cannot be changed");
+    }
+    return node;
+}
+
 template <class T>
 T& toKind(lua_State* state, int index, const char* kind) {
     auto* node = dynamic_cast<T*>(&toNode(state, index));
@@ -142,7 +151,7 @@ int add(lua_State* state) {
 }
 
 int remove(lua_State* state) {
-    toNode(state, 1).removeFromParent();
+    toOwnNode(state, 1).removeFromParent();
     return 0;
 }
 
@@ -152,7 +161,7 @@ int removeAllChildren(lua_State* state) {
 }
 
 int setPosition(lua_State* state) {
-    toNode(state, 1).setPosition({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setPosition({number(state, 2), number(state, 3)});
     return 0;
 }
 
@@ -164,12 +173,12 @@ int getPosition(lua_State* state) {
 }
 
 int setAnchor(lua_State* state) {
-    toNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
     return 0;
 }
 
 int setSize(lua_State* state) {
-    toNode(state, 1).setSize({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setSize({number(state, 2), number(state, 3)});
     return 0;
 }
 
@@ -181,27 +190,27 @@ int getSize(lua_State* state) {
 }
 
 int setVisible(lua_State* state) {
-    toNode(state, 1).setVisible(lua_toboolean(state, 2));
+    toOwnNode(state, 1).setVisible(lua_toboolean(state, 2));
     return 0;
 }
 
 int setScale(lua_State* state) {
-    toNode(state, 1).setScale(number(state, 2));
+    toOwnNode(state, 1).setScale(number(state, 2));
     return 0;
 }
 
 int setColor(lua_State* state) {
-    toNode(state, 1).setColor({channel(state, 2), channel(state, 3), channel(state, 4)});
+    toOwnNode(state, 1).setColor({channel(state, 2), channel(state, 3), channel(state, 4)});
     return 0;
 }
 
 int setOpacity(lua_State* state) {
-    toNode(state, 1).setOpacity(channel(state, 2));
+    toOwnNode(state, 1).setOpacity(channel(state, 2));
     return 0;
 }
 
 int setTag(lua_State* state) {
-    toNode(state, 1).setTag(static_cast<int>(luaL_checkinteger(state, 2)));
+    toOwnNode(state, 1).setTag(static_cast<int>(luaL_checkinteger(state, 2)));
     return 0;
 }
 
@@ -276,6 +285,9 @@ void Bindings::registerAll() {
 
     luaL_newmetatable(state, kNodeType);
     setFunctions(state, {{"__gc", collectNode}, {"__eq", sameNode}});
+    // Hidden, so that no script can call __gc itself and free a node twice.
+    lua_pushstring(state, kNodeType);
+    lua_setfield(state, -2, "__metatable");
     lua_newtable(state);
     setFunctions(state, {{"add", add},
                          {"remove", remove},
