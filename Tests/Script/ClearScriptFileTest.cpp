@@ -40,6 +40,8 @@ TEST_F(ScriptTest, RunsAGameFromItsFolderAndForgetsItWhole) {
     host().clearScriptFile();
     EXPECT_EQ(engine::Files::getSearchPaths(), packaged);
     EXPECT_EQ(eval("package.loaded['common.util']"), "nil");
+    EXPECT_EQ(eval("seen"), "nil") << "nor do its other globals stay";
+    EXPECT_EQ(eval("type(engine) .. type(pb) .. type(string)"), "tabletabletable");
     for (const char* callback : {"ReceiveTcpMsg", "ReceiveMoneyChange", "ReceiveDestroyGame"}) {
         EXPECT_EQ(eval(callback), "nil") << callback;
     }
@@ -47,7 +49,7 @@ TEST_F(ScriptTest, RunsAGameFromItsFolderAndForgetsItWhole) {
     host().ReceiveTcpMsg(7, "y");
     EXPECT_TRUE(logged("[LUA ERROR] name 'ReceiveTcpMsg' does not represent a Lua function"));
     host().onEnterBackGround();
-    EXPECT_EQ(eval("paused"), "1") << "the game's listeners went with it";
+    EXPECT_EQ(eval("paused"), "nil") << "the game's listeners went with it";
 
     ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/second"), "main.lua"));
     EXPECT_EQ(data().GetLuaVarString("", "seen"), "B") << "the second game has its own module of that name";

@@ -162,10 +162,11 @@ void LuaHelper::initialize() {
     m_toData.registerFunction();
 }
 
-std::set<std::string> LuaHelper::loadedModules() const {
-    lua_State* state = m_engine.state();
+namespace {
+
+// The names of a table's entries with text keys; the table is popped.
+std::set<std::string> keysOf(lua_State* state) {
     std::set<std::string> names;
-    pushLoadedModules(state);
     lua_pushnil(state);
     while (lua_next(state, -2) != 0) {
         if (lua_type(state, -2) == LUA_TSTRING) names.insert(lua_tostring(state, -2));
@@ -175,11 +176,34 @@ std::set<std::string> LuaHelper::loadedModules() const {
     return names;
 }
 
+// Removes the entries of the table on top whose names are not kept.
+void dropKeys(lua_State* state, const std::set<std::string>& kept) {
+    lua_pushvalue(state, -1);
+    for (const auto& name : keysOf(state)) {
+        if (kept.contains(name)) continue;
+        lua_pushlstring(state, name.data(), name.size());
+        lua_pushnil(state);
+        lua_rawset(state, -3);
+    }
+}
+
+}  // namespace
+
+std::set<std::string> LuaHelper::globalNames() const {
+    lua_pushvalue(m_engine.state(), LUA_GLOBALSINDEX);
+    return keysOf(m_engine.state());
+}
+
+std::set<std::string> LuaHelper::loadedModules() const {
+    pushLoadedModules(m_engine.state());
+    return keysOf(m_engine.state());
+}
+
 bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string& scriptFile) {
     engine::log("LuaHelper::executeScriptFile >>> sScriptPath=%s", rootPath);
     if (!m_earlier) {
         m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules(),
-                            m_engine.nextHeldFunction()};
+                            globalNames(), m_engine.nextHeldFunction()};
     }
 
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
@@ -192,19 +216,18 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
 void LuaHelper::clearScriptFile() {
     lua_State* state = m_engine.state();
     const int top = lua_gettop(state);
-    const std::set<std::string> kept = m_earlier ? m_earlier->modules : loadedModules();
-    std::set<std::string> dropped = loadedModules();
-    std::erase_if(dropped, [&kept](const std::string& name) { return kept.contains(name); });
-    if (!m_scriptFile.empty()) dropped.insert(m_scriptFile);
-
     pushLoadedModules(state);
-    for (const auto& name : dropped) {
-        lua_pushlstring(state, name.data(), name.size());
+    if (m_earlier) dropKeys(state, m_earlier->modules);
+    if (!m_scriptFile.empty()) {
+        lua_pushlstring(state, m_scriptFile.data(), m_scriptFile.size());
         lua_pushnil(state);
         lua_rawset(state, -3);
     }
-    for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     lua_settop(state, top);
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    if (m_earlier) dropKeys(state, m_earlier->globals);
+    lua_settop(state, top);
+    for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     m_bindings.dropListeners();
 
     if (m_earlier) {
