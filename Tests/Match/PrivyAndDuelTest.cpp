@@ -2,6 +2,7 @@
 
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "ChangSha/Rules/CSMJCardUtil.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
@@ -18,6 +19,12 @@ namespace {
 
 using sandbox::Reply;
 
+auto sortedWall() {
+    auto wall = CSMJCardUtil::ShuffledWall(1);
+    std::ranges::sort(wall);
+    return wall;
+}
+
 class InHall : public testing::Test, public EventWrapper {
 protected:
     InHall() { game.enterHall(); }
@@ -30,6 +37,8 @@ protected:
             game.wait(0.5);
         }
     }
+
+    sandbox::Table* table() const { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); }
 
     Driver game{{.server = Driver::Server::Sandbox}};
 };
@@ -55,12 +64,21 @@ TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
     EXPECT_EQ(request.text("options"), "CgQIARABCgQIAhAACgQIAxAB");
 }
 
-TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
+TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     const Money before = beans();
-    tapAll({"btn_privy_create", "确认创建"});
+    // Sorted walls deal the player, who is the banker, a winning hand.
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
+        seated.onHandEnded = [&seated, counted = seated.onHandEnded](const sandbox::Outcome& outcome) {
+            counted(outcome);
+            seated.stackWall(sortedWall());
+        };
+        seated.stackWall(sortedWall());
+    };
+    tapAll({"btn_privy_create", "扎一鸟", "起手胡", "确认创建"});
     game.expect("房间号：");
-    game.expect("扎两鸟");
+    game.expect("扎一鸟");
     EXPECT_EQ(beans(), before - 100);
+    const int room = model<PrivyModel>().getPrivyId();
     game.tap("开始游戏");
     for (const char* progress : {"局数：1/2", "局数：2/2"}) {
         game.expect(progress);
@@ -68,6 +86,9 @@ TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
         game.wait(8);
         dispatchEvent(NTF_MENU_CLICK, MENU::Trusteeship);
         game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);
+        const sandbox::Outcome& outcome = *table()->hand()->outcome();
+        EXPECT_EQ(outcome.birds.size(), 1u);
+        EXPECT_EQ(outcome.handWinPoints.at(0), 0);
         game.wait(2);
         game.tap("再来一局");
     }
@@ -77,6 +98,13 @@ TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
     game.wait(2);
     dispatchEvent(NTF_MENU_CLICK, MENU::Back);
     game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+
+    tapAll({"btn_privy_record"});
+    const auto rooms = game.shown<engine::Label>();
+    const auto firstRoom =
+        std::ranges::find_if(rooms, [](auto* label) { return label->getText().ends_with("号房间"); });
+    ASSERT_NE(firstRoom, rooms.end());
+    EXPECT_EQ((*firstRoom)->getText(), std::to_string(room) + "号房间");
 }
 
 TEST(TableRules, ListTheChosenOptionAndTheSwitchesThatAreOn) {
