@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/DuelEvents.h"
 #include "Shared/Events/MenuEvents.h"
@@ -13,6 +17,7 @@
 #include "Shared/Events/PrivyEvents.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
+#include "Tools/Sandbox/Dealer/Notices.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 namespace {
@@ -77,6 +82,8 @@ TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     tapAll({"btn_privy_create", "扎一鸟", "起手胡", "确认创建"});
     game.expect("房间号：");
     game.expect("扎一鸟");
+    // The robots have taken every seat.
+    EXPECT_FALSE(game.sees("button/btn_invite_qq.png"));
     EXPECT_EQ(beans(), before - 100);
     const int room = model<PrivyModel>().getPrivyId();
     game.tap("开始游戏");
@@ -130,15 +137,66 @@ TEST_F(PrivateRooms, AnEntryReplyWithoutMoneyKeepsTheBalance) {
     EXPECT_EQ(beans(), before);
 }
 
-TEST_F(PrivateRooms, TheKeypadFindsARoomAndTooFewBeansOfferAPurchase) {
-    web().script("/privy/roominfo", {Reply::body(R"({"code": 0, "tableid": 12, "nick": "Ann", "roominfo": {}})")});
-    web().script("/privy/jointable", {Reply::body(R"({"code": 1213, "erroptions": {"minmoney": 900, "money": 1}})")});
+TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
+    {
+        auto world = game.sandbox().world();
+        const sandbox::Json room = sandbox::replyFile("private-room").with({{"money_min", 90000}, {"totalgames", 2}});
+        world->privateTables[12] = {.number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARAB"};
+    }
+    model<UserModel>().updateMyMoney(100);
     tapAll({"btn_privy_join", "0", "1", "7", "删除", "2", "确定"});
     game.expect("【Ann】的房间");
     EXPECT_EQ(web().requests("/privy/roominfo").at(0).text("privytableid"), "12");
     EXPECT_FALSE(game.sees("删除"));
     game.tap("加入");
-    game.expect("才可进入该房间");
+    game.expect("您需要拥有9万豆才可进入该房间");
+    game.back();
+
+    game.sandbox().world()->me().money = 90000;
+    game.tap("加入");
+    game.waitUntil([] { return currentScene() == SCENE::PrivyGame; }, "the room's table");
+    game.expect("房间号：12");
+    game.expect("扎一鸟");
+    game.waitUntil([this] { return table() != nullptr; }, "a seat");
+    EXPECT_EQ(table()->birds(), 1);
+    EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
+}
+
+// Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.
+TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerBeforeLeaving) {
+    model<OnlineModel>().setPlayType(PLAY_TYPE::TwoPlayer);
+    model<OnlineModel>().setRoomType(RoomType::Privy);
+    model<PrivyModel>().setPrivyId(12);
+    model<RoomModel>().setCurrentRoomInfo({.playtype = PLAY_TYPE::TwoPlayer, .base_point = 100, .totalgames = 4});
+    dispatchEvent(NTF_JOIN_GAME_PRIVY);
+    game.waitUntil([] { return currentScene() == SCENE::PrivyGame; }, "the room's table");
+    EXPECT_NE(appView->getMediator("PrivyGameMediator"), nullptr);
+    game.expect("房间号：12");
+    game.expect("二人麻将");
+
+    const auto seatEvent = [this](sandbox::TableEvent type, UserId user, int seat) {
+        NTFTableEvent events;
+        sandbox::addEvent(events, type, static_cast<std::int64_t>(user));
+        events.mutable_event_list(0)->set_seat_id(seat);
+        game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
+        game.wait(0.5);
+    };
+    constexpr UserId kFriend = 2001;
+    const char* const invite = "button/btn_invite_qq.png";
+    seatEvent(sandbox::TableEvent::SitDown, model<UserModel>().getMyUserId(), 0);
+    EXPECT_TRUE(game.sees(invite));
+    seatEvent(sandbox::TableEvent::SitDown, kFriend, 1);
+    EXPECT_FALSE(game.sees(invite));
+    seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);
+    EXPECT_TRUE(game.sees(invite));
+
+    game.back();
+    game.tap("取 消");
+    EXPECT_EQ(currentScene(), SCENE::PrivyGame);
+    game.back();
+    game.expect("房间里就剩你了，离开后房间将被收回，确认离开？");
+    game.tap("确 认");
+    game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
 }
 
 TEST_F(PrivateRooms, LeavingTheHandsOfASeriesBringsTheListBack) {
