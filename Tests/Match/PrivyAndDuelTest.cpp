@@ -4,6 +4,7 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Game/Model/GameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
@@ -12,6 +13,7 @@
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/HornEvents.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
@@ -231,10 +233,37 @@ TEST_F(Duel, EntryNeedsAnOpenWindowAndEnoughBeans) {
 TEST_F(Duel, TheChallengeSeatsThePlayerInTheDuelRoom) {
     dispatchEvent(EVT_DUELMATCH_OPTION);
     game.tap("挑 战");
-    const auto table = [this] { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); };
     game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
     EXPECT_EQ(table()->room()["roomid"].integer(), 1320);
     EXPECT_EQ(currentScene(), SCENE::Game);
+    EXPECT_TRUE(model<OnlineModel>().getDuelMatch());
+    EXPECT_TRUE(game.sees("txt/txt_table_title_duel.png"));
+}
+
+// After a lost hand, a revenge that the player cannot pay for offers a relive card, and waiting gives the duel up.
+TEST_F(Duel, ALoserWhoCannotPayForRevengeIsOfferedAReliveCardAndGivesUp) {
+    dispatchEvent(EVT_DUELMATCH_OPTION);
+    game.tap("挑 战");
+    game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([&] { return !table()->isPlaying(); }, "the end of the hand", 600);
+
+    std::vector<std::string> hornTips;
+    addEventListener(NTF_HORN_TIP, [&](const std::string& tip) { hornTips.push_back(tip); });
+    dispatchEvent(EVT_JOIN_DUELMATCH, DUEL_ENTRY::HornLink);
+    EXPECT_EQ(hornTips, std::vector<std::string>{"请离开房间后再加入吧"});
+
+    // The server marks a loser who cannot pay in the result; a Changsha result has no room for it.
+    QYRESULTDATA result = model<GameModel>().getResultData();
+    result.duel_relive = true;
+    model<GameModel>().setResultData(result);
+    dispatchEvent(EVT_DUELMATCH_CHALLENGE_WIN);
+    game.expect("哎呀，豆不足，使用复活卡怼回去");
+    EXPECT_TRUE(game.sees("购  买"));
+    game.wait(62);
+    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(game.sandbox().world()->me().escapes, 0);
 }
 
 TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {
