@@ -11,6 +11,7 @@
 #include "Match/Model/PrivyModel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Platform/Desktop/DesktopHost.h"
 #include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/DuelEvents.h"
 #include "Shared/Events/HornEvents.h"
@@ -201,6 +202,31 @@ TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerB
     game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
 }
 
+TEST_F(PrivateRooms, FriendsAreInvitedFromTheTableWhileSeatsAreFree) {
+    tapAll({"btn_privy_create", "确认创建"});
+    game.expect("房间号：");
+    const int room = model<PrivyModel>().getPrivyId();
+    game.wait(1);
+    for (const std::int64_t robot : {2001, 2002, 2003}) {
+        NTFTableEvent events;
+        sandbox::addEvent(events, sandbox::TableEvent::LeaveTable, robot);
+        game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
+    }
+    game.expect("button/btn_invite_wechat.png");
+
+    const std::string text = "来zozi进私人场房间号" + std::to_string(room) + "，和我一起麻翻天";
+    tapAll({"button/btn_invite_wechat.png", "button/btn_invite_qq.png"});
+    const auto& calls = game.host().calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_TRUE(calls[calls.size() - 2].starts_with("sharePage 0 0 " + text + "|"));
+    EXPECT_TRUE(calls.back().starts_with("sharePage 2 0 " + text + "|"));
+
+    game.tap("button/btn_invite_horn.png");
+    game.expect("您将消耗1个喇叭，邀请朋友来：");
+    game.tap("发  送");
+    game.waitUntil([this] { return game.sandbox().world()->me().props[sandbox::prop::kHorn] == 4; }, "the loudspeaker");
+}
+
 TEST_F(PrivateRooms, LeavingTheHandsOfASeriesBringsTheListBack) {
     tapAll({"btn_privy_record", "368215号房间"});
     game.expect("战绩详情");
@@ -247,6 +273,12 @@ TEST_F(Duel, ALoserWhoCannotPayForRevengeIsOfferedAReliveCardAndGivesUp) {
     game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
     table()->setTrusteeship(table()->playerSeat(), true);
     game.waitUntil([&] { return !table()->isPlaying(); }, "the end of the hand", 600);
+    // A revenge that can be paid for is the next hand at the same table.
+    game.wait(2);
+    dispatchEvent(EVT_DUELMATCH_CHALLENGE_WIN);
+    game.waitUntil([&] { return table()->handsPlayed() == 1 && table()->isPlaying(); }, "the revenge");
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([&] { return !table()->isPlaying(); }, "the end of the revenge", 600);
 
     std::vector<std::string> hornTips;
     addEventListener(NTF_HORN_TIP, [&](const std::string& tip) { hornTips.push_back(tip); });
