@@ -13,6 +13,7 @@
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Result/Series/ContinueResultLayer.h"
+#include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/DuelEvents.h"
 #include "Shared/Events/HornEvents.h"
 #include "Shared/Events/MenuEvents.h"
@@ -51,8 +52,13 @@ protected:
     Driver game{{.server = Driver::Server::Sandbox}};
 };
 
+// Only in-app links lead to the private rooms.
 struct PrivateRooms : InHall {
-    PrivateRooms() { changeScene(SCENE::Privy); }
+    PrivateRooms() {
+        dispatchEvent(EVT_INNER_LINK, {InnerLinkType{16}});
+        game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+        game.wait(0.5);
+    }
 };
 using Duel = InHall;
 
@@ -256,8 +262,8 @@ TEST_F(Duel, EntryNeedsAnOpenWindowAndEnoughBeans) {
     EXPECT_EQ(plays, 1);
 }
 
-TEST_F(Duel, TheChallengeSeatsThePlayerInTheDuelRoom) {
-    dispatchEvent(EVT_DUELMATCH_OPTION);
+TEST_F(Duel, TheLinkToTheDuelLeadsThroughTheChallengeToTheDuelRoom) {
+    dispatchEvent(EVT_INNER_LINK, {InnerLinkType{25}});
     game.tap("挑 战");
     game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
     EXPECT_EQ(table()->room()["roomid"].integer(), 1320);
