@@ -9,6 +9,7 @@
 #include "Match/PrivyTable/PrivyOnlyOneDialog.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Tools/Drive/Gallery.h"
 #include "Tools/Sandbox/Dealer/Notices.h"
@@ -78,13 +79,23 @@ const GalleryPages pages{
     {"privy-table", openTable},
     {"privy-table-inviting", openHalfFullTable},
     {"privy-table-two-player", openTwoPlayerTable},
+    // Between two hands the rule panel has gone with the start of the last one.
     {"privy-table-pause",
      [](Driver& game) {
          openTable(game);
+         dispatchEvent(NTF_MENU_CLICK, MENU::Help);
+         game.wait(1.5);
          dispatchEvent(NTF_TIME_RESULT, {8, false});
      }},
     {"privy-table-leave-alone", [](Driver&) { appView->addTo(LAYER::Dialogs, make<PrivyOnlyOneDialog>()); }},
     {"duel-enter", [](Driver&) { dispatchEvent(EVT_DUELMATCH_OPTION); }},
+    {"duel-table",
+     [](Driver& game) {
+         dispatchEvent(EVT_DUELMATCH_OPTION);
+         game.tap("挑 战");
+         game.waitUntil([] { return currentScene() == SCENE::Game; }, "the duel's table");
+         game.wait(3);
+     }},
     {"duel-relive-card",
      [](Driver&) {
          appView->addTo(LAYER::Dialogs, make<DuelMatchMoneyLackDialog>(60, QYPROPINFO{PropId::ReliveCard, 2}, 100000));
