@@ -19,6 +19,7 @@
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
+#include "Shared/Events/ResultEvents.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/Notices.h"
@@ -198,6 +199,12 @@ TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerB
     EXPECT_FALSE(game.sees(invite));
     seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);
     EXPECT_TRUE(game.sees(invite));
+
+    // A player who has asked for the next hand is not offered to start at once; the tip goes when its count is over.
+    dispatchEvent(NTF_TIME_RESULT, {.seconds = 2, .started = true});
+    game.expect("连打未结束，稍后自动开始");
+    EXPECT_FALSE(game.sees("立即开始"));
+    game.expectGone("连打未结束，稍后自动开始");
 
     game.back();
     game.tap("取 消");
