@@ -82,13 +82,7 @@ TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
 TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     const Money before = beans();
     // Sorted walls deal the player, who is the banker, a winning hand.
-    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
-        seated.onHandEnded = [&seated, counted = seated.onHandEnded](const sandbox::Outcome& outcome) {
-            counted(outcome);
-            seated.stackWall(sortedWall());
-        };
-        seated.stackWall(sortedWall());
-    };
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) { seated.stackWall(sortedWall()); };
     tapAll({"btn_privy_create", "扎一鸟", "起手胡", "确认创建"});
     game.expect("房间号：");
     game.expect("扎一鸟");
@@ -100,13 +94,15 @@ TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     for (const char* progress : {"局数：1/2", "局数：2/2"}) {
         game.expect(progress);
         EXPECT_TRUE(game.shown<ContinueResultLayer>().empty());
+        // Four of a kind would be an opening win, but the room plays none: the first question is the discard.
+        game.waitUntil([this] { return !table()->hand()->offerTo(0).empty(); }, "the first question");
+        EXPECT_TRUE(table()->hand()->offerTo(0).contains(sandbox::Token::Discard));
         game.wait(8);
         dispatchEvent(NTF_MENU_CLICK, MENU::Trusteeship);
         game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);
-        const sandbox::Outcome& outcome = *table()->hand()->outcome();
-        EXPECT_EQ(outcome.birds.size(), 1u);
-        EXPECT_EQ(outcome.handWinPoints.at(0), 0);
+        EXPECT_EQ(table()->hand()->outcome()->birds.size(), 1u);
         game.wait(2);
+        table()->stackWall(sortedWall());
         game.tap("再来一局");
     }
     game.expect("共 2 局");
