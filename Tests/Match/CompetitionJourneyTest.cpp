@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
@@ -147,15 +148,26 @@ TEST_F(Tournaments, LeavingARunningOneAsksFirst) {
     EXPECT_EQ(table(), nullptr);
 }
 
-TEST_F(Tournaments, ABoardNoticeBringsThePlayerBackBetweenGames) {
-    changeScene(SCENE::Hall);
-    NTFCompeteBoardInfo board;
-    board.set_cid(kTournament);
-    board.set_competestatus(static_cast<int>(COMPETE_STATUS::BetweenGames));
-    board.set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
-    server().broadcast(MsgId::NTFCompeteBoardInfo, board);
-    game.expect("(00:02)");
+// The board names the rules of the tournament's table; Changsha stands on its own table mediators.
+class TournamentTables : public Tournaments, public testing::WithParamInterface<PLAY_TYPE> {
+protected:
+    void comeBackBetweenGames() {
+        changeScene(SCENE::Hall);
+        NTFCompeteBoardInfo board;
+        board.set_cid(kTournament);
+        board.set_competestatus(static_cast<int>(COMPETE_STATUS::BetweenGames));
+        board.set_playtype(static_cast<int>(GetParam()));
+        server().broadcast(MsgId::NTFCompeteBoardInfo, board);
+        game.expect("(00:02)");
+    }
+};
+
+TEST_P(TournamentTables, ABoardNoticeBringsThePlayerBackBetweenGames) {
+    comeBackBetweenGames();
     EXPECT_EQ(currentScene(), SCENE::CompetitionGame);
+    const bool isChangSha = GetParam() == PLAY_TYPE::ChangSha;
+    EXPECT_NE(appView->getMediator(isChangSha ? "CSCompetitionGameMediator" : "CompetitionGameMediator"), nullptr);
+    EXPECT_TRUE(game.sees("奖券争夺赛"));
 
     NTFCompeteResult result;
     result.set_rank(1);
@@ -167,6 +179,23 @@ TEST_F(Tournaments, ABoardNoticeBringsThePlayerBackBetweenGames) {
     game.expect("恭喜获得比赛奖励");
     EXPECT_EQ(model<UserModel>().getMyGameInfo().money, before + 5000);
     EXPECT_FALSE(game.sees("您目前排名"));
+    game.expectGone("恭喜获得比赛奖励");
+    game.tap("确 定");
+    expectScene(SCENE::Competition);
 }
+
+TEST_P(TournamentTables, LeavingBetweenGamesMeansQuitting) {
+    comeBackBetweenGames();
+    ACKLeaveCompete running;
+    running.set_resultid(2);
+    server().scriptReply(MsgId::REQLeaveCompete, MsgId::ACKLeaveCompete, running);
+    game.back();
+    game.tap("退 赛");
+    expectScene(SCENE::Competition);
+    EXPECT_EQ(server().received<REQQuitCompete>(MsgId::REQQuitCompete).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TournamentTables, testing::Values(PLAY_TYPE::ChangSha, PLAY_TYPE::TwoPlayer),
+                         [](const auto& info) { return info.param == PLAY_TYPE::ChangSha ? "ChangSha" : "TwoPlayer"; });
 
 }  // namespace

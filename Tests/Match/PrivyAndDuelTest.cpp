@@ -1,22 +1,39 @@
 #include <gtest/gtest.h>
 
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Game/Model/GameModel.h"
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Platform/Desktop/DesktopHost.h"
 #include "Result/Series/ContinueResultLayer.h"
+#include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/HornEvents.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
+#include "Shared/Events/ResultEvents.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
+#include "Tools/Sandbox/Dealer/Notices.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 
 using sandbox::Reply;
+
+auto sortedWall() {
+    auto wall = CSMJCardUtil::ShuffledWall(1);
+    std::ranges::sort(wall);
+    return wall;
+}
 
 class InHall : public testing::Test, public EventWrapper {
 protected:
@@ -31,11 +48,18 @@ protected:
         }
     }
 
+    sandbox::Table* table() const { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); }
+
     Driver game{{.server = Driver::Server::Sandbox}};
 };
 
+// Only in-app links lead to the private rooms.
 struct PrivateRooms : InHall {
-    PrivateRooms() { changeScene(SCENE::Privy); }
+    PrivateRooms() {
+        dispatchEvent(EVT_INNER_LINK, {InnerLinkType{16}});
+        game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+        game.wait(0.5);
+    }
 };
 using Duel = InHall;
 
@@ -55,20 +79,30 @@ TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
     EXPECT_EQ(request.text("options"), "CgQIARABCgQIAhAACgQIAxAB");
 }
 
-TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
+TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     const Money before = beans();
-    tapAll({"btn_privy_create", "确认创建"});
+    // Sorted walls deal the player, who is the banker, a winning hand.
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) { seated.stackWall(sortedWall()); };
+    tapAll({"btn_privy_create", "扎一鸟", "起手胡", "确认创建"});
     game.expect("房间号：");
-    game.expect("扎两鸟");
+    game.expect("扎一鸟");
+    // The robots have taken every seat.
+    EXPECT_FALSE(game.sees("button/btn_invite_qq.png"));
     EXPECT_EQ(beans(), before - 100);
+    const int room = model<PrivyModel>().getPrivyId();
     game.tap("开始游戏");
     for (const char* progress : {"局数：1/2", "局数：2/2"}) {
         game.expect(progress);
         EXPECT_TRUE(game.shown<ContinueResultLayer>().empty());
+        // Four of a kind would be an opening win, but the room plays none: the first question is the discard.
+        game.waitUntil([this] { return !table()->hand()->offerTo(0).empty(); }, "the first question");
+        EXPECT_TRUE(table()->hand()->offerTo(0).contains(sandbox::Token::Discard));
         game.wait(8);
         dispatchEvent(NTF_MENU_CLICK, MENU::Trusteeship);
         game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);
+        EXPECT_EQ(table()->hand()->outcome()->birds.size(), 1u);
         game.wait(2);
+        table()->stackWall(sortedWall());
         game.tap("再来一局");
     }
     game.expect("共 2 局");
@@ -77,6 +111,13 @@ TEST_F(PrivateRooms, ASeriesIsPlayedToItsFinalResult) {
     game.wait(2);
     dispatchEvent(NTF_MENU_CLICK, MENU::Back);
     game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+
+    tapAll({"btn_privy_record"});
+    const auto rooms = game.shown<engine::Label>();
+    const auto firstRoom =
+        std::ranges::find_if(rooms, [](auto* label) { return label->getText().ends_with("号房间"); });
+    ASSERT_NE(firstRoom, rooms.end());
+    EXPECT_EQ((*firstRoom)->getText(), std::to_string(room) + "号房间");
 }
 
 TEST(TableRules, ListTheChosenOptionAndTheSwitchesThatAreOn) {
@@ -102,15 +143,97 @@ TEST_F(PrivateRooms, AnEntryReplyWithoutMoneyKeepsTheBalance) {
     EXPECT_EQ(beans(), before);
 }
 
-TEST_F(PrivateRooms, TheKeypadFindsARoomAndTooFewBeansOfferAPurchase) {
-    web().script("/privy/roominfo", {Reply::body(R"({"code": 0, "tableid": 12, "nick": "Ann", "roominfo": {}})")});
-    web().script("/privy/jointable", {Reply::body(R"({"code": 1213, "erroptions": {"minmoney": 900, "money": 1}})")});
+TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
+    {
+        auto world = game.sandbox().world();
+        const sandbox::Json room = sandbox::replyFile("private-room").with({{"money_min", 90000}, {"totalgames", 2}});
+        world->privateTables[12] = {.number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARAB"};
+    }
+    model<UserModel>().updateMyMoney(100);
     tapAll({"btn_privy_join", "0", "1", "7", "删除", "2", "确定"});
     game.expect("【Ann】的房间");
     EXPECT_EQ(web().requests("/privy/roominfo").at(0).text("privytableid"), "12");
     EXPECT_FALSE(game.sees("删除"));
     game.tap("加入");
-    game.expect("才可进入该房间");
+    game.expect("您需要拥有9万豆才可进入该房间");
+    game.back();
+
+    game.sandbox().world()->me().money = 90000;
+    game.tap("加入");
+    game.waitUntil([] { return currentScene() == SCENE::PrivyGame; }, "the room's table");
+    game.expect("房间号：12");
+    game.expect("扎一鸟");
+    game.waitUntil([this] { return table() != nullptr; }, "a seat");
+    EXPECT_EQ(table()->birds(), 1);
+    EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
+}
+
+// Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.
+TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerBeforeLeaving) {
+    model<OnlineModel>().setPlayType(PLAY_TYPE::TwoPlayer);
+    model<OnlineModel>().setRoomType(RoomType::Privy);
+    model<PrivyModel>().setPrivyId(12);
+    model<RoomModel>().setCurrentRoomInfo({.playtype = PLAY_TYPE::TwoPlayer, .base_point = 100, .totalgames = 4});
+    dispatchEvent(NTF_JOIN_GAME_PRIVY);
+    game.waitUntil([] { return currentScene() == SCENE::PrivyGame; }, "the room's table");
+    EXPECT_NE(appView->getMediator("PrivyGameMediator"), nullptr);
+    game.expect("房间号：12");
+    game.expect("二人麻将");
+
+    const auto seatEvent = [this](sandbox::TableEvent type, UserId user, int seat) {
+        NTFTableEvent events;
+        sandbox::addEvent(events, type, static_cast<std::int64_t>(user));
+        events.mutable_event_list(0)->set_seat_id(seat);
+        game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
+        game.wait(0.5);
+    };
+    constexpr UserId kFriend = 2001;
+    const char* const invite = "button/btn_invite_qq.png";
+    seatEvent(sandbox::TableEvent::SitDown, model<UserModel>().getMyUserId(), 0);
+    EXPECT_TRUE(game.sees(invite));
+    seatEvent(sandbox::TableEvent::SitDown, kFriend, 1);
+    EXPECT_FALSE(game.sees(invite));
+    seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);
+    EXPECT_TRUE(game.sees(invite));
+
+    // A player who has asked for the next hand is not offered to start at once; the tip goes when its count is over.
+    dispatchEvent(NTF_TIME_RESULT, {.seconds = 2, .started = true});
+    game.expect("连打未结束，稍后自动开始");
+    EXPECT_FALSE(game.sees("立即开始"));
+    game.expectGone("连打未结束，稍后自动开始");
+
+    game.back();
+    game.tap("取 消");
+    EXPECT_EQ(currentScene(), SCENE::PrivyGame);
+    game.back();
+    game.expect("房间里就剩你了，离开后房间将被收回，确认离开？");
+    game.tap("确 认");
+    game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+}
+
+TEST_F(PrivateRooms, FriendsAreInvitedFromTheTableWhileSeatsAreFree) {
+    tapAll({"btn_privy_create", "确认创建"});
+    game.expect("房间号：");
+    const int room = model<PrivyModel>().getPrivyId();
+    game.wait(1);
+    for (const std::int64_t robot : {2001, 2002, 2003}) {
+        NTFTableEvent events;
+        sandbox::addEvent(events, sandbox::TableEvent::LeaveTable, robot);
+        game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
+    }
+    game.expect("button/btn_invite_wechat.png");
+
+    const std::string text = "来zozi进私人场房间号" + std::to_string(room) + "，和我一起麻翻天";
+    tapAll({"button/btn_invite_wechat.png", "button/btn_invite_qq.png"});
+    const auto& calls = game.host().calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_TRUE(calls[calls.size() - 2].starts_with("sharePage 0 0 " + text + "|"));
+    EXPECT_TRUE(calls.back().starts_with("sharePage 2 0 " + text + "|"));
+
+    game.tap("button/btn_invite_horn.png");
+    game.expect("您将消耗1个喇叭，邀请朋友来：");
+    game.tap("发  送");
+    game.waitUntil([this] { return game.sandbox().world()->me().props[sandbox::prop::kHorn] == 4; }, "the loudspeaker");
 }
 
 TEST_F(PrivateRooms, LeavingTheHandsOfASeriesBringsTheListBack) {
@@ -142,13 +265,46 @@ TEST_F(Duel, EntryNeedsAnOpenWindowAndEnoughBeans) {
     EXPECT_EQ(plays, 1);
 }
 
-TEST_F(Duel, TheChallengeSeatsThePlayerInTheDuelRoom) {
-    dispatchEvent(EVT_DUELMATCH_OPTION);
+TEST_F(Duel, TheLinkToTheDuelLeadsThroughTheChallengeToTheDuelRoom) {
+    dispatchEvent(EVT_INNER_LINK, {InnerLinkType{25}});
     game.tap("挑 战");
-    const auto table = [this] { return game.sandbox().dealer().tableOf(model<UserModel>().getMyUserId()); };
     game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
     EXPECT_EQ(table()->room()["roomid"].integer(), 1320);
     EXPECT_EQ(currentScene(), SCENE::Game);
+    EXPECT_TRUE(model<OnlineModel>().getDuelMatch());
+    EXPECT_TRUE(game.sees("txt/txt_table_title_duel.png"));
+}
+
+// After a lost hand, a revenge that the player cannot pay for offers a relive card, and waiting gives the duel up.
+TEST_F(Duel, ALoserWhoCannotPayForRevengeIsOfferedAReliveCardAndGivesUp) {
+    dispatchEvent(EVT_DUELMATCH_OPTION);
+    game.tap("挑 战");
+    game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([&] { return !table()->isPlaying(); }, "the end of the hand", 600);
+    // A revenge that can be paid for is the next hand at the same table.
+    game.wait(2);
+    dispatchEvent(EVT_DUELMATCH_CHALLENGE_WIN);
+    game.waitUntil([&] { return table()->handsPlayed() == 1 && table()->isPlaying(); }, "the revenge");
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([&] { return !table()->isPlaying(); }, "the end of the revenge", 600);
+
+    std::vector<std::string> hornTips;
+    addEventListener(NTF_HORN_TIP, [&](const std::string& tip) { hornTips.push_back(tip); });
+    dispatchEvent(EVT_JOIN_DUELMATCH, DUEL_ENTRY::HornLink);
+    EXPECT_EQ(hornTips, std::vector<std::string>{"请离开房间后再加入吧"});
+
+    // The server marks a loser who cannot pay in the result; a Changsha result has no room for it.
+    QYRESULTDATA result = model<GameModel>().getResultData();
+    result.duel_relive = true;
+    model<GameModel>().setResultData(result);
+    dispatchEvent(EVT_DUELMATCH_CHALLENGE_WIN);
+    game.expect("哎呀，豆不足，使用复活卡怼回去");
+    EXPECT_TRUE(game.sees("购  买"));
+    game.wait(62);
+    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(game.sandbox().world()->me().escapes, 0);
 }
 
 TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {

@@ -124,10 +124,14 @@ const SceneRecipe SceneCompetition{
      "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
      "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
 
-const SceneRecipe SceneCompetitionGame{{"CompetitionGameMediator", "CommonErrorMediator", "GameErrorMediator",
-                                        "GameServerMediator", "PaymentMediator", "HornMediator", "ShopMediator",
-                                        "TaskMediator", "BetMediator", "SevenDaysGiftBagMediator", "GuessCardsMediator",
-                                        "AccountSecurityMediator"}};
+SceneRecipe competitionTable(const char* tableMediator) {
+    return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
+             "HornMediator", "ShopMediator", "TaskMediator", "BetMediator", "SevenDaysGiftBagMediator",
+             "GuessCardsMediator", "AccountSecurityMediator"}};
+}
+
+const SceneRecipe SceneCompetitionGame = competitionTable("CompetitionGameMediator");
+const SceneRecipe CSSceneCompetitionGame = competitionTable("CSCompetitionGameMediator");
 
 const SceneRecipe CSSceneGame{
     {"CSOnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator", "CommonErrorMediator",
@@ -152,7 +156,7 @@ const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
         case SCENE::Attached: return &SceneAttached;
         case SCENE::AttachedGame: return &SceneAttachedGame;
         case SCENE::Competition: return &SceneCompetition;
-        case SCENE::CompetitionGame: return &SceneCompetitionGame;
+        case SCENE::CompetitionGame: return isChangSha ? &CSSceneCompetitionGame : &SceneCompetitionGame;
         default: return nullptr;
     }
 }

@@ -44,6 +44,8 @@ PrivyRoomComponent::PrivyRoomComponent(TableMediator& table) : TableComponent(ta
                      {.at = {screen::width() - screen::x(50), screen::y(35)},
                       .anchor = Anchor::BottomRight,
                       .scale = screen::fit()});
+    // The seats may have been taken before the table was drawn.
+    updateInviteMenu();
     updateHornNum();
     table.roomInfo().showPrivyRoomInfo(roomNumber(), currentRoom());
     table.roomInfo().showContinueSchedule(0, currentRoom().totalgames);
@@ -75,8 +77,17 @@ void PrivyRoomComponent::onUpdateProcess(const ProcessStep& process) {
 
 void PrivyRoomComponent::onSeatChange() {
     dispatchEvent(NTF_TABLE_CLEAR);
-    m_privyMenu->inviteMenuVisible(model<TableModel>().getFreeSeatCount() > 0);
+    updateInviteMenu();
     table().roomInfo().showContinueSchedule(0, currentRoom().totalgames);
+}
+
+// Only the seats of the rules count: a two-player table is full with two.
+void PrivyRoomComponent::updateInviteMenu() {
+    const auto& seats = model<TableModel>();
+    bool hasFreeSeat = false;
+    for (int seat = 0; seat < config::getSeatTotal(model<OnlineModel>().getPlayType()); ++seat)
+        hasFreeSeat = hasFreeSeat || seats.getUserInRealSeat(seat) == 0;
+    m_privyMenu->inviteMenuVisible(hasFreeSeat);
 }
 
 void PrivyRoomComponent::updateHornNum() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void onSeatChange();
+    void updateInviteMenu();
     void updateHornNum();
     TableRulePannel& createTableRulePannel();
     void updateTableRulePannel();

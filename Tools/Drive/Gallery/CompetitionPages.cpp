@@ -38,8 +38,9 @@ GalleryPage eventPage(const std::string& name, Event<> event) {
 }
 
 // The waiting room of a tournament with two stages, in which the player is second.
-GalleryPage tablePage(const std::string& name, const std::function<void()>& show) {
-    return {"competition-table-" + name, [show](Driver& game) {
+GalleryPage tablePage(const std::string& name, const std::function<void()>& show,
+                      PLAY_TYPE playType = PLAY_TYPE::ChangSha) {
+    return {"competition-table-" + name, [show, playType](Driver& game) {
                 openList(game);
                 auto& competitions = model<CompetitionModel>();
                 competitions.setCurCompetitionId(2);
@@ -50,18 +51,21 @@ GalleryPage tablePage(const std::string& name, const std::function<void()>& show
                                           {2, "麻友", 1200, "", model<UserModel>().getMyUserId()},
                                           {3, "岳麓小雨", 800, "", 2},
                                           {4, "橘子洲头", 400, "", 3}});
-                model<OnlineModel>().setPlayType(PLAY_TYPE::ChangSha);
+                model<OnlineModel>().setPlayType(playType);
                 dispatchEvent(NTF_JOIN_COMPETITION);
                 show();
             }};
 }
 
-GalleryPage schedulePage(const std::string& name, QYPROCESSSCHEDULE next) {
-    return tablePage(name, [next] {
-        model<CompetitionModel>().setProcessSchedule({.processid = 1, .games = 1, .playing = true});
-        model<CompetitionModel>().setProcessSchedule(next);
-        dispatchEvent(NTF_COMPETITION_SCHEDULE_SHOW, SCHEDULE_DISPLAY::Show);
-    });
+GalleryPage schedulePage(const std::string& name, QYPROCESSSCHEDULE next, PLAY_TYPE playType = PLAY_TYPE::ChangSha) {
+    return tablePage(
+        name,
+        [next] {
+            model<CompetitionModel>().setProcessSchedule({.processid = 1, .games = 1, .playing = true});
+            model<CompetitionModel>().setProcessSchedule(next);
+            dispatchEvent(NTF_COMPETITION_SCHEDULE_SHOW, SCHEDULE_DISPLAY::Show);
+        },
+        playType);
 }
 
 GalleryPage resultPage(const std::string& name, COMPETE_RESULT type, int rank) {
@@ -82,6 +86,9 @@ const GalleryPages pages{
     tablePage("quit", [] { dispatchEvent(NTF_QUIT_COMPETITION_SHOW); }),
     schedulePage("next-game", {.processid = 1, .games = 2}),
     schedulePage("next-stage", {.processid = 2, .games = 1, .riseinrank = true}),
+    schedulePage("next-game-two-player", {.processid = 1, .games = 2}, PLAY_TYPE::TwoPlayer),
+    tablePage(
+        "wait-two-player", [] { dispatchEvent(NTF_COMPETITION_ENTRYWAIT); }, PLAY_TYPE::TwoPlayer),
     resultPage("placed", COMPETE_RESULT::Placed, 1),
     resultPage("promoted", COMPETE_RESULT::Promoted, 2),
     resultPage("eliminated", COMPETE_RESULT::Eliminated, 7),

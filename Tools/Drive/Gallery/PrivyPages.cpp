@@ -1,11 +1,19 @@
 #include "App/Framework/SceneStage.h"
+#include "App/Model/UserModel.h"
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
+#include "Match/Model/PrivyModel.h"
 #include "Match/Privy/PrivyJoinDialog.h"
 #include "Match/Privy/RecordDialogs.h"
 #include "Match/PrivyTable/PrivyOnlyOneDialog.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Tools/Drive/Gallery.h"
+#include "Tools/Sandbox/Dealer/Notices.h"
+#include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 
@@ -24,6 +32,30 @@ void openTable(Driver& game) {
     tapping({"btn_privy_create", "确认创建"})(game);
     game.expect("房间号：");
     game.wait(1);
+}
+
+// Two of the robots have gone again, so the invitations show.
+void openHalfFullTable(Driver& game) {
+    openTable(game);
+    for (const UserId robot : {2001, 2002}) {
+        NTFTableEvent events;
+        sandbox::addEvent(events, sandbox::TableEvent::LeaveTable, static_cast<std::int64_t>(robot));
+        game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
+    }
+}
+
+// A table of other rules, as the match notice would set it up; only Changsha rooms are dealt.
+void openTwoPlayerTable(Driver& game) {
+    model<OnlineModel>().setPlayType(PLAY_TYPE::TwoPlayer);
+    model<OnlineModel>().setRoomType(RoomType::Privy);
+    model<PrivyModel>().setPrivyId(475319);
+    model<RoomModel>().setCurrentRoomInfo({.playtype = PLAY_TYPE::TwoPlayer, .base_point = 100, .totalgames = 4});
+    dispatchEvent(NTF_JOIN_GAME_PRIVY);
+    game.wait(1);
+    NTFTableEvent events;
+    sandbox::addEvent(events, sandbox::TableEvent::SitDown,
+                      static_cast<std::int64_t>(model<UserModel>().getMyUserId()));
+    game.sandbox().game().broadcast(MsgId::NTFTableEvent, events);
 }
 
 void showJoinDialog(Driver&) {
@@ -45,13 +77,25 @@ const GalleryPages pages{
      [](Driver&) { appView->addTo(LAYER::Dialogs, make<RecordAbstractDialog>(std::vector<QYRECORDABSTRACT>{})); }},
     {"privy-records-detail", tapping({"btn_privy_record", "号房间"})},
     {"privy-table", openTable},
+    {"privy-table-inviting", openHalfFullTable},
+    {"privy-table-two-player", openTwoPlayerTable},
+    // Between two hands the rule panel has gone with the start of the last one.
     {"privy-table-pause",
      [](Driver& game) {
          openTable(game);
+         dispatchEvent(NTF_MENU_CLICK, MENU::Help);
+         game.wait(1.5);
          dispatchEvent(NTF_TIME_RESULT, {8, false});
      }},
     {"privy-table-leave-alone", [](Driver&) { appView->addTo(LAYER::Dialogs, make<PrivyOnlyOneDialog>()); }},
     {"duel-enter", [](Driver&) { dispatchEvent(EVT_DUELMATCH_OPTION); }},
+    {"duel-table",
+     [](Driver& game) {
+         dispatchEvent(EVT_DUELMATCH_OPTION);
+         game.tap("挑 战");
+         game.waitUntil([] { return currentScene() == SCENE::Game; }, "the duel's table");
+         game.wait(3);
+     }},
     {"duel-relive-card",
      [](Driver&) {
          appView->addTo(LAYER::Dialogs, make<DuelMatchMoneyLackDialog>(60, QYPROPINFO{PropId::ReliveCard, 2}, 100000));

@@ -38,14 +38,15 @@ Move specialMoveOf(const SpecialRulePackage& envelope) {
     }
 }
 
-// The duel's room is not in the hall's list. It plays as the first room does.
+// The duel's room is not in the hall's list. It plays as the first room does, marked as a duel.
 Json roomsToMatchIn() {
     Json rooms = replyFile("rooms")["roominfo"];
     const Json duel = replyFile("duel")["roominfo"].items().front();
     const Json duelRoom = rooms.items().front().with({{"roomid", duel["roomid"]},
                                                       {"roomname", duel["roomname"]},
                                                       {"money_min", duel["moneymin"]},
-                                                      {"money_max", -1}});
+                                                      {"money_max", -1},
+                                                      {"duelmatch", 1}});
     rooms.push(duelRoom);
     return rooms;
 }

@@ -44,7 +44,8 @@ void Hand::deal() {
 }
 
 void Hand::begin() {
-    if (!std::exchange(m_hasBegun, true)) askHandWins(0);
+    if (std::exchange(m_hasBegun, true)) return;
+    m_table.allowsHandWins() ? askHandWins(0) : takeTurn(m_banker, kNoTile, true);
 }
 
 void Hand::answer(int seat, const Move& move) {

@@ -13,7 +13,6 @@ constexpr double kDiscardShowTime = 0.8;
 constexpr double kMeldShowTime = 1;
 constexpr double kShakeShowTime = 4;
 constexpr int kShakenTiles = 2;
-constexpr int kBirds = 4;
 
 bool isSelfDrawn(CS_WIN_TYPE way) {
     using enum CS_WIN_TYPE;
@@ -183,9 +182,9 @@ void Hand::win(const std::map<int, Tiles>& winningTiles, CS_WIN_TYPE way) {
 
 void Hand::catchBirds(Outcome& outcome, int firstWinner, int winningTile) {
     outcome.birdCatcher = firstWinner;
-    outcome.birds.assign(m_wall.begin(), m_wall.begin() + std::min(kBirds, wallSize()));
+    outcome.birds.assign(m_wall.begin(), m_wall.begin() + std::min(m_table.birds(), wallSize()));
     m_wall.erase(m_wall.begin(), m_wall.begin() + std::ssize(outcome.birds));
-    if (outcome.way == CS_WIN_TYPE::HaiDiDraw || outcome.way == CS_WIN_TYPE::HaiDiDiscard)
+    if (m_table.birds() > 0 && (outcome.way == CS_WIN_TYPE::HaiDiDraw || outcome.way == CS_WIN_TYPE::HaiDiDiscard))
         outcome.birds = {winningTile};
     for (const int bird : outcome.birds)
         outcome.birdsBySeat[CSMJCardUtil::GetBirdSeat(bird, firstWinner)].push_back(bird);

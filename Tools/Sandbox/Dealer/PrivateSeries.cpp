@@ -1,5 +1,7 @@
 #include "Tools/Sandbox/Dealer/PrivateSeries.h"
 
+#include "App/Util/Base64.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Tools/Sandbox/Dealer/Notices.h"
 
 namespace sandbox {
@@ -7,6 +9,18 @@ namespace {
 
 constexpr int kJoined = 0;
 constexpr int kFailed = 1;
+constexpr int kBirdsRule = 1;
+constexpr int kHandWinsRule = 2;
+
+// The rules chosen when the room was opened, as far as the hands play them.
+void applyRules(const std::string& options, Table::Setup& setup) {
+    RuleOptionList list;
+    if (!list.ParsePartialFromString(util::base64::decode(options))) return;
+    for (const RuleOption& option : list.options()) {
+        if (option.id() == kBirdsRule) setup.birds = std::clamp(option.value(), 0, 2);
+        if (option.id() == kHandWinsRule) setup.allowsHandWins = option.value() == 1;
+    }
+}
 
 // This is what brings up the player's ready button.
 void announceSitDown(Table& table) {
@@ -16,26 +30,55 @@ void announceSitDown(Table& table) {
     table.sendToAll(MsgId::NTFTableEvent, events);
 }
 
-void announceHand(Table& table, NTFPrivyReport& report, std::int64_t now) {
-    const int played = table.handsPlayed() % report.total_games();
-    if (played == 0) {
+// One series of a room, as it is played and as the records keep it.
+struct Series {
+    NTFPrivyReport report;
+    Json record;
+
+    void begin(Table& table, std::int64_t now) {
         report.clear_report_list();
         report.set_starttime(static_cast<int>(now));
-        for (int seat = 0; seat < kChangShaSeats; ++seat) report.add_report_list()->set_userid(table.userAt(seat));
+        record = Json{{"reportid", "R" + std::to_string(table.room()["tableid"].integer()) + "-" + std::to_string(now)},
+                      {"tableid", table.room()["tableid"]},
+                      {"time", now},
+                      {"info", Json::array()},
+                      {"detail", Json::array()}};
+        for (int seat = 0; seat < kChangShaSeats; ++seat) {
+            report.add_report_list()->set_userid(table.userAt(seat));
+            record["info"].push(
+                {{"userid", table.userAt(seat)}, {"nick", table.playerAt(seat).nick}, {"score", 0}, {"seatid", seat}});
+        }
     }
+
+    void count(Table& table, const Outcome& outcome, std::int64_t now) {
+        Json hand{{"time", now}, {"players", Json::array()}};
+        for (int seat = 0; seat < kChangShaSeats; ++seat) {
+            const int score = outcome.pointsOf(seat) * table.basePoint();
+            PrivyReportItem& line = *report.mutable_report_list(seat);
+            line.set_score(line.score() + score);
+            line.set_win_score(line.win_score() + outcome.pointsOf(seat));
+            record["info"].items()[seat]["score"] += score;
+            hand["players"].push({{"score", score}});
+        }
+        record["detail"].push(hand);
+    }
+};
+
+void announceHand(Table& table, Series& series, std::int64_t now) {
+    const int played = table.handsPlayed() % series.report.total_games();
+    if (played == 0) series.begin(table, now);
     NTFContinueSchedule schedule;
-    schedule.set_count_all(report.total_games());
+    schedule.set_count_all(series.report.total_games());
     schedule.set_count_idx(played + 1);
     table.sendToAll(MsgId::NTFContinueSchedule, schedule);
 }
 
-void countHand(Table& table, NTFPrivyReport& report, const Outcome& outcome) {
-    for (int seat = 0; seat < kChangShaSeats; ++seat) {
-        PrivyReportItem& line = *report.mutable_report_list(seat);
-        line.set_score(line.score() + outcome.pointsOf(seat) * table.basePoint());
-        line.set_win_score(line.win_score() + outcome.pointsOf(seat));
-    }
-    if (table.handsPlayed() % report.total_games() == 0) table.sendToAll(MsgId::NTFPrivyReport, report);
+// The finished series goes first in the records of the player.
+void keepRecord(World& world, UserId player, const Json& record) {
+    Json& records = world.player(player).notes["privateSeries"];
+    if (records.isNull()) records = Json::array();
+    auto& items = records.items();
+    items.insert(items.begin(), record);
 }
 
 }  // namespace
@@ -50,12 +93,21 @@ void hostPrivateSeries(Dealer& dealer, GameServer& server, World& world) {
             if (answer.result_id() != kJoined) return;
 
             // The fee was paid when the room was opened.
-            const Json room = found->second.room.with({{"cost", 0}});
-            Table& table = dealer.seat(session.userId(), {.id = found->first, .room = room, .startsAtOnce = false});
-            const auto report = std::make_shared<NTFPrivyReport>();
-            report->set_total_games(std::max(1, room["totalgames"].integer()));
-            table.onHandStarting = [&table, &world, report] { announceHand(table, *report, world.now()); };
-            table.onHandEnded = [&table, report](const Outcome& outcome) { countHand(table, *report, outcome); };
+            const Json room = found->second.room.with({{"cost", 0}, {"tableid", found->first}});
+            Table::Setup setup{.id = found->first, .room = room, .startsAtOnce = false};
+            applyRules(found->second.options, setup);
+            Table& table = dealer.seat(session.userId(), std::move(setup));
+            const auto series = std::make_shared<Series>();
+            series->report.set_total_games(std::max(1, room["totalgames"].integer()));
+            const UserId player = session.userId();
+            table.onHandStarting = [&table, &world, series] { announceHand(table, *series, world.now()); };
+            table.onHandEnded = [&table, &world, series, player](const Outcome& outcome) {
+                series->count(table, outcome, world.now());
+                if (table.handsPlayed() % series->report.total_games() != 0) return;
+                table.sendToAll(MsgId::NTFPrivyReport, series->report);
+                const LockedWorld saves(world);
+                keepRecord(world, player, series->record);
+            };
             table.open();
             announceSitDown(table);
         });

@@ -21,6 +21,9 @@ public:
         // Whether hands win and lose beans, and whether the first one starts without the player's word.
         bool movesBeans = true;
         bool startsAtOnce = true;
+        // The rules that a private room may change.
+        int birds = 4;
+        bool allowsHandWins = true;
     };
 
     Table(GameServer& server, World& world, UserId player, Setup setup);
@@ -50,6 +53,8 @@ public:
     int handsPlayed() const { return m_handsPlayed; }
     const Json& room() const { return m_setup.room; }
     int basePoint() const { return room()["base_point"].integer(); }
+    int birds() const { return m_setup.birds; }
+    bool allowsHandWins() const { return m_setup.allowsHandWins; }
     int playerSeat() const { return m_setup.playerSeat; }
     Player& playerAt(int seat);
     std::int64_t userAt(int seat) { return seat == kNoSeat ? 0 : static_cast<std::int64_t>(playerAt(seat).id); }

@@ -32,4 +32,5 @@ void listMatchFeature(Catalog& catalog) {
     catalog.mediator<DuelMatchMoneyLackMediator>();
     catalog.mediator<CompetitionMediator>();
     catalog.mediator<CompetitionGameMediator>();
+    catalog.mediator<CSCompetitionGameMediator>();
 }

@@ -4,6 +4,12 @@
 #include "Match/Competition/Table/CompetitionComponent.h"
 
 void CompetitionGameMediator::onRegister() {
+    GameMediator::onRegister();
+    addTableExtras(*this);
+    addComponent<CompetitionComponent>();
+}
+
+void CSCompetitionGameMediator::onRegister() {
     CSGameMediator::onRegister();
     addTableExtras(*this);
     addComponent<CompetitionComponent>();

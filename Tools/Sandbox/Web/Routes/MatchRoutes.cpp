@@ -68,7 +68,8 @@ Json joinTable(Call& call) {
     return call.me().money < needed ? tooFewBeans(kTooPoorToJoin, call.me(), needed) : seatAt(*table, call.me());
 }
 
-// The player's past series, newest first, starting with a sample in which the player has the first seat.
+// The player's past series, newest first; a player who has played none is given a sample in which he has the first
+// seat.
 Json& seriesOf(Call& call) {
     Player& me = call.me();
     if (!me.notes.has("privateSeries")) {
