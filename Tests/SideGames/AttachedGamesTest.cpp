@@ -1,0 +1,236 @@
+#include <filesystem>
+#include <fstream>
+
+#include "App/Framework/App.h"
+#include "App/Util/Url.h"
+#include "Engine/Services/Files.h"
+#include "Game/Model/OnlineModel.h"
+#include "LocalStorage/Protocol/localProtocol.pb.h"
+#include "LocalStorage/ReaderWriter.h"
+#include "Net/Socket/Services/AttachedService.h"
+#include "Shared/Events/AttachedGameEvents.h"
+#include "Shared/Events/HallEvents.h"
+#include "Shared/Events/UserEvents.h"
+#include "SideGames/Attached/NewVersionTipDialog.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "SideGames/Model/AttachedGameScript.h"
+#include "Tests/SideGames/SideGameFixture.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
+
+namespace fs = std::filesystem;
+using sandbox::zipArchive;
+
+namespace {
+
+constexpr int kDice = 7;
+constexpr unsigned kRollMessage = 0x0101;
+constexpr auto kIcon = "button/btn_attached_game.png";
+
+// Stands in for the script host. A started game sends one message to its server, as the sample game does.
+struct FakeScript : AttachedGameScript {
+    bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override {
+        started.push_back(rootPath + " " + scriptFile);
+        if (loads) app->attachedService->sendAttachedMsg(kRollMessage, "roll", kDice);
+        return loads;
+    }
+    void clearScriptFile() override { calls.push_back("clear"); }
+    void ReceiveTcpMsg(int msgId, const std::string& body) override {
+        heard.push_back(std::to_string(msgId) + " " + body);
+    }
+    void ReceiveMoneyChange(Money money) override { calls.push_back("money " + std::to_string(money)); }
+    void ReceiveDestroyGame() override { calls.push_back("destroy"); }
+
+    bool loads = true;
+    std::vector<std::string> started, heard, calls;
+};
+
+std::vector<std::pair<int, int>> storedGames() {
+    AttachedGameInfoList stored;
+    stored.ParseFromString(util::ReaderWriter::LoadStringFromXML("AttachedGameConfig"));
+    std::vector<std::pair<int, int>> games;
+    for (const auto& game : stored.game_info_list()) games.emplace_back(game.game_id(), game.version_id());
+    return games;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string installed(const std::string& file) {
+    return readText(AttachedGameModel::getPackageRoot() + "dice/" + file);
+}
+
+class AttachedGames : public SideGameTest {
+protected:
+    void SetUp() override {
+        SideGameTest::SetUp();
+        model<AttachedGameModel>().setScript(&script);
+    }
+    void TearDown() override { model<AttachedGameModel>().setScript(nullptr); }
+
+    std::string archiveLink() const { return "http://" + game.sandbox().host() + "/attached/dice.zip"; }
+
+    // The server lists the dice game at this version and serves this archive for it.
+    void serve(int version, const std::string& archive, std::string link = {}) {
+        const Json dice{{"id", kDice},
+                        {"version", version},
+                        {"name", "掷骰子"},
+                        {"icon_url", ""},
+                        {"main", "src/main.lua"},
+                        {"package_name", "dice"},
+                        {"active", true},
+                        {"package_url", link.empty() ? archiveLink() : link}};
+        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({dice})}}));
+        web().always("/attached/dice.zip", Reply::body(archive));
+    }
+
+    static std::string version(const std::string& text) {
+        return zipArchive({{"dice/"}, {"dice/src/"}, {"dice/src/main.lua", text}});
+    }
+
+    void openList() {
+        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+        game.wait(1);
+    }
+
+    Button* icon() {
+        Node* node = game.expect(kIcon);
+        while (node && !dynamic_cast<Button*>(node)) node = node->getParent();
+        return dynamic_cast<Button*>(node);
+    }
+
+    void download(int version) {
+        serve(version, AttachedGames::version("v" + std::to_string(version)));
+        openList();
+        game.tap(kIcon);
+        game.expect("下载成功，点击开始游戏吧");
+        game.expectGone("下载成功，点击开始游戏吧");
+    }
+
+    FakeScript script;
+};
+
+TEST_F(AttachedGames, TheFirstTapDownloadsTheGameAndTheNextStartsIt) {
+    serve(2, version("v2"));
+    const Counter refreshed(NTF_NAVIGATE_UPDATE);
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Silent);
+    game.waitUntil([&] { return refreshed.count == 1; }, "the silent list");
+    EXPECT_EQ(currentScene(), SCENE::Hall);
+    game.tap("button/btn_small_game.png");
+    game.tap("button/btn_attached.png");
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+
+    const Heard progress(NTF_DOWNLOAD_PROGRESS);
+    game.tap(kIcon);
+    EXPECT_FALSE(icon()->isEnabled());
+    game.expect("下载成功，点击开始游戏吧");
+    EXPECT_TRUE(icon()->isEnabled());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back().percent, 100);
+    EXPECT_EQ(installed("src/main.lua"), "v2");
+    EXPECT_FALSE(fs::exists(AttachedGameModel::getPackageRoot() + util::url::digestFileName(archiveLink())));
+    EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 2}}));
+
+    game.expectGone("下载成功，点击开始游戏吧");
+    game.tap(kIcon);
+    EXPECT_EQ(currentScene(), SCENE::AttachedGame);
+    EXPECT_EQ(script.started, std::vector<std::string>{AttachedGameModel::getPackageRoot() + "dice src/main.lua"});
+    game.waitUntil([&] { return !script.heard.empty(); }, "the server's answer");
+    EXPECT_EQ(script.heard, std::vector<std::string>{std::to_string(kRollMessage) + " roll"});
+    dispatchEvent(NTF_MY_INFO_UPDATE, model<UserModel>().getMyUserId());
+    EXPECT_EQ(script.calls, std::vector<std::string>{"money " + std::to_string(beans())});
+
+    // What the script's own way out does.
+    model<AttachedGameModel>().destroyAttachedGame();
+    changeScene(SCENE::Attached);
+    EXPECT_EQ(model<OnlineModel>().getAttachedChannel<SocketChannel>(), nullptr);
+    game.expect(kIcon);
+    EXPECT_EQ(web().count("/attached/dice.zip"), 1u);
+}
+
+TEST_F(AttachedGames, ANewerVersionIsDownloadedOnlyWhenThePlayerAgrees) {
+    download(2);
+    serve(3, version("v3"));
+    openList();
+    for (const auto& decline : std::vector<std::function<void()>>{[&] { game.tap("取消"); }, [&] { game.back(); }}) {
+        game.tap(kIcon);
+        game.expect("检测到新版本，是否更新？");
+        EXPECT_FALSE(icon()->isEnabled());
+        decline();
+        game.wait(0.5f);
+        EXPECT_EQ(countShown<NewVersionTipDialog>(), 0u);
+        EXPECT_TRUE(icon()->isEnabled());
+    }
+    EXPECT_EQ(web().count("/attached/dice.zip"), 1u);
+    EXPECT_EQ(installed("src/main.lua"), "v2");
+
+    game.tap(kIcon);
+    game.tap("更新");
+    game.expect("下载成功，点击开始游戏吧");
+    EXPECT_EQ(installed("src/main.lua"), "v3");
+    EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 3}}));
+}
+
+TEST_F(AttachedGames, AHostileOrUntrustedArchiveLeavesTheInstalledGameAsItWas) {
+    download(2);
+    serve(3, zipArchive({{"dice/src/main.lua", "v3"}, {"../x", "outside"}, {"dice/../../y", "outside"}}));
+    openList();
+    game.tap(kIcon);
+    game.tap("更新");
+    game.expect("解压失败，请重新下载");
+    EXPECT_FALSE(fs::exists(engine::Files::dataPath("x")));
+    EXPECT_FALSE(fs::exists(engine::Files::dataPath("../y")));
+    EXPECT_EQ(installed("src/main.lua"), "v2");
+    EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 2}}));
+    EXPECT_TRUE(icon()->isEnabled());
+
+    game.expectGone("解压失败，请重新下载");
+    serve(3, version("v3"), "http://example.com/attached/dice.zip");
+    openList();
+    game.tap(kIcon);
+    game.tap("更新");
+    game.expect("下载失败，请重新下载");
+    EXPECT_EQ(installed("src/main.lua"), "v2");
+}
+
+TEST_F(AttachedGames, AGameThatCannotLoadOrIsClosedLeavesNothingRunning) {
+    download(1);
+    script.loads = false;
+    game.tap(kIcon);
+    EXPECT_EQ(script.started.size(), 1u);
+    EXPECT_EQ(currentScene(), SCENE::Attached);
+    EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_EQ(model<OnlineModel>().getAttachedChannel<SocketChannel>(), nullptr);
+
+    script.loads = true;
+    script.calls.clear();
+    dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+    EXPECT_TRUE(script.calls.empty());
+    game.tap(kIcon);
+    EXPECT_EQ(currentScene(), SCENE::AttachedGame);
+    // A refresh of the list goes on while the game runs.
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Silent);
+    game.wait(1);
+    ASSERT_TRUE(model<AttachedGameModel>().isGameRunning());
+    dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+    EXPECT_EQ(script.calls, (std::vector<std::string>{"destroy", "clear"}));
+    EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+}
+
+TEST_F(AttachedGames, ADownloadRunsOnceHoweverOftenItIsAskedFor) {
+    serve(0, version("v0"));
+    web().always("/attached/dice.zip", Reply::body(version("v0")).after(std::chrono::milliseconds(300)));
+    openList();
+    const Heard results(NTF_DOWNLOAD_RESULT);
+    dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, kDice);
+    dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, kDice);
+    game.expect("下载成功，点击开始游戏吧");
+    EXPECT_EQ(web().count("/attached/dice.zip"), 1u);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].code, DOWNLOAD_CODE::Success);
+    EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 0}}));
+}
+
+}  // namespace
