@@ -1,7 +1,6 @@
 #include "Tools/Sandbox/Sandbox.h"
 
 #include "BuildPaths.h"
-#include "Tools/Sandbox/Dealer/AttachedGameTalk.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/PrivateSeries.h"
 #include "Tools/Sandbox/Dealer/TableTalk.h"
@@ -18,7 +17,6 @@ Sandbox::Sandbox(const Options& options)
     m_dealer = std::make_unique<Dealer>(m_game, m_world);
     m_tournaments = std::make_unique<Tournaments>(m_game, m_world, *m_dealer);
     serveTableTalk(m_game, m_world, *m_dealer);
-    serveAttachedGames(m_game);
     hostPrivateSeries(*m_dealer, m_game, m_world);
 }
 
