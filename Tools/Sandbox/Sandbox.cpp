@@ -1,6 +1,7 @@
 #include "Tools/Sandbox/Sandbox.h"
 
 #include "BuildPaths.h"
+#include "Tools/Sandbox/Dealer/AttachedGames.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/PrivateSeries.h"
 #include "Tools/Sandbox/Dealer/TableTalk.h"
@@ -18,6 +19,7 @@ Sandbox::Sandbox(const Options& options)
     m_tournaments = std::make_unique<Tournaments>(m_game, m_world, *m_dealer);
     serveTableTalk(m_game, m_world, *m_dealer);
     hostPrivateSeries(*m_dealer, m_game, m_world);
+    serveAttachedGames(m_game, m_world);
 }
 
 Sandbox::~Sandbox() {

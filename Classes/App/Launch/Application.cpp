@@ -9,6 +9,7 @@
 #include "App/Launch/Channels.h"
 #include "App/Launch/Registries.h"
 #include "App/Launch/Scenes.h"
+#include "App/Script/LuaHelper.h"
 #include "App/Util/CSysUtil.h"
 #include "App/Util/Digest.h"
 #include "App/Util/MusicUtil.h"
@@ -24,6 +25,7 @@
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Web/AppOnlineVars.h"
 #include "Net/Web/WebManager.h"
+#include "SideGames/Model/AttachedGameModel.h"
 #include "UI/Overlays/ConnectingLayer.h"
 #include "UI/Overlays/Waiting.h"
 
@@ -89,17 +91,21 @@ Application::~Application() {
 
 void Application::launch() {
     app->host->startCrashReports(config::deployment().buglyAppId, CLIENT_VERSION, CHANNEL_TYPE);
+    luahelper::LuaHelper::getInstance()->getEngine().setErrorReport(
+        [host = app->host](const std::string& error) { host->reportScriptError(error); });
     initialize();
     AppOnlineVars::getInstance()->doInit(TARVO_GAME_ID, CHANNEL_TYPE, app->onlineParams);
     AppOnlineVars::getInstance()->doCheckVars(true);
     app->host->startAnalytics(config::deployment().umengAppKey, UMENG_CHANNEL_ID);
     engine::log("UMENG_CHANNEL_ID = %s", UMENG_CHANNEL_ID);
+    luahelper::LuaHelper::getInstance()->initialize();
     changeScene(SCENE::Splash);
 }
 
 void Application::initialize() {
     AppModel::getInstance()->initialize(inOrder<void (*)(AppModel&)>(catalog().models, modelOrder()));
     AppView::getInstance()->setMediatorFactory(createMediator);
+    model<AttachedGameModel>().setScript(luahelper::LuaHelper::getInstance());
     SceneStage::getInstance()->setSceneFactory(createScene);
 
     CSysUtil::CrashHandlerSetup();
@@ -138,6 +144,7 @@ void Application::enterBackground() {
     engine::Stage::getInstance()->setPaused(true);
     MusicUtil::PauseBackgroundMusic();
     MusicUtil::PauseEffect();
+    luahelper::LuaHelper::getInstance()->onEnterBackGround();
 }
 
 void Application::enterForeground() {
@@ -146,4 +153,5 @@ void Application::enterForeground() {
     MusicUtil::ResumeEffect();
     AppOnlineVars::getInstance()->doCheckVars(false);
     model<RemoteModel>().checkLogin();
+    luahelper::LuaHelper::getInstance()->onEnterForeGround();
 }

@@ -1,0 +1,320 @@
+#include "App/Script/Bindings.h"
+
+#include <algorithm>
+#include <new>
+
+#include "App/Framework/AppView.h"
+#include "App/Script/LuaEngine.h"
+#include "App/Script/ScriptFunction.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Services/Files.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Widgets/Button.h"
+#include "Net/Web/ImageLoader.h"
+
+namespace luahelper {
+namespace {
+
+using engine::Node;
+using engine::Size;
+
+constexpr auto kNodeType = "engine.Node";
+constexpr char kBindingsKey = 0;
+
+RefPtr<Node>& nodeSlot(lua_State* state, int index) {
+    return *static_cast<RefPtr<Node>*>(luaL_checkudata(state, index, kNodeType));
+}
+
+Node& toNode(lua_State* state, int index) {
+    Node* node = nodeSlot(state, index).get();
+    if (!node) luaL_argerror(state, index, "the node is gone");
+    return *node;
+}
+
+template <class T>
+T& toKind(lua_State* state, int index, const char* kind) {
+    auto* node = dynamic_cast<T*>(&toNode(state, index));
+    if (!node) luaL_argerror(state, index, kind);
+    return *node;
+}
+
+int pushNode(lua_State* state, Node* node) {
+    if (!node) {
+        lua_pushnil(state);
+        return 1;
+    }
+    new (lua_newuserdata(state, sizeof(RefPtr<Node>))) RefPtr<Node>(node);
+    luaL_getmetatable(state, kNodeType);
+    lua_setmetatable(state, -2);
+    return 1;
+}
+
+float number(lua_State* state, int index) {
+    return static_cast<float>(luaL_checknumber(state, index));
+}
+
+std::uint8_t channel(lua_State* state, int index) {
+    return static_cast<std::uint8_t>(std::clamp<lua_Integer>(luaL_checkinteger(state, index), 0, 255));
+}
+
+Size optionalSize(lua_State* state, int index) {
+    return {static_cast<float>(luaL_optnumber(state, index, 0)),
+            static_cast<float>(luaL_optnumber(state, index + 1, 0))};
+}
+
+// engine.*
+
+int newNode(lua_State* state) {
+    return pushNode(state, make<Node>(optionalSize(state, 1)).get());
+}
+
+int newSprite(lua_State* state) {
+    return pushNode(state, engine::Sprite::tryCreate(luaL_checkstring(state, 1)).get());
+}
+
+int newLabel(lua_State* state) {
+    const engine::Color color{lua_isnoneornil(state, 3) ? std::uint8_t{255} : channel(state, 3),
+                              lua_isnoneornil(state, 4) ? std::uint8_t{255} : channel(state, 4),
+                              lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
+    return pushNode(state, engine::label(luaL_checkstring(state, 1), number(state, 2), color).get());
+}
+
+int newButton(lua_State* state) {
+    ScriptFunction onClick = lua_isnoneornil(state, 1) ? ScriptFunction() : ScriptFunction(state, 1);
+    return pushNode(state, make<engine::Button>(onClick, optionalSize(state, 2)).get());
+}
+
+int addEventListener(lua_State* state) {
+    const std::string name = luaL_checkstring(state, 1);
+    ScriptFunction callback(state, 2);
+    lua_pushinteger(state, Bindings::of(state).listen(name, [callback](const engine::EventData&) { callback(); }));
+    return 1;
+}
+
+int removeEventListener(lua_State* state) {
+    Bindings::of(state).stopListening(static_cast<int>(luaL_checkinteger(state, 1)));
+    return 0;
+}
+
+int getAttachedGameContainer(lua_State* state) {
+    return pushNode(state, AppView::hasInstance() ? AppView::getInstance()->getLayer(LAYER::TableParts) : nullptr);
+}
+
+// ImageLoader.loadImage(container, url [, anchorX, anchorY [, placeholder [, finishEvent]]]), also with ':'.
+int loadImage(lua_State* state) {
+    const int first = lua_istable(state, 1) ? 2 : 1;
+    Node& container = toNode(state, first);
+    const char* url = luaL_checkstring(state, first + 1);
+    const engine::Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
+                              static_cast<float>(luaL_optnumber(state, first + 3, 0))};
+    ImageLoader::getInstance()->loadImage(&container, url, anchor, luaL_optstring(state, first + 4, ""),
+                                          luaL_optstring(state, first + 5, ""));
+    return 0;
+}
+
+// Methods of nodes.
+
+int collectNode(lua_State* state) {
+    nodeSlot(state, 1).~RefPtr<Node>();
+    return 0;
+}
+
+int sameNode(lua_State* state) {
+    lua_pushboolean(state, &toNode(state, 1) == &toNode(state, 2));
+    return 1;
+}
+
+int add(lua_State* state) {
+    Node& parent = toNode(state, 1);
+    Node& child = toNode(state, 2);
+    if (&parent == &child) return luaL_argerror(state, 2, "a node cannot hold itself");
+    engine::Placement placement;
+    if (!lua_isnoneornil(state, 3)) placement.z = static_cast<int>(luaL_checkinteger(state, 3));
+    parent.add(&child, placement);
+    lua_settop(state, 2);
+    return 1;
+}
+
+int remove(lua_State* state) {
+    toNode(state, 1).removeFromParent();
+    return 0;
+}
+
+int removeAllChildren(lua_State* state) {
+    toNode(state, 1).removeAllChildren();
+    return 0;
+}
+
+int setPosition(lua_State* state) {
+    toNode(state, 1).setPosition({number(state, 2), number(state, 3)});
+    return 0;
+}
+
+int getPosition(lua_State* state) {
+    const auto position = toNode(state, 1).getPosition();
+    lua_pushnumber(state, position.x);
+    lua_pushnumber(state, position.y);
+    return 2;
+}
+
+int setAnchor(lua_State* state) {
+    toNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
+    return 0;
+}
+
+int setSize(lua_State* state) {
+    toNode(state, 1).setSize({number(state, 2), number(state, 3)});
+    return 0;
+}
+
+int getSize(lua_State* state) {
+    const auto size = toNode(state, 1).getSize();
+    lua_pushnumber(state, size.width);
+    lua_pushnumber(state, size.height);
+    return 2;
+}
+
+int setVisible(lua_State* state) {
+    toNode(state, 1).setVisible(lua_toboolean(state, 2));
+    return 0;
+}
+
+int setScale(lua_State* state) {
+    toNode(state, 1).setScale(number(state, 2));
+    return 0;
+}
+
+int setColor(lua_State* state) {
+    toNode(state, 1).setColor({channel(state, 2), channel(state, 3), channel(state, 4)});
+    return 0;
+}
+
+int setOpacity(lua_State* state) {
+    toNode(state, 1).setOpacity(channel(state, 2));
+    return 0;
+}
+
+int setTag(lua_State* state) {
+    toNode(state, 1).setTag(static_cast<int>(luaL_checkinteger(state, 2)));
+    return 0;
+}
+
+int getTag(lua_State* state) {
+    lua_pushinteger(state, toNode(state, 1).getTag());
+    return 1;
+}
+
+int after(lua_State* state) {
+    Node& node = toNode(state, 1);
+    node.after(number(state, 2), ScriptFunction(state, 3));
+    return 0;
+}
+
+int setText(lua_State* state) {
+    toKind<engine::Label>(state, 1, "not a label").setText(luaL_checkstring(state, 2));
+    return 0;
+}
+
+int getText(lua_State* state) {
+    lua_pushstring(state, toKind<engine::Label>(state, 1, "not a label").getText().c_str());
+    return 1;
+}
+
+int setImage(lua_State* state) {
+    const char* file = luaL_checkstring(state, 2);
+    if (!engine::Files::exists(file)) return luaL_argerror(state, 2, "no such picture");
+    toKind<engine::Sprite>(state, 1, "not a sprite").setImage(file);
+    return 0;
+}
+
+int setEnabled(lua_State* state) {
+    toKind<engine::Button>(state, 1, "not a button").setEnabled(lua_toboolean(state, 2));
+    return 0;
+}
+
+int setCallback(lua_State* state) {
+    toKind<engine::Button>(state, 1, "not a button").setCallback(ScriptFunction(state, 2));
+    return 0;
+}
+
+void setFunctions(lua_State* state, std::initializer_list<luaL_Reg> functions) {
+    for (const auto& function : functions) {
+        lua_pushcfunction(state, function.func);
+        lua_setfield(state, -2, function.name);
+    }
+}
+
+}  // namespace
+
+Bindings::Bindings(LuaEngine& engine) : m_engine(engine) {}
+
+Bindings& Bindings::of(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(&kBindingsKey));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    auto* bindings = static_cast<Bindings*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    return *bindings;
+}
+
+int Bindings::listen(const std::string& name, engine::EventHandler handler) {
+    m_listeners.emplace(++m_lastListener, engine::Subscription(name, std::move(handler)));
+    return m_lastListener;
+}
+
+void Bindings::registerAll() {
+    lua_State* state = m_engine.state();
+    lua_pushlightuserdata(state, const_cast<char*>(&kBindingsKey));
+    lua_pushlightuserdata(state, this);
+    lua_rawset(state, LUA_REGISTRYINDEX);
+
+    luaL_newmetatable(state, kNodeType);
+    setFunctions(state, {{"__gc", collectNode}, {"__eq", sameNode}});
+    lua_newtable(state);
+    setFunctions(state, {{"add", add},
+                         {"remove", remove},
+                         {"removeAllChildren", removeAllChildren},
+                         {"setPosition", setPosition},
+                         {"getPosition", getPosition},
+                         {"setAnchor", setAnchor},
+                         {"setSize", setSize},
+                         {"getSize", getSize},
+                         {"setVisible", setVisible},
+                         {"setScale", setScale},
+                         {"setColor", setColor},
+                         {"setOpacity", setOpacity},
+                         {"setTag", setTag},
+                         {"getTag", getTag},
+                         {"after", after},
+                         {"setText", setText},
+                         {"getText", getText},
+                         {"setImage", setImage},
+                         {"setEnabled", setEnabled},
+                         {"setCallback", setCallback}});
+    lua_setfield(state, -2, "__index");
+    lua_pop(state, 1);
+
+    lua_newtable(state);
+    setFunctions(state, {{"node", newNode},
+                         {"sprite", newSprite},
+                         {"label", newLabel},
+                         {"button", newButton},
+                         {"addEventListener", addEventListener},
+                         {"removeEventListener", removeEventListener}});
+    lua_setglobal(state, "engine");
+
+    lua_register(state, "getAttachedGameContainer", getAttachedGameContainer);
+
+    // The picture loader, under the two module names that games use for it.
+    lua_newtable(state);
+    setFunctions(state, {{"loadImage", loadImage}});
+    for (const char* module : {"qy", "my"}) {
+        lua_newtable(state);
+        lua_pushvalue(state, -2);
+        lua_setfield(state, -2, "ImageLoader");
+        lua_setglobal(state, module);
+    }
+    lua_pop(state, 1);
+    openWireModule(state);
+}
+
+}  // namespace luahelper

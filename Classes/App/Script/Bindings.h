@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine/Core/Event.h"
+
+struct lua_State;
+
+namespace luahelper {
+
+class LuaEngine;
+
+// What scripts may do with the screen and the events: the table `engine` of nodes, pictures, texts, buttons, timers
+// and listeners, the global `getAttachedGameContainer`, and the wire helpers `pb`. docs/scripting.md describes them.
+class Bindings {
+public:
+    explicit Bindings(LuaEngine& engine);
+
+    void registerAll();
+    // Stops every listener that the scripts started, when their game ends.
+    void dropListeners() { m_listeners.clear(); }
+    std::size_t listenerCount() const { return m_listeners.size(); }
+
+    int listen(const std::string& name, engine::EventHandler handler);
+    void stopListening(int id) { m_listeners.erase(id); }
+
+    static Bindings& of(lua_State* state);
+
+private:
+    LuaEngine& m_engine;
+    std::map<int, engine::Subscription> m_listeners;
+    int m_lastListener = 0;
+};
+
+// The wire module: builds and reads message bodies field by field.
+void openWireModule(lua_State* state);
+
+}  // namespace luahelper

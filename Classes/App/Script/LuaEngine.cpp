@@ -1,0 +1,275 @@
+#include "App/Script/LuaEngine.h"
+
+#include <algorithm>
+#include <ranges>
+#include <string_view>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
+
+namespace luahelper {
+namespace {
+
+constexpr char kEngineKey = 0;
+constexpr auto kPrecompiledRefused = "precompiled chunks are refused";
+
+bool isPrecompiled(std::string_view bytes) {
+    return !bytes.empty() && bytes.front() == LUA_SIGNATURE[0];
+}
+
+// A relative name that stays inside whatever folder it is looked up in.
+bool isSafeScriptName(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find_first_of(std::string_view("\\\0", 2)) != name.npos) {
+        return false;
+    }
+    for (const auto part : std::views::split(name, '/')) {
+        const std::string_view piece(part.begin(), part.end());
+        if (piece.empty() || piece == "..") return false;
+    }
+    return true;
+}
+
+std::string errorText(lua_State* state, int index) {
+    const char* text = lua_tostring(state, index);
+    return text ? text : "(error object is not a string)";
+}
+
+int safePrint(lua_State* state) {
+    std::string line;
+    const int count = lua_gettop(state);
+    lua_getglobal(state, "tostring");
+    for (int i = 1; i <= count; ++i) {
+        lua_pushvalue(state, -1);
+        lua_pushvalue(state, i);
+        lua_call(state, 1, 1);
+        if (i > 1) line += '\t';
+        line += errorText(state, -1);
+        lua_pop(state, 1);
+    }
+    engine::log("%s", line);
+    return 0;
+}
+
+// The chunk and nothing else, or nil and the error text.
+int pushLoaded(lua_State* state, bool loaded) {
+    if (loaded) return 1;
+    lua_pushnil(state);
+    lua_insert(state, -2);
+    return 2;
+}
+
+int loadText(lua_State* state, std::string_view text, const char* chunkName) {
+    if (isPrecompiled(text)) {
+        lua_pushnil(state);
+        lua_pushstring(state, kPrecompiledRefused);
+        return 2;
+    }
+    return pushLoaded(state, luaL_loadbuffer(state, text.data(), text.size(), chunkName) == 0);
+}
+
+int safeLoadString(lua_State* state) {
+    std::size_t size = 0;
+    const char* text = luaL_checklstring(state, 1, &size);
+    return loadText(state, {text, size}, luaL_optstring(state, 2, text));
+}
+
+// Reads every piece that the function gives before it looks at the first byte.
+int safeLoad(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TFUNCTION);
+    const char* chunkName = luaL_optstring(state, 2, "=(load)");
+    std::string text;
+    for (;;) {
+        lua_pushvalue(state, 1);
+        lua_call(state, 0, 1);
+        if (lua_isnil(state, -1)) break;
+        if (!lua_isstring(state, -1)) return luaL_error(state, "reader function must return a string");
+        std::size_t size = 0;
+        const char* piece = lua_tolstring(state, -1, &size);
+        if (size == 0) break;
+        text.append(piece, size);
+        lua_pop(state, 1);
+    }
+    return loadText(state, text, chunkName);
+}
+
+int safeLoadFile(lua_State* state) {
+    return pushLoaded(state, LuaEngine::of(state).loadScript(luaL_checkstring(state, 1)));
+}
+
+int safeDoFile(lua_State* state) {
+    const std::string name = luaL_checkstring(state, 1);
+    lua_settop(state, 0);
+    if (!LuaEngine::of(state).loadScript(name)) return lua_error(state);
+    lua_call(state, 0, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// The searcher of `require`: "a.b" is "a/b.lua" in the search paths, then in the script folders below them.
+int searchModule(lua_State* state) {
+    std::string path = luaL_checkstring(state, 1);
+    std::ranges::replace(path, '.', '/');
+    path += ".lua";
+    LuaEngine& engine = LuaEngine::of(state);
+
+    std::vector<std::string> candidates{path};
+    for (const auto& folder : engine.getScriptFolders()) candidates.push_back(folder + "/" + path);
+    std::string tried;
+    for (const auto& candidate : candidates) {
+        if (!isSafeScriptName(candidate) || !engine::Files::exists(candidate)) {
+            tried += "\n\tno file '" + candidate + "'";
+            continue;
+        }
+        if (engine.loadScript(candidate)) return 1;
+        return luaL_error(state, "error loading module '%s':\n\t%s", lua_tostring(state, 1), lua_tostring(state, -1));
+    }
+    lua_pushstring(state, tried.c_str());
+    return 1;
+}
+
+void setField(lua_State* state, int table, const char* name, lua_CFunction function) {
+    lua_pushcfunction(state, function);
+    lua_setfield(state, table < 0 ? table - 1 : table, name);
+}
+
+}  // namespace
+
+LuaEngine::LuaEngine() : m_state(luaL_newstate(), lua_close) {
+    lua_pushlightuserdata(state(), const_cast<char*>(&kEngineKey));
+    lua_pushlightuserdata(state(), this);
+    lua_rawset(state(), LUA_REGISTRYINDEX);
+    openSafeLibraries();
+}
+
+LuaEngine::~LuaEngine() = default;
+
+LuaEngine& LuaEngine::of(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(&kEngineKey));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    auto* engine = static_cast<LuaEngine*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    return *engine;
+}
+
+void LuaEngine::openSafeLibraries() {
+    lua_State* L = state();
+    const luaL_Reg libraries[] = {{"", luaopen_base},
+                                  {LUA_LOADLIBNAME, luaopen_package},
+                                  {LUA_TABLIBNAME, luaopen_table},
+                                  {LUA_STRLIBNAME, luaopen_string},
+                                  {LUA_MATHLIBNAME, luaopen_math},
+                                  {LUA_OSLIBNAME, luaopen_os}};
+    for (const auto& library : libraries) {
+        lua_pushcfunction(L, library.func);
+        lua_pushstring(L, library.name);
+        lua_call(L, 1, 0);
+    }
+
+    // Of os only the clock and the calendar stay, in a table of their own, which `require "os"` also gives.
+    lua_getglobal(L, LUA_OSLIBNAME);
+    lua_newtable(L);
+    for (const char* kept : {"clock", "date", "difftime", "time"}) {
+        lua_getfield(L, -2, kept);
+        lua_setfield(L, -2, kept);
+    }
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, LUA_OSLIBNAME);
+    lua_pop(L, 2);
+    lua_setglobal(L, LUA_OSLIBNAME);
+    lua_pop(L, 1);
+
+    // `require` keeps its preload table and then searches as the loaders of files do; nothing native is loaded.
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
+    lua_pushstring(L, "");
+    lua_setfield(L, -2, "cpath");
+    lua_pushstring(L, "");
+    lua_setfield(L, -2, "path");
+    lua_getfield(L, -1, "loaders");
+    lua_newtable(L);
+    lua_rawgeti(L, -2, 1);
+    lua_rawseti(L, -2, 1);
+    lua_pushcfunction(L, searchModule);
+    lua_rawseti(L, -2, 2);
+    lua_setfield(L, -3, "loaders");
+    lua_pop(L, 2);
+
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    setField(L, -1, "print", safePrint);
+    setField(L, -1, "load", safeLoad);
+    setField(L, -1, "loadstring", safeLoadString);
+    setField(L, -1, "loadfile", safeLoadFile);
+    setField(L, -1, "dofile", safeDoFile);
+    lua_pop(L, 1);
+}
+
+void LuaEngine::addScriptFolder(const std::string& folder) {
+    if (!isSafeScriptName(folder) || std::ranges::find(m_scriptFolders, folder) != m_scriptFolders.end()) return;
+    m_scriptFolders.push_back(folder);
+}
+
+std::optional<std::string> LuaEngine::readScript(const std::string& name, std::string& error) const {
+    if (!isSafeScriptName(name)) {
+        error = "cannot open " + name + ": not a name inside the script folders";
+        return std::nullopt;
+    }
+    const auto bytes = engine::Files::read(name);
+    if (!bytes) {
+        error = "cannot open " + name;
+        return std::nullopt;
+    }
+    auto opened = m_seal.open(*bytes);
+    if (!opened) {
+        error = "cannot open " + name + ": the sealed file does not open with this key";
+        return std::nullopt;
+    }
+    if (isPrecompiled(*opened)) {
+        error = "cannot load " + name + ": " + kPrecompiledRefused;
+        return std::nullopt;
+    }
+    return opened;
+}
+
+bool LuaEngine::loadScript(const std::string& name) {
+    std::string error;
+    const auto text = readScript(name, error);
+    if (!text) {
+        lua_pushstring(state(), error.c_str());
+        return false;
+    }
+    return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
+}
+
+void LuaEngine::fail(const std::string& error) const {
+    engine::log("[LUA ERROR] %s", error);
+    if (m_reportError) m_reportError(error);
+}
+
+bool LuaEngine::runFile(const std::string& name) {
+    if (!loadScript(name)) {
+        fail(errorText(state(), -1));
+        lua_pop(state(), 1);
+        return false;
+    }
+    return call(0, 0);
+}
+
+bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName) {
+    if (isPrecompiled(chunk) || luaL_loadbuffer(state(), chunk.data(), chunk.size(), chunkName.c_str()) != 0) {
+        fail(isPrecompiled(chunk) ? kPrecompiledRefused : errorText(state(), -1));
+        if (!isPrecompiled(chunk)) lua_pop(state(), 1);
+        return false;
+    }
+    return call(0, 0);
+}
+
+bool LuaEngine::call(int arguments, int results) {
+    if (lua_pcall(state(), arguments, results, 0) == 0) return true;
+    fail(errorText(state(), -1));
+    lua_pop(state(), 1);
+    return false;
+}
+
+}  // namespace luahelper

@@ -1,0 +1,220 @@
+#include "App/Script/LuaHelper.h"
+
+#include <cstdlib>
+
+#include "App/Config/Deployment.h"
+#include "Engine/Services/Files.h"
+
+namespace luahelper {
+namespace {
+
+// The three functions through which the host talks to a game; none may outlive it.
+constexpr const char* kGameCallbacks[] = {"ReceiveTcpMsg", "ReceiveMoneyChange", "ReceiveDestroyGame"};
+
+std::string textOf(lua_State* state, int index) {
+    switch (lua_type(state, index)) {
+        case LUA_TSTRING:
+        case LUA_TNUMBER: {
+            // A copy, since turning a number into text in place would confuse a walk over the table.
+            lua_pushvalue(state, index);
+            std::size_t size = 0;
+            const char* text = lua_tolstring(state, -1, &size);
+            std::string copy(text, size);
+            lua_pop(state, 1);
+            return copy;
+        }
+        case LUA_TBOOLEAN: return lua_toboolean(state, index) ? "true" : "false";
+        default: return lua_typename(state, lua_type(state, index));
+    }
+}
+
+}  // namespace
+
+// GetLuaDataHelper
+
+std::string GetLuaDataHelper::GetFileFullPath(const std::string& file) {
+    if (const auto slash = file.rfind('/'); slash != std::string::npos) m_engine.addScriptFolder(file.substr(0, slash));
+    return engine::Files::find(file).value_or("");
+}
+
+bool GetLuaDataHelper::loadGlobal(const std::string& file, const std::string& name) {
+    lua_State* state = m_engine.state();
+    lua_settop(state, 0);
+    if (!file.empty() && !m_engine.runFile(file)) return false;
+    lua_getglobal(state, name.c_str());
+    return true;
+}
+
+std::string GetLuaDataHelper::GetLuaVarString(const std::string& file, const std::string& name) {
+    lua_State* state = m_engine.state();
+    std::string value;
+    if (loadGlobal(file, name) && lua_type(state, -1) == LUA_TSTRING) value = textOf(state, -1);
+    lua_settop(state, 0);
+    return value;
+}
+
+std::string GetLuaDataHelper::GetLuaVarOneOfTable(const std::string& file, const std::string& table,
+                                                  const std::string& key) {
+    lua_State* state = m_engine.state();
+    std::string value;
+    if (loadGlobal(file, table) && lua_istable(state, -1)) {
+        lua_getfield(state, -1, key.c_str());
+        if (lua_isstring(state, -1)) value = textOf(state, -1);
+    }
+    lua_settop(state, 0);
+    return value;
+}
+
+std::string GetLuaDataHelper::GetLuaVarTable(const std::string& file, const std::string& table) {
+    lua_State* state = m_engine.state();
+    std::string entries;
+    if (loadGlobal(file, table) && lua_istable(state, -1)) {
+        lua_pushnil(state);
+        while (lua_next(state, -2) != 0) {
+            entries += textOf(state, -2) + ":" + textOf(state, -1) + "\t";
+            lua_pop(state, 1);
+        }
+    }
+    lua_settop(state, 0);
+    return entries;
+}
+
+int GetLuaDataHelper::pushVal(lua_State* state, const Texts& values, const Texts& types) {
+    if (values.empty() || values.size() != types.size()) return 0;
+    int pushed = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string& value = values[i];
+        if (types[i] == "string") {
+            lua_pushlstring(state, value.data(), value.size());
+        } else if (types[i] == "int") {
+            lua_pushnumber(state, std::atoi(value.c_str()));
+        } else if (types[i] == "llu") {
+            lua_pushnumber(state, static_cast<lua_Number>(std::strtoull(value.c_str(), nullptr, 10)));
+        } else if (types[i] == "bool") {
+            lua_pushboolean(state, value == "true");
+        } else {
+            continue;
+        }
+        ++pushed;
+    }
+    return pushed;
+}
+
+bool GetLuaDataHelper::callGlobal(const std::string& name, const Texts& values, const Texts& types, int results) {
+    lua_State* state = m_engine.state();
+    lua_getglobal(state, name.c_str());
+    if (!lua_isfunction(state, -1)) {
+        engine::log("[LUA ERROR] name '%s' does not represent a Lua function", name);
+        lua_pop(state, 1);
+        return false;
+    }
+    return m_engine.call(pushVal(state, values, types), results);
+}
+
+void GetLuaDataHelper::CallLuaFuncPar(const std::string& name, const Texts& values, const Texts& types) {
+    lua_State* state = m_engine.state();
+    const int top = lua_gettop(state);
+    callGlobal(name, values, types, 0);
+    lua_settop(state, top);
+}
+
+std::string GetLuaDataHelper::CallLuaFuncParReturn(const std::string& name, const Texts& values, const Texts& types) {
+    lua_State* state = m_engine.state();
+    const int top = lua_gettop(state);
+    std::string result;
+    if (callGlobal(name, values, types, 1) && lua_type(state, -1) == LUA_TSTRING) result = textOf(state, -1);
+    lua_settop(state, top);
+    return result;
+}
+
+// LuaHelper
+
+LuaHelper::LuaHelper() = default;
+
+LuaHelper::~LuaHelper() {
+    // Listeners hold script functions; they go while the interpreter is still there.
+    m_bindings.dropListeners();
+}
+
+void LuaHelper::initialize() {
+    if (m_isInitialized) return;
+    m_isInitialized = true;
+    m_bindings.registerAll();
+    m_engine.setSeal(ScriptSeal(config::deployment().scriptKey, config::deployment().scriptSign));
+    m_toData.registerFunction();
+}
+
+std::set<std::string> LuaHelper::loadedModules() const {
+    lua_State* state = m_engine.state();
+    std::set<std::string> names;
+    lua_getglobal(state, LUA_LOADLIBNAME);
+    lua_getfield(state, -1, "loaded");
+    lua_pushnil(state);
+    while (lua_next(state, -2) != 0) {
+        if (lua_type(state, -2) == LUA_TSTRING) names.insert(lua_tostring(state, -2));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 2);
+    return names;
+}
+
+bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string& scriptFile) {
+    engine::log("LuaHelper::executeScriptFile >>> sScriptPath=%s", rootPath);
+    if (!m_earlier) m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules()};
+
+    std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
+    std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
+    engine::Files::setSearchPaths(std::move(searched));
+    m_scriptFile = scriptFile;
+    return m_engine.runFile(scriptFile);
+}
+
+void LuaHelper::clearScriptFile() {
+    lua_State* state = m_engine.state();
+    const int top = lua_gettop(state);
+    const std::set<std::string> kept = m_earlier ? m_earlier->modules : loadedModules();
+    std::set<std::string> dropped = loadedModules();
+    std::erase_if(dropped, [&kept](const std::string& name) { return kept.contains(name); });
+    if (!m_scriptFile.empty()) dropped.insert(m_scriptFile);
+
+    lua_getglobal(state, LUA_LOADLIBNAME);
+    lua_getfield(state, -1, "loaded");
+    for (const auto& name : dropped) {
+        lua_pushnil(state);
+        lua_setfield(state, -2, name.c_str());
+    }
+    for (const char* callback : kGameCallbacks) {
+        lua_pushnil(state);
+        lua_setglobal(state, callback);
+    }
+    lua_settop(state, top);
+    m_bindings.dropListeners();
+
+    if (m_earlier) {
+        engine::Files::setSearchPaths(m_earlier->searchPaths);
+        m_engine.setScriptFolders(m_earlier->scriptFolders);
+        m_earlier.reset();
+    }
+}
+
+void LuaHelper::ReceiveTcpMsg(int msgId, const std::string& body) {
+    m_getData.CallLuaFuncPar("ReceiveTcpMsg", {std::to_string(msgId), body}, {"int", "string"});
+}
+
+void LuaHelper::ReceiveMoneyChange(Money money) {
+    m_getData.CallLuaFuncPar("ReceiveMoneyChange", {std::to_string(money)}, {"llu"});
+}
+
+void LuaHelper::ReceiveDestroyGame() {
+    m_getData.CallLuaFuncPar("ReceiveDestroyGame", {}, {});
+}
+
+void LuaHelper::onEnterBackGround() {
+    dispatchEvent(APP_ENTER_BACKGROUND_EVENT);
+}
+
+void LuaHelper::onEnterForeGround() {
+    dispatchEvent(APP_ENTER_FOREGROUND_EVENT);
+}
+
+}  // namespace luahelper

@@ -1,0 +1,81 @@
+#include "Tests/Script/ScriptFixture.h"
+
+namespace {
+
+// A game whose main script needs a module of a name that every game might use, and answers the host.
+void writeGame(const std::string& folder, const std::string& mark) {
+    writeDataFile(folder + "/src/common/util.lua", "return {mark = '" + mark + "'}");
+    writeDataFile(folder + "/src/main.lua",
+                  "local util = require 'common.util'\n"
+                  "seen = util.mark\n"
+                  "function ReceiveTcpMsg(id, body) heard = '" +
+                      mark +
+                      "' .. id .. body end\n"
+                      "function ReceiveMoneyChange(money) end\n"
+                      "function ReceiveDestroyGame() end\n"
+                      "engine.addEventListener('APP_ENTER_BACKGROUND_EVENT', "
+                      "function() paused = (paused or 0) + 1 end)\n");
+}
+
+}  // namespace
+
+TEST_F(ScriptTest, RunsAGameFromItsFolderAndForgetsItWhole) {
+    const auto packaged = engine::Files::getSearchPaths();
+    writeGame("package/first", "A");
+    writeGame("package/second", "B");
+    const std::string first = engine::Files::dataPath("package/first");
+
+    ASSERT_TRUE(host().executeScriptFile(first, "main.lua"));
+    EXPECT_TRUE(logged("LuaHelper::executeScriptFile >>> sScriptPath=" + first));
+    EXPECT_EQ(engine::Files::getSearchPaths().at(0), first + "/src");
+    EXPECT_EQ(engine::Files::getSearchPaths().at(1), first + "/res");
+    EXPECT_EQ(data().GetLuaVarString("", "seen"), "A");
+    host().ReceiveTcpMsg(7, "x");
+    EXPECT_EQ(data().GetLuaVarString("", "heard"), "A7x");
+    host().onEnterBackGround();
+    EXPECT_EQ(eval("paused"), "1");
+
+    host().clearScriptFile();
+    EXPECT_EQ(engine::Files::getSearchPaths(), packaged);
+    EXPECT_EQ(eval("package.loaded['common.util']"), "nil");
+    for (const char* callback : {"ReceiveTcpMsg", "ReceiveMoneyChange", "ReceiveDestroyGame"}) {
+        EXPECT_EQ(eval(callback), "nil") << callback;
+    }
+    log.clear();
+    host().ReceiveTcpMsg(7, "y");
+    EXPECT_TRUE(logged("[LUA ERROR] name 'ReceiveTcpMsg' does not represent a Lua function"));
+    host().onEnterBackGround();
+    EXPECT_EQ(eval("paused"), "1") << "the game's listeners went with it";
+
+    ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/second"), "main.lua"));
+    EXPECT_EQ(data().GetLuaVarString("", "seen"), "B") << "the second game has its own module of that name";
+    host().ReceiveTcpMsg(8, "z");
+    EXPECT_EQ(data().GetLuaVarString("", "heard"), "B8z");
+    host().clearScriptFile();
+}
+
+TEST_F(ScriptTest, RunsTheEntryAfreshAfterClearing) {
+    const std::string root = engine::Files::dataPath("package/again");
+    write("package/again/src/it's.lua", "package.loaded[\"it's.lua\"] = true runs = 'first'");
+    ASSERT_TRUE(host().executeScriptFile(root, "it's.lua"));
+    EXPECT_EQ(eval("package.loaded[\"it's.lua\"]"), "true");
+
+    host().clearScriptFile();
+    EXPECT_EQ(eval("package.loaded[\"it's.lua\"]"), "nil") << "a quote in the name is only a name";
+    EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("[LUA ERROR]"); }));
+
+    write("package/again/src/it's.lua", "runs = 'second'");
+    ASSERT_TRUE(host().executeScriptFile(root, "it's.lua"));
+    EXPECT_EQ(data().GetLuaVarString("", "runs"), "second");
+    host().clearScriptFile();
+}
+
+TEST_F(ScriptTest, AGameThatDoesNotLoadLeavesNothingBehind) {
+    const auto packaged = engine::Files::getSearchPaths();
+    write("package/broken/src/main.lua", "require 'nowhere'");
+    EXPECT_FALSE(host().executeScriptFile(engine::Files::dataPath("package/broken"), "main.lua"));
+    EXPECT_TRUE(logged("module 'nowhere' not found"));
+    EXPECT_FALSE(host().executeScriptFile(engine::Files::dataPath("package/none"), "main.lua"));
+    host().clearScriptFile();
+    EXPECT_EQ(engine::Files::getSearchPaths(), packaged);
+}

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "Tests/Script/ScriptFixture.h"
+
+using luahelper::GetLuaDataHelper;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+// Records how the script function `probe` was called: the count, then each argument as type=value.
+constexpr auto kProbe = R"(
+function probe(...)
+    local parts = {tostring(select('#', ...))}
+    for i = 1, select('#', ...) do
+        local v = select(i, ...)
+        local text = type(v) == "string" and string.format("%q", v) or type(v) == "number" and string.format("%.17g", v) or tostring(v)
+        parts[#parts + 1] = type(v) .. "=" .. text
+    end
+    probed = table.concat(parts, " ")
+end
+)";
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : text) {
+        if (c != separator) {
+            part += c;
+        } else {
+            parts.push_back(std::exchange(part, {}));
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+TEST_F(ScriptTest, CallsScriptFunctionsWithTypedValues) {
+    ASSERT_TRUE(run(kProbe));
+    struct Case {
+        GetLuaDataHelper::Texts values, types;
+        std::string probed;
+    };
+    const Case cases[] = {
+        {{std::string("a\0b", 3), "42", "18446744073709551615", "true", "yes"},
+         {"string", "int", "llu", "bool", "bool"},
+         R"(5 string="a\000b" number=42 number=1.8446744073709552e+19 boolean=true boolean=false)"},
+        {{"12abc", "7"}, {"int", "float"}, "1 number=12"},
+        {{"1", "2"}, {"int"}, "0"},
+        {{}, {}, "0"},
+    };
+    for (const auto& [values, types, probed] : cases) {
+        data().CallLuaFuncPar("probe", values, types);
+        EXPECT_EQ(data().GetLuaVarString("", "probed"), probed);
+    }
+}
+
+TEST_F(ScriptTest, MissingOrFailingFunctionsAreLoggedAndLeaveTheStack) {
+    ASSERT_TRUE(
+        run("function fails() error('no luck') end function answers(x) return 'got ' .. x end "
+            "function counts() return 3 end"));
+    lua_pushstring(state(), "kept");
+    const int top = lua_gettop(state());
+
+    data().CallLuaFuncPar("ReceiveTcpMsg", {"1", "x"}, {"int", "string"});
+    EXPECT_TRUE(logged("[LUA ERROR] name 'ReceiveTcpMsg' does not represent a Lua function"));
+    data().CallLuaFuncPar("fails", {}, {});
+    EXPECT_TRUE(logged("[LUA ERROR] chunk:1: no luck"));
+    EXPECT_EQ(lua_gettop(state()), top);
+
+    EXPECT_EQ(data().CallLuaFuncParReturn("answers", {"me"}, {"string"}), "got me");
+    EXPECT_EQ(data().CallLuaFuncParReturn("counts", {}, {}), "") << "a number is no string";
+    EXPECT_EQ(data().CallLuaFuncParReturn("fails", {}, {}), "");
+    EXPECT_EQ(data().CallLuaFuncParReturn("nothing", {}, {}), "");
+    EXPECT_EQ(lua_gettop(state()), top);
+    EXPECT_STREQ(lua_tostring(state(), -1), "kept");
+}
+
+TEST_F(ScriptTest, ReadsVariablesOfAFile) {
+    searchDataFolder();
+    write("vars/values.lua", "title = 'zozi' count = 7 shop = {name = 'beans', price = 12, [3] = true}");
+
+    EXPECT_EQ(data().GetLuaVarString("vars/values.lua", "title"), "zozi");
+    EXPECT_EQ(data().GetLuaVarString("", "count"), "") << "a number is no string";
+    EXPECT_EQ(data().GetLuaVarString("vars/missing.lua", "title"), "") << "a file that does not load gives nothing";
+    EXPECT_EQ(data().GetLuaVarOneOfTable("", "shop", "price"), "12");
+    EXPECT_EQ(data().GetLuaVarOneOfTable("", "shop", "colour"), "");
+    EXPECT_EQ(data().GetLuaVarOneOfTable("", "title", "price"), "");
+    EXPECT_THAT(split(data().GetLuaVarTable("", "shop"), '\t'),
+                UnorderedElementsAre("name:beans", "price:12", "3:true"));
+    EXPECT_EQ(lua_gettop(state()), 0);
+}
+
+TEST_F(ScriptTest, AFilesFolderJoinsTheModuleSearch) {
+    searchDataFolder();
+    write("lib/helpers/a.lua", "");
+    write("lib/helpers/b.lua", "return {name = 'b'}");
+    EXPECT_EQ(eval("pcall(require, 'b')"), "false");
+
+    EXPECT_EQ(data().GetFileFullPath("lib/helpers/a.lua"), engine::Files::dataPath("lib/helpers/a.lua"));
+    EXPECT_EQ(data().GetFileFullPath("lib/helpers/none.lua"), "");
+    EXPECT_EQ(eval("require('b').name"), "b");
+}
+
+TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
+    searchDataFolder();
+    const std::string precompiled = std::string(LUA_SIGNATURE) + "\x51rest";
+    write("bin/chunk.lua", precompiled);
+    write("bin/mod.lua", precompiled);
+    write("plain.lua", "return 'plain'");
+    // Each expression is true in the safe interpreter.
+    const char* refusals[] = {
+        "io == nil and package.loaded.io == nil",
+        "debug == nil and package.loaded.debug == nil",
+        "package.loadlib == nil and #package.loaders == 2",
+        "os.execute == nil and os.exit == nil and os.remove == nil and os.rename == nil",
+        "os.getenv == nil and os.tmpname == nil and os.setlocale == nil",
+        "type(os.time()) == 'number' and type(os.clock()) == 'number' and type(os.date('%Y')) == 'string'",
+        "require('os').execute == nil and package.loaded.os == os",
+        "not pcall(require, 'io') and not pcall(require, 'debug')",
+        "select(2, loadstring(string.dump(function() end))) == 'precompiled chunks are refused'",
+        "select(2, load(coroutine.wrap(function() coroutine.yield(string.dump(function() end)) end))) == "
+        "'precompiled chunks are refused'",
+        "loadfile('bin/chunk.lua') == nil and not pcall(dofile, 'bin/chunk.lua')",
+        "not pcall(require, 'bin.mod')",
+        "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",
+        "not pcall(dofile, '/etc/passwd')",
+        "loadfile('plain.lua')() == 'plain' and dofile('plain.lua') == 'plain' and loadstring('return 1')() == 1",
+    };
+    for (const char* refusal : refusals) EXPECT_EQ(eval(refusal), "true") << refusal;
+    EXPECT_FALSE(host().getEngine().runFile("bin/chunk.lua"));
+    EXPECT_FALSE(run(precompiled));
+}
+
+TEST_F(ScriptTest, RunsSealedScriptsWithTheRightKeyOnly) {
+    searchDataFolder();
+    const luahelper::ScriptSeal seal("qwertyu", "ZOZI2024");
+    host().getEngine().setSeal(seal);
+    write("sealed.lua", seal.seal("sealedValue = 'opened'"));
+    write("sealed_binary.lua", seal.seal(std::string(LUA_SIGNATURE) + "\x51"));
+
+    EXPECT_EQ(data().GetLuaVarString("sealed.lua", "sealedValue"), "opened");
+    EXPECT_EQ(eval("loadfile('sealed_binary.lua')"), "nil");
+
+    host().getEngine().setSeal(luahelper::ScriptSeal("asdfghj", "ZOZI2024"));
+    EXPECT_FALSE(host().getEngine().runFile("sealed.lua"));
+    EXPECT_TRUE(logged("does not open with this key"));
+}
+
+TEST(Xxtea, OpensWhatItSealedAndNothingElse) {
+    for (std::size_t length = 0; length < 12; ++length) {
+        const std::string plain(length, static_cast<char>('a' + length));
+        const std::string sealed = luahelper::xxtea::encrypt(plain, "abcdefg");
+        EXPECT_EQ(sealed.size() % 4, 0U);
+        EXPECT_EQ(luahelper::xxtea::decrypt(sealed, "abcdefg"), plain) << length;
+        EXPECT_NE(luahelper::xxtea::decrypt(sealed, "abcdefh"), plain) << length;
+    }
+    EXPECT_EQ(luahelper::xxtea::decrypt("abc", "abcdefg"), std::nullopt);
+    EXPECT_EQ(luahelper::ScriptSeal().open("plain"), "plain") << "without a sign nothing is sealed";
+}
+
+TEST_F(ScriptTest, TheWireHelpersBuildAndReadBodies) {
+    EXPECT_EQ(eval("pb.varint(1, 300) .. pb.bytes(2, 'a\\0b') == '\\8\\172\\2\\18\\3a\\0b'"), "true");
+    EXPECT_EQ(eval("#pb.varint(1, -1)"), "11") << "a negative number is ten bytes";
+    EXPECT_EQ(eval("pb.decode(pb.varint(1, 5000) .. pb.bytes(2, 'x\\0y') .. pb.varint(1, 7))[1]"), "7");
+    EXPECT_EQ(eval("pb.decode(pb.bytes(2, 'x\\0y'))[2] == 'x\\0y'"), "true");
+    EXPECT_EQ(eval("select(2, pb.decode('\\18\\5ab'))"), "malformed message body");
+    EXPECT_EQ(eval("select(2, pb.decode('\\8\\128'))"), "malformed message body");
+    EXPECT_EQ(eval("pcall(pb.varint, 0, 1)"), "false");
+    EXPECT_EQ(eval("pcall(pb.varint, 1, 0.5)"), "false");
+}
