@@ -23,25 +23,27 @@ using sandbox::zipArchive;
 namespace {
 
 constexpr int kDice = 7;
-constexpr unsigned kRollMessage = 0x0101;
+// The sandbox answers the sample game's throw with its result.
+constexpr int kSampleGame = 1;
+constexpr unsigned kThrow = 1;
+constexpr int kResult = 2;
 constexpr auto kIcon = "button/btn_attached_game.png";
 
-// Stands in for the script host. A started game sends one message to its server, as the sample game does.
+// Stands in for the script host. A started game sends the sample game's first message to the server.
 struct FakeScript : AttachedGameScript {
     bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override {
         started.push_back(rootPath + " " + scriptFile);
-        if (loads) app->attachedService->sendAttachedMsg(kRollMessage, "roll", kDice);
+        if (loads) app->attachedService->sendAttachedMsg(kThrow, "", kSampleGame);
         return loads;
     }
     void clearScriptFile() override { calls.push_back("clear"); }
-    void ReceiveTcpMsg(int msgId, const std::string& body) override {
-        heard.push_back(std::to_string(msgId) + " " + body);
-    }
+    void ReceiveTcpMsg(int msgId, const std::string&) override { heard.push_back(msgId); }
     void ReceiveMoneyChange(Money money) override { calls.push_back("money " + std::to_string(money)); }
     void ReceiveDestroyGame() override { calls.push_back("destroy"); }
 
     bool loads = true;
-    std::vector<std::string> started, heard, calls;
+    std::vector<std::string> started, calls;
+    std::vector<int> heard;
 };
 
 std::vector<std::pair<int, int>> storedGames() {
@@ -138,7 +140,7 @@ TEST_F(AttachedGames, TheFirstTapDownloadsTheGameAndTheNextStartsIt) {
     EXPECT_EQ(currentScene(), SCENE::AttachedGame);
     EXPECT_EQ(script.started, std::vector<std::string>{AttachedGameModel::getPackageRoot() + "dice src/main.lua"});
     game.waitUntil([&] { return !script.heard.empty(); }, "the server's answer");
-    EXPECT_EQ(script.heard, std::vector<std::string>{std::to_string(kRollMessage) + " roll"});
+    EXPECT_EQ(script.heard, std::vector<int>{kResult});
     dispatchEvent(NTF_MY_INFO_UPDATE, model<UserModel>().getMyUserId());
     EXPECT_EQ(script.calls, std::vector<std::string>{"money " + std::to_string(beans())});
 
@@ -231,6 +233,31 @@ TEST_F(AttachedGames, ADownloadRunsOnceHoweverOftenItIsAskedFor) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].code, DOWNLOAD_CODE::Success);
     EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 0}}));
+}
+
+// The sandbox's own list and archive, and the real script host.
+class SampleGameDownload : public SideGameTest {};
+
+TEST_F(SampleGameDownload, IsDownloadedPlayedAndLeft) {
+    const std::string coin = "tapgame/coin.png";
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+    game.tap(kIcon);
+    game.expect("下载成功，点击开始游戏吧");
+    EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kSampleGame, 1}}));
+    EXPECT_TRUE(fs::exists(AttachedGameModel::getPackageRoot() + "tapgame/src/main.lua"));
+
+    game.expectGone("下载成功，点击开始游戏吧");
+    game.tap(kIcon);
+    EXPECT_EQ(currentScene(), SCENE::AttachedGame);
+    game.tap(coin);
+    game.waitUntil([this] { return game.sees("赢了 100 豆"); }, "the sandbox's answer");
+    game.tap("离开");
+    game.wait(0.5f);
+    EXPECT_EQ(currentScene(), SCENE::Attached);
+    EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_EQ(beans(), beansOnServer());
+    EXPECT_FALSE(game.sees(coin));
 }
 
 }  // namespace
