@@ -11,6 +11,7 @@
 #include "Shared/Events/AttachedGameEvents.h"
 #include "Shared/Events/HallEvents.h"
 #include "Shared/Events/UserEvents.h"
+#include "SideGames/Attached/AttachedGameList.h"
 #include "SideGames/Attached/NewVersionTipDialog.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "SideGames/Model/AttachedGameScript.h"
@@ -233,6 +234,30 @@ TEST_F(AttachedGames, ADownloadRunsOnceHoweverOftenItIsAskedFor) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].code, DOWNLOAD_CODE::Success);
     EXPECT_EQ(storedGames(), (std::vector<std::pair<int, int>>{{kDice, 0}}));
+}
+
+TEST_F(AttachedGames, TheRowCentresWhatFitsAndIgnoresInactiveGames) {
+    std::vector<QYATTACHEDGAMEINFO> games(15, {.version = 1, .main = "main.lua", .packageName = "dice"});
+    for (int i = 0; i < 15; ++i) {
+        games[i].id = i + 1;
+        games[i].active = i != 1;
+    }
+    model<AttachedGameModel>().setAttachedGameConfig({games.begin(), games.begin() + 3});
+    changeScene(SCENE::Attached);
+    game.wait(1);
+    ASSERT_EQ(game.shown<AttachedGameList>().size(), 1u);
+    EXPECT_EQ(game.shown<AttachedGameList>()[0]->getContentWidth(), 760);
+
+    const Counter asked(EVT_ATTACHED_GAME_DOWNLOAD);
+    game.tap(WindowUtil::sizeDevice.center());
+    dispatchEvent(NTF_DOWNLOAD_PROGRESS, {99, 50});
+    EXPECT_EQ(asked.count, 0);
+    EXPECT_FALSE(game.sees("50%"));
+
+    model<AttachedGameModel>().setAttachedGameConfig(games);
+    dispatchEvent(NTF_ATTACHED_GAME_LIST);
+    game.wait(1);
+    EXPECT_EQ(game.shown<AttachedGameList>()[0]->getContentWidth(), 15 * 200 + 14 * 80);
 }
 
 // The sandbox's own list and archive, and the real script host.

@@ -55,8 +55,8 @@ void AttachedGameList::initView() {
 }
 
 RefPtr<Button> AttachedGameList::createItem(const QYATTACHEDGAMEINFO& game) {
-    const auto item = LabelButton::createClickedGrayButtonBySprite(
-        iconOf(game), iconOf(game), [this, id = game.id, active = game.active] { onClick(id, active); });
+    const auto item =
+        lookButton([&] { return iconOf(game); }, [this, id = game.id, active = game.active] { onClick(id, active); });
     item->setEnabled(game.active);
     return item;
 }
