@@ -114,7 +114,8 @@ TEST(AssetsDownloader, TakesArchivesOnlyFromTheWebServerAndTheNamedOrigins) {
                               .origins = {"https://games.example.com", "http://cdn.example.com:8080"}};
     const std::vector<std::pair<const char*, bool>> links{
         {"https://web.example.com:8443/g/dice.zip", true},
-        {"http://WEB.example.com/g/dice.zip", true},
+        {"https://WEB.example.com/g/dice.zip", true},
+        {"http://web.example.com:8443/g/dice.zip", false},
         {"https://games.example.com/dice.zip", true},
         {"https://games.example.com:443/dice.zip", true},
         {"http://cdn.example.com:8080/dice.zip", true},
@@ -129,6 +130,7 @@ TEST(AssetsDownloader, TakesArchivesOnlyFromTheWebServerAndTheNamedOrigins) {
     };
     for (const auto& [link, allowed] : links) EXPECT_EQ(isAllowedSource(link, rules), allowed) << link;
     EXPECT_TRUE(isAllowedSource("http://127.0.0.1:5000/a.zip", {.serverHost = "127.0.0.1:5000"}));
+    EXPECT_TRUE(isAllowedSource("https://127.0.0.1/a.zip", {.serverHost = "127.0.0.1:5000"}));
 }
 
 // Downloads from the sandbox into a scratch folder, on the game's main loop.

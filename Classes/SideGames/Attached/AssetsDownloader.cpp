@@ -37,10 +37,11 @@ std::string part(CURLU* url, CURLUPart which) {
 }
 
 // Read the way the transfer will read it, so that tricks such as "http://trusted@other/" cannot tell them apart.
-std::optional<Origin> originOf(const std::string& url, bool guessesScheme) {
+// A setting without a scheme is plain HTTP, as everywhere in the deployment settings.
+std::optional<Origin> originOf(const std::string& url, bool isSetting) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
-    const unsigned flags = guessesScheme ? CURLU_DEFAULT_SCHEME : 0;
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), flags) != CURLUE_OK) return std::nullopt;
+    const std::string full = isSetting && url.find("://") == std::string::npos ? "http://" + url : url;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, full.c_str(), 0) != CURLUE_OK) return std::nullopt;
     Origin origin{part(parsed.get(), CURLUPART_SCHEME), part(parsed.get(), CURLUPART_HOST),
                   part(parsed.get(), CURLUPART_PORT)};
     if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
@@ -52,7 +53,9 @@ std::optional<Origin> originOf(const std::string& url, bool guessesScheme) {
 bool isAllowedSource(const std::string& url, const DownloadRules& rules) {
     const auto source = originOf(url, false);
     if (!source || source->host.empty()) return false;
-    if (const auto server = originOf(rules.serverHost, true); server && server->host == source->host) return true;
+    // Any port of the web server's host will do, but not plain HTTP where the web server itself is encrypted.
+    const auto server = originOf(rules.serverHost, true);
+    if (server && server->host == source->host && (server->scheme == "http" || source->scheme == "https")) return true;
     return std::ranges::any_of(rules.origins,
                                [&](const std::string& origin) { return originOf(origin, true) == source; });
 }

@@ -20,7 +20,8 @@ struct DownloadRules {
     std::size_t maxArchiveBytes = 32 << 20;
 };
 
-// Whether a link is http or https on the web server's host, or on one of the origins: same scheme, host and port.
+// Whether a link is http or https on the web server's host (https if the web server is), or on one of the origins:
+// same scheme, host and port.
 bool isAllowedSource(const std::string& url, const DownloadRules& rules);
 
 // Fetches one attached game's archive, checks it, keeps it in the games' folder under the digest of its link, unpacks
