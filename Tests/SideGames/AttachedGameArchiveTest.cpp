@@ -244,6 +244,12 @@ TEST_F(Downloads, AnArchiveThatCannotBeUnpackedStaysForALook) {
     const std::string kept = util::url::digestFileName(link("/g/dice.zip"));
     EXPECT_EQ(kept, MD5(link("/g/dice.zip")).toString() + ".zip");
     EXPECT_EQ(treeOf(scratch.path()), (std::set<std::string>{"package", "package/" + kept}));
+
+    // An archive that cannot be kept is not unpacked either, whatever an earlier one left.
+    fs::remove_all(rules().target.packageRoot);
+    std::ofstream(scratch.path() + "/package") << "a file where the folder should be";
+    web().always("/g/dice.zip", Reply::body(archive));
+    EXPECT_EQ(download(link("/g/dice.zip"), rules()).error, AssetsDownloader::ErrorCode::Unpack);
 }
 
 TEST_F(Downloads, ADownloaderThatGoesStopsItsWorkAndCallsNothing) {

@@ -196,6 +196,18 @@ TEST_F(AttachedGames, AHostileOrUntrustedArchiveLeavesTheInstalledGameAsItWas) {
     game.tap("更新");
     game.expect("下载失败，请重新下载");
     EXPECT_EQ(installed("src/main.lua"), "v2");
+
+    // A folder name from the server that would lead out of the games' folder.
+    game.expectGone("下载失败，请重新下载");
+    model<AttachedGameModel>().setAttachedGameConfig({{.id = 8,
+                                                       .version = 1,
+                                                       .packageUrl = archiveLink(),
+                                                       .main = "main.lua",
+                                                       .packageName = "..",
+                                                       .active = true}});
+    dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, 8);
+    game.expect("下载失败，请重新下载");
+    EXPECT_EQ(web().count("/attached/dice.zip"), 2u);
 }
 
 TEST_F(AttachedGames, AGameThatCannotLoadOrIsClosedLeavesNothingRunning) {
@@ -224,11 +236,18 @@ TEST_F(AttachedGames, AGameThatCannotLoadOrIsClosedLeavesNothingRunning) {
 
 TEST_F(AttachedGames, ADownloadRunsOnceHoweverOftenItIsAskedFor) {
     serve(0, version("v0"));
-    web().always("/attached/dice.zip", Reply::body(version("v0")).after(std::chrono::milliseconds(300)));
+    web().always("/attached/dice.zip", Reply::body(version("v0")).held());
     openList();
     const Heard results(NTF_DOWNLOAD_RESULT);
     dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, kDice);
     dispatchEvent(EVT_ATTACHED_GAME_DOWNLOAD, kDice);
+    ASSERT_TRUE(web().waitFor("/attached/dice.zip", 1, std::chrono::seconds(10)));
+    // The list moves on meanwhile; the version that was downloaded is the one to remember.
+    serve(5, version("v5"));
+    const Counter refreshed(NTF_NAVIGATE_UPDATE);
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Silent);
+    game.waitUntil([&] { return refreshed.count == 1; }, "the silent list");
+    web().release();
     game.expect("下载成功，点击开始游戏吧");
     EXPECT_EQ(web().count("/attached/dice.zip"), 1u);
     ASSERT_EQ(results.size(), 1u);
@@ -258,6 +277,19 @@ TEST_F(AttachedGames, TheRowCentresWhatFitsAndIgnoresInactiveGames) {
     dispatchEvent(NTF_ATTACHED_GAME_LIST);
     game.wait(1);
     EXPECT_EQ(game.shown<AttachedGameList>()[0]->getContentWidth(), 15 * 200 + 14 * 80);
+}
+
+TEST_F(AttachedGames, AnExitDuringADownloadStopsItCleanly) {
+    serve(1, version("v1"));
+    web().always("/attached/dice.zip", Reply::body(version("v1")).held());
+    openList();
+    game.tap(kIcon);
+    ASSERT_TRUE(web().waitFor("/attached/dice.zip", 1, std::chrono::seconds(10)));
+    game.restart();
+    web().release();
+    game.wait(1);
+    EXPECT_FALSE(fs::exists(AttachedGameModel::getPackageRoot() + "dice"));
+    EXPECT_TRUE(storedGames().empty());
 }
 
 // The sandbox's own list and archive, and the real script host.

@@ -76,7 +76,7 @@ public:
     Transfer(const std::stop_token& stop, std::size_t maxBytes, std::function<void(double, double)> onProgress)
         : m_stop(stop), m_maxBytes(maxBytes), m_onProgress(std::move(onProgress)) {}
 
-    std::optional<std::string> fetch(const std::string& url) {
+    std::optional<std::string> processDownloadTask(const std::string& url) {
         const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
         if (!handle) return std::nullopt;
         CURL* curl = handle.get();
@@ -94,7 +94,7 @@ public:
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::downloadProgressFunc);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
         const CURLcode outcome = curl_easy_perform(curl);
@@ -113,7 +113,7 @@ private:
     }
 
     // A total of 0 is a size not yet known, and is passed on as it is.
-    static int progress(Transfer* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    static int downloadProgressFunc(Transfer* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
         if (self->m_stop.stop_requested()) return 1;
         if (total >= 0 && received >= 0 && (received != self->m_reported || !self->m_hasReported)) {
             self->m_hasReported = true;
@@ -131,6 +131,13 @@ private:
     bool m_hasReported = false;
 };
 
+// The archive goes once it has been unpacked; one that has not stays for a look.
+bool decompressDownLoadZip(const std::string& archive, const GameArchive::Target& target, const std::stop_token& stop) {
+    if (!GameArchive::install(archive, target, stop)) return false;
+    std::remove(archive.c_str());
+    return true;
+}
+
 }  // namespace
 
 AssetsDownloader::~AssetsDownloader() {
@@ -139,17 +146,22 @@ AssetsDownloader::~AssetsDownloader() {
 
 void AssetsDownloader::downloadAsync(const std::string& url) {
     if (std::exchange(m_hasStarted, true)) return;
-    if (url.empty()) return refuse("package url is empty");
-    if (util::url::getExtension(url).empty()) return refuse("package extension is empty");
-    if (!isAllowedSource(url, m_rules)) return refuse("package url is not trusted");
-    if (!AttachedGameModel::isPlainName(m_rules.target.packageName)) return refuse("package name is unsafe");
+    if (url.empty()) return refuse("AssetsDownloader::downloadAsync >>> error: package url is empty");
+    if (util::url::getExtension(url).empty()) {
+        return refuse("AssetsDownloader::downloadAsync >>> error: package extension is empty");
+    }
+    if (!isAllowedSource(url, m_rules))
+        return refuse("AssetsDownloader::downloadAsync >>> error: package url is not trusted");
+    if (!AttachedGameModel::isPlainName(m_rules.target.packageName)) {
+        return refuse("AssetsDownloader::downloadAsync >>> error: package name is unsafe");
+    }
 
     Job job{url, m_rules, m_tag, m_self};
     m_worker = std::jthread([job = std::move(job)](const std::stop_token& stop) { download(job, stop); });
 }
 
-void AssetsDownloader::refuse(const char* why) {
-    engine::log("AssetsDownloader::downloadAsync >>> error: %s", why);
+void AssetsDownloader::refuse(const char* line) {
+    engine::log(line);
     post(m_self, [](AssetsDownloader& self) {
         if (self.m_onError) self.m_onError(ErrorCode::Download, self.m_tag);
     });
@@ -177,7 +189,7 @@ void AssetsDownloader::download(const Job& job, const std::stop_token& stop) {
             if (self.m_onProgress) self.m_onProgress(total, received, self.m_tag);
         });
     });
-    const std::optional<std::string> bytes = transfer.fetch(job.url);
+    const std::optional<std::string> bytes = transfer.processDownloadTask(job.url);
     if (!bytes) return fail(ErrorCode::Download);
     if (job.rules.sha256 && util::sha256Hex(*bytes) != *job.rules.sha256) {
         engine::log("AssetsDownloader::download >>> error: the archive does not match its pin");
@@ -185,10 +197,9 @@ void AssetsDownloader::download(const Job& job, const std::stop_token& stop) {
     }
 
     const std::string archive = job.rules.target.packageRoot + util::url::digestFileName(job.url);
-    if (!engine::Files::write(archive, *bytes) || !GameArchive::install(archive, job.rules.target, stop)) {
+    if (!engine::Files::write(archive, *bytes) || !decompressDownLoadZip(archive, job.rules.target, stop)) {
         return fail(ErrorCode::Unpack);
     }
-    std::remove(archive.c_str());
     post(job.owner, [](AssetsDownloader& self) {
         if (self.m_onSuccess) self.m_onSuccess(self.m_tag);
     });

@@ -57,7 +57,7 @@ private:
 
     static void download(const Job& job, const std::stop_token& stop);
     static void post(const Owner& owner, std::function<void(AssetsDownloader&)> call);
-    void refuse(const char* why);
+    void refuse(const char* line);
 
     int m_tag = -1;
     ProgressCallback m_onProgress;
