@@ -132,9 +132,8 @@ void AttachedGameController::onDownloadError(AssetsDownloader::ErrorCode code, i
 
 void AttachedGameController::onCloseAttachedGame() {
     auto& games = model<AttachedGameModel>();
-    AttachedGameScript* script = games.getRunningScript();
     if (!games.isGameRunning()) return;
-    if (script) script->ReceiveDestroyGame();
+    if (AttachedGameScript* script = games.getRunningScript()) script->ReceiveDestroyGame();
     games.destroyAttachedGame();
 }
 
