@@ -1,5 +1,7 @@
 #include "Tests/Script/ScriptFixture.h"
 
+using engine::Ref;
+
 namespace {
 
 // A game whose main script needs a module of a name that every game might use, and answers the host.
@@ -38,6 +40,8 @@ TEST_F(ScriptTest, RunsAGameFromItsFolderAndForgetsItWhole) {
     host().clearScriptFile();
     EXPECT_EQ(engine::Files::getSearchPaths(), packaged);
     EXPECT_EQ(eval("package.loaded['common.util']"), "nil");
+    EXPECT_EQ(eval("seen"), "nil") << "nor do its other globals stay";
+    EXPECT_EQ(eval("type(engine) .. type(pb) .. type(string)"), "tabletabletable");
     for (const char* callback : {"ReceiveTcpMsg", "ReceiveMoneyChange", "ReceiveDestroyGame"}) {
         EXPECT_EQ(eval(callback), "nil") << callback;
     }
@@ -45,7 +49,7 @@ TEST_F(ScriptTest, RunsAGameFromItsFolderAndForgetsItWhole) {
     host().ReceiveTcpMsg(7, "y");
     EXPECT_TRUE(logged("[LUA ERROR] name 'ReceiveTcpMsg' does not represent a Lua function"));
     host().onEnterBackGround();
-    EXPECT_EQ(eval("paused"), "1") << "the game's listeners went with it";
+    EXPECT_EQ(eval("paused"), "nil") << "the game's listeners went with it";
 
     ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/second"), "main.lua"));
     EXPECT_EQ(data().GetLuaVarString("", "seen"), "B") << "the second game has its own module of that name";
@@ -78,4 +82,24 @@ TEST_F(ScriptTest, AGameThatDoesNotLoadLeavesNothingBehind) {
     EXPECT_FALSE(host().executeScriptFile(engine::Files::dataPath("package/none"), "main.lua"));
     host().clearScriptFile();
     EXPECT_EQ(engine::Files::getSearchPaths(), packaged);
+}
+
+TEST_F(ScriptTest, AGameThatEndsFreesItsNodes) {
+    // The button's callback knows the button: native object and script value keep each other alive.
+    write("package/cycle/src/main.lua",
+          "local button\n"
+          "button = engine.button(function() button:setVisible(false) end, 10, 10)\n"
+          "button:add(engine.label('x', 12))\n"
+          "button:after(60, function() button:remove() end)\n");
+    Ref::collect();
+    const std::size_t before = Ref::liveCount();
+    ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/cycle"), "main.lua"));
+    lua_gc(state(), LUA_GCCOLLECT, 0);
+    Ref::collect();
+    EXPECT_EQ(Ref::liveCount(), before + 2) << "the running game keeps its button and label";
+
+    host().clearScriptFile();
+    lua_gc(state(), LUA_GCCOLLECT, 0);
+    Ref::collect();
+    EXPECT_EQ(Ref::liveCount(), before);
 }

@@ -74,6 +74,17 @@ TEST_F(ScriptTest, MissingOrFailingFunctionsAreLoggedAndLeaveTheStack) {
     EXPECT_EQ(data().CallLuaFuncParReturn("nothing", {}, {}), "");
     EXPECT_EQ(lua_gettop(state()), top);
     EXPECT_STREQ(lua_tostring(state(), -1), "kept");
+
+    // A game in strict mode, where reading or writing an unknown global is an error, does not bring the host down.
+    ASSERT_TRUE(
+        run("setmetatable(_G, {__index = function(_, k) error('unknown ' .. k) end, "
+            "__newindex = function(_, k) error('undeclared ' .. k) end})"));
+    log.clear();
+    data().CallLuaFuncPar("ReceiveMoneyChange", {"1"}, {"llu"});
+    EXPECT_TRUE(logged("[LUA ERROR] name 'ReceiveMoneyChange' does not represent a Lua function"));
+    EXPECT_EQ(data().GetLuaVarString("", "nothing"), "");
+    host().clearScriptFile();
+    lua_settop(state(), 0);
 }
 
 TEST_F(ScriptTest, ReadsVariablesOfAFile) {
@@ -125,6 +136,7 @@ TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
         "not pcall(require, 'bin.mod')",
         "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",
         "not pcall(dofile, '/etc/passwd')",
+        "getmetatable(engine.node()) == 'engine.Node'",
         "loadfile('plain.lua')() == 'plain' and dofile('plain.lua') == 'plain' and loadstring('return 1')() == 1",
     };
     for (const char* refusal : refusals) EXPECT_EQ(eval(refusal), "true") << refusal;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "Account/Model/RemoteModel.h"
 #include "App/Framework/App.h"
 #include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
@@ -12,8 +13,11 @@
 #include "BuildPaths.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
+#include "LocalStorage/Developer.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Services/AttachedService.h"
+#include "Shared/Events/ShopEvents.h"
+#include "Shop/Model/ShopModel.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -92,6 +96,9 @@ TEST_F(SampleGame, DrawsTradesAMessageAndLeavesWithTheMoney) {
     const engine::Node* layer = AppView::getInstance()->getLayer(LAYER::TableParts);
     EXPECT_TRUE(isBelow(game.expect(kCoin), layer));
     EXPECT_TRUE(isBelow(game.expect("点金币"), layer));
+    EXPECT_FALSE(luahelper::LuaHelper::getInstance()->getEngine().runString("getAttachedGameContainer():remove()"));
+    EXPECT_FALSE(luahelper::LuaHelper::getInstance()->getEngine().runString("getAttachedGameContainer():setScale(0)"));
+    EXPECT_TRUE(layer->getParent() && layer->getScale() == 1) << "the container stays as the client has it";
     game.expect("点一下金币");
 
     game.tap(kCoin);
@@ -147,11 +154,12 @@ TEST_F(SampleGame, LoadsPicturesFromTheWeb) {
     start();
     auto& script = luahelper::LuaHelper::getInstance()->getEngine();
     const std::string url = game.sandbox().web().url("/res/sandbox/goods_gift.png");
-    ASSERT_TRUE(script.runString("assert(my.ImageLoader == qy.ImageLoader)\n"
-                                 "picture = getAttachedGameContainer():add(engine.node())\n"
-                                 "engine.addEventListener('NTF_SCRIPT_PICTURE', function() shown = 'yes' end)\n"
-                                 "qy.ImageLoader:loadImage(picture, '" +
-                                 url + "', 0, 0, 'tapgame/coin.png', 'NTF_SCRIPT_PICTURE')"));
+    ASSERT_TRUE(
+        script.runString("assert(my.ImageLoader == qy.ImageLoader)\n"
+                         "picture = getAttachedGameContainer():add(engine.node())\n"
+                         "engine.addEventListener('NTF_SCRIPT_PICTURE', function() shown = 'yes' end)\n"
+                         "qy.ImageLoader:loadImage(picture, '" +
+                         url + "', 0, 0, 'tapgame/coin.png', 'NTF_SCRIPT_PICTURE')"));
     const auto picture = AppView::getInstance()->getLayer(LAYER::TableParts)->getChildren().back();
     ASSERT_EQ(picture->getChildCount(), 1);
     EXPECT_EQ(picture->getChildren()[0]->getCaption(), kCoin) << "the placeholder shows at once";
@@ -159,4 +167,37 @@ TEST_F(SampleGame, LoadsPicturesFromTheWeb) {
     game.waitUntil([&data] { return data.GetLuaVarString("", "shown") == "yes"; }, "the picture");
     ASSERT_EQ(picture->getChildCount(), 1);
     EXPECT_NE(picture->getChildren()[0]->getCaption(), kCoin);
+}
+
+TEST_F(SampleGame, ScriptsReadThePlayerAndTheShop) {
+    start();
+    auto& data = luahelper::LuaHelper::getInstance()->getLuaDataHelper();
+    ASSERT_TRUE(luahelper::LuaHelper::getInstance()->getEngine().runString(R"(
+        me = string.format("%d|%s|%s|%s", getUserId(), getSessionKey(), getServerHost(), getScriptPath())
+        local packs, rows = getAttachedGameShopConfig(), {}
+        for i = 0, #packs do
+            local p = packs[i]
+            rows[#rows + 1] = table.concat({i, p.rmb1, p.rmb2, p.beans, p.extra, p.resIndex, p.goodsName}, ",")
+        end
+        shop = table.concat(rows, ";")
+    )"));
+    const std::string me = std::to_string(model<UserModel>().getMyUserId()) + "|" + model<RemoteModel>().getSession() +
+                           "|" + developer::getServerHost() + "|" + AttachedGameModel::getPackageRoot() + "tapgame";
+    EXPECT_EQ(data.GetLuaVarString("", "me"), me);
+    EXPECT_FALSE(model<RemoteModel>().getSession().empty());
+
+    std::string shop;
+    int index = 0;
+    for (const auto& pack : model<ShopModel>().getAttachedGameShopInfo()) {
+        if (index > 0) shop += ";";
+        shop += engine::format("%d,%s,%s,%d,%d,%d,%d", index++, pack.rmb1, pack.rmb2, pack.beans, pack.extra,
+                               pack.resIndex, static_cast<int>(pack.goodsName));
+    }
+    EXPECT_GE(index, 5);
+    EXPECT_EQ(data.GetLuaVarString("", "shop"), shop);
+
+    int offers = 0;
+    const engine::Subscription offered(NTF_CURRENCY_LACK_BUY.name, [&offers](const engine::EventData&) { ++offers; });
+    ASSERT_TRUE(luahelper::LuaHelper::getInstance()->getEngine().runString("onRecharge()"));
+    EXPECT_EQ(offers, 1);
 }

@@ -31,6 +31,15 @@ Node& toNode(lua_State* state, int index) {
     return *node;
 }
 
+// A node that the script may change: its own, not the application's layer that holds it.
+Node& toOwnNode(lua_State* state, int index) {
+    Node& node = toNode(state, index);
+    if (AppView::hasInstance() && &node == AppView::getInstance()->getLayer(LAYER::TableParts)) {
+        luaL_argerror(state, index, "the container itself cannot be changed");
+    }
+    return node;
+}
+
 template <class T>
 T& toKind(lua_State* state, int index, const char* kind) {
     auto* node = dynamic_cast<T*>(&toNode(state, index));
@@ -76,15 +85,20 @@ int newLabel(lua_State* state) {
     const engine::Color color{lua_isnoneornil(state, 3) ? std::uint8_t{255} : channel(state, 3),
                               lua_isnoneornil(state, 4) ? std::uint8_t{255} : channel(state, 4),
                               lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
-    return pushNode(state, engine::label(luaL_checkstring(state, 1), number(state, 2), color).get());
+    const char* text = luaL_checkstring(state, 1);
+    const float size = number(state, 2);
+    return pushNode(state, engine::label(text, size, color).get());
 }
 
 int newButton(lua_State* state) {
+    // Every check comes before the first native object, since a failed one jumps over its destructor.
+    const Size size = optionalSize(state, 2);
     ScriptFunction onClick = lua_isnoneornil(state, 1) ? ScriptFunction() : ScriptFunction(state, 1);
-    return pushNode(state, make<engine::Button>(onClick, optionalSize(state, 2)).get());
+    return pushNode(state, make<engine::Button>(std::move(onClick), size).get());
 }
 
 int addEventListener(lua_State* state) {
+    luaL_checktype(state, 2, LUA_TFUNCTION);
     const std::string name = luaL_checkstring(state, 1);
     ScriptFunction callback(state, 2);
     lua_pushinteger(state, Bindings::of(state).listen(name, [callback](const engine::EventData&) { callback(); }));
@@ -107,8 +121,9 @@ int loadImage(lua_State* state) {
     const char* url = luaL_checkstring(state, first + 1);
     const engine::Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
                               static_cast<float>(luaL_optnumber(state, first + 3, 0))};
-    ImageLoader::getInstance()->loadImage(&container, url, anchor, luaL_optstring(state, first + 4, ""),
-                                          luaL_optstring(state, first + 5, ""));
+    const char* placeholder = luaL_optstring(state, first + 4, "");
+    const char* finishEvent = luaL_optstring(state, first + 5, "");
+    ImageLoader::getInstance()->loadImage(&container, url, anchor, placeholder, finishEvent);
     return 0;
 }
 
@@ -136,7 +151,7 @@ int add(lua_State* state) {
 }
 
 int remove(lua_State* state) {
-    toNode(state, 1).removeFromParent();
+    toOwnNode(state, 1).removeFromParent();
     return 0;
 }
 
@@ -146,7 +161,7 @@ int removeAllChildren(lua_State* state) {
 }
 
 int setPosition(lua_State* state) {
-    toNode(state, 1).setPosition({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setPosition({number(state, 2), number(state, 3)});
     return 0;
 }
 
@@ -158,12 +173,12 @@ int getPosition(lua_State* state) {
 }
 
 int setAnchor(lua_State* state) {
-    toNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
     return 0;
 }
 
 int setSize(lua_State* state) {
-    toNode(state, 1).setSize({number(state, 2), number(state, 3)});
+    toOwnNode(state, 1).setSize({number(state, 2), number(state, 3)});
     return 0;
 }
 
@@ -175,27 +190,27 @@ int getSize(lua_State* state) {
 }
 
 int setVisible(lua_State* state) {
-    toNode(state, 1).setVisible(lua_toboolean(state, 2));
+    toOwnNode(state, 1).setVisible(lua_toboolean(state, 2));
     return 0;
 }
 
 int setScale(lua_State* state) {
-    toNode(state, 1).setScale(number(state, 2));
+    toOwnNode(state, 1).setScale(number(state, 2));
     return 0;
 }
 
 int setColor(lua_State* state) {
-    toNode(state, 1).setColor({channel(state, 2), channel(state, 3), channel(state, 4)});
+    toOwnNode(state, 1).setColor({channel(state, 2), channel(state, 3), channel(state, 4)});
     return 0;
 }
 
 int setOpacity(lua_State* state) {
-    toNode(state, 1).setOpacity(channel(state, 2));
+    toOwnNode(state, 1).setOpacity(channel(state, 2));
     return 0;
 }
 
 int setTag(lua_State* state) {
-    toNode(state, 1).setTag(static_cast<int>(luaL_checkinteger(state, 2)));
+    toOwnNode(state, 1).setTag(static_cast<int>(luaL_checkinteger(state, 2)));
     return 0;
 }
 
@@ -206,7 +221,8 @@ int getTag(lua_State* state) {
 
 int after(lua_State* state) {
     Node& node = toNode(state, 1);
-    node.after(number(state, 2), ScriptFunction(state, 3));
+    const float delay = number(state, 2);
+    node.after(delay, ScriptFunction(state, 3));
     return 0;
 }
 
@@ -269,6 +285,9 @@ void Bindings::registerAll() {
 
     luaL_newmetatable(state, kNodeType);
     setFunctions(state, {{"__gc", collectNode}, {"__eq", sameNode}});
+    // Hidden, so that no script can call __gc itself and free a node twice.
+    lua_pushstring(state, kNodeType);
+    lua_setfield(state, -2, "__metatable");
     lua_newtable(state);
     setFunctions(state, {{"add", add},
                          {"remove", remove},

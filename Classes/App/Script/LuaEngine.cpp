@@ -41,9 +41,10 @@ int safePrint(lua_State* state) {
     for (int i = 1; i <= count; ++i) {
         lua_pushvalue(state, -1);
         lua_pushvalue(state, i);
-        lua_call(state, 1, 1);
+        // Protected, since a failing __tostring must not jump over the line.
+        const bool converted = lua_pcall(state, 1, 1, 0) == 0;
         if (i > 1) line += '\t';
-        line += errorText(state, -1);
+        line += converted ? errorText(state, -1) : "?";
         lua_pop(state, 1);
     }
     engine::log("%s", line);
@@ -73,16 +74,21 @@ int safeLoadString(lua_State* state) {
     return loadText(state, {text, size}, luaL_optstring(state, 2, text));
 }
 
-// Reads every piece that the function gives before it looks at the first byte.
+// Reads every piece that the function gives before it looks at the first byte. A failing reader gives nil and its
+// error, as a failing compilation does. (Errors must not jump over the text held here.)
 int safeLoad(lua_State* state) {
     luaL_checktype(state, 1, LUA_TFUNCTION);
     const char* chunkName = luaL_optstring(state, 2, "=(load)");
     std::string text;
     for (;;) {
         lua_pushvalue(state, 1);
-        lua_call(state, 0, 1);
+        if (lua_pcall(state, 0, 1, 0) != 0) return pushLoaded(state, false);
         if (lua_isnil(state, -1)) break;
-        if (!lua_isstring(state, -1)) return luaL_error(state, "reader function must return a string");
+        if (!lua_isstring(state, -1)) {
+            lua_pop(state, 1);
+            lua_pushstring(state, "reader function must return a string");
+            return pushLoaded(state, false);
+        }
         std::size_t size = 0;
         const char* piece = lua_tolstring(state, -1, &size);
         if (size == 0) break;
@@ -97,16 +103,18 @@ int safeLoadFile(lua_State* state) {
 }
 
 int safeDoFile(lua_State* state) {
-    const std::string name = luaL_checkstring(state, 1);
-    lua_settop(state, 0);
+    const char* name = luaL_checkstring(state, 1);
     if (!LuaEngine::of(state).loadScript(name)) return lua_error(state);
     lua_call(state, 0, LUA_MULTRET);
-    return lua_gettop(state);
+    return lua_gettop(state) - 1;
 }
 
-// The searcher of `require`: "a.b" is "a/b.lua" in the search paths, then in the script folders below them.
-int searchModule(lua_State* state) {
-    std::string path = luaL_checkstring(state, 1);
+// Finds and loads a module's file, leaving the chunk or the error on the stack; 0 when there is no such file, with
+// what was tried on the stack instead.
+enum class Found { None, Loaded, Failed };
+
+Found findModule(lua_State* state, const char* name) {
+    std::string path = name;
     std::ranges::replace(path, '.', '/');
     path += ".lua";
     LuaEngine& engine = LuaEngine::of(state);
@@ -115,15 +123,21 @@ int searchModule(lua_State* state) {
     for (const auto& folder : engine.getScriptFolders()) candidates.push_back(folder + "/" + path);
     std::string tried;
     for (const auto& candidate : candidates) {
-        if (!isSafeScriptName(candidate) || !engine::Files::exists(candidate)) {
-            tried += "\n\tno file '" + candidate + "'";
-            continue;
+        if (isSafeScriptName(candidate) && engine::Files::exists(candidate)) {
+            return engine.loadScript(candidate) ? Found::Loaded : Found::Failed;
         }
-        if (engine.loadScript(candidate)) return 1;
-        return luaL_error(state, "error loading module '%s':\n\t%s", lua_tostring(state, 1), lua_tostring(state, -1));
+        tried += "\n\tno file '" + candidate + "'";
     }
     lua_pushstring(state, tried.c_str());
-    return 1;
+    return Found::None;
+}
+
+// The searcher of `require`: "a.b" is "a/b.lua" in the search paths, then in the script folders below them. It raises
+// its error only once the texts of the search are gone.
+int searchModule(lua_State* state) {
+    const char* name = luaL_checkstring(state, 1);
+    if (findModule(state, name) != Found::Failed) return 1;
+    return luaL_error(state, "error loading module '%s':\n\t%s", name, lua_tostring(state, -1));
 }
 
 void setField(lua_State* state, int table, const char* name, lua_CFunction function) {
@@ -140,7 +154,10 @@ LuaEngine::LuaEngine() : m_state(luaL_newstate(), lua_close) {
     openSafeLibraries();
 }
 
-LuaEngine::~LuaEngine() = default;
+LuaEngine::~LuaEngine() {
+    // Closing frees what the scripts held, while the table of held functions still exists.
+    m_state.reset();
+}
 
 LuaEngine& LuaEngine::of(lua_State* state) {
     lua_pushlightuserdata(state, const_cast<char*>(&kEngineKey));
@@ -240,6 +257,32 @@ bool LuaEngine::loadScript(const std::string& name) {
         return false;
     }
     return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
+}
+
+std::uint64_t LuaEngine::holdFunction(int index) {
+    lua_pushvalue(state(), index);
+    m_held.emplace(m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX));
+    return m_nextHeld++;
+}
+
+bool LuaEngine::pushHeldFunction(std::uint64_t id) {
+    const auto found = m_held.find(id);
+    if (found == m_held.end()) return false;
+    lua_rawgeti(state(), LUA_REGISTRYINDEX, found->second);
+    return true;
+}
+
+void LuaEngine::releaseFunction(std::uint64_t id) {
+    if (const auto found = m_held.find(id); found != m_held.end()) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, found->second);
+        m_held.erase(found);
+    }
+}
+
+void LuaEngine::releaseFunctionsSince(std::uint64_t first) {
+    for (auto held = m_held.lower_bound(first); held != m_held.end(); held = m_held.erase(held)) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, held->second);
+    }
 }
 
 void LuaEngine::fail(const std::string& error) const {

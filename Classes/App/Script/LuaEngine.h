@@ -2,7 +2,9 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,16 @@ public:
     bool runFile(const std::string& name);
     bool runString(const std::string& chunk, const std::string& chunkName = "=chunk");
 
+    // Keeps the function at that stack index for native code, under a number that is never used again.
+    std::uint64_t holdFunction(int index);
+    // Pushes the held function and returns true, or pushes nothing when it has been let go.
+    bool pushHeldFunction(std::uint64_t id);
+    void releaseFunction(std::uint64_t id);
+    // Lets go of every function held since that number, so that native objects and the script values that they keep
+    // no longer keep each other alive.
+    void releaseFunctionsSince(std::uint64_t first);
+    std::uint64_t nextHeldFunction() const { return m_nextHeld; }
+
     // Calls the function under its arguments in protected mode and logs a failure as "[LUA ERROR] ...". On failure
     // nothing is left on the stack.
     bool call(int arguments, int results);
@@ -57,6 +69,8 @@ private:
     ScriptSeal m_seal;
     std::vector<std::string> m_scriptFolders;
     std::function<void(const std::string&)> m_reportError;
+    std::map<std::uint64_t, int> m_held;  // to references in the registry
+    std::uint64_t m_nextHeld = 1;
 };
 
 }  // namespace luahelper

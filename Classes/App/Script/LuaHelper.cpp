@@ -28,6 +28,23 @@ std::string textOf(lua_State* state, int index) {
     }
 }
 
+// The host reads the interpreter outside any protected call, so it never runs a metamethod, which might raise an error:
+// globals are read and written raw, and modules are found in the registry's table, which `require` itself uses.
+void pushGlobal(lua_State* state, const std::string& name) {
+    lua_pushlstring(state, name.data(), name.size());
+    lua_rawget(state, LUA_GLOBALSINDEX);
+}
+
+void clearGlobal(lua_State* state, const char* name) {
+    lua_pushstring(state, name);
+    lua_pushnil(state);
+    lua_rawset(state, LUA_GLOBALSINDEX);
+}
+
+void pushLoadedModules(lua_State* state) {
+    lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
+}
+
 }  // namespace
 
 // GetLuaDataHelper
@@ -41,7 +58,7 @@ bool GetLuaDataHelper::loadGlobal(const std::string& file, const std::string& na
     lua_State* state = m_engine.state();
     lua_settop(state, 0);
     if (!file.empty() && !m_engine.runFile(file)) return false;
-    lua_getglobal(state, name.c_str());
+    pushGlobal(state, name);
     return true;
 }
 
@@ -58,7 +75,8 @@ std::string GetLuaDataHelper::GetLuaVarOneOfTable(const std::string& file, const
     lua_State* state = m_engine.state();
     std::string value;
     if (loadGlobal(file, table) && lua_istable(state, -1)) {
-        lua_getfield(state, -1, key.c_str());
+        lua_pushlstring(state, key.data(), key.size());
+        lua_rawget(state, -2);
         if (lua_isstring(state, -1)) value = textOf(state, -1);
     }
     lua_settop(state, 0);
@@ -102,7 +120,7 @@ int GetLuaDataHelper::pushVal(lua_State* state, const Texts& values, const Texts
 
 bool GetLuaDataHelper::callGlobal(const std::string& name, const Texts& values, const Texts& types, int results) {
     lua_State* state = m_engine.state();
-    lua_getglobal(state, name.c_str());
+    pushGlobal(state, name);
     if (!lua_isfunction(state, -1)) {
         engine::log("[LUA ERROR] name '%s' does not represent a Lua function", name);
         lua_pop(state, 1);
@@ -144,23 +162,49 @@ void LuaHelper::initialize() {
     m_toData.registerFunction();
 }
 
-std::set<std::string> LuaHelper::loadedModules() const {
-    lua_State* state = m_engine.state();
+namespace {
+
+// The names of a table's entries with text keys; the table is popped.
+std::set<std::string> keysOf(lua_State* state) {
     std::set<std::string> names;
-    lua_getglobal(state, LUA_LOADLIBNAME);
-    lua_getfield(state, -1, "loaded");
     lua_pushnil(state);
     while (lua_next(state, -2) != 0) {
         if (lua_type(state, -2) == LUA_TSTRING) names.insert(lua_tostring(state, -2));
         lua_pop(state, 1);
     }
-    lua_pop(state, 2);
+    lua_pop(state, 1);
     return names;
+}
+
+// Removes the entries of the table on top whose names are not kept.
+void dropKeys(lua_State* state, const std::set<std::string>& kept) {
+    lua_pushvalue(state, -1);
+    for (const auto& name : keysOf(state)) {
+        if (kept.contains(name)) continue;
+        lua_pushlstring(state, name.data(), name.size());
+        lua_pushnil(state);
+        lua_rawset(state, -3);
+    }
+}
+
+}  // namespace
+
+std::set<std::string> LuaHelper::globalNames() const {
+    lua_pushvalue(m_engine.state(), LUA_GLOBALSINDEX);
+    return keysOf(m_engine.state());
+}
+
+std::set<std::string> LuaHelper::loadedModules() const {
+    pushLoadedModules(m_engine.state());
+    return keysOf(m_engine.state());
 }
 
 bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string& scriptFile) {
     engine::log("LuaHelper::executeScriptFile >>> sScriptPath=%s", rootPath);
-    if (!m_earlier) m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules()};
+    if (!m_earlier) {
+        m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules(),
+                            globalNames(), m_engine.nextHeldFunction()};
+    }
 
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
     std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
@@ -172,25 +216,23 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
 void LuaHelper::clearScriptFile() {
     lua_State* state = m_engine.state();
     const int top = lua_gettop(state);
-    const std::set<std::string> kept = m_earlier ? m_earlier->modules : loadedModules();
-    std::set<std::string> dropped = loadedModules();
-    std::erase_if(dropped, [&kept](const std::string& name) { return kept.contains(name); });
-    if (!m_scriptFile.empty()) dropped.insert(m_scriptFile);
-
-    lua_getglobal(state, LUA_LOADLIBNAME);
-    lua_getfield(state, -1, "loaded");
-    for (const auto& name : dropped) {
+    pushLoadedModules(state);
+    if (m_earlier) dropKeys(state, m_earlier->modules);
+    if (!m_scriptFile.empty()) {
+        lua_pushlstring(state, m_scriptFile.data(), m_scriptFile.size());
         lua_pushnil(state);
-        lua_setfield(state, -2, name.c_str());
-    }
-    for (const char* callback : kGameCallbacks) {
-        lua_pushnil(state);
-        lua_setglobal(state, callback);
+        lua_rawset(state, -3);
     }
     lua_settop(state, top);
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    if (m_earlier) dropKeys(state, m_earlier->globals);
+    lua_settop(state, top);
+    for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     m_bindings.dropListeners();
 
     if (m_earlier) {
+        // Its buttons and timers may still hold its functions, which hold its nodes in turn.
+        m_engine.releaseFunctionsSince(m_earlier->firstHeldFunction);
         engine::Files::setSearchPaths(m_earlier->searchPaths);
         m_engine.setScriptFolders(m_earlier->scriptFolders);
         m_earlier.reset();

@@ -68,7 +68,8 @@ public:
     bool isInitialized() const { return m_isInitialized; }
 
     bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override;
-    // Forgets all that the game loaded: its modules, its callbacks and listeners, and its folders.
+    // Forgets all that the game loaded: its modules, its globals (the callbacks among them), its listeners, the script
+    // functions that native objects hold, and its folders.
     void clearScriptFile() override;
 
     void ReceiveTcpMsg(int msgId, const std::string& body) override;
@@ -88,9 +89,12 @@ private:
         std::vector<std::string> searchPaths;
         std::vector<std::string> scriptFolders;
         std::set<std::string> modules;
+        std::set<std::string> globals;
+        std::uint64_t firstHeldFunction = 0;
     };
 
     std::set<std::string> loadedModules() const;
+    std::set<std::string> globalNames() const;
 
     LuaEngine m_engine;
     Bindings m_bindings{m_engine};

@@ -6,17 +6,17 @@ namespace luahelper {
 
 struct ScriptFunction::Handle {
     std::weak_ptr<lua_State> life;
-    int ref = LUA_NOREF;
+    std::uint64_t id = 0;
 
     ~Handle() {
-        if (const auto state = life.lock()) luaL_unref(state.get(), LUA_REGISTRYINDEX, ref);
+        if (const auto state = life.lock()) LuaEngine::of(state.get()).releaseFunction(id);
     }
 };
 
 ScriptFunction::ScriptFunction(lua_State* state, int index) {
     luaL_checktype(state, index, LUA_TFUNCTION);
-    lua_pushvalue(state, index);
-    m_handle = std::make_shared<Handle>(LuaEngine::of(state).life(), luaL_ref(state, LUA_REGISTRYINDEX));
+    LuaEngine& engine = LuaEngine::of(state);
+    m_handle = std::make_shared<Handle>(engine.life(), engine.holdFunction(index));
 }
 
 void ScriptFunction::operator()() const {
@@ -25,9 +25,9 @@ void ScriptFunction::operator()() const {
     const auto handle = m_handle;
     const auto state = handle->life.lock();
     if (!state) return;
+    LuaEngine& engine = LuaEngine::of(state.get());
     const int top = lua_gettop(state.get());
-    lua_rawgeti(state.get(), LUA_REGISTRYINDEX, handle->ref);
-    LuaEngine::of(state.get()).call(0, 0);
+    if (engine.pushHeldFunction(handle->id)) engine.call(0, 0);
     lua_settop(state.get(), top);
 }
 

@@ -6,8 +6,8 @@ struct lua_State;
 
 namespace luahelper {
 
-// A script function held by native code, such as a button's callback. It may outlive the interpreter, and then does
-// nothing. Copies share the function.
+// A script function held by native code, such as a button's callback. It does nothing once the interpreter has let
+// go of it (when its game ends) or is gone. Copies share the function.
 class ScriptFunction {
 public:
     ScriptFunction() = default;
