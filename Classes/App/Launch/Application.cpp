@@ -14,6 +14,7 @@
 #include "App/Util/Digest.h"
 #include "App/Util/MusicUtil.h"
 #include "App/Util/PositionUtil.h"
+#include "Engine/Core/Faults.h"
 #include "Game/Model/OnlineModel.h"
 #include "LocalStorage/Setting.h"
 #include "Net/Socket/ConnectProxy.h"
@@ -32,19 +33,29 @@ using util::MusicUtil;
 
 namespace {
 
-// The factories of the named things, in the order of the names.
+void reportUnlisted(const std::string& name) {
+    engine::Faults::report("nothing is listed in the catalog under the name " + name);
+}
+
+// The factories of the named things, in the order of the names. A name without a class is a mistake of ours.
 template <class Result, class Factory>
 std::vector<Result> inOrder(const std::map<std::string, Factory>& factories, std::span<const char* const> names) {
     std::vector<Result> ordered;
     for (const auto* name : names) {
-        if (const auto found = factories.find(name); found != factories.end()) ordered.push_back(found->second);
+        if (const auto found = factories.find(name); found != factories.end()) {
+            ordered.push_back(found->second);
+        } else {
+            reportUnlisted(name);
+        }
     }
     return ordered;
 }
 
 RefPtr<Mediator> createMediator(const std::string& name) {
     const auto found = catalog().mediators.find(name);
-    return found == catalog().mediators.end() ? nullptr : found->second();
+    if (found != catalog().mediators.end()) return found->second();
+    reportUnlisted(name);
+    return nullptr;
 }
 
 // The id is a guest's only credential, so a device without one gets a random id and not a shared empty one.

@@ -5,6 +5,7 @@
 #include "Game/Online/Channels/GBERGameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
 #include "Match/Competition/CompetitionChannel.h"
+#include "SideGames/Attached/AttachedChannel.h"
 #include "Social/Horn/HornChannel.h"
 
 namespace {
@@ -19,6 +20,7 @@ void install(ChannelKind kind) {
 void installChannels() {
     install<HornChannel>(ChannelKind::Horn);
     install<MatchChannel>(ChannelKind::Match);
+    install<AttachedChannel>(ChannelKind::Attached);
     install<CompetitionChannel>(ChannelKind::Competition);
     install<CSGameChannel>(ChannelKind::ChangShaGame);
     install<GBERGameChannel>(ChannelKind::TwoPlayerGame);

@@ -46,4 +46,8 @@ std::string getExtension(std::string_view link) {
     return at != std::string_view::npos && link[at] == '.' ? std::string(link.substr(at)) : std::string();
 }
 
+std::string digestFileName(std::string_view link) {
+    return MD5(link).toString() + getExtension(link);
+}
+
 }  // namespace util::url

@@ -24,4 +24,7 @@ std::string fillTemplate(std::string linkTemplate, std::string_view text);
 // From the last "." of the link to its end, the dot included; empty when its last path element has none.
 std::string getExtension(std::string_view link);
 
+// The name under which a download is kept: the link's MD5 digest followed by its extension.
+std::string digestFileName(std::string_view link);
+
 }  // namespace util::url

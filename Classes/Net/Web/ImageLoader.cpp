@@ -1,6 +1,5 @@
 #include "Net/Web/ImageLoader.h"
 
-#include "App/Util/Digest.h"
 #include "App/Util/Url.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
@@ -51,7 +50,7 @@ bool saveToCache(const engine::HttpResponse& response, const std::string& path) 
 }  // namespace
 
 std::string ImageLoader::getCachePath(const std::string& url) {
-    return engine::Files::dataPath("cache/" + MD5(url).toString() + util::url::getExtension(url));
+    return engine::Files::dataPath("cache/" + util::url::digestFileName(url));
 }
 
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,

@@ -27,18 +27,18 @@ QYATTACHEDGAMEINFO installedGame(int id, int version) {
     return game;
 }
 
-bool isPlainName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
-}
-
 bool isPathInside(std::string_view path) {
     const std::size_t slash = path.find('/');
-    if (slash == std::string_view::npos) return isPlainName(path);
-    return isPlainName(path.substr(0, slash)) && isPathInside(path.substr(slash + 1));
+    if (slash == std::string_view::npos) return AttachedGameModel::isPlainName(path);
+    return AttachedGameModel::isPlainName(path.substr(0, slash)) && isPathInside(path.substr(slash + 1));
 }
 
 }  // namespace
+
+bool AttachedGameModel::isPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+}
 
 void AttachedGameModel::reset() {
     m_offered.clear();

@@ -4,6 +4,7 @@
 #include "Shared/Records/AttachedGameRecords.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AttachedGameScript;
@@ -43,6 +44,8 @@ public:
 
     // The folder that holds the folders of all games, with a closing slash.
     static std::string getPackageRoot();
+    // A name of one folder, which cannot lead out of the folder that holds it.
+    static bool isPlainName(std::string_view name);
     // Whether the game names one plain folder and a main script inside it. Both names come from the server.
     static bool hasSafePaths(const QYATTACHEDGAMEINFO& game);
 

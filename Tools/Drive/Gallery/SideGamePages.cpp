@@ -1,8 +1,11 @@
 #include "App/Framework/AppModel.h"
+#include "App/Framework/SceneStage.h"
+#include "Shared/Events/AttachedGameEvents.h"
 #include "Shared/Events/BetEvents.h"
 #include "Shared/Events/GuessCardsEvents.h"
 #include "Shared/Events/MammonEvents.h"
 #include "SideGames/Guess/GuessCardScreenShots.h"
+#include "SideGames/Model/AttachedGameModel.h"
 #include "SideGames/Model/GuessCardsModel.h"
 #include "Tools/Drive/Gallery.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -46,7 +49,29 @@ void openGuessPanel(const QYNEXTGUESSCARD& running = {}) {
     dispatchEvent(EVT_GUESS_CARDS_CHECK);
 }
 
+// The attached games' scene with a row of games, of which the second is not active.
+void openAttachedGames(int count) {
+    std::vector<QYATTACHEDGAMEINFO> games(count);
+    for (int i = 0; i < count; ++i) {
+        games[i] = {.id = i + 1, .version = 1, .name = "小游戏", .main = "main.lua", .packageName = "game"};
+        games[i].active = i != 1;
+    }
+    model<AttachedGameModel>().setAttachedGameConfig(games);
+    changeScene(SCENE::Attached);
+}
+
 const GalleryPages pages{
+    {"attached-list",
+     [](Driver&) {
+         openAttachedGames(3);
+         dispatchEvent(NTF_DOWNLOAD_PROGRESS, {3, 42});
+     }},
+    {"attached-list-scrolling", [](Driver&) { openAttachedGames(15); }},
+    {"attached-new-version",
+     [](Driver&) {
+         openAttachedGames(3);
+         dispatchEvent(NTF_NEW_VERSION_TIP, 1);
+     }},
     {"guess-stakes",
      [](Driver& game) {
          openGuessPanel();

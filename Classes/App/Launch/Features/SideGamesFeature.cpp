@@ -1,4 +1,6 @@
 #include "App/Launch/Catalog.h"
+#include "SideGames/Attached/AttachedGameController.h"
+#include "SideGames/Attached/AttachedGameMediator.h"
 #include "SideGames/Bet/BetController.h"
 #include "SideGames/Bet/BetMediator.h"
 #include "SideGames/Guess/GuessCardsController.h"
@@ -19,8 +21,10 @@ void listSideGamesFeature(Catalog& catalog) {
     catalog.controller<BetController>();
     catalog.controller<GuessCardsController>();
     catalog.controller<MammonController>();
+    catalog.controller<AttachedGameController>();
 
     catalog.mediator<BetMediator>();
     catalog.mediator<GuessCardsMediator>();
     catalog.mediator<MammonMediator>();
+    catalog.mediator<AttachedGameMediator>();
 }

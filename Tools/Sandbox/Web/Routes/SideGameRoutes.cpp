@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <filesystem>
 
+#include "BuildPaths.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
 #include "Tools/Sandbox/Web/Routes.h"
 
 namespace sandbox {
@@ -79,6 +82,17 @@ Json drawFromPot(Call& call) {
     return {{"awards", prize["seq"]}, {"cost", cost}};
 }
 
+// Each folder of AttachedGames/ is served as "/attached/<folder>.zip", packed afresh at every request.
+void addGameArchives(Routes& routes) {
+    const std::filesystem::path games = std::string(build::kSourceDir) + "/Tools/Sandbox/AttachedGames";
+    std::error_code missing;
+    for (const auto& game : std::filesystem::directory_iterator(games, missing)) {
+        if (!game.is_directory()) continue;
+        routes.download("/attached/" + game.path().filename().string() + ".zip",
+                        [folder = game.path().string()] { return zipFolder(folder); });
+    }
+}
+
 }  // namespace
 
 bool isFreeSpinReady(const Call& call) {
@@ -95,6 +109,7 @@ void addSideGameRoutes(Routes& routes) {
     routes.post("/lobby/mammon/deposit", deposit);
     routes.post("/lobby/mammon/draw", drawFromPot);
     routes.get("/lobby/small/gameinfo", fixedReply("attached-games"));
+    addGameArchives(routes);
 }
 
 }  // namespace sandbox

@@ -1,0 +1,90 @@
+#include "Tools/Sandbox/Web/GameArchives.h"
+
+#include <minizip/zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Tools/Sandbox/Text.h"
+
+namespace sandbox {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned long kUnixMadeBy = (3 << 8) | 20;
+constexpr int kUnixModeShift = 16;
+constexpr int kMemLevel = 8;
+
+// minizip writes to files only, so the archive is made in one that goes away again.
+struct TemporaryFile {
+    TemporaryFile() {
+        const int handle = mkstemp(path.data());
+        if (handle < 0) throw std::runtime_error("no temporary file");
+        close(handle);
+    }
+    ~TemporaryFile() { std::remove(path.c_str()); }
+    std::string path = (fs::temp_directory_path() / "archive-XXXXXX").string();
+};
+
+void add(zipFile archive, const ArchiveEntry& entry) {
+    zip_fileinfo info{};
+    const mode_t mode = entry.isLink ? S_IFLNK | 0777 : entry.name.ends_with('/') ? S_IFDIR | 0755 : S_IFREG | 0644;
+    info.external_fa = static_cast<uLong>(mode) << kUnixModeShift;
+    const int method = entry.breaksCrc ? 0 : Z_DEFLATED;
+    const int raw = entry.breaksCrc ? 1 : 0;
+    if (zipOpenNewFileInZip4(archive, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
+                             Z_DEFAULT_COMPRESSION, raw, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY, nullptr, 0,
+                             kUnixMadeBy, 0) != ZIP_OK ||
+        zipWriteInFileInZip(archive, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size())) != ZIP_OK) {
+        throw std::runtime_error("cannot add " + entry.name);
+    }
+    if (entry.breaksCrc) {
+        const uLong rightCrc =
+            crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()), static_cast<uInt>(entry.bytes.size()));
+        zipCloseFileInZipRaw(archive, entry.bytes.size(), rightCrc ^ 1);
+    } else {
+        zipCloseFileInZip(archive);
+    }
+}
+
+}  // namespace
+
+std::string zipArchive(const std::vector<ArchiveEntry>& entries) {
+    const TemporaryFile file;
+    zipFile archive = zipOpen64(file.path.c_str(), APPEND_STATUS_CREATE);
+    if (!archive) throw std::runtime_error("cannot make an archive");
+    try {
+        for (const ArchiveEntry& entry : entries) add(archive, entry);
+    } catch (...) {
+        zipClose(archive, nullptr);
+        throw;
+    }
+    if (zipClose(archive, nullptr) != ZIP_OK) throw std::runtime_error("cannot finish the archive");
+    return readFile(file.path).value();
+}
+
+std::string zipFolder(const std::string& folder) {
+    const fs::path root = fs::path(folder).lexically_normal();
+    const fs::path base = root.parent_path();
+    std::vector<ArchiveEntry> entries{{root.filename().string() + "/"}};
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) paths.push_back(entry.path());
+    std::ranges::sort(paths);
+    for (const fs::path& path : paths) {
+        const std::string name = path.lexically_relative(base).generic_string();
+        if (fs::is_directory(path)) {
+            entries.push_back({name + "/"});
+        } else {
+            entries.push_back({name, readFile(path.string()).value()});
+        }
+    }
+    return zipArchive(entries);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+// One entry of an archive, which may be made to look wrong.
+struct ArchiveEntry {
+    std::string name;  // a name ending in "/" is a folder
+    std::string bytes;
+    bool isLink = false;     // a symbolic link that points at `bytes`
+    bool breaksCrc = false;  // stored with a checksum that does not fit
+};
+
+// A zip archive of the entries, in their order. Throws std::runtime_error when it cannot be made.
+std::string zipArchive(const std::vector<ArchiveEntry>& entries);
+
+// A zip archive of a folder whose entries all begin with the folder's own name, as an attached game is packed.
+std::string zipFolder(const std::string& folder);
+
+}  // namespace sandbox
