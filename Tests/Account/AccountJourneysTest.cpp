@@ -103,6 +103,44 @@ TEST_F(AccountJourneys, AGuestUpgradesBindsAPhoneAndReplacesThePasswordBothWays)
     EXPECT_EQ(storage().getRecordAccountInfo().at(0).password, "secret3");
 }
 
+TEST_F(AccountJourneys, TheBoundAddressReplacesThePasswordBothWays) {
+    constexpr auto kAddress = "mayou@example.com";
+    signUpAs(AccountDialog::Upgrade, "升级账号");
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindEmail);
+    fill("请输入邮箱", kAddress);
+    game.tap("获取验证码");
+    fill("请输入验证码", kCode);
+    game.tap("绑  定");
+    game.expect("邮箱绑定成功！");
+
+    dispatchEvent(EVT_REAL_NAME_INFO);
+    game.tap("修改密码");
+    game.tap("邮箱修改密码");
+    fill("请输入验证码", kCode);
+    fill("密码为6-16位", "secret2");
+    game.tap("确定");
+    game.expect("密码修改成功");
+    EXPECT_EQ(storage().getRecordPassword(), "secret2");
+
+    Heard form(NTF_RESET_PWD_SHOW);
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Login);
+    game.tap("忘记密码");
+    game.tap("邮箱找回密码");
+    fill("请输入邮箱", kAddress);
+    fill("请输入验证码", kCode);
+    game.tap("验  证");
+    ASSERT_EQ(form.all.size(), 1u);
+    EXPECT_EQ(form.all[0].method, RESET_PASSWORD_METHOD::Email);
+    EXPECT_EQ(form.all[0].email, kAddress);
+    EXPECT_EQ(form.all[0].phone, "");
+    fill("密码为6-16位", "secret3");
+    game.tap("确定");
+    game.expect("密码重置成功");
+    EXPECT_EQ(storage().getRecordAccountInfo().at(0).password, "secret3");
+    EXPECT_EQ(web().count("/safe/emailbox/findpwd/resetpwd"), 2u);
+    EXPECT_EQ(web().count("/safe/mobile/findpwd/resetpwd"), 0u);
+}
+
 TEST_F(AccountJourneys, AnAddressIsBoundAndUnboundAndAFailedCodeRequestMayBeRepeated) {
     dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindEmail);
     fill("请输入邮箱", "mayou@example.com");
