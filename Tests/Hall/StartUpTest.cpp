@@ -1,0 +1,90 @@
+#include "App/Launch/Application.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Services/KeyValueStore.h"
+#include "LocalStorage/ReaderWriter.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Tests/Hall/HallFixture.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+namespace {
+
+constexpr auto kCheckPath = "/onlinevars/check";
+
+struct StartUp : testing::Test {
+    std::vector<sandbox::Request> checks() const { return game.sandbox().web().requests(kCheckPath); }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_F(StartUp, ShowsTheLogoThenTheAdviceAndReachesTheHallNoSoonerThanFourSeconds) {
+    Counted preloads(EVT_PRELOAD.name);
+    EXPECT_EQ(currentScene(), SCENE::Splash);
+    game.wait(1.9f);
+    game.expect("logo/logo_icon.png");
+    EXPECT_FALSE(game.sees("logo/logo_advice_text.png"));
+    EXPECT_EQ(preloads.times, 0);
+    game.wait(0.2f);
+    game.expect("logo/logo_advice_text.png");
+    EXPECT_FALSE(game.sees("logo/logo_icon.png"));
+    EXPECT_EQ(preloads.times, 1);
+    game.wait(1.8f);
+    EXPECT_EQ(currentScene(), SCENE::Splash);
+    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall", 3);
+    EXPECT_EQ(preloads.times, 1);
+}
+
+TEST_F(StartUp, StoresTheDeviceIdOnceAndSendsTheCachedVersionOfTheVariables) {
+    game.enterHall();
+    ASSERT_EQ(checks().size(), 1u);
+    EXPECT_EQ(checks()[0].query, "gameid=16&channel=tarvo&version=0");
+    const auto stored = engine::KeyValueStore::getInstance()->get("RGV2aWNlSUQ_");
+    const auto id = util::ReaderWriter::Decode(stored);
+    EXPECT_GE(id.size(), 16u);
+    const auto version = util::ReaderWriter::LoadIntegerFromXML("apponlinevars_version");
+    EXPECT_NE(version, 0);
+
+    game.restart();
+    game.enterHall();
+    EXPECT_EQ(util::ReaderWriter::LoadStringFromXML("DeviceID"), id);
+    ASSERT_EQ(checks().size(), 2u);
+    EXPECT_EQ(checks()[1].text("version"), std::to_string(version));
+}
+
+TEST_F(StartUp, AReturnWithinAQuarterOfAnHourChecksTheLoginButNotTheVariables) {
+    game.enterHall();
+    Counted loginChecks(EVT_CHECK_LOGIN.name);
+    game.application().enterBackground();
+    EXPECT_TRUE(engine::Stage::getInstance()->isPaused());
+    engine::Clock::advance(890);
+    game.application().enterForeground();
+    EXPECT_FALSE(engine::Stage::getInstance()->isPaused());
+    game.wait(0.5f);
+    EXPECT_EQ(checks().size(), 1u);
+    EXPECT_EQ(loginChecks.times, 1);
+
+    game.application().enterBackground();
+    engine::Clock::advance(10);
+    game.application().enterForeground();
+    game.wait(0.5f);
+    EXPECT_EQ(checks().size(), 2u);
+    EXPECT_EQ(loginChecks.times, 2);
+}
+
+TEST_F(StartUp, ACheckThatNeverAnswersTimesOutAndIsMadeAgain) {
+    game.enterHall();
+    game.sandbox().web().script(kCheckPath, {sandbox::Reply::usual().held()});
+    const auto returnAfterAQuarterOfAnHour = [this] {
+        engine::Clock::advance(900);
+        game.application().enterForeground();
+        game.wait(0.5f);
+    };
+    returnAfterAQuarterOfAnHour();
+    ASSERT_EQ(checks().size(), 2u);
+    returnAfterAQuarterOfAnHour();
+    EXPECT_EQ(checks().size(), 2u);
+    game.wait(60);
+    returnAfterAQuarterOfAnHour();
+    EXPECT_EQ(checks().size(), 3u);
+}
+
+}  // namespace
