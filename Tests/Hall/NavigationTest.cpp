@@ -7,6 +7,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Tests/Hall/HallFixture.h"
+#include "Tools/Sandbox/Sandbox.h"
 #include "UI/Menus/CommonMenu.h"
 #include "Welfare/Model/TaskModel.h"
 
@@ -135,6 +136,22 @@ TEST_F(InHall, AnErrorOfAnUnknownCodeTakesTheSpinnerDownAndCanBeClosed) {
     dispatchEvent(EVT_COMMON_ERROR, CommonError{-1, "服务器没有回答"});
     game.tap("确 定");
     game.expectGone("服务器没有回答");
+}
+
+TEST_F(InHall, AServerThatIsDownTakesTheSpinnerDownAndSaysSoUntilConfirmed) {
+    constexpr auto kNoAnswer = "哎呀，网络实在太差啦，多试几次吧！";
+    game.sandbox().web().always(sandbox::WebServer::kAnyPath, sandbox::Reply::usual().cut());
+    game.tap("button/btn_sign.png");
+    game.expect(kNoAnswer);
+    EXPECT_FALSE(isWaiting());
+    const auto* node = game.find(kNoAnswer);
+    while (node && node->getParent() != appView->getLayer(LAYER::Errors)) node = node->getParent();
+    EXPECT_NE(node, nullptr) << "not on the error layer";
+    game.back();
+    game.wait(0.5f);
+    game.expect(kNoAnswer);
+    game.tap("确 定");
+    game.expectGone(kNoAnswer);
 }
 
 TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
