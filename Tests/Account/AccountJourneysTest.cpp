@@ -4,13 +4,18 @@
 #include "Account/Model/RealNameModel.h"
 #include "Account/Model/RemoteModel.h"
 #include "App/Model/UserModel.h"
+#include "App/Util/Base64.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/KeyValueStore.h"
 #include "Engine/Widgets/EditBox.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "LocalStorage/ReaderWriter.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/SecurityEvents.h"
 #include "Tests/Support/Heard.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Text.h"
 
 namespace {
 
@@ -176,6 +181,64 @@ TEST_F(AccountJourneys, BalancesAreFetchedAgainAndTheGiftQueryMovesThePopUpsOn) 
 
     dispatchEvent(NTF_NEW_PLAYER_GIFT_BAG, QYNEWPLAYERINFO{.newPlayer = true});
     game.expect("立即开始");
+}
+
+TEST_F(AccountJourneys, AUserNameStartingWithADigitIsRefusedBeforeAnyRequest) {
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Regist);
+    fill("用户名:字母开头", "1abcde");
+    fill("密码:6-16位", "secret1");
+    game.tap("bg/bg_brown_light_round.png");
+    web().forgetRequests();
+    game.tap("同意并注册");
+    game.expect("用户名必须以字母开头");
+    game.tap(Vec2{10, 10});
+    game.wait(1);
+    EXPECT_EQ(web().count(), 0u);
+    game.expect("同意并注册");
+}
+
+TEST_F(AccountJourneys, FourLoginsInTurnLeaveTheLastThreeAndNoPasswordInSettingsOrLog) {
+    std::string logged;
+    const auto oldSink = engine::Log::setSink([&logged](std::string_view line) { logged.append(line) += '\n'; });
+    const auto password = [](int n) { return "pw" + std::to_string(n) + "Secret"; };
+    const auto name = [](int n) { return "player" + std::to_string(n); };
+    for (int n = 1; n <= 4; ++n) {
+        auto& player = game.sandbox().world()->addPlayer();
+        player.account = name(n);
+        player.passwordDigest = sandbox::sha256(password(n));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Login);
+        fill("用户名", name(n));
+        fill("密码", password(n));
+        game.tap("登 录");
+        game.waitUntil([&] { return storage().getRecordUserName() == name(n) && model<RemoteModel>().getIsOnline(); },
+                       "the login");
+        game.wait(1);
+    }
+    game.restart();
+    game.enterHall();
+    EXPECT_EQ(game.sandbox().world()->me().account, name(4));
+    EXPECT_EQ(storage().getRecordUserName(), name(4));
+
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::SwitchAccount);
+    game.wait(1);
+    EXPECT_EQ(game.shown<AccountCell>().size(), 3u);
+    for (int n = 2; n <= 4; ++n) EXPECT_TRUE(game.sees(name(n))) << name(n);
+    EXPECT_FALSE(game.sees(name(1)));
+
+    engine::Log::setSink(oldSink);
+    EXPECT_NE(logged.find("/account/login"), std::string::npos);
+    for (int n = 1; n <= 4; ++n) {
+        const auto inBase64 = util::base64::encode(password(n));
+        EXPECT_EQ(logged.find(password(n)), std::string::npos) << password(n);
+        EXPECT_EQ(logged.find(inBase64), std::string::npos) << inBase64;
+        for (const auto& [key, value] : engine::KeyValueStore::getInstance()->entries()) {
+            const auto decoded = util::ReaderWriter::Decode(value);
+            EXPECT_EQ(decoded.find(password(n)), std::string::npos) << util::ReaderWriter::Decode(key);
+            EXPECT_EQ(decoded.find(inBase64), std::string::npos) << util::ReaderWriter::Decode(key);
+        }
+    }
 }
 
 TEST_F(AccountJourneys, ASwipeDeletesARememberedAccountAndATapLogsIn) {

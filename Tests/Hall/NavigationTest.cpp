@@ -39,6 +39,25 @@ TEST_F(LoggedOut, GoingBackFromAnEmptyRoomListLeavesTheHallUsable) {
     game.expect("你现在要退出游戏吗？");
 }
 
+TEST_F(LoggedOut, TheBackKeyInTheHallOffersToQuit) {
+    constexpr auto kQuestion = "你现在要退出游戏吗？";
+    game.back();
+    game.expect(kQuestion);
+    game.wait(0.5f);
+    const auto* leave = game.expect("狠心离开");
+    const auto* stay = game.expect("为爱停留");
+    EXPECT_LT(leave->getWorldBox().center().x, stay->getWorldBox().center().x);
+    EXPECT_NEAR(stay->getWorldBox().center().x - leave->getWorldBox().center().x, (477 - 182) * WindowUtil::scaleFit,
+                1);
+    game.tap(Vec2{20, 20});
+    game.expectGone(kQuestion);
+    EXPECT_FALSE(engine::Stage::getInstance()->wantsToQuit());
+
+    game.back();
+    game.tap("狠心离开");
+    EXPECT_TRUE(engine::Stage::getInstance()->wantsToQuit());
+}
+
 TEST_F(LoggedOut, APendingWayBackEndsWithItsScene) {
     changeScene(SCENE::Room);
     game.back();

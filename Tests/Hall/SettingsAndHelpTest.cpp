@@ -4,8 +4,10 @@
 #include "Hall/Update/AppUpdate.h"
 #include "LocalStorage/Developer.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ActivityEvents.h"
 #include "Tests/Hall/HallFixture.h"
+#include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 
@@ -98,12 +100,15 @@ TEST_F(LoggedOut, HoldingTheChannelOpensTheServerSwitch) {
     game.wait(1);
     EXPECT_FALSE(game.sees("切换服务器地址"));
 
+    sandbox::Sandbox other;
     game.hold(channel, 10.1);
     game.tap("请输入登陆服务器地址");
-    game.type("127.0.0.1:9\n");
+    game.type(other.host() + "\n");
     game.tap("确定连接");
     game.expect("切换成功，请重新登录一下！");
-    EXPECT_EQ(developer::getServerHost(), "127.0.0.1:9");
+    EXPECT_EQ(developer::getServerHost(), other.host());
+    dispatchEvent(EVT_AUTO_LOGIN);
+    EXPECT_TRUE(other.web().waitFor("/account/guestlogin"));
 }
 
 TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
