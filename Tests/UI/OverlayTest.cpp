@@ -2,6 +2,7 @@
 #include "Tests/UI/KitFixture.h"
 #include "UI/Dialogs/LeaveDialogs.h"
 #include "UI/Flow/Replies.h"
+#include "UI/Overlays/ModalLayer.h"
 #include "UI/Overlays/WaitingLayer.h"
 
 using OverlayTest = KitTest;
@@ -47,6 +48,19 @@ TEST_F(OverlayTest, ATimeOutEndsWithItsShowAndMayArmTheNext) {
     stepFor(5);
     EXPECT_EQ(calls, (Names{"first", "second"}));
     EXPECT_TRUE(isWaiting());
+}
+
+TEST_F(OverlayTest, AShieldTakesOnlyTheTouchesOnItsRectangleAndNoneWhileHidden) {
+    int clicks = 0;
+    show(make<Button>([&] { ++clicks; }, windowSize()), {.anchor = Anchor::BottomLeft});
+    const auto shield = show(make<ShieldLayer>(Size{200, 100}), {.at = {100, 100}, .anchor = Anchor::BottomLeft});
+    tap(Vec2{150, 150});
+    EXPECT_EQ(clicks, 0);
+    tap(Vec2{350, 150});
+    EXPECT_EQ(clicks, 1);
+    shield->setVisible(false);
+    tap(Vec2{150, 150});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(OverlayTest, AReplyIsSortedByItsCode) {
