@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "App/Framework/EventWrapper.h"
 #include "App/Util/CSysUtil.h"
 #include "App/Util/PlatformFunction.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
+#include "UI/Widgets/SaveImage.h"
 
+using engine::Color;
+using engine::Size;
 using testing::ElementsAre;
 
 namespace {
@@ -59,6 +66,44 @@ TEST_F(HostTest, AppendingKeepsWhatTheFileHeld) {
     EXPECT_TRUE(CSysUtil::AppendDataToFile("notes", "cd", 1));
     EXPECT_EQ(engine::Files::read(engine::Files::dataPath("notes")), "abc");
     EXPECT_FALSE(CSysUtil::AppendDataToFile("no/folder", "ab", 2));
+}
+
+TEST_F(HostTest, EachSavedPictureIsTheNodeOfItsOwnCall) {
+    static constexpr Event<bool> kSaved{"saved"};
+    std::vector<bool> results;
+    EventWrapper listener;
+    listener.addEventListener(kSaved, [&](bool success) { results.push_back(success); });
+    const auto red = make<engine::ColorLayer>(Color{255, 0, 0, 255}, Size{40, 30});
+    const auto blue = make<engine::ColorLayer>(Color{0, 0, 255, 255}, Size{40, 30});
+    SaveImage::saveImage(red.get(), kSaved);
+    SaveImage::saveImage(blue.get(), kSaved);
+    engine::stepFor(0.1f);
+    // The bridge keeps one pending report, and the first save to finish takes it.
+    EXPECT_THAT(results, ElementsAre(true));
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& file : std::filesystem::directory_iterator(engine::Files::dataPath("pictures"))) {
+        kept.push_back(file.path());
+    }
+    std::ranges::sort(kept);
+    ASSERT_EQ(kept.size(), 2u);
+    const auto centreOf = [](const std::filesystem::path& file) {
+        const auto image = engine::Image::decode(engine::Files::read(file).value());
+        EXPECT_EQ(image->size(), (Size{40, 30}));
+        return image->pixels[15 * 40 + 20];
+    };
+    const auto renderedCentreOf = [](const engine::Node& node) {
+        return engine::renderToImage(node, node.getSize())->pixels[15 * 40 + 20];
+    };
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(centreOf(kept[0]), renderedCentreOf(*red)));
+    EXPECT_TRUE(near(centreOf(kept[1]), renderedCentreOf(*blue)));
+    EXPECT_FALSE(near(centreOf(kept[0]), centreOf(kept[1])));
 }
 
 TEST_F(HostTest, ACrashIsReportedAndThenTakesItsCourse) {
