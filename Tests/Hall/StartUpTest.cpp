@@ -1,4 +1,6 @@
 #include "App/Launch/Application.h"
+#include "App/Model/OnlineParams.h"
+#include "App/Model/Profile.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "LocalStorage/ReaderWriter.h"
@@ -85,6 +87,35 @@ TEST_F(StartUp, ACheckThatNeverAnswersTimesOutAndIsMadeAgain) {
     game.wait(60);
     returnAfterAQuarterOfAnHour();
     EXPECT_EQ(checks().size(), 3u);
+}
+
+TEST_F(StartUp, ReviewHidesShareAndBetUntilTheVariableLeavesThisVersionOut) {
+    game.enterHall();
+    const auto startWith = [this](const std::string& reviewed, int games) {
+        {
+            auto world = game.sandbox().world();
+            world->onlineVariables["in_review_channel"] = reviewed;
+            world->me().games = games;
+        }
+        game.restart();
+        game.enterHall();
+    };
+    // As on a fresh installation.
+    util::ReaderWriter::SaveBooleanToXML("in_review_channel", true);
+    startWith("other_2.0,tarvo_1.1.0", 68);
+    EXPECT_TRUE(app->onlineParams->inReview());
+    EXPECT_FALSE(profile::isShareEnabled());
+    EXPECT_FALSE(profile::isBetEnabled());
+
+    startWith("other_2.0", 9);
+    EXPECT_FALSE(app->onlineParams->inReview());
+    EXPECT_FALSE(util::ReaderWriter::LoadBooleanFromXML("in_review_channel", true));
+    EXPECT_TRUE(profile::isShareEnabled());
+    EXPECT_FALSE(profile::isBetEnabled());
+
+    startWith("tarvo_1.1.0", 10);
+    EXPECT_FALSE(app->onlineParams->inReview());
+    EXPECT_TRUE(profile::isBetEnabled());
 }
 
 }  // namespace
