@@ -130,6 +130,24 @@ TEST_F(DialogTest, TheCountdownGoesASecondAfterZero) {
     EXPECT_FALSE(dialog->isRunning());
 }
 
+TEST_F(DialogTest, AStripeTitleWidensItsRibbonOnlyPastFourCharactersAndAHiddenCloseButtonStaysHidden) {
+    struct Titled : BaseDialog {
+        Titled(const std::string& title, bool hidesClose) {
+            if (hidesClose) setCloseMenuEnable(false);
+            initBg(kSmallBg, {660, 390});
+            initStripeTitle(title, 50, 30, Colors::Black);
+        }
+        float ribbonWidth() const { return bgNode()->getChildren().back()->getWidth(); }
+        bool showsClose() const { return closeButton() && closeButton()->isVisible(); }
+    };
+    const float excess = label("正正正正正正", 30)->getWidth() - label("正正正正", 30)->getWidth();
+    EXPECT_EQ(make<Titled>("提示", false)->ribbonWidth(), 255);
+    EXPECT_EQ(make<Titled>("正正正正", false)->ribbonWidth(), 255);
+    EXPECT_FLOAT_EQ(make<Titled>("正正正正正正", false)->ribbonWidth(), 255 + excess);
+    EXPECT_TRUE(make<Titled>("提示", false)->showsClose());
+    EXPECT_FALSE(make<Titled>("提示", true)->showsClose());
+}
+
 TEST_F(DialogTest, AnEditDialogReportsItsFieldsByTagAndIgnoresBlankTaps) {
     struct Form : BaseEditDialog {
         Form() {
