@@ -108,8 +108,10 @@ std::string AndroidHost::getMobileID() {
     return id;
 }
 
+// The Java side reports a fraction of a full charge.
 float AndroidHost::getBatteryLevel() {
-    return jni::callStatic<float>(kPlatformFunction, "getBatteryLevel", "()F").value_or(0);
+    constexpr float kPercent = 100;
+    return jni::callStatic<float>(kPlatformFunction, "getBatteryLevel", "()F").value_or(0) * kPercent;
 }
 
 void AndroidHost::openURL(const std::string& url) {

@@ -83,7 +83,7 @@ TEST_F(JavaSide, NoThreadKeepsLocalReferences) {
 }
 
 TEST_F(JavaSide, QuestionsGetJavasAnswers) {
-    EXPECT_EQ(host.getBatteryLevel(), 42.5f);
+    EXPECT_FLOAT_EQ(host.getBatteryLevel(), 42.5f);
     EXPECT_TRUE(host.canOpenApplication("com.example.installed"));
     EXPECT_FALSE(host.canOpenApplication("com.example.other"));
     EXPECT_EQ(host.getNetType(), 2);

@@ -14,7 +14,7 @@ public final class PlatformFunction {
     }
 
     public static float getBatteryLevel() {
-        return 42.5f;
+        return 0.425f;
     }
 
     public static void showFeedback() {
