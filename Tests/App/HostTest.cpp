@@ -13,6 +13,7 @@
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "UI/Widgets/SaveImage.h"
+#include "UI/Widgets/StatusWidgets.h"
 
 using engine::Color;
 using engine::Size;
@@ -26,9 +27,11 @@ protected:
     ~HostTest() override { app->host = nullptr; }
 
     std::string getMobileID() override { return mobileId; }
+    float getBatteryLevel() override { return battery; }
     void onNativeCrash() override { std::fputs("host told\n", stderr); }
 
     std::string mobileId;
+    float battery = 0;
 };
 
 TEST_F(HostTest, EachShareReportsOnceEvenWhenStartedByTheListener) {
@@ -104,6 +107,27 @@ TEST_F(HostTest, EachSavedPictureIsTheNodeOfItsOwnCall) {
     EXPECT_TRUE(near(centreOf(kept[0]), renderedCentreOf(*red)));
     EXPECT_TRUE(near(centreOf(kept[1]), renderedCentreOf(*blue)));
     EXPECT_FALSE(near(centreOf(kept[0]), centreOf(kept[1])));
+}
+
+TEST_F(HostTest, TheBatteryShowsABarFromEachThresholdAndIsReadOnceAMinute) {
+    battery = 35;
+    const auto gauge = make<Battery>();
+    engine::runningScene()->add(gauge);
+    const auto bars = [&gauge] {
+        int shown = 0;
+        for (const auto& child : gauge->getChildren()) shown += child->isVisible() ? 1 : 0;
+        return shown - 1;
+    };
+    EXPECT_EQ(bars(), 2);
+    battery = 9.9f;
+    engine::stepFor(59);
+    EXPECT_EQ(bars(), 2);
+    engine::stepFor(1.5f);
+    EXPECT_EQ(bars(), 0);
+    battery = 85;
+    engine::stepFor(60);
+    EXPECT_EQ(bars(), 4);
+    gauge->removeFromParent();
 }
 
 TEST_F(HostTest, ACrashIsReportedAndThenTakesItsCourse) {
