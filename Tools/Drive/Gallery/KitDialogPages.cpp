@@ -1,3 +1,4 @@
+#include "Hall/Entry/HallLayer.h"
 #include "Tools/Drive/Gallery.h"
 #include "UI/Dialogs/BaseEditDialog.h"
 #include "UI/Dialogs/ConfirmDialog.h"
@@ -33,7 +34,7 @@ struct FormDialog : BaseEditDialog {
 template <class Dialog, class... Arguments>
 GalleryPage page(const std::string& name, Arguments... arguments) {
     const auto open = [=](Driver&) {
-        appView->getLayer(LAYER::Main)->add(sprite("bg/bg_hall.jpg"), {.at = windowSize().center()});
+        appView->addTo(LAYER::Main, hallBackground());
         appView->addTo(LAYER::Dialogs, make<Dialog>(arguments...));
     };
     return {"kit-dialog-" + name, open, GalleryPage::Start::NoServer};
