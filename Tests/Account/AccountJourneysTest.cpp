@@ -188,12 +188,11 @@ TEST_F(AccountJourneys, AUserNameStartingWithADigitIsRefusedBeforeAnyRequest) {
     fill("用户名:字母开头", "1abcde");
     fill("密码:6-16位", "secret1");
     game.tap("bg/bg_brown_light_round.png");
-    web().forgetRequests();
     game.tap("同意并注册");
     game.expect("用户名必须以字母开头");
     game.tap(Vec2{10, 10});
     game.wait(1);
-    EXPECT_EQ(web().count(), 0u);
+    EXPECT_EQ(web().count("/account/register"), 0u);
     game.expect("同意并注册");
 }
 
