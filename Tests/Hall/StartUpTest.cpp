@@ -35,6 +35,15 @@ TEST_F(StartUp, ShowsTheLogoThenTheAdviceAndReachesTheHallNoSoonerThanFourSecond
     EXPECT_EQ(preloads.times, 1);
 }
 
+TEST_F(StartUp, LeavingTheSplashEarlyCancelsThePreload) {
+    Counted preloads(EVT_PRELOAD.name);
+    game.wait(1);
+    SceneStage::getInstance()->clearScene();
+    game.wait(2);
+    EXPECT_EQ(preloads.times, 0);
+    EXPECT_EQ(currentScene(), SCENE::None);
+}
+
 TEST_F(StartUp, StoresTheDeviceIdOnceAndSendsTheCachedVersionOfTheVariables) {
     game.enterHall();
     ASSERT_EQ(checks().size(), 1u);
