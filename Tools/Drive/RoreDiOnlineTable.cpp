@@ -1,0 +1,63 @@
+#include "Tools/Drive/RoreDiOnlineTable.h"
+
+#include "App/Model/UserModel.h"
+#include "ChangSha/Rules/TileFunctions.h"
+#include "Game/Model/OnlineModel.h"
+#include "Game/Model/TableModel.h"
+#include "Game/Variants/Online/RoreDiGameChannel.h"
+#include "Hall/Model/RoomModel.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/TableEvents.h"
+#include "Tools/Sandbox/Sandbox.h"
+
+namespace {
+
+constexpr int kRoomId = 1101;
+
+}  // namespace
+
+RoreDiOnlineTable::RoreDiOnlineTable(Driver& game, std::vector<int> wall) : m_game(game) {
+    const UserId me = model<UserModel>().getMyUserId();
+    auto& session = model<OnlineModel>();
+    session.setChannelFactory(ChannelKind::ChangShaGame,
+                              []() -> RefPtr<SocketChannel> { return make<RoreDiGameChannel>(); });
+    session.setPlayType(PLAY_TYPE::RoreDi);
+    session.setRoomType(RoomType::Matched);
+    model<TableModel>().setMyTableUserId(me);
+    model<RoomModel>().setCurrentRoomInfo({.roomid = kRoomId,
+                                           .playtype = PLAY_TYPE::RoreDi,
+                                           .play_time = kPlayTime,
+                                           .selecttime = kSelectTime,
+                                           .playernum = sandbox::RoreDiTable::kSeats});
+    dispatchEvent(NTF_JOIN_GAME);
+
+    const sandbox::RoreDiTable::Setup setup{.playerSeat = kMySeat,
+                                            .banker = kBanker,
+                                            .playTime = kPlayTime,
+                                            .selectTime = kSelectTime,
+                                            .wall = std::move(wall)};
+    m_table = std::make_unique<sandbox::RoreDiTable>(game.sandbox().game(), *game.sandbox().world(), me, setup);
+    m_table->open();
+    game.waitUntil([] { return model<TableModel>().getFreeSeatCount() == 0; }, "the company");
+}
+
+RoreDiOnlineTable::~RoreDiOnlineTable() = default;
+
+void RoreDiOnlineTable::startHand() const {
+    m_table->startHand();
+    m_game.waitUntil([this] { return !m_table->offerTo(kBanker).empty() || !m_table->isPlaying(); }, "the first turn");
+}
+
+void RoreDiOnlineTable::playToResult() const {
+    dispatchEvent(EVT_OPTION_AUTO, true);
+    m_game.waitUntil([this] { return !m_table->isPlaying(); }, "the result", 300);
+    m_game.wait(0.5f);
+}
+
+std::vector<int> stackedRoreDiWall(const std::vector<int>& front) {
+    std::vector<int> wall = front;
+    for (const int tile : game::kNumberTiles) {
+        for (int copy = game::countOf(front, tile); copy < game::kCopies; ++copy) wall.push_back(tile);
+    }
+    return wall;
+}
