@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kRoomId = 1101;
+constexpr int kBasePoint = 100;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ RoreDiOnlineTable::RoreDiOnlineTable(Driver& game, std::vector<int> wall) : m_ga
     model<TableModel>().setMyTableUserId(me);
     model<RoomModel>().setCurrentRoomInfo({.roomid = kRoomId,
                                            .playtype = PLAY_TYPE::RoreDi,
+                                           .base_point = kBasePoint,
                                            .play_time = kPlayTime,
                                            .selecttime = kSelectTime,
                                            .playernum = sandbox::RoreDiTable::kSeats});
@@ -35,6 +37,7 @@ RoreDiOnlineTable::RoreDiOnlineTable(Driver& game, std::vector<int> wall) : m_ga
                                             .banker = kBanker,
                                             .playTime = kPlayTime,
                                             .selectTime = kSelectTime,
+                                            .basePoint = kBasePoint,
                                             .wall = std::move(wall)};
     m_table = std::make_unique<sandbox::RoreDiTable>(game.sandbox().game(), *game.sandbox().world(), me, setup);
     m_table->open();
@@ -60,4 +63,11 @@ std::vector<int> stackedRoreDiWall(const std::vector<int>& front) {
         for (int copy = game::countOf(front, tile); copy < game::kCopies; ++copy) wall.push_back(tile);
     }
     return wall;
+}
+
+std::vector<int> claimedDiscardWall() {
+    std::vector<int> front{0, 0, 0, 4, 4, 4, 8, 8, 8, 34, 34, 38, 38, kClaimedTile};
+    const std::vector<int> mine{kClaimedTile, kClaimedTile, kClaimedTile, 1, 2, 3, 17, 18, 19, 33, 35, 36, 37};
+    front.insert(front.end(), mine.begin(), mine.end());
+    return stackedRoreDiWall(front);
 }

@@ -33,3 +33,7 @@ private:
 
 // A wall that deals these tiles first, in this order, and then every other tile in ascending order.
 std::vector<int> stackedRoreDiWall(const std::vector<int>& front);
+
+// The banker's first discard is the only loose tile of its hand; the player holds the other three.
+inline constexpr int kClaimedTile = 0x14;  // Five of bamboo.
+std::vector<int> claimedDiscardWall();

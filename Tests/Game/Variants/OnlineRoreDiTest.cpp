@@ -21,10 +21,7 @@ using Tiles = std::vector<int>;
 namespace {
 
 constexpr int kMySeat = RoreDiOnlineTable::kMySeat;
-// Five of bamboo: the banker's only loose tile, of which the player holds the other three.
-constexpr int kClaimed = game::tileOf(1, 4);
-const Tiles kBankerHand{0, 0, 0, 4, 4, 4, 8, 8, 8, 34, 34, 38, 38, kClaimed};
-const Tiles kMyHand{kClaimed, kClaimed, kClaimed, 1, 2, 3, 17, 18, 19, 33, 35, 36, 37};
+constexpr int kClaimed = kClaimedTile;
 
 class OnlineRoreDi : public testing::Test, public EventWrapper {
 protected:
@@ -40,9 +37,7 @@ protected:
         return *table;
     }
     void dealTheClaim() {
-        Tiles front = kBankerHand;
-        front.insert(front.end(), kMyHand.begin(), kMyHand.end());
-        seat(stackedRoreDiWall(front)).startHand();
+        seat(claimedDiscardWall()).startHand();
         game.waitUntil([this] { return offer.has_value(); }, "the claim");
     }
 
@@ -111,10 +106,19 @@ TEST_F(OnlineRoreDi, APongAndADiscardSurviveARejoin) {
     EXPECT_EQ(state().getCatchChick(), 8);
 }
 
+// The server plays for the player, who takes one turn himself in the middle of the hand.
 TEST_F(OnlineRoreDi, AHandPlayedToTheEndCountsInTheStatistics) {
     seat();
     const QYGAMEINFO before = model<UserModel>().getMyGameInfo();
     table->startHand();
+    dispatchEvent(EVT_OPTION_AUTO, true);
+    game.waitUntil([this] { return (*table)->wallSize() < 45 || !(*table)->isPlaying(); }, "the middle", 300);
+    ASSERT_TRUE((*table)->isPlaying()) << "the seeded wall lasts beyond the middle";
+    dispatchEvent(EVT_OPTION_AUTO, false);
+    game.waitUntil([this] { return game.sees("滑动可出牌"); }, "the player's turn", 300);
+    for (int seat = 0; seat < sandbox::RoreDiTable::kSeats; ++seat)
+        EXPECT_EQ(state().getHandTilesNum(seat), std::ssize((*table)->seat(seat).hand)) << seat;
+    EXPECT_EQ(::game::sorted(state().getHandTiles(kMySeat).tiles), ::game::sorted((*table)->seat(kMySeat).hand));
     table->playToResult();
 
     const NTFResult& sent = *(*table)->result();
@@ -135,6 +139,34 @@ TEST_F(OnlineRoreDi, AHandPlayedToTheEndCountsInTheStatistics) {
         EXPECT_EQ(::game::sorted(state().getKongTiles(seat)), (*table)->seat(seat).kongTiles()) << seat;
     }
     game.waitUntil([this] { return !game.shown<ResultBriefLayer>().empty(); }, "the result screen");
+}
+
+// Every hand has a wall of its own. Whatever the hand was, the model holds what the dealer holds.
+TEST_F(OnlineRoreDi, HandAfterHandTheTableStaysInStep) {
+    seat();
+    std::set<int> firstDiscards;
+    for (int hand = 0; hand < 6; ++hand) {
+        SCOPED_TRACE(hand);
+        hand == 0 ? table->startHand() : dispatchEvent(EVT_READY);
+        game.waitUntil([this] { return (*table)->isPlaying(); }, "the next hand");
+        table->playToResult();
+        firstDiscards.insert((*table)->seat(RoreDiOnlineTable::kBanker).outs.empty()
+                                 ? kNoTile
+                                 : (*table)->seat(RoreDiOnlineTable::kBanker).outs.front());
+        int tiles = (*table)->wallSize();
+        for (int seat = 0; seat < sandbox::RoreDiTable::kSeats; ++seat) {
+            const auto& own = (*table)->seat(seat);
+            tiles += own.hand.size() + own.outs.size() + 3 * own.pongs.size() + 4 * own.kongs.size();
+            EXPECT_EQ(state().getPongTiles(seat), own.pongs) << seat;
+            EXPECT_EQ(::game::sorted(state().getKongTiles(seat)), own.kongTiles()) << seat;
+        }
+        const auto& result = *(*table)->result();
+        // Won tiles are in no hand.
+        tiles += result.wins_size() > 0 ? 1 : 0;
+        EXPECT_EQ(tiles, 108);
+        EXPECT_EQ(state().getResultData().items.size(), 4u);
+    }
+    EXPECT_GT(firstDiscards.size(), 1u);
 }
 
 // Lines that a dealt hand seldom has, sent as they are.

@@ -80,7 +80,7 @@ Tiles RoreDiTable::Seat::kongTiles() const {
 }
 
 RoreDiTable::RoreDiTable(GameServer& server, World& world, UserId player, Setup setup)
-    : m_server(server), m_player(player), m_setup(std::move(setup)), m_me(&world.player(player)) {
+    : m_server(server), m_world(world), m_player(player), m_setup(std::move(setup)), m_me(&world.player(player)) {
     const int firstName = world.random(0, kRobotNames.size() - 1);
     for (int seat = 0; seat < kSeats; ++seat) {
         Player& robot = m_robots[seat];
@@ -90,7 +90,6 @@ RoreDiTable::RoreDiTable(GameServer& server, World& world, UserId player, Setup 
         robot.avatar = config::getCommonAvatarName((firstName + 5 * seat) % config::getTotalFaces());
         robot.money = 1000 * m_setup.basePoint;
     }
-    if (m_setup.wall.empty()) m_setup.wall = RuleShuffle(world.random(0, INT32_MAX - 1)).getWallTileIds();
     listen();
 }
 
@@ -182,7 +181,8 @@ void RoreDiTable::setTrusteeship(bool on) {
 
 void RoreDiTable::startHand() {
     m_seats = {};
-    m_wall = m_setup.wall;
+    m_wall = m_setup.wall.empty() ? RuleShuffle(LockedWorld(m_world)->random(0, INT32_MAX - 1)).getWallTileIds()
+                                  : m_setup.wall;
     m_lastKonger = kNoSeat;
     m_chargeChick.reset();
     m_dutyChick.reset();

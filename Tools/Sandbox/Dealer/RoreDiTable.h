@@ -31,7 +31,7 @@ public:
         int selectTime = 10;
         int basePoint = 100;
         // Dealt from the front: fourteen to the banker, then thirteen to each seat after it; the rest is the wall.
-        // Empty for a shuffled one.
+        // Empty for a wall shuffled anew for each hand.
         std::vector<int> wall;
     };
 
@@ -110,6 +110,7 @@ private:
     void finish(NTFResult result, const std::vector<Win>& winners);
 
     GameServer& m_server;
+    World& m_world;
     UserId m_player;
     Setup m_setup;
     std::array<Player, kSeats> m_robots;
