@@ -30,6 +30,7 @@ RoreDiOnlineTable::RoreDiOnlineTable(Driver& game, std::vector<int> wall) : m_ga
                                            .base_point = kBasePoint,
                                            .play_time = kPlayTime,
                                            .selecttime = kSelectTime,
+                                           .selectmissingtime = kSelectMissingTime,
                                            .playernum = sandbox::RoreDiTable::kSeats});
     dispatchEvent(NTF_JOIN_GAME);
 

@@ -13,6 +13,7 @@ public:
     static constexpr int kBanker = 0;
     static constexpr int kPlayTime = 15;
     static constexpr int kSelectTime = 10;
+    static constexpr int kSelectMissingTime = 12;
 
     // From the hall to the seated table. An empty wall is shuffled.
     explicit RoreDiOnlineTable(Driver& game, std::vector<int> wall = {});

@@ -30,6 +30,7 @@ protected:
         addEventListener(NTF_OPTION_TOKEN, [this](const QYTOKENOPTION& token) { offer = token; });
         addEventListener(NTF_PROCESS, [this](const ProcessStep& step) { steps.push_back(step); });
         addEventListener(NTF_ROLE_MARK, [this](const QYROLEMARK& mark) { marks.push_back(mark); });
+        addEventListener(NTF_WAIT_MISSING_SUIT, [this](bool waits) { waitsForSuit.push_back(waits); });
     }
 
     RoreDiOnlineTable& seat(Tiles wall = {}) {
@@ -57,6 +58,7 @@ protected:
     std::optional<QYTOKENOPTION> offer;
     std::vector<ProcessStep> steps;
     std::vector<QYROLEMARK> marks;
+    std::vector<bool> waitsForSuit;
 };
 
 TEST_F(OnlineRoreDi, APongAndKongTokenOffersBothAndSilenceAsksForTrusteeship) {
@@ -259,6 +261,30 @@ TEST_F(OnlineRoreDi, ChickAndKongNoticesMarkTheirSeats) {
         send(MsgId::NTFKong, kong);
     }
     EXPECT_EQ(marks.back(), (QYROLEMARK{ROLE_MARK::ConcealedKong, 2, model<TableModel>().getTopoSeat(3)}));
+}
+
+// The answer ends the time to choose, so that it asks for no trusteeship.
+TEST_F(OnlineRoreDi, TheMissingSuitIsAskedChosenAndMarked) {
+    seat();
+    constexpr int kSuit = 2;
+    send(MsgId::NTFToken,
+         sandbox::tokenNotice(userAt(kMySeat), sandbox::RoreDiTable::Offer{{TOKEN_TYPE::SelectMissing, {}}}));
+    EXPECT_THAT(steps,
+                Contains(ProcessStep{PROCESS::SelectMissing, RoreDiOnlineTable::kSelectMissingTime, SEAT::Self}));
+    dispatchEvent(EVT_OPTION, {{kSuit}, OPT_TYPE::SelectMissing});
+    game.wait(0.1f);
+    ASSERT_EQ(received<REQSelectMissing>(MsgId::REQSelectMissing).size(), 1u);
+    EXPECT_EQ(received<REQSelectMissing>(MsgId::REQSelectMissing)[0].suit(), kSuit);
+
+    NTFSelectMissing chosen;
+    chosen.set_userid(userAt(kMySeat));
+    chosen.set_suit(kSuit);
+    send(MsgId::NTFSelectMissing, chosen);
+    EXPECT_EQ(state().getMissingSuit(), kSuit);
+    EXPECT_THAT(waitsForSuit, ElementsAre(true, false));
+    EXPECT_EQ(marks.back(), (QYROLEMARK{ROLE_MARK::MissingSuit, kSuit, SEAT::Self}));
+    game.wait(RoreDiOnlineTable::kSelectMissingTime + 1);
+    EXPECT_TRUE(received<REQTrusteeship>(MsgId::REQTrusteeship).empty());
 }
 
 }  // namespace
