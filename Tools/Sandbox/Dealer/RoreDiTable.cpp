@@ -218,7 +218,7 @@ void RoreDiTable::startHand() {
 }
 
 void RoreDiTable::begin() {
-    if (m_isPlaying && !std::exchange(m_hasBegun, true)) takeTurn(m_setup.banker, kNoTile, false);
+    if (m_isPlaying && !std::exchange(m_hasBegun, true)) takeTurn(m_setup.banker, kNoTile, false, false);
 }
 
 void RoreDiTable::pause(double seconds, std::function<void()> then) {
@@ -283,15 +283,14 @@ void RoreDiTable::drawTurn(int seat, bool afterKong) {
     send(MsgId::NTFToken, tokenNotice(userAt(seat), Offer{{TOKEN_TYPE::Grab, {}}}));
     if (!isRobot(seat)) send(MsgId::NTFDrawCard, tileNotice<NTFDrawCard>(userAt(seat), tile));
     send(MsgId::NTFRemainCount, remainCountNotice(wallSize()));
-    takeTurn(seat, tile, afterKong);
+    takeTurn(seat, tile, afterKong, false);
 }
 
-void RoreDiTable::takeTurn(int seat, int drawn, bool afterKong) {
+// A seat that has just ponged may only discard.
+void RoreDiTable::takeTurn(int seat, int drawn, bool afterKong, bool hasClaimed) {
     m_current = seat;
     Seat& own = m_seats[seat];
     Offer offer{{TOKEN_TYPE::Discard, {}}};
-    // A seat that has just claimed a discard may only discard.
-    const bool hasClaimed = drawn == kNoTile && seat != m_setup.banker;
     const bool isFirstTurn = std::ranges::all_of(m_seats, [](const Seat& each) { return each.outs.empty(); });
     if (!hasClaimed && RuleHu::isHu(own.hand, own.pongs, own.kongTiles())) offer[TOKEN_TYPE::Hu] = {own.hand.back()};
     for (const int tile : game::kNumberTiles) {
@@ -378,7 +377,7 @@ void RoreDiTable::claim(int seat, const Move& move, int discarder) {
     own.pongs.push_back(move.tile);
     send(MsgId::NTFPong, tileNotice<NTFPong>(userAt(seat), move.tile));
     m_current = seat;
-    pause(kMeldShowTime, [=, this] { takeTurn(seat, kNoTile, false); });
+    pause(kMeldShowTime, [=, this] { takeTurn(seat, kNoTile, false, true); });
 }
 
 void RoreDiTable::kong(int seat, int tile, KONG_TYPE kind, int feeder) {

@@ -100,7 +100,7 @@ private:
 
     void begin();
     void drawTurn(int seat, bool afterKong);
-    void takeTurn(int seat, int drawn, bool afterKong);
+    void takeTurn(int seat, int drawn, bool afterKong, bool hasClaimed);
     void discard(int seat, int tile);
     void askClaims(int discarder, int tile, int turn, std::map<int, Move> claims);
     void claim(int seat, const Move& move, int discarder);
