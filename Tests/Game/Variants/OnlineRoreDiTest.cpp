@@ -31,6 +31,7 @@ protected:
         addEventListener(NTF_PROCESS, [this](const ProcessStep& step) { steps.push_back(step); });
         addEventListener(NTF_ROLE_MARK, [this](const QYROLEMARK& mark) { marks.push_back(mark); });
         addEventListener(NTF_WAIT_MISSING_SUIT, [this](bool waits) { waitsForSuit.push_back(waits); });
+        addEventListener(NTF_TILE_PLAY_BEGIN, [this](const QYTILEPLAY& play) { playsBegun.push_back(play); });
     }
 
     RoreDiOnlineTable& seat(Tiles wall = {}) {
@@ -59,6 +60,7 @@ protected:
     std::vector<ProcessStep> steps;
     std::vector<QYROLEMARK> marks;
     std::vector<bool> waitsForSuit;
+    std::vector<QYTILEPLAY> playsBegun;
 };
 
 TEST_F(OnlineRoreDi, APongAndKongTokenOffersBothAndSilenceAsksForTrusteeship) {
@@ -106,6 +108,20 @@ TEST_F(OnlineRoreDi, APongAndADiscardSurviveARejoin) {
     EXPECT_EQ(state().getBoardTiles(kMySeat).melds.at(0).tile, kClaimed);
     // No chick was turned up: the board's empty field reads as tile 0.
     EXPECT_EQ(state().getCatchChick(), 8);
+}
+
+// The board holds the claim that is waiting for the player, and the discard that it is on.
+TEST_F(OnlineRoreDi, ARejoinInTheMiddleOfAClaimOffersItAgain) {
+    dealTheClaim();
+    offer.reset();
+    GameChannel::DoRejoinGame();
+    game.waitUntil([this] { return offer.has_value(); }, "the offer again");
+    EXPECT_THAT(offer->options, ElementsAre(OPT_TYPE::Pong, OPT_TYPE::Kong));
+    ASSERT_EQ(playsBegun.size(), 1u);
+    EXPECT_EQ(playsBegun[0].tile, kClaimedTile);
+    EXPECT_EQ(playsBegun[0].seat, model<TableModel>().getTopoSeat(RoreDiOnlineTable::kBanker));
+    game.tap("btn_pong");
+    game.waitUntil([this] { return (*table)->seat(kMySeat).pongs == Tiles{kClaimedTile}; }, "the pong");
 }
 
 // The server plays for the player, who takes one turn himself in the middle of the hand.
