@@ -20,13 +20,7 @@ void RoreDiGameChannel::OnNTFChickData(const NTFChickData& notice) {
 }
 
 void RoreDiGameChannel::OnNTFResult(const NTFResult& notice) {
-    engine::log("GameChannel::OnNTFResult >>> begin");
-    engine::log("GameChannel::OnNTFResult >>> wintype=%d,firer=%lld,resulttype=%d", notice.wintype(), notice.firer(),
-                notice.resulttype());
-    model<GameModel>().setResultData(parseResultData(notice));
-    engine::log("GameChannel::OnNTFResult >>> end");
-    updateGameInfo(notice);
-    roreDi().result();
+    endHand(notice, &RoreDiGameChannel::parseResultData);
 }
 
 // A row of a user without a seat is left out, as no screen could show it.
