@@ -33,19 +33,6 @@ SpecialRulePackage enveloped(SpecialRuleType type, const google::protobuf::Messa
     return envelope;
 }
 
-NTFToken tokenNotice(std::int64_t user, const Offer& offer) {
-    NTFToken notice;
-    notice.add_userid(user);
-    for (const auto& [token, tiles] : offer) {
-        notice.add_tokens(static_cast<int>(token));
-        if (tiles.empty()) continue;
-        TokenCardsItem& item = *notice.add_tokencards();
-        item.set_token(static_cast<int>(token));
-        append(item.mutable_cardid(), tiles);
-    }
-    return notice;
-}
-
 NTFPlayCards discardNotice(std::int64_t user, const Tiles& tiles, bool wereShaken) {
     NTFPlayCards notice;
     notice.set_user_id(user);
@@ -130,6 +117,28 @@ void addEvent(NTFTableEvent& events, TableEvent type, std::int64_t user, const g
     event.set_event_type(static_cast<int>(type));
     event.set_user_id(user);
     if (payload) event.set_pb_buffer(payload->SerializePartialAsString());
+}
+
+NTFTableEvent seatingNotice(const std::vector<const Player*>& players, int ownSeat, SeatState state) {
+    const auto userAt = [&](int seat) { return static_cast<std::int64_t>(players.at(seat)->id); };
+    TableInfo seating;
+    for (int seat = 0; seat < std::ssize(players); ++seat) {
+        TableInfoItem& item = *seating.add_info_list();
+        item.set_user_id(userAt(seat));
+        item.set_seat_id(seat);
+        item.set_identity_type(0);
+        item.set_state_type(static_cast<int>(state));
+    }
+
+    NTFTableEvent events;
+    addEvent(events, TableEvent::TableInfoChange, userAt(ownSeat), &seating);
+    for (int seat = 0; seat < std::ssize(players); ++seat) {
+        const UserInfo profile = profileOf(*players[seat]);
+        const PlayerGameInfo statistics = statisticsOf(*players[seat]);
+        addEvent(events, TableEvent::UserInfoChange, userAt(seat), &profile);
+        addEvent(events, TableEvent::GameInfoChange, userAt(seat), &statistics);
+    }
+    return events;
 }
 
 void countPoints(Outcome& outcome, int banker) {

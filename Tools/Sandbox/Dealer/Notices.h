@@ -34,7 +34,25 @@ Notice tileNotice(std::int64_t user, int tile) {
 }
 
 SpecialRulePackage enveloped(SpecialRuleType type, const google::protobuf::Message& inner);
-NTFToken tokenNotice(std::int64_t user, const Offer& offer);
+// A kind is a Token or a TOKEN_TYPE, by the rules of the table.
+template <class Kind>
+NTFToken tokenNotice(std::int64_t user, const std::map<Kind, Tiles>& offer) {
+    NTFToken notice;
+    notice.add_userid(user);
+    for (const auto& [token, tiles] : offer) {
+        notice.add_tokens(static_cast<int>(token));
+        if (tiles.empty()) continue;
+        TokenCardsItem& item = *notice.add_tokencards();
+        item.set_token(static_cast<int>(token));
+        append(item.mutable_cardid(), tiles);
+    }
+    return notice;
+}
+// The one that a braced list of Changsha tokens reaches.
+inline NTFToken tokenNotice(std::int64_t user, const Offer& offer) {
+    return tokenNotice<Token>(user, offer);
+}
+
 NTFPlayCards discardNotice(std::int64_t user, const Tiles& tiles, bool wereShaken);
 NTFRemainCount remainCountNotice(int count);
 CSBoardInfoItem boardItem(std::int64_t user, const SeatTiles& tiles);
@@ -46,6 +64,8 @@ UserInfo profileOf(const Player& player);
 PlayerGameInfo statisticsOf(const Player& player);
 void addEvent(NTFTableEvent& events, TableEvent type, std::int64_t user,
               const google::protobuf::Message* payload = nullptr);
+// Who sits where, in one state, with each player's profile and statistics. The players are in seat order.
+NTFTableEvent seatingNotice(const std::vector<const Player*>& players, int ownSeat, SeatState state);
 
 // Fills the outcome's points in from its wins and birds.
 void countPoints(Outcome& outcome, int banker);

@@ -142,23 +142,9 @@ void Table::sendSeating() {
     const SeatState state = isPlaying()                       ? SeatState::Playing
                             : m_setup.startsAtOnce && !m_hand ? SeatState::Ready
                                                               : SeatState::Seated;
-    TableInfo seating;
-    for (int seat = 0; seat < kChangShaSeats; ++seat) {
-        TableInfoItem& item = *seating.add_info_list();
-        item.set_user_id(userAt(seat));
-        item.set_seat_id(seat);
-        item.set_identity_type(0);
-        item.set_state_type(static_cast<int>(state));
-    }
-
-    NTFTableEvent events;
-    addEvent(events, TableEvent::TableInfoChange, userAt(playerSeat()), &seating);
-    for (int seat = 0; seat < kChangShaSeats; ++seat) {
-        const UserInfo profile = profileOf(playerAt(seat));
-        const PlayerGameInfo statistics = statisticsOf(playerAt(seat));
-        addEvent(events, TableEvent::UserInfoChange, userAt(seat), &profile);
-        addEvent(events, TableEvent::GameInfoChange, userAt(seat), &statistics);
-    }
+    std::vector<const Player*> players;
+    for (int seat = 0; seat < kChangShaSeats; ++seat) players.push_back(&playerAt(seat));
+    const NTFTableEvent events = seatingNotice(players, playerSeat(), state);
     sendToAll(MsgId::NTFTableEvent, events);
 }
 

@@ -16,13 +16,13 @@ public:
         : m_game(channel.onlineGame()), m_board(board), m_name(channelName), m_handName(handName) {}
 
     // Starts the hand anew with every seat's tiles. False, with nothing changed, for a board that cannot be.
-    bool restoreTiles() const {
+    bool restoreTiles(int bankerCount = 0) const {
         engine::log("%s::OnNTFBoardInfo >>> BEGIN", m_name);
         const auto hand = listOf(m_board.handcards());
         if (!accepts(hand) || !std::ranges::all_of(m_board.info_item(), [](auto& item) { return isSound(item); }))
             return false;
 
-        m_game.initGame(seatOf(m_board.banker()), 0);
+        m_game.initGame(seatOf(m_board.banker()), bankerCount);
         engine::log("%s::OnNTFBoardInfo >>> %s=%s", m_name, m_handName, game::getTileNamesByIds(hand));
         m_game.updateBoardDeals(hand);
         for (const auto& item : m_board.info_item()) restoreSeat(item);
@@ -43,7 +43,12 @@ public:
     }
 
     void restoreTrusteeship() const {
+        restoreTrusteeship([](const auto&) {});
+    }
+    // `restoreState` first restores whatever else the rules keep of each seat.
+    void restoreTrusteeship(const auto& restoreState) const {
         for (const auto& item : m_board.info_item()) {
+            restoreState(item);
             engine::log("%s::OnNTFBoardInfo seatid=%d, state=%d", m_name, seatOf(item.user_id()), item.play_state());
             if (isMe(item.user_id())) m_game.trusteeship(item.play_state() == 1 ? TRUSTEESHIP::On : TRUSTEESHIP::Off);
         }

@@ -55,13 +55,7 @@ void GBERGameChannel::OnNTFSpecialRulePackage(const SpecialRulePackage& envelope
 }
 
 void GBERGameChannel::OnNational2NTFResult(const National2NTFResult& notice) {
-    engine::log("GBERGameChannel::OnNTFResult >>> begin");
-    engine::log("GBERGameChannel::OnNTFResult >>> wintype=%d,firer=%lld,resulttype=%d", notice.wintype(),
-                notice.firer(), notice.resulttype());
-    model<GameModel>().setGBERResultData(parseResultData(notice));
-    engine::log("GBERGameChannel::OnNTFResult >>> end");
-    updateGameInfo(notice);
-    twoPlayer().result();
+    endHand(notice, &GBERGameChannel::parseResultData);
 }
 
 QYGBERRESULTDATA GBERGameChannel::parseResultData(const National2NTFResult& notice) {

@@ -1,8 +1,5 @@
 #include "Game/Online/Channels/GenericGameChannel.h"
 
-#include "Game/Online/Channels/Messages.h"
-#include "Game/Online/Games/GenericOnlineGame.h"
-
 GenericOnlineGame& GenericGameChannel::generic() const {
     return static_cast<GenericOnlineGame&>(onlineGame());
 }
