@@ -20,6 +20,9 @@
 
 namespace fs = std::filesystem;
 using sandbox::zipArchive;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -126,9 +129,15 @@ TEST_F(AttachedGames, TheFirstTapDownloadsTheGameAndTheNextStartsIt) {
     game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
 
     const Heard progress(NTF_DOWNLOAD_PROGRESS);
+    // A stepped run waits for the transfer, so the icon's state is taken while the progress arrives.
+    std::vector<bool> enabledWhileLoading;
+    const engine::Subscription loading(NTF_DOWNLOAD_PROGRESS.name, [&](const engine::EventData&) {
+        enabledWhileLoading.push_back(icon()->isEnabled());
+    });
     game.tap(kIcon);
-    EXPECT_FALSE(icon()->isEnabled());
     game.expect("下载成功，点击开始游戏吧");
+    EXPECT_THAT(enabledWhileLoading, Not(IsEmpty()));
+    EXPECT_THAT(enabledWhileLoading, Each(false));
     EXPECT_TRUE(icon()->isEnabled());
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back().percent, 100);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "App/Util/Digest.h"
 #include "App/Util/Url.h"
@@ -157,7 +158,10 @@ void AssetsDownloader::downloadAsync(const std::string& url) {
     }
 
     Job job{url, m_rules, m_tag, m_self};
-    m_worker = std::jthread([job = std::move(job)](const std::stop_token& stop) { download(job, stop); });
+    // Marked before the thread starts, so that a stepped run cannot race past a transfer that has not begun yet.
+    auto mark = std::make_unique<engine::BackgroundWork>();
+    m_worker = std::jthread(
+        [job = std::move(job), mark = std::move(mark)](const std::stop_token& stop) { download(job, stop); });
 }
 
 void AssetsDownloader::refuse(const char* line) {
@@ -177,7 +181,6 @@ void AssetsDownloader::post(const Owner& owner, std::function<void(AssetsDownloa
 }
 
 void AssetsDownloader::download(const Job& job, const std::stop_token& stop) {
-    const engine::BackgroundWork mark;
     const auto fail = [&](ErrorCode code) {
         post(job.owner, [code](AssetsDownloader& self) {
             if (self.m_onError) self.m_onError(code, self.m_tag);
