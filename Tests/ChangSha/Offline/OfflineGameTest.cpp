@@ -143,6 +143,27 @@ TEST_F(ClaimsOnTheRightsNine, APongOfALaterSeatBeatsTheChowOfTheNext) {
     EXPECT_TRUE(table.getChowTiles(SEAT::Opposite).empty());
 }
 
+TEST_F(OfflineGame, ARobotsPongBeatsThePlayersChowWhoIsAskedToWait) {
+    const Tiles pairOfNines{8, 1, 2, 17, 18, 19, 24, 24, 33, 34, 36, 37, 38};
+    const Tiles nothingForTheLeft{4, 5, 6, 4, 5, 6, 20, 21, 22, 21, 22, 23, 40};
+    const Tiles throwsNine{0, 1, 2, 16, 17, 18, 32, 33, 34, 36, 37, 38, 24};
+    deal({{22, 23, 0, 3, 5, 6, 16, 20, 32, 35, 39, 39, 7, 40}, pairOfNines, nothingForTheLeft, throwsNine},
+         {35, 40, 3});
+    int waits = 0;
+    player.addEventListener(NTF_OTHER_OPT_TIP, [&] { ++waits; });
+    player.discard(40);
+    engine::stepFor(6.5f);
+    ASSERT_THAT(table.getOutTiles(SEAT::Left), ElementsAre(24));
+    ASSERT_TRUE(player.offer);
+    EXPECT_THAT(player.offer->options, ElementsAre(OPT_TYPE::Chow, OPT_TYPE::Pass));
+
+    player.choose(OPT_TYPE::Chow, {22, 24});
+    EXPECT_EQ(waits, 1);
+    engine::stepFor(2);
+    EXPECT_THAT(table.getPongTiles(SEAT::Right), ElementsAre(24));
+    EXPECT_TRUE(table.getChowTiles(SEAT::Self).empty());
+}
+
 // Every tile that the model still shows, with those that only the result holds.
 int tilesAccountedFor(const CSGameModel& table, int untakenLastTile) {
     int count = table.getRemainTiles() + untakenLastTile;
