@@ -72,8 +72,10 @@ TEST_P(OwnHand, OneTapPlaysWithTheSingleTouchSetting) {
 
 TEST_P(OwnHand, ADiscardMadeForThePlayerRedrawsTheHandAndEndsTheTurn) {
     draw(8);
+    EXPECT_TRUE(game.sees("滑动可出牌"));
     stage.discard(SEAT::Self, 0);
     game.wait(1.2f);
+    EXPECT_FALSE(game.sees("滑动可出牌")) << "the hint of the turn goes with it";
     tap(4);
     tap(4);
     EXPECT_THAT(requests, IsEmpty());

@@ -76,6 +76,94 @@ TEST_F(OfflineGame, AfterAKongWithDiceTheDrawsAreDiscardedForThePlayer) {
     EXPECT_FALSE(player.hasResult);
 }
 
+TEST_F(OfflineGame, TwoWinsOnOneDiscardCountTheBirdsFromTheFirstWinnerAfterIt) {
+    const Tiles waitsOnNine{1, 2, 3, 17, 18, 19, 33, 34, 35, 4, 4, 6, 7};
+    deal({{0, 0, 0, 16, 16, 16, 32, 32, 32, 8, 8, 24, 24, 40}, right, waitsOnNine, left}, {35});
+    player.discard(40);
+    engine::stepFor(2.5f);
+    player.choose(OPT_TYPE::Hu, {8});
+
+    ASSERT_TRUE(player.hasResult);
+    EXPECT_THAT(table.getWinner(), testing::SizeIs(2));
+    EXPECT_EQ(table.getFirerSeat(), SEAT::Right);
+    EXPECT_EQ(table.getCatchBirdsPlayer(), SEAT::Opposite);
+    EXPECT_EQ(table.getBankerSeat(), SEAT::Right) << "the firer of a double win deals next";
+    EXPECT_THAT(table.getOutTiles(SEAT::Right), testing::IsEmpty());
+    const auto items = table.getResultData().items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_TRUE(items[0].is_winner);
+    EXPECT_TRUE(items[2].is_winner) << "the items run 0, 3, 2, 1";
+    EXPECT_TRUE(items[3].is_firer);
+}
+
+// The right seat throws its 9 of characters away first. The opposite seat, which comes next, could chow it.
+class ClaimsOnTheRightsNine : public OfflineGame {
+protected:
+    void deal(const Tiles& mine, const Tiles& left) {
+        OfflineGame::deal({mine, right, {3, 4, 5, 6, 7, 17, 18, 21, 22, 23, 33, 34, 36}, left}, {35});
+        player.discard(40);
+        engine::stepFor(2.5f);
+    }
+
+    const Tiles myPair{8, 8, 1, 3, 4, 16, 18, 20, 22, 32, 34, 36, 38, 40};
+    const Tiles myNone{0, 1, 3, 4, 16, 18, 20, 22, 32, 34, 36, 38, 39, 40};
+    const Tiles leftPair{2, 8, 8, 17, 19, 20, 23, 33, 35, 37, 38, 39, 39};
+    const Tiles leftNone{2, 3, 4, 17, 19, 20, 23, 33, 35, 37, 38, 39, 39};
+    const std::vector<Tiles> chowOfNine{{6, 7, 8}};
+};
+
+TEST_F(ClaimsOnTheRightsNine, ARobotsChowWaitsForThePlayersPongAndFollowsHisPass) {
+    deal(myPair, leftNone);
+    ASSERT_TRUE(player.offer);
+    EXPECT_THAT(player.offer->options, ElementsAre(OPT_TYPE::Pong, OPT_TYPE::Pass));
+    engine::stepFor(5);
+    EXPECT_TRUE(table.getChowTiles(SEAT::Opposite).empty()) << "the chow waits as long as the player may pong";
+
+    player.choose(OPT_TYPE::Pass);
+    engine::stepFor(1.5f);
+    EXPECT_TRUE(table.getChowTiles(SEAT::Opposite).empty());
+    engine::stepFor(1);
+    EXPECT_EQ(table.getChowTiles(SEAT::Opposite), chowOfNine);
+}
+
+TEST_F(ClaimsOnTheRightsNine, ThePlayersPongBeatsARobotsChow) {
+    deal(myPair, leftNone);
+    player.choose(OPT_TYPE::Pong, {8});
+    engine::stepFor(3);
+    EXPECT_THAT(table.getPongTiles(SEAT::Self), ElementsAre(8));
+    EXPECT_TRUE(table.getChowTiles(SEAT::Opposite).empty());
+    EXPECT_THAT(table.getOutTiles(SEAT::Right), testing::IsEmpty());
+}
+
+TEST_F(ClaimsOnTheRightsNine, APongOfALaterSeatBeatsTheChowOfTheNext) {
+    deal(myNone, leftPair);
+    EXPECT_FALSE(player.offer);
+    engine::stepFor(2);
+    EXPECT_THAT(table.getPongTiles(SEAT::Left), ElementsAre(8));
+    EXPECT_TRUE(table.getChowTiles(SEAT::Opposite).empty());
+}
+
+TEST_F(OfflineGame, ARobotsPongBeatsThePlayersChowWhoIsAskedToWait) {
+    const Tiles pairOfNines{8, 1, 2, 17, 18, 19, 24, 24, 33, 34, 36, 37, 38};
+    const Tiles nothingForTheLeft{4, 5, 6, 4, 5, 6, 20, 21, 22, 21, 22, 23, 40};
+    const Tiles throwsNine{0, 1, 2, 16, 17, 18, 32, 33, 34, 36, 37, 38, 24};
+    deal({{22, 23, 0, 3, 5, 6, 16, 20, 32, 35, 39, 39, 7, 40}, pairOfNines, nothingForTheLeft, throwsNine},
+         {35, 40, 3});
+    int waits = 0;
+    player.addEventListener(NTF_OTHER_OPT_TIP, [&] { ++waits; });
+    player.discard(40);
+    engine::stepFor(6.5f);
+    ASSERT_THAT(table.getOutTiles(SEAT::Left), ElementsAre(24));
+    ASSERT_TRUE(player.offer);
+    EXPECT_THAT(player.offer->options, ElementsAre(OPT_TYPE::Chow, OPT_TYPE::Pass));
+
+    player.choose(OPT_TYPE::Chow, {22, 24});
+    EXPECT_EQ(waits, 1);
+    engine::stepFor(2);
+    EXPECT_THAT(table.getPongTiles(SEAT::Right), ElementsAre(24));
+    EXPECT_TRUE(table.getChowTiles(SEAT::Self).empty());
+}
+
 // Every tile that the model still shows, with those that only the result holds.
 int tilesAccountedFor(const CSGameModel& table, int untakenLastTile) {
     int count = table.getRemainTiles() + untakenLastTile;

@@ -186,6 +186,55 @@ TEST_F(ScriptedHand, ARobbedKongIsUndoneOnceAndAShortResultKeepsItsOrder) {
     game.expect("再来一局");
 }
 
+TEST_F(ScriptedHand, ABoardRebuildsFirstTurnsMeldsTurnAndTrusteeship) {
+    const int opposite = (kMe + 2) % kChangShaSeats;
+    const auto boardAt = [&](int currentSeat) {
+        NTFCSBoardInfo board;
+        board.set_banker(user(kLeft));
+        board.set_curruserid(user(currentSeat));
+        board.set_gamestate(9);
+        sandbox::append(board.mutable_handcards(), Tiles{0, 1, 2, 3, 4, 5, 17, 17, 20, 20, 32, 33, 40});
+        sandbox::append(board.mutable_kongcardids(), Tiles{6, 7});
+        board.add_curr_token_type(static_cast<int>(TOKEN_TYPE::Discard));
+        for (const int seat : {kLeft, kRight}) board.add_curr_token_user_id(user(seat));
+        const auto addSeat = [&](int seat, const Tiles& discards, int meld, int count, int kind) {
+            auto& item = *board.add_info_item();
+            item.set_user_id(user(seat));
+            item.set_hand_left(10);
+            item.set_play_state(seat == kMe ? 1 : 0);
+            sandbox::append(item.mutable_playedcardids(), discards);
+            if (count == 0) return;
+            auto& pattern = *item.add_mulpatterns();
+            pattern.set_cardid(meld);
+            pattern.set_cnt(count);
+            pattern.set_type(kind);
+        };
+        addSeat(kMe, {}, 0, 0, 0);
+        addSeat(kLeft, {}, 24, 3, 0);
+        addSeat(kRight, {36}, 3, 1, 0);
+        addSeat(opposite, {}, 35, 4, 2);
+        return board;
+    };
+    EventWrapper listener;
+    std::vector<QYKONGYAOINFO> turnedUp;
+    listener.addEventListener(NTF_KONGYAO_GET_TILED, [&](const QYKONGYAOINFO& tiles) { turnedUp.push_back(tiles); });
+
+    sendSpecial(SpecialRuleType::NTFCSBoardInfo, boardAt(kLeft));
+    EXPECT_TRUE(state().getSeatFirst(kMe));
+    EXPECT_FALSE(state().getSeatFirst(kLeft)) << "a meld ends the first turn";
+    EXPECT_FALSE(state().getSeatFirst(kRight));
+    EXPECT_EQ(state().getChowTiles(kRight), (std::vector<Tiles>{{3, 4, 5}}));
+    EXPECT_EQ(state().getBoardTiles(opposite).melds,
+              (std::vector<QYTILEPATTERNITEM>{{35, TILE_PATTERN::Kong, KONG_TYPE::Exposed}}));
+    EXPECT_EQ(state().getBankerSeat(), kLeft);
+    EXPECT_EQ(state().getCurSeat(), kRight) << "of several token users the last is taken";
+    EXPECT_TRUE(state().getTrusteeship());
+    EXPECT_TRUE(turnedUp.empty()) << "another seat's kong-yao";
+
+    sendSpecial(SpecialRuleType::NTFCSBoardInfo, boardAt(kMe));
+    EXPECT_EQ(turnedUp, (std::vector<QYKONGYAOINFO>{{SEAT::Self, {6, 7}}}));
+}
+
 TEST_F(ScriptedHand, DamagedAndImpossibleMessagesChangeNothing) {
     const QYDISPLAYEDINFO before = model<UserModel>().getMyDisplayedInfo();
     const PlayerGameInfo statistics = sandbox::statisticsOf(table->playerAt(kMe));

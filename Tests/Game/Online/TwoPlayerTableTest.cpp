@@ -125,6 +125,33 @@ TEST_F(TwoPlayerTable, AnOpenHandFollowsItsMoves) {
     EXPECT_EQ(state().getBrightTiles(1), (Tiles{3, 65}));
 }
 
+TEST_F(TwoPlayerTable, AResultGathersEveryWinOfAPlayerAndMarksOnlyRealEscapes) {
+    National2NTFResult result;
+    for (const auto& [user, escapes] : {std::pair(me, -1), std::pair(kOther, 1)}) {
+        auto& row = *result.add_result_list();
+        row.set_userid(user);
+        row.set_escape_chg(escapes);
+    }
+    for (const auto& [pattern, change] : {std::pair(3, -2), std::pair(5, -4)}) {
+        auto& win = *result.add_wins();
+        win.set_owner(me);
+        win.set_patterntype(pattern);
+        auto& paid = *win.add_chgs();
+        paid.set_userid(kOther);
+        paid.set_chg(change);
+    }
+    send(MsgId::National2NTFResult, result);
+
+    const QYGBERRESULTDATA stored = state().getGBERResultData();
+    EXPECT_EQ(stored.banker_seat, kOtherSeat) << "the banker is the table's, not the notice's";
+    ASSERT_EQ(stored.items.size(), 2u);
+    const QYGBERRESULTITEM& mine = stored.items[0];
+    EXPECT_FALSE(mine.escaped);
+    EXPECT_TRUE(stored.items[1].escaped);
+    EXPECT_EQ(mine.hu_data.hu_pattern, 5);
+    EXPECT_EQ(mine.hu_data.hu_changes, (std::vector<QYSCORECHG>{{kOtherSeat, -2}, {kOtherSeat, -4}}));
+}
+
 TEST_F(TwoPlayerTable, ARobbedKongLeadsToTheResultAndTheNextHand) {
     auto kong = sandbox::tileNotice<NTFKong>(kOther, 5);
     kong.set_kongtype(static_cast<int>(KONG_TYPE::Added));

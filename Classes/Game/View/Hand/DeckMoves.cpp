@@ -43,7 +43,9 @@ void DeckBase::addDeckGrabTile(int id) {
     if (!agreesWithModel()) rebuildFromModel();
 }
 
+// A discard that the game made for the player ends the turn that the slide hint invited him to.
 void DeckBase::playInsertCard(bool systemPlay, int tile) {
+    m_slideHint->hideSliderHand();
     finishInsert();
     if (m_cards.empty()) return;
     TouchTile* played = findPlayed(systemPlay, tile);
