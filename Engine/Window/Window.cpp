@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Window/Screen.h"
 
@@ -80,6 +81,7 @@ void Window::run() {
         if (!stage.isPaused()) stepFrame(std::min(elapsed.count(), kLongestFrame));
         followFocus();
         if (!m_isMinimized && Stage::takeChanged()) draw();
+        if (!std::exchange(m_hasShownFrame, true)) log("Window::run >>> first frame shown");
         std::this_thread::sleep_until(due = std::max(due + interval, now));
     }
 }

@@ -43,6 +43,10 @@ public:
     void enterEmptyScene();
 
     void step();
+    // Told when the driver's own work begins and ends (serving as the sandbox, waiting for transfers, looking at the
+    // screen) and when a frame has been stepped, so that whoever times the game can leave the driver's work out.
+    enum class Mark { HarnessBegins, HarnessEnds, FrameStepped };
+    std::function<void(Mark)> onMark;
     void wait(float seconds);
     // Steps until the condition holds; throws after `timeout` seconds of game time.
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float timeout = 60);
@@ -83,8 +87,10 @@ public:
 
 private:
     struct Parts;
+    class HarnessWork;
     void launch();
 
     Options m_options;
     std::unique_ptr<Parts> m_parts;
+    mutable int m_harnessDepth = 0;
 };
