@@ -128,6 +128,7 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 
 void Window::handleWindowChange(const SDL_WindowEvent& event) {
     Stage::markChanged();
+    m_screen->forgetShown();
     const bool isMinimized = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID)) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(m_isMinimized, isMinimized) == isMinimized) return;
     input().touchCancelled();
