@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Services/Files.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Drive/Gallery.h"
+#include "Tools/Drive/ScratchFolder.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ double frameCost(const FrameCost& frame) {
 // The slowest frame from the moment the page starts opening until a second after, drawn in software. Each page starts
 // in a freshly launched game, so its pictures are read from disk as a player's first opening reads them.
 FrameCost slowestFrameOpening(const GalleryPage& page) {
+    const ScratchFolder data;
+    engine::Files::setDataDir(data.path());
     engine::Clock::stepFrom(engine::Clock::kSampleWallTime);
     engine::Random::seed(1);
     const bool hasServer = page.start != GalleryPage::Start::NoServer;
@@ -36,12 +40,16 @@ void SlowestFrameOpeningADialog(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<FrameCost> pages;
         for (const auto& page : galleryPages()) {
-            FrameCost best = slowestFrameOpening(page);
-            for (int run = 1; run < kRuns; ++run) {
-                const FrameCost again = slowestFrameOpening(page);
-                if (frameCost(again) < frameCost(best)) best = again;
+            try {
+                FrameCost best = slowestFrameOpening(page);
+                for (int run = 1; run < kRuns; ++run) {
+                    const FrameCost again = slowestFrameOpening(page);
+                    if (frameCost(again) < frameCost(best)) best = again;
+                }
+                pages.push_back(best);
+            } catch (const DriveError& error) {
+                return state.SkipWithError((page.name + ": " + error.what()).c_str());
             }
-            pages.push_back(best);
         }
         std::ranges::sort(pages, std::ranges::greater{}, frameCost);
         const FrameCost& worst = pages.front();

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <numeric>
+#include <ranges>
 #include <thread>
 
 #include "App/Framework/SceneStage.h"
@@ -7,6 +9,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Graphics/DrawingList.h"
 #include "Engine/Scene/Stage.h"
 #include "Game/View/Hand/DeckBase.h"
 #include "Tools/Bench/FrameTimer.h"
@@ -18,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kTimedHands = 3;
+constexpr int kTimedHands = 2;
 constexpr int kSeededRuns = 3;
 constexpr int kLaunches = 5;
 constexpr auto kStillTime = 10s;
@@ -59,6 +62,18 @@ void LaunchToFirstFrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(kLaunches)->UseManualTime();
 
+// The costliest frames, for the log.
+void listCostliest(const std::vector<FrameCost>& frames, double (*cost)(const FrameCost&)) {
+    std::vector<std::size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::ranges::greater{}, [&](std::size_t i) { return cost(frames[i]); });
+    for (std::size_t i : order | std::views::take(5)) {
+        const FrameCost& frame = frames[i];
+        std::fprintf(stderr, "  frame %zu: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n", i,
+                     frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
+    }
+}
+
 std::string phaseOfHand(const TappingPlayer& player, const int& hand) {
     const bool result = player.seesResult();
     const int left = model<CSGameModel>().getRemainTiles();
@@ -88,7 +103,11 @@ std::vector<FrameCost> timeHands() {
 const std::vector<FrameCost>& timedTableFrames() {
     static const std::vector<FrameCost> best = [] {
         std::vector<std::vector<FrameCost>> runs;
-        for (int run = 0; run < kSeededRuns; ++run) runs.push_back(timeHands());
+        for (int run = 0; run < kSeededRuns; ++run) {
+            runs.push_back(timeHands());
+            std::fprintf(stderr, "run %d: %zu frames\n", run + 1, runs.back().size());
+            listCostliest(runs.back(), [](const FrameCost& f) { return f.logicAndWalk(); });
+        }
         return bestOfRuns(runs);
     }();
     return best;
@@ -108,9 +127,17 @@ void reportFrame(benchmark::State& state, const FrameCost& frame, double shownCo
 void BusiestTableFrameLogic(benchmark::State& state) {
     for (auto _ : state) {
         const auto& frames = timedTableFrames();
-        const auto& worst = costliest(frames, [](const FrameCost& f) { return f.logicAndWalk(); });
+        const auto cost = [](const FrameCost& f) { return f.logicAndWalk(); };
+        listCostliest(frames, cost);
+        const auto& worst = costliest(frames, cost);
         reportFrame(state, worst, worst.logicAndWalk());
         state.counters["frames"] = static_cast<double>(frames.size());
+        // The first hand decodes the table's pictures as they are first shown; the later ones find them decoded.
+        std::vector<FrameCost> later;
+        std::ranges::copy_if(frames, std::back_inserter(later),
+                             [](const FrameCost& f) { return !f.what.starts_with("hand 1,"); });
+        state.counters["later_hands_logic_walk_ms"] = costliest(later, cost).logicAndWalk();
+        listCostliest(later, cost);
     }
 }
 BENCHMARK(BusiestTableFrameLogic)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -118,7 +145,9 @@ BENCHMARK(BusiestTableFrameLogic)->Unit(benchmark::kMillisecond)->Iterations(1)-
 void BusiestTableFrameDrawn(benchmark::State& state) {
     for (auto _ : state) {
         const auto& frames = timedTableFrames();
-        const auto& worst = costliest(frames, [](const FrameCost& f) { return f.drawn; });
+        const auto cost = [](const FrameCost& f) { return f.drawn; };
+        listCostliest(frames, cost);
+        const auto& worst = costliest(frames, cost);
         reportFrame(state, worst, worst.drawn);
         const auto& ratio = costliest(frames, [](const FrameCost& f) { return f.bare > 0 ? f.drawn / f.bare : 0.0; });
         state.counters["worst_drawn_per_bare"] = ratio.drawn / ratio.bare;
@@ -127,26 +156,32 @@ void BusiestTableFrameDrawn(benchmark::State& state) {
 BENCHMARK(BusiestTableFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A still screen: the hall with nothing open, and the table waiting for the player's discard. Counts the frames that
-// had to be drawn again, and the processor time of the game's work and drawing per second.
+// were drawn again, as a window draws them (only where they changed), and the processor time of the game's work and of
+// drawing per second of play.
 void standStill(benchmark::State& state, Driver& game) {
     int redrawn = 0;
-    double busy = 0;
-    engine::Image target(1280, 720);
+    double busy = 0, pixels = 0;
+    engine::KeptPicture picture;
+    const auto draw = [](engine::Canvas& canvas) { engine::Stage::getInstance()->render(canvas, {{}, windowSize()}); };
+    picture.update(windowSize(), draw);
     FrameTimer timer(game, FrameTimer::Drawing::None);
     engine::Stage::takeChanged();
     const long frames = std::lround(kStillSeconds / engine::kFrameInterval);
     for (long frame = 0; frame < frames; ++frame) {
         game.step();
-        if (engine::Stage::takeChanged()) {
-            ++redrawn;
-            const double begin = threadMilliseconds();
-            drawInSoftware(target);
-            busy += threadMilliseconds() - begin;
-        }
+        if (!engine::Stage::takeChanged()) continue;
+        const double begin = threadMilliseconds();
+        const auto changed = picture.update(windowSize(), draw);
+        busy += threadMilliseconds() - begin;
+        if (!changed) continue;
+        ++redrawn;
+        pixels += changed->width * changed->height;
     }
     for (const auto& timed : timer.frames()) busy += timed.logic;
+    const auto whole = windowSize();
     state.counters["redrawn"] = redrawn;
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["redrawn_share_of_window"] = redrawn ? pixels / redrawn / (whole.width * whole.height) : 0;
     state.counters["core_percent"] = busy / (kStillSeconds * 1e3) * 100;
 }
 
