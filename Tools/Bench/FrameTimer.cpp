@@ -90,7 +90,7 @@ void FrameTimer::onMark(Driver::Mark mark) {
 }
 
 void FrameTimer::measureFrame() {
-    FrameCost frame{.logic = m_work};
+    FrameCost frame{.logic = m_work, .number = static_cast<int>(m_frames.size())};
     SpriteList list(windowSize());
     double begin = threadMilliseconds();
     Stage::getInstance()->render(list, {{}, windowSize()});

@@ -49,6 +49,7 @@ struct FrameCost {
     double drawn = 0;  // drawn by the software renderer at the window's size
     double bare = 0;   // the bare blits of the same sprites
     int sprites = 0;
+    int number = 0;  // counted from the first frame timed
     std::string what;
 
     double logicAndWalk() const { return logic + walk; }

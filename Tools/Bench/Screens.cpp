@@ -69,8 +69,8 @@ void listCostliest(const std::vector<FrameCost>& frames, double (*cost)(const Fr
     std::ranges::sort(order, std::ranges::greater{}, [&](std::size_t i) { return cost(frames[i]); });
     for (std::size_t i : order | std::views::take(5)) {
         const FrameCost& frame = frames[i];
-        std::fprintf(stderr, "  frame %zu: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n", i,
-                     frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
+        std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n",
+                     frame.number, frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
     }
 }
 
@@ -225,6 +225,7 @@ std::vector<engine::Vec2> tapsToTheTable() {
     Driver game;
     std::vector<engine::Vec2> taps;
     game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+    // The notice that the guest login failed.
     taps.push_back(game.expect("确 定")->getWorldBox().center());
     game.tap("确 定");
     game.wait(1);
@@ -236,32 +237,34 @@ std::vector<engine::Vec2> tapsToTheTable() {
     return taps;
 }
 
-double processorShare(GameProcess& game) {
+double processorShare(GameProcess& game, std::chrono::seconds span) {
     const double before = game.processorSeconds();
     const auto begin = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(kStillTime);
+    std::this_thread::sleep_for(span);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - begin;
     return (game.processorSeconds() - before) / wall.count() * 100;
 }
 
-// The program itself in a window: processor time over wall time while the hall, then the table, stand still.
+// The program itself in a window: processor time over wall time while the hall, then the table, stand still. The hall
+// is measured once the failed login's notice is closed, and the table while the dealer (the player) is asked to
+// discard, before his time runs out.
 void StillScreensInWindow(benchmark::State& state) {
     if (!hasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
     const auto taps = tapsToTheTable();
     for (auto _ : state) {
         GameProcess game;
-        if (!game.waitForLog("first frame shown", 30s)) return state.SkipWithError("the game showed no frame");
-        std::this_thread::sleep_for(kSettleTime);
+        if (!game.waitForLog("first frame shown", 30s) || !game.waitForLog("登录完成", 30s))
+            return state.SkipWithError("the game did not reach the hall");
+        std::this_thread::sleep_for(2s);
         game.tap(taps[0].x, taps[0].y);
         std::this_thread::sleep_for(kSettleTime);
-        state.counters["hall_core_percent"] = processorShare(game);
+        state.counters["hall_core_percent"] = processorShare(game, kStillTime);
         for (std::size_t step = 1; step < taps.size(); ++step) {
             game.tap(taps[step].x, taps[step].y);
             std::this_thread::sleep_for(2s);
         }
-        // The deal, then the player's first turn.
-        std::this_thread::sleep_for(kSettleTime * 2);
-        state.counters["table_core_percent"] = processorShare(game);
+        std::this_thread::sleep_for(kSettleTime);
+        state.counters["table_core_percent"] = processorShare(game, kStillTime / 2);
         state.counters["table_resident_MB"] = game.residentBytes() / 1e6;
     }
 }

@@ -50,25 +50,6 @@ bool isInWindow(const Node& node) {
 
 }  // namespace
 
-class Driver::HarnessWork {
-public:
-    explicit HarnessWork(const Driver& driver) : m_driver(driver) {
-        if (m_driver.m_harnessDepth++ == 0) tell(Mark::HarnessBegins);
-    }
-    ~HarnessWork() {
-        if (--m_driver.m_harnessDepth == 0) tell(Mark::HarnessEnds);
-    }
-    HarnessWork(const HarnessWork&) = delete;
-    HarnessWork& operator=(const HarnessWork&) = delete;
-
-private:
-    void tell(Mark mark) const {
-        if (m_driver.onMark) m_driver.onMark(mark);
-    }
-
-    const Driver& m_driver;
-};
-
 struct Driver::Parts {
     std::unique_ptr<sandbox::Sandbox> sandbox;
     DesktopHost host{DesktopHost::Mode::Headless};
