@@ -24,20 +24,14 @@ class TileCounts {
 public:
     static constexpr int kNoPair = -1;
 
-    // Neighbouring tiles are summed apart: when they share a suit, adding both into one word makes the second wait for
-    // the first, and counting was most of the time of a win test.
     explicit TileCounts(const std::vector<int>& tiles) {
-        std::array<Suit, game::kSuits> other{};
-        const std::size_t size = tiles.size();
-        for (std::size_t i = 0; i + 1 < size; i += 2) {
-            add(tiles[i]);
-            addTo(other, tiles[i + 1]);
-        }
-        if (size % 2) add(tiles[size - 1]);
-        for (int suit = 0; suit < game::kSuits; ++suit) m_suits[suit] += other[suit];
+        for (int tile : tiles) add(tile);
     }
 
-    void add(int tile) { addTo(m_suits, tile); }
+    void add(int tile) {
+        const unsigned suit = game::suitOf(tile);
+        if (suit < m_suits.size()) m_suits[suit] += oneOf(game::faceOf(tile));
+    }
 
     int suitsHeld() const { return (m_suits[0] != 0) + (m_suits[1] != 0) + (m_suits[2] != 0); }
     bool hasTwoFiveEight() const { return (allSuits() & kTwoFiveEight) != 0; }
@@ -75,10 +69,6 @@ private:
     static constexpr Suit kOneFourSeven = 0x00F00F00F;
 
     static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
-    static void addTo(std::array<Suit, game::kSuits>& suits, int tile) {
-        const unsigned suit = game::suitOf(tile);
-        if (suit < suits.size()) suits[suit] += oneOf(game::faceOf(tile));
-    }
     static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
     // The multiplication adds up all nine digits in the ninth.
     static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }
