@@ -120,12 +120,20 @@ void SoftwareCanvas::fillPolygon(std::span<const Vec2> corners, const Paint& pai
 
 void SoftwareCanvas::pushClip(const Rect& pixels) {
     const Rect box = snapped(pixels);
+    m_outerBounds.push_back(m_bounds);
+    const float left = std::max(box.x, m_bounds.x), top = std::max(box.y, m_bounds.y);
+    m_bounds = {left, top, std::max(0.0f, std::min(box.right(), m_bounds.right()) - left),
+                std::max(0.0f, std::min(box.top(), m_bounds.top()) - top)};
     cairo_save(m_context.get());
     cairo_rectangle(m_context.get(), box.x, box.y, box.width, box.height);
     cairo_clip(m_context.get());
 }
 
 void SoftwareCanvas::popClip() {
+    if (!m_outerBounds.empty()) {
+        m_bounds = m_outerBounds.back();
+        m_outerBounds.pop_back();
+    }
     cairo_restore(m_context.get());
 }
 

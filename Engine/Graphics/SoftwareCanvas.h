@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Graphics/Canvas.h"
 
 struct _cairo;
@@ -21,7 +23,9 @@ public:
     void endMasked() override;
 
 private:
+    // The clipped part of the image: what lies outside it is not drawn at all.
     Rect m_bounds;
+    std::vector<Rect> m_outerBounds;
     std::unique_ptr<_cairo, void (*)(_cairo*)> m_context;
 };
 

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/DrawingList.h"
 #include "Engine/Graphics/GpuCanvas.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
 namespace engine {
 namespace {
-
-constexpr std::uint32_t kOpaqueBlack = 0xff000000;
 
 class SoftwareScreen : public Screen {
 public:
@@ -23,18 +23,28 @@ public:
     void show(const std::function<void(Canvas&)>& draw) override {
         SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
         if (!surface) return;
-        if (m_frame.size() != Size{surface->w, surface->h}) m_frame = Image(surface->w, surface->h);
-        std::ranges::fill(m_frame.pixels, kOpaqueBlack);
-        SoftwareCanvas canvas(m_frame);
-        draw(canvas);
-        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, m_frame.pixels.data(),
-                          surface->w * sizeof kOpaqueBlack, surface->format->format, surface->pixels, surface->pitch);
-        SDL_UpdateWindowSurface(m_window.get());
+        // A new surface, as after a resize, holds nothing yet.
+        if (std::exchange(m_surface, surface) != surface) m_picture.forget();
+        const auto changed = m_picture.update(Size{surface->w, surface->h}, draw);
+        if (!changed) return;
+
+        const SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
+                            static_cast<int>(changed->width), static_cast<int>(changed->height)};
+        const Image& frame = m_picture.image();
+        const auto* from = frame.pixels.data() + static_cast<std::size_t>(area.y) * frame.width + area.x;
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(area.y) * surface->pitch +
+                   area.x * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, from, frame.width * sizeof *from,
+                          surface->format->format, to, surface->pitch);
+        SDL_UpdateWindowSurfaceRects(m_window.get(), &area, 1);
     }
+
+    void forgetShown() override { m_picture.forget(); }
 
 private:
     std::shared_ptr<SDL_Window> m_window;
-    Image m_frame{0, 0};
+    SDL_Surface* m_surface = nullptr;
+    KeptPicture m_picture;
 };
 
 class GpuScreen : public Screen {

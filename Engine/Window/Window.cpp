@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Window/Screen.h"
 
@@ -80,6 +81,7 @@ void Window::run() {
         if (!stage.isPaused()) stepFrame(std::min(elapsed.count(), kLongestFrame));
         followFocus();
         if (!m_isMinimized && Stage::takeChanged()) draw();
+        if (!std::exchange(m_hasShownFrame, true)) log("Window::run >>> first frame shown");
         std::this_thread::sleep_until(due = std::max(due + interval, now));
     }
 }
@@ -126,6 +128,7 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 
 void Window::handleWindowChange(const SDL_WindowEvent& event) {
     Stage::markChanged();
+    m_screen->forgetShown();
     const bool isMinimized = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID)) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(m_isMinimized, isMinimized) == isMinimized) return;
     input().touchCancelled();

@@ -43,6 +43,7 @@ private:
     std::shared_ptr<SDL_Window> m_window;
     std::unique_ptr<Screen> m_screen;
     bool m_isMinimized = false;
+    bool m_hasShownFrame = false;
 };
 
 }  // namespace engine

@@ -103,12 +103,16 @@ void Driver::enterEmptyScene() {
 }
 
 void Driver::step() {
-    BackgroundWork::waitUntilIdle(kPatience);
-    if (m_parts->sandbox) {
-        sandbox().game().advance(kFrameInterval);
-        sandbox().game().settle(app->connectProxy->socket());
+    {
+        const HarnessWork harness(*this);
+        BackgroundWork::waitUntilIdle(kPatience);
+        if (m_parts->sandbox) {
+            sandbox().game().advance(kFrameInterval);
+            sandbox().game().settle(app->connectProxy->socket());
+        }
     }
     if (!Stage::getInstance()->isPaused()) stepFrame();
+    if (onMark) onMark(Mark::FrameStepped);
 }
 
 void Driver::wait(float seconds) {
@@ -123,6 +127,7 @@ void Driver::waitUntil(const std::function<bool()>& condition, const std::string
 }
 
 Node* Driver::find(const std::string& caption) const {
+    const HarnessWork harness(*this);
     Node* partly = nullptr;
     const auto nodes = shownNodes();
     for (Node* node : nodes | std::views::reverse) {
@@ -144,6 +149,7 @@ void Driver::expectGone(const std::string& caption) {
 }
 
 std::vector<Node*> Driver::shownNodes() const {
+    const HarnessWork harness(*this);
     std::vector<Node*> found;
     collectShown(*runningScene(), found);
     return found;
@@ -199,6 +205,7 @@ void Driver::back() {
 }
 
 std::string Driver::dump() const {
+    const HarnessWork harness(*this);
     std::string lines;
     for (const Node* node : shownNodes()) {
         if (node->getCaption().empty() || !isInWindow(*node)) continue;
@@ -210,6 +217,7 @@ std::string Driver::dump() const {
 }
 
 std::shared_ptr<engine::Image> Driver::picture() const {
+    const HarnessWork harness(*this);
     return renderToImage(*runningScene(), windowSize());
 }
 

@@ -43,6 +43,12 @@ public:
     void enterEmptyScene();
 
     void step();
+    // Told when the driver's own work begins and ends (serving as the sandbox, waiting for transfers, looking at the
+    // screen) and when a frame has been stepped, so that whoever times the game can leave the driver's work out.
+    enum class Mark { HarnessBegins, HarnessEnds, FrameStepped };
+    std::function<void(Mark)> onMark;
+    // Marks the driver's work while it lives, such as a player's deciding what to tap.
+    class HarnessWork;
     void wait(float seconds);
     // Steps until the condition holds; throws after `timeout` seconds of game time.
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float timeout = 60);
@@ -87,4 +93,24 @@ private:
 
     Options m_options;
     std::unique_ptr<Parts> m_parts;
+    mutable int m_harnessDepth = 0;
+};
+
+class Driver::HarnessWork {
+public:
+    explicit HarnessWork(const Driver& driver) : m_driver(driver) {
+        if (m_driver.m_harnessDepth++ == 0) tell(Mark::HarnessBegins);
+    }
+    ~HarnessWork() {
+        if (--m_driver.m_harnessDepth == 0) tell(Mark::HarnessEnds);
+    }
+    HarnessWork(const HarnessWork&) = delete;
+    HarnessWork& operator=(const HarnessWork&) = delete;
+
+private:
+    void tell(Mark mark) const {
+        if (m_driver.onMark) m_driver.onMark(mark);
+    }
+
+    const Driver& m_driver;
 };

@@ -69,11 +69,17 @@ bool TappingPlayer::answerOffer() {
 }
 
 void TappingPlayer::discard() {
-    const auto decks = m_game.shown<DeckBase>();
-    if (decks.empty() || !decks.front()->getCanPlay()) return;
-    const int unwanted = CSAIUtils::searchBestPlay(model<CSGameModel>().getMyHandTiles());
-    for (const auto* tile : m_game.shown<TouchTile>()) {
-        // The first tap raises the tile and the second, on the next move, plays it.
-        if (tile->getTileId() == unwanted) return m_game.tap(tile);
+    const TouchTile* chosen = nullptr;
+    {
+        const Driver::HarnessWork deciding(m_game);
+        const auto decks = m_game.shown<DeckBase>();
+        if (decks.empty() || !decks.front()->getCanPlay()) return;
+        const int unwanted = CSAIUtils::searchBestPlay(model<CSGameModel>().getMyHandTiles());
+        const auto tiles = m_game.shown<TouchTile>();
+        const auto found = std::ranges::find(tiles, unwanted, &TouchTile::getTileId);
+        if (found == tiles.end()) return;
+        chosen = *found;
     }
+    // The first tap raises the tile and the second, on the next move, plays it.
+    m_game.tap(chosen);
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Engine/Graphics/Canvas.h"
+
+namespace engine {
+
+// A canvas that only notes what it is asked to draw, so that a frame can be compared with the one before and drawn
+// later on another canvas.
+class DrawingList final : public Canvas {
+public:
+    explicit DrawingList(Size pixels);
+
+    void drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) override;
+    void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override;
+    void pushClip(const Rect& pixels) override;
+    void popClip() override;
+    void beginMasked() override;
+    void beginMask() override;
+    void endMasked() override;
+
+    // The same calls, in the same order.
+    void replay(Canvas& canvas) const;
+    // The pixels that may differ between the two pictures; nothing when both draw the same.
+    std::optional<Rect> differenceFrom(const DrawingList& earlier) const;
+
+private:
+    enum class Kind : std::uint8_t { Frame, Polygon, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
+    struct Step {
+        Kind kind;
+        SpriteFrame frame;
+        Rect target;
+        Paint paint;
+        std::size_t firstCorner = 0, corners = 0;
+        // Where the step may change pixels.
+        Rect reach;
+    };
+
+    bool isSame(const Step& step, const DrawingList& other, const Step& theirs) const;
+    void add(Step step);
+
+    Rect m_bounds;
+    std::vector<Rect> m_clips;
+    std::vector<Step> m_steps;
+    std::vector<Vec2> m_corners;
+};
+
+// The picture last shown in a window, drawn again only where it has changed.
+class KeptPicture {
+public:
+    // Lets `draw` draw the next frame and brings the picture up to date. Returns the pixels that changed, or nothing
+    // when the picture is as it was.
+    std::optional<Rect> update(Size pixels, const std::function<void(Canvas&)>& draw);
+    // The next update draws everything, as after the window was covered.
+    void forget() { m_shown.reset(); }
+
+    const Image& image() const { return m_image; }
+
+private:
+    Image m_image{0, 0};
+    std::optional<DrawingList> m_shown;
+};
+
+}  // namespace engine

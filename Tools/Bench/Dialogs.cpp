@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Services/Files.h"
+#include "Tools/Bench/FrameTimer.h"
+#include "Tools/Drive/Gallery.h"
+#include "Tools/Drive/ScratchFolder.h"
+
+namespace {
+
+constexpr int kRuns = 2;
+constexpr float kAfterOpening = 1;
+
+double frameCost(const FrameCost& frame) {
+    return frame.logicAndWalk() + frame.drawn;
+}
+
+// The slowest frame from the moment the page starts opening until a second after, drawn in software. Each page starts
+// in a freshly launched game, so its pictures are read from disk as a player's first opening reads them.
+FrameCost slowestFrameOpening(const GalleryPage& page) {
+    const ScratchFolder data;
+    engine::Files::setDataDir(data.path());
+    engine::Clock::stepFrom(engine::Clock::kSampleWallTime);
+    engine::Random::seed(1);
+    const bool hasServer = page.start != GalleryPage::Start::NoServer;
+    Driver game({.server = hasServer ? Driver::Server::Sandbox : Driver::Server::None});
+    page.start == GalleryPage::Start::Hall ? game.enterHall() : game.enterEmptyScene();
+    FrameTimer timer(game, FrameTimer::Drawing::Software);
+    timer.restart();
+    page.open(game);
+    game.wait(kAfterOpening);
+    auto slowest = costliest(timer.frames(), frameCost);
+    slowest.what = page.name;
+    return slowest;
+}
+
+// Every page of the gallery: the dialogs with their sample data, and the screens. A page counts at its better run.
+void SlowestFrameOpeningADialog(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<FrameCost> pages;
+        for (const auto& page : galleryPages()) {
+            try {
+                FrameCost best = slowestFrameOpening(page);
+                for (int run = 1; run < kRuns; ++run) {
+                    const FrameCost again = slowestFrameOpening(page);
+                    if (frameCost(again) < frameCost(best)) best = again;
+                }
+                pages.push_back(best);
+            } catch (const DriveError& error) {
+                return state.SkipWithError((page.name + ": " + error.what()).c_str());
+            }
+        }
+        std::ranges::sort(pages, std::ranges::greater{}, frameCost);
+        const FrameCost& worst = pages.front();
+        state.SetIterationTime(frameCost(worst) / 1e3);
+        state.SetLabel(worst.what);
+        state.counters["pages"] = static_cast<double>(pages.size());
+        state.counters["logic_ms"] = worst.logic;
+        state.counters["walk_ms"] = worst.walk;
+        state.counters["drawn_ms"] = worst.drawn;
+        for (std::size_t rank = 0; rank < std::min<std::size_t>(pages.size(), 10); ++rank) {
+            std::fprintf(stderr, "%6.2f ms  %s (logic %.2f, walk %.2f, drawn %.2f)\n", frameCost(pages[rank]),
+                         pages[rank].what.c_str(), pages[rank].logic, pages[rank].walk, pages[rank].drawn);
+        }
+    }
+}
+BENCHMARK(SlowestFrameOpeningADialog)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+}  // namespace
