@@ -76,6 +76,19 @@ TEST_F(DealtHands, ARefusedRejoinClosesTheTable) {
     EXPECT_FALSE(model<OnlineModel>().isOnlineGame());
 }
 
+TEST_F(DealtHands, AReadyLostInACutLeavesNothingOverTheClosedTable) {
+    table.playToResult();
+    game.wait(6);
+    // The ready goes out on a line that the server has just cut, and is never answered.
+    const engine::Vec2 again = game.expect("再来一局")->getWorldBox().center();
+    server().cut();
+    game.tap(again);
+    game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
+    EXPECT_FALSE(isWaiting());
+    game.tap("确 定");
+    expectHall();
+}
+
 TEST_F(DealtHands, EveryNewLoginTriesAgainAndTheFourthGivesUp) {
     awaitHand();
     server().ignore(MsgId::REQRejoinGame);
