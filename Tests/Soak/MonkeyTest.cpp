@@ -39,8 +39,8 @@ const std::vector<std::string> kTexts{"123456",
                                       "-1",
                                       "99999999999999999999"};
 
-// The buttons that answer a question of leaving: the table's, the room's and the tip that closes a table.
-const std::vector<std::string> kWaysOut{"确认逃跑", "逃 跑", "确认", "确 定"};
+// The buttons that answer a question of leaving: a table's, a tournament's, and the tips that close a table.
+const std::vector<std::string> kWaysOut{"确认逃跑", "逃 跑", "退 赛", "确认", "确 定"};
 
 // Places to go from the hall, by the links that activities and notices carry.
 const std::vector<QYINNERLINK> kLinks{
@@ -52,6 +52,18 @@ const std::vector<QYINNERLINK> kLinks{
     {InnerLinkType::SevenDays},   {InnerLinkType::Competition},    {InnerLinkType::GetMoney},
     {InnerLinkType::Setting},     {InnerLinkType::UserInfo, 0},    {InnerLinkType::UserInfo, 1},
     {InnerLinkType::DuelMatch},   {InnerLinkType::AccountSafe, 2}, {InnerLinkType::JoinOfflineGame, 0},
+};
+
+// Tables that are further away: a link, then the buttons on the way.
+struct Journey {
+    QYINNERLINK link;
+    std::vector<std::string> taps;
+};
+const std::vector<Journey> kJourneys{
+    {{InnerLinkType::Privy, 0}, {"btn_privy_create", "确认创建", "开始游戏"}},
+    {{InnerLinkType::Competition}, {"新手免费赛", "报 名"}},
+    {{InnerLinkType::JoinOfflineGame, 0}, {"button/btn_offline_classic.png"}},
+    {{InnerLinkType::JoinOfflineGame, 0}, {"changsha/button/btn_offline_changsha.png", "开始游戏"}},
 };
 
 // And by the hall's own buttons.
@@ -189,14 +201,26 @@ private:
         return false;
     }
 
+    void follow(const QYINNERLINK& link) {
+        note(engine::format("follow the link %d/%d", static_cast<int>(link.type), link.fst_level));
+        dispatchEvent(EVT_INNER_LINK, link);
+        m_game.wait(2);
+    }
+
     void visitSomewhere() {
-        if (m_hasServer && between(0, 1) == 0) {
-            const QYINNERLINK& link = anyOf(kLinks);
-            note(engine::format("follow the link %d/%d", static_cast<int>(link.type), link.fst_level));
-            dispatchEvent(EVT_INNER_LINK, link);
-            return m_game.wait(2);
+        const int roll = m_hasServer ? between(0, 2) : 0;
+        if (roll == 1) return follow(anyOf(kLinks));
+        if (roll == 2) {
+            const Journey& journey = anyOf(kJourneys);
+            follow(journey.link);
+            return tapInTurn(journey.taps);
         }
-        for (const std::string& caption : anyOf(kRoutes)) {
+        tapInTurn(anyOf(kRoutes));
+    }
+
+    // As far as the buttons show.
+    void tapInTurn(const std::vector<std::string>& captions) {
+        for (const std::string& caption : captions) {
             for (int second = 0; second < 4 && !m_game.sees(caption); ++second) m_game.wait(1);
             if (!m_game.sees(caption)) return;
             note("tap \"" + caption + "\", on the way somewhere");
