@@ -181,9 +181,12 @@ private:
         return found == nodes.rend() ? nullptr : *found;
     }
 
+    // In the hall, and not on the way out of it: the hall may go on to the room list by itself.
+    static bool isAtRest() { return currentScene() == SCENE::Hall && !isWaiting(); }
+
     // Yes to any question of leaving, or else back, until the hall shows.
     bool goHome() {
-        for (int press = 0; press < kMostBackPresses && currentScene() != SCENE::Hall; ++press) {
+        for (int press = 0; press < kMostBackPresses && !isAtRest(); ++press) {
             const auto way = std::ranges::find_if(kWaysOut, [&](const std::string& way) { return buttonOf(way); });
             if (way == kWaysOut.end()) {
                 note("back, on the way home");
@@ -194,7 +197,7 @@ private:
             }
             m_game.wait(1);
         }
-        if (currentScene() == SCENE::Hall) return true;
+        if (isAtRest()) return true;
         ADD_FAILURE() << "no way back to the hall; waiting " << isWaiting() << "\n"
                       << lastInputs() << "on screen:\n"
                       << m_game.dump();
