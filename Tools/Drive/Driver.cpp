@@ -199,6 +199,10 @@ void Driver::type(const std::string& text) {
     step();
 }
 
+bool Driver::hasKeyboard() const {
+    return input().getFocus() != nullptr;
+}
+
 void Driver::back() {
     input().keyReleased(Key::Back);
     step();

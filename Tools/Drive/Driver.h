@@ -77,6 +77,7 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to);
     // Types into the edit box that has the keyboard; "\n" is the return key and "\b" the backspace.
     void type(const std::string& text);
+    bool hasKeyboard() const;
     void back();
 
     std::string dump() const;

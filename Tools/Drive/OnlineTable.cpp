@@ -83,13 +83,18 @@ DeckBase& OnlineTable::deck() const {
     return *static_cast<CSDeckMediator*>(appView->getMediator(CSDeckMediator::NAME))->getDeck();
 }
 
-void OnlineTable::discard(int tile) const {
+TouchTile* OnlineTable::handTile(int tile) const {
     for (auto* shown : m_game.shown<TouchTile>()) {
-        if (shown->getTileId() != tile) continue;
-        const Vec2 from = shown->getWorldBox().center();
-        return m_game.drag(from, from + Vec2{20, 220});
+        if (shown->getTileId() == tile) return shown;
     }
-    throw DriveError(engine::format("the hand shows no tile %d", tile));
+    return nullptr;
+}
+
+void OnlineTable::discard(int tile) const {
+    const TouchTile* shown = handTile(tile);
+    if (!shown) throw DriveError(engine::format("the hand shows no tile %d", tile));
+    const Vec2 from = shown->getWorldBox().center();
+    m_game.drag(from, from + Vec2{20, 220});
 }
 
 void OnlineTable::move() const {
@@ -100,7 +105,8 @@ void OnlineTable::move() const {
 
     const sandbox::Move move = sandbox::robotMove(offer, table->hand()->tilesOf(kMySeat));
     if (move.kind == Token::Discard) {
-        if (deck().getCanPlay()) discard(move.tile);
+        // On a slow line the drawn tile may still be on its way.
+        if (deck().getCanPlay() && handTile(move.tile)) discard(move.tile);
     } else if (const auto [option, button] = kAnswers.at(move.kind); m_game.sees(button)) {
         dispatchEvent(
             NTF_OPTION,

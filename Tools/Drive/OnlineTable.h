@@ -5,6 +5,7 @@
 #include "Tools/Sandbox/Dealer/Table.h"
 
 class DeckBase;
+class TouchTile;
 
 // The player at a matched Changsha table of the sandbox, on real seat 2, with the first banker to the left.
 class OnlineTable {
@@ -30,6 +31,8 @@ public:
     void deal(const sandbox::Tiles& hand) const;
 
     DeckBase& deck() const;
+    // The tile as the player's hand shows it; null while it does not.
+    TouchTile* handTile(int tile) const;
     void discard(int tile) const;
     // If the dealer is waiting for the player and the screen offers it, does what a robot would.
     void move() const;

@@ -2,42 +2,10 @@
 
 #include "Engine/Core/Random.h"
 #include "Game/Model/TableModel.h"
-#include "Tests/ChangSha/Online/OnlineFixture.h"
+#include "Tests/ChangSha/Online/DealtHands.h"
 #include "Tests/Support/Soak.h"
 
 namespace {
-
-struct DealtHands : OnlineFixture {
-    DealtHands() { table.sitDown(); }
-
-    void expectTheDealersTable() {
-        const sandbox::Hand& hand = *table->hand();
-        EXPECT_EQ(game::sorted(state().getMyHandTiles().tiles), game::sorted(hand.tilesOf(kMe).hand));
-        for (int seat = 0; seat < kMaxSeats; ++seat) {
-            const SeatTiles& tiles = hand.tilesOf(seat);
-            EXPECT_EQ(state().getOutTiles(seat), tiles.outs) << seat;
-            EXPECT_EQ(state().getPongTiles(seat), tiles.pongs) << seat;
-            EXPECT_EQ(state().getPatternKong(seat), tiles.kongs) << seat;
-            EXPECT_EQ(state().getChowTiles(seat).size(), tiles.chows.size()) << seat;
-            EXPECT_EQ(state().getHandTilesNum(seat), std::ssize(tiles.hand)) << seat;
-        }
-        EXPECT_TRUE(table.deck().agreesWithModel());
-    }
-
-    // The dealer stands still while it waits for the player's discard.
-    bool isMyTurn() { return table->isPlaying() && table->hand()->offerTo(kMe).contains(Token::Discard); }
-    bool playToMyTurn(int wallSize) {
-        table.playUntil([&] { return !table->isPlaying() || (isMyTurn() && table->hand()->wallSize() <= wallSize); },
-                        "the player's turn");
-        game.wait(0.5f);
-        return isMyTurn();
-    }
-    void awaitHand() {
-        game.waitUntil([this] { return table->isPlaying(); }, "a hand");
-    }
-
-    OnlineTable table{game};
-};
 
 TEST_F(DealtHands, TwoHandsInARowAndBackToTheHall) {
     for (int hand = 0; hand < 2; ++hand) {
@@ -106,6 +74,19 @@ TEST_F(DealtHands, ARefusedRejoinClosesTheTable) {
     server().cut();
     game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
     EXPECT_FALSE(model<OnlineModel>().isOnlineGame());
+}
+
+TEST_F(DealtHands, AReadyLostInACutLeavesNothingOverTheClosedTable) {
+    table.playToResult();
+    game.wait(6);
+    // The ready goes out on a line that the server has just cut, and is never answered.
+    const engine::Vec2 again = game.expect("再来一局")->getWorldBox().center();
+    server().cut();
+    game.tap(again);
+    game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
+    EXPECT_FALSE(isWaiting());
+    game.tap("确 定");
+    expectHall();
 }
 
 TEST_F(DealtHands, EveryNewLoginTriesAgainAndTheFourthGivesUp) {

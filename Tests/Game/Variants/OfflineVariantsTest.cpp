@@ -53,13 +53,23 @@ protected:
         dispatchEvent(EVT_TILE_PLAY, {SEAT::Self, tile});
     }
 
+    template <class List>
+    static auto anyOf(const List& list) {
+        return list.at(Random::between(0, static_cast<int>(list.size()) - 1));
+    }
+
+    // Any offered answer with any of its tiles, and a discard that is the robot's choice or any tile of the hand.
     void move() {
         if (offer) {
             const int pick = Random::between(0, static_cast<int>(offer->options.size()));
             if (pick == 0) return choose(OPT_TYPE::Pass);
-            return choose(offer->options[pick - 1], offer->option_tiles.at(offer->options[pick - 1]).front());
+            const OPT_TYPE option = offer->options[pick - 1];
+            return choose(option, anyOf(offer->option_tiles.at(option)));
         }
-        if (mustDiscard) discard(robot::searchBestPlay(table().getMyHandTiles(), {}).tile);
+        if (!mustDiscard) return;
+        const Tiles hand = table().getMyHandTiles().tiles;
+        discard(Random::between(0, 1) == 0 || hand.empty() ? robot::searchBestPlay(table().getMyHandTiles(), {}).tile
+                                                           : anyOf(hand));
     }
 
     int tilesAccountedFor() {
@@ -74,13 +84,15 @@ protected:
     // The shuffle follows the stepped clock, so every hand has its own wall.
     void playHands(int dealtWall) {
         std::set<WIN_TYPE> ways;
-        for (int hand = 1; hand <= rounds(100, 2000); ++hand) {
+        for (int hand = 1; hand <= rounds(100, 10'000); ++hand) {
             offer.reset();
             mustDiscard = hasResult = false;
             game->start();
             ASSERT_EQ(table().getRemainTiles(), dealtWall);
             dispatchEvent(NTF_UPDATE_DECK);
-            dispatchEvent(EVT_OPTION, {{table().getInviteMissingSuit()}, OPT_TYPE::SelectMissing});
+            const int suit =
+                Random::between(0, 3) == 0 ? Random::between(0, game::kSuits - 1) : table().getInviteMissingSuit();
+            dispatchEvent(EVT_OPTION, {{suit}, OPT_TYPE::SelectMissing});
             for (int step = 0; step < 1000 && !hasResult; ++step) {
                 engine::stepFrame(2);
                 if (Random::between(0, 9) == 0) dispatchEvent(EVT_OPTION_AUTO, Random::between(0, 2) == 0);

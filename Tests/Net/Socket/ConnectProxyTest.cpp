@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
+#include <numeric>
 
 #include "Account/Model/RemoteModel.h"
 #include "App/Model/UserModel.h"
@@ -96,6 +97,29 @@ TEST_F(Link, SplitGluedEmptyUnknownAndOverLongFramesNeverStallIt) {
     server.sendBytes(count(3));
     wait(0.2f);
     EXPECT_THAT(counts, ElementsAre(3));
+}
+
+TEST_F(Link, FramesInDelayedPiecesArriveWholeAndInOrderAndAHalfFrameDiesWithItsLine) {
+    logIn();
+    const auto sendCount = [&](int count) {
+        NTFRemainCount notice;
+        notice.set_count(count);
+        server.send(me, MsgId::NTFRemainCount, notice);
+    };
+    server.setLineFaults({.seed = 3, .mostDelay = 0.5, .mostPieceSize = 5});
+    for (int count = 1; count <= 30; ++count) sendCount(count);
+    wait(1.5f);
+    std::vector<int> all(30);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(std::exchange(counts, {}), all);
+
+    server.setLineFaults({.seed = 3, .mostPieceSize = 4, .cutChance = 1, .calmAfterCut = 100});
+    sendCount(7);
+    wait(1);
+    EXPECT_EQ(server.connectionsAccepted(), 2);
+    sendCount(8);
+    wait(0.1f);
+    EXPECT_THAT(counts, ElementsAre(8));
 }
 
 TEST_F(Link, ACutLogsInAgainQuietlyAndRejoinsAtTheLastSequenceNumber) {

@@ -138,7 +138,12 @@ void GameServer::sendBytes(const std::string& bytes) {
 
 void GameServer::setLineQuality(LineQuality line) {
     const std::lock_guard lock(m_mutex);
-    m_line = line;
+    m_line.quality = line;
+}
+
+void GameServer::setLineFaults(const LineFaults& faults) {
+    const std::lock_guard lock(m_mutex);
+    m_line.setFaults(faults);
 }
 
 void GameServer::cut() {

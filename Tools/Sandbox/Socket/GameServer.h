@@ -73,6 +73,7 @@ public:
     // To every open connection, whatever the bytes are.
     void sendBytes(const std::string& bytes);
     void setLineQuality(LineQuality line);
+    void setLineFaults(const LineFaults& faults);
     // Hangs up on every client.
     void cut();
     // While it is not reachable, the server refuses new connections; those that are open stay.
@@ -114,7 +115,7 @@ private:
     const Authenticator m_authenticate;
     Listener m_listener;
     Timers m_timers;
-    LineQuality m_line;
+    Line m_line;
     std::list<Session> m_sessions;
 
     std::map<MsgId, FrameHandler> m_handlers;

@@ -8,7 +8,36 @@
 
 namespace sandbox {
 
-Session::Session(Listener::Arrival arrival, const Timers& timers, const LineQuality& line)
+void Line::setFaults(const LineFaults& faults) {
+    m_faults = faults;
+    m_random.seed(faults.seed);
+    m_lastCut = -1e9;
+}
+
+std::vector<std::string> Line::pieces(std::string bytes) {
+    if (!splits()) return {std::move(bytes)};
+    std::vector<std::string> pieces;
+    std::uniform_int_distribution<std::size_t> size(1, m_faults.mostPieceSize);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = std::min(size(m_random), bytes.size() - at);
+        pieces.push_back(bytes.substr(at, length));
+        at += length;
+    }
+    return pieces;
+}
+
+double Line::extraDelay() {
+    return m_faults.mostDelay > 0 ? std::uniform_real_distribution<double>(0, m_faults.mostDelay)(m_random) : 0;
+}
+
+bool Line::cutsAt(double now) {
+    if (m_faults.cutChance <= 0 || now - m_lastCut < m_faults.calmAfterCut) return false;
+    if (std::uniform_real_distribution<double>(0, 1)(m_random) >= m_faults.cutChance) return false;
+    m_lastCut = now;
+    return true;
+}
+
+Session::Session(Listener::Arrival arrival, const Timers& timers, Line& line)
     : m_socket(std::move(arrival.socket)), m_clientPort(arrival.clientPort), m_timers(timers), m_line(line) {}
 
 void Session::send(MsgId id, const google::protobuf::Message& message, std::uint32_t seq) {
@@ -16,7 +45,16 @@ void Session::send(MsgId id, const google::protobuf::Message& message, std::uint
 }
 
 void Session::sendBytes(std::string bytes) {
-    if (isOpen()) m_delayed.push_back({m_timers.now() + m_line.delay, std::move(bytes)});
+    if (!isOpen()) return;
+    // The pieces spread over the frame's extra delay. Nothing overtakes what was sent before it.
+    const double sent = m_timers.now() + m_line.quality.delay;
+    const double extra = m_line.extraDelay();
+    std::vector<std::string> pieces = m_line.pieces(std::move(bytes));
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        double due = sent + extra * static_cast<double>(index + 1) / static_cast<double>(pieces.size());
+        if (!m_delayed.empty()) due = std::max(due, m_delayed.back().due);
+        m_delayed.push_back({due, std::move(pieces[index])});
+    }
 }
 
 std::vector<Frame> Session::read() {
@@ -34,20 +72,32 @@ std::vector<Frame> Session::read() {
 }
 
 void Session::writePiece() {
-    for (; !m_delayed.empty() && m_delayed.front().due <= m_timers.now(); m_delayed.pop_front()) {
+    if (m_phase == Phase::HungUp) return;
+    // A split line sends each of its pieces by itself.
+    while (!m_delayed.empty() && m_delayed.front().due <= m_timers.now() && (m_outbox.empty() || !m_line.splits())) {
         m_outbox += m_delayed.front().bytes;
+        m_delayed.pop_front();
     }
     if (!m_outbox.empty()) {
-        const std::size_t size = m_line.pieceSize ? std::min(m_line.pieceSize, m_outbox.size()) : m_outbox.size();
+        const std::size_t limit = m_line.quality.pieceSize;
+        const std::size_t size = limit ? std::min(limit, m_outbox.size()) : m_outbox.size();
         const ssize_t written = ::send(m_socket.GetHandle(), m_outbox.data(), size, MSG_NOSIGNAL);
         if (written <= 0) return;
         m_outbox.erase(0, static_cast<std::size_t>(written));
         m_bytesWritten += static_cast<std::size_t>(written);
+        if (m_line.cutsAt(m_timers.now())) hangUp();
     } else if (m_phase == Phase::Closing && m_delayed.empty()) {
         // Only our half is shut: closing with bytes unread would reset the line and could lose the last notice.
-        shutdown(m_socket.GetHandle(), SHUT_WR);
-        m_phase = Phase::HungUp;
+        hangUp();
     }
+}
+
+// What has not left yet is lost.
+void Session::hangUp() {
+    m_delayed.clear();
+    m_outbox.clear();
+    shutdown(m_socket.GetHandle(), SHUT_WR);
+    m_phase = Phase::HungUp;
 }
 
 bool Session::hasWorkDue() const {

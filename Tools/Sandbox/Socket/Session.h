@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,43 @@ struct LineQuality {
     std::size_t pieceSize = 0;
 };
 
+// Faults drawn at random from a seed of their own, each within its bound. All zero makes a sound line.
+struct LineFaults {
+    std::uint64_t seed = 1;
+    // Every frame waits up to this many seconds more, its pieces one after the other. The order is kept.
+    double mostDelay = 0;
+    // Frames leave in pieces of 1 to this many bytes, each by itself; 0 keeps them whole.
+    std::size_t mostPieceSize = 0;
+    // The chance, each time a piece has left, that the line is cut at once, in the middle of a frame perhaps.
+    double cutChance = 0;
+    // After a cut, the line holds for this many seconds, so that a rejoin can finish.
+    double calmAfterCut = 0;
+};
+
+// The line's setting and its faults' dice, which every session of the server shares.
+class Line {
+public:
+    LineQuality quality;
+
+    void setFaults(const LineFaults& faults);
+    bool splits() const { return m_faults.mostPieceSize > 0; }
+    // How the bytes of one frame are cut into pieces.
+    std::vector<std::string> pieces(std::string bytes);
+    double extraDelay();
+    // Whether to cut the line now, at this time.
+    bool cutsAt(double now);
+
+private:
+    LineFaults m_faults;
+    std::mt19937_64 m_random;
+    double m_lastCut = -1e9;
+};
+
 // One client's connection to the game server. A handler may use it for the length of its call; what has to find the
 // player again later keeps the user id, since a reconnect makes a new session.
 class Session {
 public:
-    Session(Listener::Arrival arrival, const Timers& timers, const LineQuality& line);
+    Session(Listener::Arrival arrival, const Timers& timers, Line& line);
 
     // 0 until the client has logged in.
     UserId userId() const { return m_userId; }
@@ -56,12 +89,13 @@ private:
     // The whole frames that have arrived; also notices that the client has gone.
     std::vector<Frame> read();
     void writePiece();
+    void hangUp();
     bool hasWorkDue() const;
 
     CCSocketX m_socket;
     const std::uint16_t m_clientPort;
     const Timers& m_timers;
-    const LineQuality& m_line;
+    Line& m_line;
 
     Phase m_phase = Phase::Open;
     bool m_clientGone = false;

@@ -157,6 +157,8 @@ void OnlineGameController::resetData() {
 }
 
 void OnlineGameController::onError(const std::string& reason) {
+    // A request that waited on this table has lost its answer, and the waiting would keep the player from the dialog.
+    hideWaiting();
     destroyGame();
     dispatchEvent(NTF_GAME_CLOSE, reason);
 }

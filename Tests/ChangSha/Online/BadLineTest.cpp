@@ -1,0 +1,104 @@
+// Whole hands through the table's views while the line delays, splits and cuts what the server sends.
+
+#include <cstdio>
+
+#include "Result/ChangSha/CSResultLayer.h"
+#include "Tests/ChangSha/Online/DealtHands.h"
+#include "Tests/Support/Soak.h"
+
+namespace {
+
+constexpr double kMostDelay = 1;
+// The dealer deals this long after the last ready.
+constexpr float kTimeToDeal = 3;
+
+struct OnABadLine : DealtHands {
+    // A new seed for every round, since the player comes back on a sound line after his table was closed.
+    static sandbox::LineFaults faults(int round) {
+        return {.seed = 17u + static_cast<unsigned>(round),
+                .mostDelay = kMostDelay,
+                .mostPieceSize = 16,
+                .cutChance = 0.01,
+                .calmAfterCut = 3};
+    }
+
+    std::size_t rejoins() { return server().received<REQRejoinGame>(MsgId::REQRejoinGame).size(); }
+
+    // Once the player's turn has come after a rejoin, the client has had the time to catch up with the dealer.
+    void compareAfterRejoins() {
+        if (rejoins() == m_compared || !isMyTurn() || !model<RemoteModel>().getIsOnline()) return;
+        const auto lineBefore = line();
+        game.wait(kMostDelay + 0.5f);
+        if (line() != lineBefore || !isMyTurn()) return;
+        SCOPED_TRACE(engine::format("after rejoin %zu", m_rejoinsBefore + rejoins()));
+        expectTheDealersTable();
+        m_compared = rejoins();
+        ++m_comparisons;
+    }
+
+    // Changes with every new connection and every rejoin.
+    std::pair<int, std::size_t> line() { return {server().connectionsAccepted(), rejoins()}; }
+
+    // Forgets what the server has heard, which would grow hand by hand.
+    void nextHand() {
+        m_rejoinsBefore += rejoins();
+        m_compared = 0;
+        server().clearReceived();
+    }
+
+    bool isClosed() { return game.sees(kClosed); }
+
+    // The table is closed when the line is cut where no rejoin can follow: between hands, or before the answer to the
+    // ready came. The player enters the room again, once the hand that he may have left has ended.
+    void comeBackIfClosed() {
+        if (!isClosed()) return;
+        ++m_closedTables;
+        server().setLineFaults({});
+        game.tap("确 定");
+        game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+        game.wait(kTimeToDeal);
+        game.waitUntil([&] { return !game.sandbox().world()->me().playing; }, "the end of the hand left", 1200);
+        OnlineTable(game).sitDown();
+        server().setLineFaults(faults(m_closedTables));
+    }
+
+    void startHand() {
+        if (!isClosed()) game.tap("再来一局");
+        game.waitUntil([&] { return isClosed() || (table.operator->() && table->isPlaying()); }, "a hand");
+    }
+
+    void playToResult() {
+        table.playUntil(
+            [&] {
+                comeBackIfClosed();
+                compareAfterRejoins();
+                return !game.shown<CSResultLayer>().empty();
+            },
+            "the result");
+    }
+
+    static constexpr auto kClosed = "哎呀，掉线啦，赶紧重进游戏吧！";
+    int m_closedTables = 0;
+    std::size_t m_compared = 0;
+    std::size_t m_rejoinsBefore = 0;
+    int m_comparisons = 0;
+};
+
+TEST_F(OnABadLine, EveryHandReachesItsResultAndEveryRejoinFindsTheDealersTable) {
+    server().setLineFaults(faults(0));
+    const int hands = rounds(3, 1000);
+    for (int hand = 0; hand < hands; ++hand) {
+        SCOPED_TRACE(engine::format("hand %d", hand));
+        game.sandbox().world()->me().money = 100'000;
+        if (hand > 0) startHand();
+        playToResult();
+        game.wait(6);
+        if (HasFailure()) break;
+        nextHand();
+    }
+    std::printf("%d hands, %zu rejoins, %d tables compared, %d tables closed\n", hands, m_rejoinsBefore, m_comparisons,
+                m_closedTables);
+    EXPECT_GT(m_comparisons, 0) << "no rejoin came before the player's turn";
+}
+
+}  // namespace
