@@ -3,6 +3,7 @@
 #include <array>
 #include <tuple>
 
+#include "Engine/Core/Log.h"
 #include "Game/Variants/Rules/RobotNeeds.h"
 #include "Game/Variants/Rules/RobotTing.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kWallSize = 108;
 constexpr int kDealtTiles = 13;
-constexpr int kLateWall = 34;
 
 namespace Risk {
 constexpr int Safe = 0;
@@ -146,7 +146,9 @@ Play searchBestPlay(const QYHANDTILES& hand, const OpenTiles& table) {
     for (const TILE_TYPE target : minTingNum(hand.tiles, table.meldsOf(hand.seat)).targets) {
         if (const Play play = getBestPlayProb(target, hand, table); play.chance > best.chance) best = play;
     }
+    if (hand.tiles.empty()) engine::log("AIUtils::searchBestPlay >>> 崩");
     if (best.tile == kNoTile && !hand.tiles.empty()) best.tile = hand.tiles.front();
+    engine::log("AIUtils::searchBestPlay >>> 出牌牌型按照%d", static_cast<int>(best.target));
     return best;
 }
 
