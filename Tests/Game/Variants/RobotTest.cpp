@@ -237,6 +237,10 @@ TEST(RoreDiRobot, DecidesAsTheHandAllows) {
     const auto onDiscard = [&](const Tiles& hand, AIUtils::Offer offer, const OpenTiles& open = table()) {
         return robots.searchBestResponse({kSelf, hand}, open, offer, kNoSuit);
     };
+    const Tiles holdsBamboos{0, 0, 1, 2, 3, 4, 5, 6, 32, 33, 34, 20, 20};
+    const auto missingBamboo = [&](int tile) {
+        return robots.searchBestResponse({kSelf, holdsBamboos}, table(), {tile, 1}, 1);
+    };
     const struct {
         const char* name;
         QYOPTDATA choice;
@@ -256,6 +260,8 @@ TEST(RoreDiRobot, DecidesAsTheHandAllows) {
         {"seven pairs win on any discard", onDiscard(sixPairs, {36, 1}), Hu, kNoTile},
         {"a kong being added can be robbed", onDiscard(plainWait, {35, 1, false, KONG_STATE::Robbable}), Hu, kNoTile},
         {"but not ponged", onDiscard(plainWait, {40, 1, false, KONG_STATE::Robbable}), Pass, kNoTile},
+        {"a pong that throws the missing suit", missingBamboo(0), Pong, 20},
+        {"the missing suit is let go", missingBamboo(20), Pass, kNoTile},
         {"a pong that brings the hand nearer", onDiscard({0, 0, 1, 2, 3, 16, 17, 18, 32, 33, 34, 40, 40}, {0, 1}), Pong,
          32},
     };
