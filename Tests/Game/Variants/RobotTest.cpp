@@ -18,7 +18,17 @@ OpenTiles table() {
     return OpenTiles::untouched(kMaxSeats);
 }
 
+// The table with one seat's list set.
+OpenTiles with(OpenTiles::BySeat OpenTiles::*list, int seat, const Tiles& tiles, OpenTiles open = table()) {
+    (open.*list)[seat] = tiles;
+    return open;
+}
+
 TEST(RoreDiRobot, RatesTheDangerOfADiscard) {
+    constexpr auto kOut = &OpenTiles::allOutTiles;
+    constexpr auto kPongs = &OpenTiles::allPongs;
+    constexpr auto kFirstFive = &OpenTiles::firstFiveDiscards;
+    constexpr auto kFirstOfSuit = &OpenTiles::firstOfSuit;
     const Tiles noCharacters{16, 17, 18, 32, 33};
     const Tiles manyDots(21, 33);
     const struct {
@@ -28,128 +38,23 @@ TEST(RoreDiRobot, RatesTheDangerOfADiscard) {
         int risk;
     } cases[] = {
         {"nothing known", table(), 4, 10},
-        {"a recent discard",
-         [] {
-             auto t = table();
-             t.allOutTiles[2] = {33, 4, 20};
-             t.firstFiveDiscards[1] = {16, 17, 18, 32, 33};
-             return t;
-         }(),
-         4, 0},
-        {"an older discard",
-         [] {
-             auto t = table();
-             t.allOutTiles[2] = {4, 16, 17, 18};
-             return t;
-         }(),
-         4, 10},
-        {"a ponged tile",
-         [] {
-             auto t = table();
-             t.allPongs[kSelf] = {4};
-             return t;
-         }(),
-         4, 0},
-        {"a suit kept early",
-         [&] {
-             auto t = table();
-             t.firstFiveDiscards[1] = noCharacters;
-             return t;
-         }(),
-         4, 7},
-        {"the own early discards",
-         [&] {
-             auto t = table();
-             t.firstFiveDiscards[kSelf] = noCharacters;
-             return t;
-         }(),
-         4, 10},
-        {"four early discards",
-         [] {
-             auto t = table();
-             t.firstFiveDiscards[1] = {16, 17, 18, 32};
-             return t;
-         }(),
-         4, 10},
-        {"below a low pong",
-         [] {
-             auto t = table();
-             t.allPongs[1] = {2};
-             return t;
-         }(),
-         1, 4},
-        {"above a low pong",
-         [] {
-             auto t = table();
-             t.allPongs[1] = {2};
-             return t;
-         }(),
-         4, 10},
-        {"above a high kong",
-         [] {
-             auto t = table();
-             t.allKongs[3] = {22};
-             return t;
-         }(),
-         23, 4},
-        {"below a first discard",
-         [] {
-             auto t = table();
-             t.firstOfSuit[1] = {3};
-             return t;
-         }(),
-         1, 2},
-        {"above a first discard",
-         [] {
-             auto t = table();
-             t.firstOfSuit[1] = {37};
-             return t;
-         }(),
-         39, 2},
-        {"a first discard in the middle",
-         [] {
-             auto t = table();
-             t.firstOfSuit[1] = {4};
-             return t;
-         }(),
-         0, 10},
-        {"kept early and below a first discard",
-         [&] {
-             auto t = table();
-             t.firstFiveDiscards[1] = noCharacters;
-             t.firstOfSuit[2] = {3};
-             return t;
-         }(),
-         1, 1},
-        {"the suit thrown most, early",
-         [&] {
-             auto t = table();
-             t.allOutTiles[1] = Tiles(20, 33);
-             return t;
-         }(),
-         36, 10},
-        {"the suit thrown most, late",
-         [&] {
-             auto t = table();
-             t.allOutTiles[1] = manyDots;
-             return t;
-         }(),
-         36, 6},
-        {"the own discards, late",
-         [&] {
-             auto t = table();
-             t.allOutTiles[kSelf] = manyDots;
-             return t;
-         }(),
-         36, 10},
-        {"kept early and thrown most, late",
-         [&] {
-             auto t = table();
-             t.allOutTiles[1] = manyDots;
-             t.firstFiveDiscards[2] = {0, 1, 2, 16, 17};
-             return t;
-         }(),
-         36, 3},
+        {"a recent discard", with(kOut, 2, {33, 4, 20}, with(kFirstFive, 1, noCharacters)), 4, 0},
+        {"an older discard", with(kOut, 2, {4, 16, 17, 18}), 4, 10},
+        {"a ponged tile", with(kPongs, kSelf, {4}), 4, 0},
+        {"a suit kept early", with(kFirstFive, 1, noCharacters), 4, 7},
+        {"the own early discards", with(kFirstFive, kSelf, noCharacters), 4, 10},
+        {"four early discards", with(kFirstFive, 1, {16, 17, 18, 32}), 4, 10},
+        {"below a low pong", with(kPongs, 1, {2}), 1, 4},
+        {"above a low pong", with(kPongs, 1, {2}), 4, 10},
+        {"above a high kong", with(&OpenTiles::allKongs, 3, {22}), 23, 4},
+        {"below a first discard", with(kFirstOfSuit, 1, {3}), 1, 2},
+        {"above a first discard", with(kFirstOfSuit, 1, {37}), 39, 2},
+        {"a first discard in the middle", with(kFirstOfSuit, 1, {4}), 0, 10},
+        {"kept early and below a first discard", with(kFirstFive, 1, noCharacters, with(kFirstOfSuit, 2, {3})), 1, 1},
+        {"the suit thrown most, early", with(kOut, 1, Tiles(20, 33)), 36, 10},
+        {"the suit thrown most, late", with(kOut, 1, manyDots), 36, 6},
+        {"the own discards, late", with(kOut, kSelf, manyDots), 36, 10},
+        {"kept early and thrown most, late", with(kOut, 1, manyDots, with(kFirstFive, 2, {0, 1, 2, 16, 17})), 36, 3},
     };
     for (const auto& each : cases) EXPECT_EQ(robot::countRisk(each.tile, kSelf, each.table), each.risk) << each.name;
 }
@@ -219,16 +124,8 @@ TEST(RoreDiRobot, DecidesAsTheHandAllows) {
     const Tiles waitsForNineDots{0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 17, 18, 40};
     const Tiles sixPairs{0, 0, 2, 2, 4, 4, 17, 17, 19, 19, 33, 33, 36};
     const Tiles plainWait{0, 1, 2, 3, 4, 5, 16, 17, 18, 33, 34, 40, 40};
-    const auto withKong = [] {
-        auto t = table();
-        t.allKongs[kSelf] = {6};
-        return t;
-    }();
-    const auto withPong = [] {
-        auto t = table();
-        t.allPongs[kSelf] = {8};
-        return t;
-    }();
+    const OpenTiles withKong = with(&OpenTiles::allKongs, kSelf, {6});
+    const OpenTiles withPong = with(&OpenTiles::allPongs, kSelf, {8});
     AIUtils robots;
     robots.initAI(kMaxSeats);
     const auto onDraw = [&](const Tiles& hand, int drawn, const OpenTiles& open = table(), bool first = false) {
