@@ -29,6 +29,9 @@ TEST(RoreDiSettlement, PaysForWinsKongsAndChicks) {
         {"self-drawn", {.winType = SelfDrawn}, {6, -2, -2, -2}},
         {"declared ready", {.winType = SelfDrawn, .declaredReady = {{0, true}, {1, true}}}, {43, -21, -11, -11}},
         {"earthly draw", {.winType = Earthly}, {63, -21, -21, -21}},
+        {"after a kong, drawn", {.winType = AfterKong}, {15, -5, -5, -5}},
+        {"the kong bonus needs a drawn tile", {.firer = 1, .winType = AfterKong}, {1, -1, 0, 0}},
+        {"the hot-shot bonus needs a discard", {.winType = HotShot}, {6, -2, -2, -2}},
         {"a hot shot loses its kong",
          {.firer = 1, .winType = HotShot, .kongDatas = {{1, {{KONG_TYPE::Added, 1, 1}}}}},
          {2, -2, 0, 0}},
@@ -50,6 +53,25 @@ TEST(RoreDiSettlement, PaysForWinsKongsAndChicks) {
         {"the wall ran out", {}, {2, 10, -6, -6}},
     };
     for (const auto& each : cases) EXPECT_EQ(scoresOf(each.facts), each.scores) << each.name;
+}
+
+TEST(RoreDiSettlement, HandsTheBankOnToTheFirstWinnerAfterTheBanker) {
+    const struct {
+        std::vector<int> winners;
+        RESULT_TYPE resultType;
+        int nextBanker;
+    } cases[] = {
+        {{1}, RESULT_TYPE::Win, 1},       {{1, 3}, RESULT_TYPE::Win, 3},  {{0, 1}, RESULT_TYPE::Win, 0},
+        {{0, 1, 3}, RESULT_TYPE::Win, 2}, {{}, RESULT_TYPE::NoWinner, 2},
+    };
+    for (const auto& each : cases) {
+        HandFacts facts{.bankerSeat = 2, .firer = 2, .winType = WIN_TYPE::Discard, .resultType = each.resultType};
+        for (int seat = 0; seat < 4; ++seat) facts.huDatas.push_back({.hu_seat = seat});
+        for (const int seat : each.winners) facts.huDatas[seat].hu_pattern = kPlain;
+        const QYRESULTDATA result = RuleResult(facts, 4).getResult();
+        EXPECT_EQ(result.nextBanker, each.nextBanker) << testing::PrintToString(each.winners);
+        EXPECT_EQ(result.chick_ids, std::vector{kNoTile});
+    }
 }
 
 }  // namespace

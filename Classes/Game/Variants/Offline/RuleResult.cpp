@@ -23,12 +23,14 @@ int score(int pattern) {
 
 // Missing-suit payments are listed but not summed.
 void addUp(QYRESULTDATA& result) {
-    const auto add = [&](const std::vector<QYSCORECHG>& lines) {
-        for (const QYSCORECHG& line : lines) result.items.at(line.seat).total_score += line.value;
-    };
-    for (const QYRESULTITEM& item : result.items) add(item.hu_data.hu_changes);
-    for (const QYCHICKDATA& chick : result.chicks) add(chick.changes);
-    for (const QYKONGDATA& kong : result.kongs) add(kong.changes);
+    for (QYRESULTITEM& item : result.items) {
+        const auto add = [&](const std::vector<QYSCORECHG>& lines) {
+            item.total_score += RuleResult::getScoreChgs(item.seat, lines);
+        };
+        for (const QYRESULTITEM& each : result.items) add(each.hu_data.hu_changes);
+        for (const QYCHICKDATA& chick : result.chicks) add(chick.changes);
+        for (const QYKONGDATA& kong : result.kongs) add(kong.changes);
+    }
 }
 
 }  // namespace
@@ -46,6 +48,27 @@ QYRESULTDATA RuleResult::getResult() const {
     m_facts.resultType == RESULT_TYPE::NoWinner ? settleDrawnGame(result) : settleWin(result);
     addUp(result);
     return result;
+}
+
+QYHUDATA RuleResult::getHuData(int seat) const {
+    const auto& datas = m_facts.huDatas;
+    return seat >= 0 && seat < std::ssize(datas) ? datas[seat] : QYHUDATA{.hu_seat = seat};
+}
+
+bool RuleResult::isAllReady() const {
+    return std::ranges::all_of(m_facts.huDatas,
+                               [](const QYHUDATA& data) { return data.ready_pattern != QYHUDATA::kNoPattern; });
+}
+
+bool RuleResult::isAllNotReady() const {
+    return std::ranges::none_of(m_facts.huDatas,
+                                [](const QYHUDATA& data) { return data.ready_pattern != QYHUDATA::kNoPattern; });
+}
+
+int RuleResult::getScoreChgs(int seat, const std::vector<QYSCORECHG>& lines) {
+    int sum = 0;
+    for (const QYSCORECHG& line : lines) sum += line.seat == seat ? line.value : 0;
+    return sum;
 }
 
 bool RuleResult::isAllFire(int seat) const {
@@ -71,7 +94,7 @@ RuleResult::Lines RuleResult::collect(int seat, int amount) const {
 void RuleResult::settleWin(QYRESULTDATA& result) const {
     for (QYRESULTITEM& item : result.items) {
         item.hand_ready = isHandReady(item.seat);
-        item.hu_data = m_facts.huDatas[item.seat];
+        item.hu_data = getHuData(item.seat);
         if (hasWon(item.seat)) item.hu_data.hu_changes = winLines(item.seat);
     }
     for (const auto& [seat, kongs] : m_facts.kongDatas) {
@@ -85,14 +108,12 @@ void RuleResult::settleWin(QYRESULTDATA& result) const {
 
 void RuleResult::settleDrawnGame(QYRESULTDATA& result) const {
     result.nextBanker = m_facts.bankerSeat;
-    int readySeats = 0;
-    for (int seat = 0; seat < m_seatTotal; ++seat) readySeats += isReady(seat);
-    if (readySeats == 0 || readySeats == m_seatTotal) {
+    if (isAllReady() || isAllNotReady()) {
         result.result_type = RESULT_TYPE::Draw;
         return;
     }
     for (QYRESULTITEM& item : result.items) {
-        item.hu_data = m_facts.huDatas[item.seat];
+        item.hu_data = getHuData(item.seat);
         if (!isReady(item.seat)) continue;
         item.hu_data.hu_changes =
             settle(item.seat, [&](int other) { return isReady(other) ? 0 : score(item.hu_data.ready_pattern); });
@@ -100,11 +121,12 @@ void RuleResult::settleDrawnGame(QYRESULTDATA& result) const {
 }
 
 RuleResult::Lines RuleResult::winLines(int seat) const {
-    const int pattern = m_facts.huDatas[seat].hu_pattern;
+    const int pattern = getHuData(seat).hu_pattern;
     int amount = score(pattern);
     if (isHandReady(seat)) amount = kDeclaredBonus + (static_cast<HU_TYPE>(pattern) == HU_TYPE::Plain ? 0 : amount);
-    if (m_facts.winType == WIN_TYPE::AfterKong) amount += kAfterKongBonus;
-    if (m_facts.winType == WIN_TYPE::HotShot) amount += kHotShotBonus;
+    // The replacement tile of a kong counts only when drawn, the discard after a kong only when discarded.
+    const WIN_TYPE bonusType = m_facts.selfDrawn ? WIN_TYPE::AfterKong : WIN_TYPE::HotShot;
+    if (m_facts.winType == bonusType) amount += m_facts.selfDrawn ? kAfterKongBonus : kHotShotBonus;
     if (m_facts.winType == WIN_TYPE::Earthly) amount = kEarthlyScore;
     if (m_facts.selfDrawn) amount = m_facts.winType == WIN_TYPE::Heavenly ? kHeavenlyScore : amount + kSelfDrawnBonus;
 

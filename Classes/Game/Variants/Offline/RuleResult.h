@@ -35,11 +35,19 @@ public:
 
     QYRESULTDATA getResult() const;
 
+    // The seat's win data, or an empty one.
+    QYHUDATA getHuData(int seat) const;
+    // Whether the hand went to a discard after a kong, or to a robbed kong.
+    bool isAllFireStatus() const { return static_cast<int>(m_facts.winType) < static_cast<int>(WIN_TYPE::AfterKong); }
+    bool isAllReady() const;
+    bool isAllNotReady() const;
+    static int getScoreChgs(int seat, const std::vector<QYSCORECHG>& lines);
+
 private:
     using Lines = std::vector<QYSCORECHG>;
 
-    bool hasWon(int seat) const { return m_facts.huDatas[seat].hasWon(); }
-    bool isReady(int seat) const { return hasWon(seat) || m_facts.huDatas[seat].ready_pattern != QYHUDATA::kNoPattern; }
+    bool hasWon(int seat) const { return getHuData(seat).hasWon(); }
+    bool isReady(int seat) const { return hasWon(seat) || getHuData(seat).ready_pattern != QYHUDATA::kNoPattern; }
     bool isHandReady(int seat) const { return m_facts.declaredReady.contains(seat) && m_facts.declaredReady.at(seat); }
     // Who feeds a win with a kong collects nothing for kongs and chicks.
     bool isAllFire(int seat) const;

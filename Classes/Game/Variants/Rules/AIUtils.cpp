@@ -66,7 +66,8 @@ KONG_TYPE kongOfDraw(const Tiles& hand, const Melds& melds, int tile) {
 Play playAfterPong(const QYHANDTILES& hand, OpenTiles table, const AIUtils::Offer& offer) {
     table.allPongs[hand.seat].push_back(offer.tile);
     Tiles& discards = table.allOutTiles[offer.fromSeat];
-    if (!discards.empty() && discards.back() == offer.tile) discards.pop_back();
+    if (const auto last = std::ranges::find(discards.rbegin(), discards.rend(), offer.tile); last != discards.rend())
+        discards.erase(std::next(last).base());
     return searchBestPlay({hand.seat, getSubVector(hand.tiles, {offer.tile, offer.tile})}, table);
 }
 
@@ -75,6 +76,14 @@ Play playAfterPong(const QYHANDTILES& hand, OpenTiles table, const AIUtils::Offe
 void AIUtils::initAI(int playerNum) {
     m_playerNum = playerNum;
     m_lastPlays.clear();
+    m_discardsHistory.clear();
+    for (int seat = 0; seat < playerNum; ++seat) m_discardsHistory[seat] = {};
+}
+
+void AIUtils::addHistory(int seat, int tile, const OpenTiles& table) {
+    const bool isLate = table.getWallRemain() <= robot::kLateWall;
+    if (isLate && table.allKongs.contains(seat) && !table.allKongs.at(seat).empty())
+        m_discardsHistory[seat].push_back(tile);
 }
 
 int AIUtils::remember(int seat, const Play& play) {
@@ -167,7 +176,7 @@ bool AIUtils::shouldPong(const QYHANDTILES& hand, const OpenTiles& table, const 
     melds.pongs.push_back(offer.tile);
     const int after = minTingNum(getSubVector(hand.tiles, {offer.tile, offer.tile}), melds).number;
     if (after != before) return after < before;
-    if (!m_lastPlays.contains(hand.seat)) return false;
+    if (!m_lastPlays.contains(hand.seat) || m_lastPlays.at(hand.seat).target == TILE_TYPE::None) return false;
 
     const Play& last = m_lastPlays.at(hand.seat);
     const Play next = playAfterPong(hand, table, offer);

@@ -28,6 +28,10 @@ public:
     static QYOPTDATA searchReadyOpt(const Tiles& hand, int tile, bool selfDrawn);
     static int selectMissingSuit(const Tiles& tiles);
 
+    // Keeps a seat's late discards once it has a kong. Nothing reads them yet.
+    void addHistory(int seat, int tile, const OpenTiles& table);
+    const Tiles& discardsHistory(int seat) const { return m_discardsHistory.at(seat); }
+
 private:
     QYOPTDATA searchBestOptMissing(const QYHANDTILES& hand, const OpenTiles& table, int drawnTile, int missingSuit);
     bool shouldPong(const QYHANDTILES& hand, const OpenTiles& table, const Offer& offer) const;
@@ -37,4 +41,5 @@ private:
 
     int m_playerNum = kMaxSeats;
     std::map<int, robot::Play> m_lastPlays;
+    std::map<int, Tiles> m_discardsHistory;
 };

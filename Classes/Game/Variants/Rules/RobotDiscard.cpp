@@ -3,6 +3,7 @@
 #include <array>
 #include <tuple>
 
+#include "Engine/Core/Log.h"
 #include "Game/Variants/Rules/RobotNeeds.h"
 #include "Game/Variants/Rules/RobotTing.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kWallSize = 108;
 constexpr int kDealtTiles = 13;
-constexpr int kLateWall = 34;
 
 namespace Risk {
 constexpr int Safe = 0;
@@ -52,19 +52,41 @@ double drawProb(int known, int wall) {
     return chance;
 }
 
+// With the chances of the other seats to discard it.
+double cannonProb(int known, int wall, const std::vector<int>& handCounts) {
+    const double drawn = drawProb(known, wall);
+    double chance = drawn;
+    for (const int count : handCounts) chance += drawn / count;
+    return chance;
+}
+
+// The copies of a tile that the seat can see.
+int tileKnownNum(int tile, const QYHANDTILES& hand, const OpenTiles& table) {
+    const auto isIn = [=](const OpenTiles::BySeat& lists) {
+        return std::ranges::any_of(lists, [=](const auto& list) { return game::contains(list.second, tile); });
+    };
+    int known = game::countOf(hand.tiles, tile) + 3 * isIn(table.allPongs) + game::kCopies * isIn(table.allKongs);
+    for (const auto& [seat, discards] : table.allOutTiles) known += game::countOf(discards, tile);
+    return known;
+}
+
+// The concealed tiles of every other seat, in seat order.
+std::vector<int> getHandTileNum(int seat, const OpenTiles& table) {
+    std::vector<int> counts;
+    for (const auto& [other, pongs] : table.allPongs) {
+        if (other != seat) counts.push_back(kDealtTiles - 3 * table.meldsOf(other).count());
+    }
+    return counts;
+}
+
 double getSuccessProb(const Needs& needs, const QYHANDTILES& hand, const OpenTiles& table) {
     // The estimate can reach zero while the real wall still has tiles.
     const int wall = std::max(1, table.getWallRemain());
-    const Tiles known = joined(joined(joined(hand.tiles, tilesOfAll(table.allOutTiles)), tilesOfAll(table.allPongs), 3),
-                               tilesOfAll(table.allKongs), 4);
+    const std::vector<int> handCounts = getHandTileNum(hand.seat, table);
     double success = 0;
     for (const QYNEEDTILE& need : needs) {
-        const double drawn = drawProb(game::countOf(known, need.tileId), wall);
-        double chance = drawn;
-        for (const auto& [seat, pongs] : table.allPongs) {
-            if (need.claimable && seat != hand.seat) chance += drawn / (kDealtTiles - 3 * table.meldsOf(seat).count());
-        }
-        success += chance;
+        const int known = tileKnownNum(need.tileId, hand, table);
+        success += need.claimable ? cannonProb(known, wall, handCounts) : drawProb(known, wall);
     }
     return success;
 }
@@ -146,7 +168,9 @@ Play searchBestPlay(const QYHANDTILES& hand, const OpenTiles& table) {
     for (const TILE_TYPE target : minTingNum(hand.tiles, table.meldsOf(hand.seat)).targets) {
         if (const Play play = getBestPlayProb(target, hand, table); play.chance > best.chance) best = play;
     }
+    if (hand.tiles.empty()) engine::log("AIUtils::searchBestPlay >>> 崩");
     if (best.tile == kNoTile && !hand.tiles.empty()) best.tile = hand.tiles.front();
+    engine::log("AIUtils::searchBestPlay >>> 出牌牌型按照%d", static_cast<int>(best.target));
     return best;
 }
 

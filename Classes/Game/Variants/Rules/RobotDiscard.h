@@ -5,6 +5,9 @@
 // The robot's choice of a discard, by its chance of success and its danger of feeding another seat.
 namespace robot {
 
+// With this many tiles left in the wall, or fewer, the hand is late and the discards are watched more closely.
+inline constexpr int kLateWall = 34;
+
 // What lies open on the table, by seat.
 struct OpenTiles {
     using BySeat = std::map<int, Tiles>;

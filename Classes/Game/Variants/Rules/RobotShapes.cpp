@@ -1,5 +1,7 @@
 #include "Game/Variants/Rules/RobotShapes.h"
 
+#include "Engine/Core/Log.h"
+
 namespace robot {
 
 namespace {
@@ -14,6 +16,24 @@ bool formsSets(const Tiles& tiles, bool lacksPair) {
     const int low = tiles.front();
     return goesOnWithout({low, low, low}, lacksPair) || goesOnWithout({low, low + 1, low + 2}, lacksPair) ||
            (lacksPair && goesOnWithout({low, low}, false));
+}
+
+bool completes(const Counts& counts, Tiles& waits, bool spare) {
+    const Tiles tiles = mapToVector(counts);
+    if (!spare) return formsSets(tiles, true);
+    const std::size_t known = waits.size();
+    for (const int tile : game::kNumberTiles) {
+        if (formsSets(game::sorted(game::withTile(tiles, tile)), true)) waits.push_back(tile);
+    }
+    return waits.size() > known;
+}
+
+void logCounts(std::string_view method, const Counts& counts) {
+    if (engine::Log::isSilent()) return;
+    std::string line;
+    for (const auto& [tile, copies] : counts) line += engine::format("%d:%d  ", tile, copies);
+    engine::log("AIUtils::%s >>> %s", method, line);
+    engine::log("AIUtils::%s >>> ......", method);
 }
 
 }  // namespace
@@ -64,17 +84,17 @@ int countTing7Pairs(const Tiles& hand) {
 
 bool isTing2(const Counts& counts, bool spare) {
     Tiles waits;
-    return isTing3(counts, waits, spare);
+    return completes(counts, waits, spare);
+}
+
+bool testPHu(const Counts& counts) {
+    logCounts("testPHu", counts);
+    return isTing2(counts, false);
 }
 
 bool isTing3(const Counts& counts, Tiles& waits, bool spare) {
-    const Tiles tiles = mapToVector(counts);
-    if (!spare) return formsSets(tiles, true);
-    const std::size_t known = waits.size();
-    for (const int tile : game::kNumberTiles) {
-        if (formsSets(game::sorted(game::withTile(tiles, tile)), true)) waits.push_back(tile);
-    }
-    return waits.size() > known;
+    logCounts("isTing3", counts);
+    return completes(counts, waits, spare);
 }
 
 }  // namespace robot

@@ -15,11 +15,10 @@ std::vector<QYSEQUENCE> SequenceCard(const Tiles& tiles);
 // The pairs that the hand lacks to wait for seven.
 int countTing7Pairs(const Tiles& hand);
 
-// Whether the tiles are sets and one pair; with `spare`, after one more tile of free choice.
+// Whether the tiles are sets and one pair; with `spare`, after one more tile of free choice. testPHu and isTing3
+// write the counts to the log first.
 bool isTing2(const Counts& counts, bool spare);
-inline bool testPHu(const Counts& counts) {
-    return isTing2(counts, false);
-}
+bool testPHu(const Counts& counts);
 // The same, and appends the tiles that the spare can stand for.
 bool isTing3(const Counts& counts, Tiles& waits, bool spare);
 
