@@ -2,6 +2,7 @@
 #include "App/Config/Props.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/BetEvents.h"
+#include "Shared/Events/HornEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "SideGames/Bet/BetAffordability.h"
 #include "SideGames/Bet/BetLayer.h"
@@ -227,6 +228,20 @@ TEST_F(Lottery, OfflineASpinOrTheHistoryClosesTheBoardAndAConfigurationOnlyAsksT
     EXPECT_EQ(countShown<BetLayer>(), 0u);
     EXPECT_EQ(feedback.size(), 3u);
     EXPECT_EQ(web().count("/bet/bet") + web().count("/bet/cfg") + web().count("/bet/record"), 0u);
+}
+
+// The hall's own loudspeaker bar lies under the board, so only the board's texts are looked at.
+TEST_F(Lottery, PrizeAnnouncementsRollThroughTheMarqueeOneAfterAnother) {
+    openBoard();
+    const auto marquee = [this] { return captionsOf(*game.shown<BetLayer>().at(0)); };
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::BetPrize, .content = "啪得5豆"});
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::Player, .content = "大家好"});
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::BetPrize, .content = "啪得9豆"});
+    EXPECT_THAT(marquee(), testing::HasSubstr("啪得5豆"));
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("啪得9豆")));
+    game.waitUntil([&] { return marquee().find("啪得9豆") != std::string::npos; }, "the second announcement");
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("啪得5豆")));
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("大家好")));
 }
 
 }  // namespace
