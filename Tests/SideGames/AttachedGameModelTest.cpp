@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "LocalStorage/ReaderWriter.h"
 #include "SideGames/Model/AttachedGameScript.h"
 
 using testing::EndsWith;
@@ -43,6 +44,23 @@ TEST(AttachedGameModel, RemembersTheDownloadedVersionsAcrossRuns) {
     EXPECT_TRUE(secondRun.isNeedUpdate(2));
     secondRun.saveLocalConfig(2, 5);
     EXPECT_FALSE(secondRun.isNeedUpdate(2));
+}
+
+// A damaged list costs only the games whose entries were lost: the others are not downloaded again.
+TEST(AttachedGameModel, ADamagedListKeepsTheEntriesThatCouldBeRead) {
+    AttachedGameModel firstRun;
+    firstRun.init();
+    firstRun.saveLocalConfig(1, 3);
+    firstRun.saveLocalConfig(2, 4);
+    const std::string stored = util::ReaderWriter::LoadStringFromXML("AttachedGameConfig");
+    ASSERT_EQ(stored.size(), 12u);
+    util::ReaderWriter::SaveStringToXML("AttachedGameConfig", stored.substr(0, stored.size() - 1));
+
+    AttachedGameModel secondRun;
+    secondRun.init();
+    secondRun.setAttachedGameConfig({game(1, 3), game(2, 4)});
+    EXPECT_FALSE(secondRun.isNeedUpdate(1));
+    EXPECT_TRUE(secondRun.isNeedUpdate(2));
 }
 
 TEST(AttachedGameModel, RefusesNamesThatLeaveTheGamesFolder) {

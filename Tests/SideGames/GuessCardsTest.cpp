@@ -80,4 +80,37 @@ TEST_F(GuessCards, AWinIsShownAgainAfterTheBackKeyAndCanBeSaved) {
     EXPECT_FALSE(game.sees("起手牌4个对子"));
 }
 
+// A failed guess may be placed again from the open panel; the other refusals close it.
+TEST_F(GuessCards, EachRefusalTellsWhatHappened) {
+    struct Case {
+        GUESS_RESULT result;
+        bool panelOpen;
+        const char* told;
+        bool panelStays;
+    };
+    const Case cases[]{
+        {GUESS_RESULT::Failed, true, "刚才投入失败，重新投入吧。", true},
+        {GUESS_RESULT::Rejected, false, "刚才投入失败！", false},
+        {GUESS_RESULT::AlreadyGuessed, true, "每局手牌只能猜一次，刚才猜过就不能再猜咯。", false},
+    };
+    open(9000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        choose("投 入", "200");
+        game.expect("2000豆票投入中…");
+        if (!c.panelOpen) dispatchEvent(NTF_GUESS_CARDS_END);
+        dispatchEvent(NTF_GUESS_CARDS_COMMIT, c.result);
+        game.expect(c.told);
+        EXPECT_EQ(game.sees("投入中"), false);
+        EXPECT_EQ(game.sees("知道了"), c.panelStays);
+        EXPECT_EQ(tickets(), 9000);
+        if (c.panelStays) {
+            game.tap("知道了");
+            game.expectGone(c.told);
+        }
+        dispatchEvent(NTF_GUESS_CARDS_END);
+        dispatchEvent(EVT_GUESS_CARDS_CHECK);
+    }
+}
+
 }  // namespace

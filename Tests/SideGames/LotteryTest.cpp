@@ -1,5 +1,10 @@
+#include "Account/Model/RemoteModel.h"
+#include "App/Config/Props.h"
+#include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/BetEvents.h"
+#include "Shared/Events/HornEvents.h"
 #include "Shared/Events/ShopEvents.h"
+#include "SideGames/Bet/BetAffordability.h"
 #include "SideGames/Bet/BetLayer.h"
 #include "SideGames/Model/BetModel.h"
 #include "SideGames/PrizeText.h"
@@ -141,6 +146,102 @@ TEST_F(Lottery, ARequestAnsweredAfterLeavingTheTableDoesNotBlockTheNextTable) {
     enterTable();
     openBoard();
     EXPECT_FALSE(game.sees("数据请求中"));
+}
+
+// Which offer a shortage opens depends on the currency and, for coins and props, on whether the board is at a table.
+TEST_F(Lottery, EachShortageOpensItsOwnOffer) {
+    struct Case {
+        int costId;
+        bool atTable;
+        bool quickBuy;
+        QYCURRENCYLACKDATA offer;
+    };
+    const Case cases[]{
+        {PropId::Beans,
+         true,
+         false,
+         {.kind = CurrencyKind::Beans, .text = "游戏豆不够啦，去商店买点再来啪大奖吧！", .openShop = true}},
+        {PropId::Coins,
+         false,
+         false,
+         {.kind = CurrencyKind::Coins,
+          .text = "蓝橙币不够啦，去商店买点再来啪大奖吧！",
+          .openShop = true,
+          .twoButtons = true}},
+        {PropId::Coins,
+         true,
+         true,
+         {.kind = CurrencyKind::Coins,
+          .text = "土豪你蓝橙币不够啦，补充之后再来啪大奖吧！",
+          .goods = GoodsName::Coins10,
+          .canChange = true}},
+        {PropId::BeanTicket,
+         false,
+         false,
+         {.kind = CurrencyKind::Prop,
+          .text = "土豪你豆票不够啦，补充之后再来啪大奖吧！",
+          .propId = PropId::BeanTicket,
+          .openShop = true,
+          .twoButtons = true}},
+        {PropId::Horn,
+         true,
+         false,
+         {.kind = CurrencyKind::Prop,
+          .text = "土豪你喇叭不够啦，补充之后再来啪大奖吧！",
+          .propId = PropId::Horn,
+          .twoButtons = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer.text);
+        const Heard<QYCURRENCYLACKDATA> shown(NTF_CURRENCY_LACK_SHOW);
+        const Heard<QYCURRENCYLACKDATA> bought(NTF_CURRENCY_LACK_BUY);
+        EXPECT_FALSE(
+            checkBetCost({.type = BET_GRADE::Tycoon, .costId = c.costId, .costNum = 2'000'000'000}, c.atTable));
+        ASSERT_EQ(shown.size() + bought.size(), 1u);
+        const QYCURRENCYLACKDATA& offer = c.quickBuy ? bought.at(0) : shown.at(0);
+        EXPECT_EQ(std::tuple(offer.kind, offer.text, offer.propId, offer.openShop, offer.goods, offer.canChange,
+                             offer.twoButtons, offer.isBuy),
+                  std::tuple(c.offer.kind, c.offer.text, c.offer.propId, c.offer.openShop, c.offer.goods,
+                             c.offer.canChange, c.offer.twoButtons, false));
+    }
+    const Heard<QYCURRENCYLACKDATA> shown(NTF_CURRENCY_LACK_SHOW);
+    EXPECT_TRUE(checkBetCost({.type = BET_GRADE::Free, .costId = -1, .costNum = 5}, true));
+    EXPECT_TRUE(checkBetCost({.type = BET_GRADE::Beans, .costId = PropId::Beans, .costNum = 1}, false));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Lottery, OfflineASpinOrTheHistoryClosesTheBoardAndAConfigurationOnlyAsksToLogIn) {
+    openBoard();
+    web().forgetRequests();
+    model<RemoteModel>().setIsOnline(false);
+    const Heard<LoginFeedback> feedback(NTF_FEEDBACK_DIALOG);
+    dispatchEvent(EVT_BET_RED_CHECK);
+    dispatchEvent(EVT_BET_CONFIG, BET_GRADE::None);
+    EXPECT_EQ(feedback, std::vector{LoginFeedback::NotLoggedIn});
+    EXPECT_EQ(countShown<BetLayer>(), 1u);
+
+    dispatchEvent(EVT_BET_BET, BET_GRADE::Tycoon);
+    EXPECT_EQ(countShown<BetLayer>(), 0u);
+    dispatchEvent(NTF_BETLAYER_SHOW, BET_GRADE::None);
+    ASSERT_EQ(countShown<BetLayer>(), 1u);
+    dispatchEvent(EVT_BET_RECORD);
+    EXPECT_EQ(countShown<BetLayer>(), 0u);
+    EXPECT_EQ(feedback.size(), 3u);
+    EXPECT_EQ(web().count("/bet/bet") + web().count("/bet/cfg") + web().count("/bet/record"), 0u);
+}
+
+// The hall's own loudspeaker bar lies under the board, so only the board's texts are looked at.
+TEST_F(Lottery, PrizeAnnouncementsRollThroughTheMarqueeOneAfterAnother) {
+    openBoard();
+    const auto marquee = [this] { return captionsOf(*game.shown<BetLayer>().at(0)); };
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::BetPrize, .content = "啪得5豆"});
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::Player, .content = "大家好"});
+    dispatchEvent(NTF_NEW_HORN, {.type = HORN_TYPE::BetPrize, .content = "啪得9豆"});
+    EXPECT_THAT(marquee(), testing::HasSubstr("啪得5豆"));
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("啪得9豆")));
+    game.waitUntil([&] { return marquee().find("啪得9豆") != std::string::npos; }, "the second announcement");
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("啪得5豆")));
+    EXPECT_THAT(marquee(), testing::Not(testing::HasSubstr("大家好")));
 }
 
 }  // namespace

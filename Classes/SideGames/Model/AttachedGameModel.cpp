@@ -66,9 +66,12 @@ bool AttachedGameModel::isNeedUpdate(int id) {
 }
 
 void AttachedGameModel::initLocalConfig() {
-    AttachedGameInfoList stored;
-    if (!stored.ParsePartialFromString(util::ReaderWriter::LoadStringFromXML(kInstalledKey))) return;
+    const std::string value = util::ReaderWriter::LoadStringFromXML(kInstalledKey);
+    if (value.empty()) return;
 
+    // A damaged list keeps the entries that could be read, so that those games are not fetched again.
+    AttachedGameInfoList stored;
+    stored.ParsePartialFromString(value);
     m_installed.clear();
     for (const AttachedGameInfo& game : stored.game_info_list()) {
         m_installed.push_back(installedGame(game.game_id(), game.version_id()));
