@@ -58,12 +58,15 @@ TEST_F(LoggedOut, TheBackKeyInTheHallOffersToQuit) {
     EXPECT_TRUE(engine::Stage::getInstance()->wantsToQuit());
 }
 
-TEST_F(LoggedOut, APendingWayBackEndsWithItsScene) {
+TEST_F(LoggedOut, APendingWayBackEndsWithItsSceneAndTakesItsWaitingLayerAlong) {
     changeScene(SCENE::Room);
     game.back();
+    EXPECT_TRUE(isWaiting());
     changeScene(SCENE::Offline);
+    EXPECT_FALSE(isWaiting());
     game.wait(1);
     EXPECT_EQ(currentScene(), SCENE::Offline);
+    EXPECT_FALSE(isWaiting());
 }
 
 TEST_F(InHall, TwoRoomsLeadToTheListAndACellAsksForEntry) {

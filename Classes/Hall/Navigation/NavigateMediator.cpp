@@ -67,7 +67,10 @@ NavigateMediator::NavigateMediator() : Mediator(NAME) {
         m_bars->updateNavigate();
         updateRedPoints();
     });
-    on(NTF_SCENE_EXIT, [this] { m_bars->onExitAnimation(kSlideTime); });
+    on(NTF_SCENE_EXIT, [this] {
+        m_bars->onExitAnimation(kSlideTime);
+        m_showsWaiting = true;
+    });
     on(NTF_HIDE_MORE_PANNEL, [this] { m_bars->hideMorePannel(); });
 }
 
@@ -84,6 +87,11 @@ void NavigateMediator::onRegister() {
     updateSignDate();
     updateRedPoints();
     m_overlay.show(LAYER::Dialogs, make<Layer>());
+}
+
+void NavigateMediator::onRemove() {
+    // The scene may change during the slide out to one that has no bars to take the waiting layer down.
+    if (m_showsWaiting) hideWaiting();
 }
 
 void NavigateMediator::onMenuClick(MENU menu) {

@@ -17,6 +17,7 @@ public:
     NavigateMediator();
 
     void onRegister() override;
+    void onRemove() override;
 
 private:
     void onMenuClick(MENU menu);
@@ -31,4 +32,5 @@ private:
     ViewSlot<SettingDialog> m_settings;
     ViewSlot<ConfirmDialog> m_confirm;
     DelayedSceneChange m_exit;
+    bool m_showsWaiting = false;
 };
