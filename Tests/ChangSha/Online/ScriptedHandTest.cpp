@@ -132,6 +132,29 @@ TEST_F(ScriptedHand, AKongYaoHoldsTheWinUntilItsTilesShowAndLaysThemInTheRow) {
     EXPECT_FALSE(game.sees("txt_cs_kongyao"));
 }
 
+TEST_F(ScriptedHand, WhoeverTakesTheLastTileHasTheRestOfTheHandPlayedWithoutAReadyBubble) {
+    table.sendToken(kMe, {{Token::HaiDi, {}}, {Token::Pass, {}}});
+    game.tap("btn_cs_need");
+    const auto requests = sent<SpecialRulePackage>(MsgId::REQSpecialRulePackage);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(SpecialRuleType{requests[0].msgtype()}, SpecialRuleType::REQHaiDiDrawCard);
+
+    std::vector<ACTION_TYPE> actions;
+    EventWrapper listener;
+    listener.addEventListener(NTF_SHOW_ACTION, [&](const QYACTIONTYPE& shown) { actions.push_back(shown.action); });
+    NTFHaiDiDrawCard taken;
+    taken.set_userid(user(kLeft));
+    sendSpecial(SpecialRuleType::NTFHaiDiDrawCard, taken);
+    EXPECT_FALSE(state().getAutoPlay());
+    EXPECT_FALSE(state().getSeatReady(kLeft)) << "another seat's hand stays as it was";
+
+    taken.set_userid(user(kMe));
+    sendSpecial(SpecialRuleType::NTFHaiDiDrawCard, taken);
+    EXPECT_TRUE(state().getAutoPlay());
+    EXPECT_TRUE(state().getHandReady());
+    EXPECT_TRUE(actions.empty());
+}
+
 TEST_F(ScriptedHand, AKickEndsTheGameWithItsTimersAndTheEventsBehindIt) {
     table.send(MsgId::NTFTableEvent, kickOf(kRight, 7));
     EXPECT_EQ(model<TableModel>().getFreeSeatCount(), 1);
