@@ -36,10 +36,11 @@ using sandbox::Reply;
 
 constexpr auto kNoAnswer = "哎呀，网络实在太差啦，多试几次吧！";
 
-// What the player does, and the path that it asks.
+// What the player or the game does, the path that it asks, and whether a failure is the player's business.
 struct Ask {
     std::string path;
     std::function<void()> start;
+    bool isQuiet = false;
 };
 
 template <class Payload>
@@ -49,6 +50,14 @@ Ask ask(std::string path, const Event<Payload>& event, Payload payload) {
 
 Ask ask(std::string path, const Event<>& event) {
     return {std::move(path), [=] { dispatchEvent(event); }};
+}
+
+// A request of the game's own, whose failure it keeps to itself.
+template <class... Arguments>
+Ask quiet(Arguments... arguments) {
+    Ask asked = ask(arguments...);
+    asked.isQuiet = true;
+    return asked;
 }
 
 std::vector<Ask> everyAsk() {
@@ -93,6 +102,19 @@ std::vector<Ask> everyAsk() {
         ask("/lobby/mammon/deposit", EVT_MAMMON_DEPOSIT, QYMAMMONDEPOSIT{1301, 6000}),
         ask("/game/enterroom", EVT_COMMON_ENTER, 1301),
         ask("/game/quickenterroom", EVT_QUICK_ENTER, std::optional<PLAY_TYPE>()),
+        ask("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional<RequestMode>()),
+
+        quiet("/package/info", EVT_GET_PROPS_INFO, RequestMode::Silent),
+        quiet("/charm/config", EVT_CHARM_CONFIG),
+        quiet("/mail/abstract", EVT_MAIL_UPDATE_COUNT),
+        quiet("/task/info", EVT_TASK_CHECK),
+        quiet("/sevendays/info", EVT_CHECK_SEVEN_DAYS_GIFTS),
+        quiet("/activitycenter/info", EVT_SILENT_GET_ACTIVITY),
+        quiet("/bet/cfg", EVT_BET_RED_CHECK),
+        quiet("/privy/roominfo", EVT_SILENT_PRIVY_ROOM_INFO, 654321),
+        quiet("/firstcharge/check", EVT_CHECK_FIRST_PURCHASE),
+        quiet("/freemoney/sharetimes", EVT_CHECK_SHARE_REWARD),
+        quiet("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional(RequestMode::Silent)),
     };
 }
 
@@ -152,7 +174,7 @@ TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
         const Ask& asked = asks[index];
         ASSERT_TRUE(fail(asked)) << asked.path << " was not asked";
         EXPECT_FALSE(isWaiting()) << asked.path;
-        EXPECT_EQ(game.sees(kNoAnswer), GetParam().isTold) << asked.path;
+        EXPECT_EQ(game.sees(kNoAnswer), GetParam().isTold && !asked.isQuiet) << asked.path;
         closeErrors();
         // Nothing is marked as still under way.
         asked.start();
