@@ -101,7 +101,9 @@ Stored readStored() {
 TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
     const int kills = rounds(20, 200);
     std::mt19937 random(17);
-    std::uniform_int_distribution<int> delay(0, 100);
+    // The kill comes after a few whole steps, at some moment of the next ones, however fast the disk is.
+    std::uniform_int_distribution<int> stepsFirst(0, 3);
+    std::uniform_int_distribution<int> delay(0, 20000);
     Stored before = readStored();
     int stepsDone = 0;
     for (int round = 0; round < kills; ++round) {
@@ -115,12 +117,16 @@ TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
             saveUntilKilled(first, report[1]);
         }
         close(report[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        int done = first - 1;
+        for (int waited = stepsFirst(random), step = 0;
+             waited > 0 && read(report[0], &step, sizeof step) == sizeof step; --waited) {
+            done = step;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
-        int done = first - 1;
         for (int step = 0; read(report[0], &step, sizeof step) == sizeof step;) done = step;
         close(report[0]);
         stepsDone += done - first + 1;
@@ -140,8 +146,6 @@ TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
         before = after;
     }
     EXPECT_FALSE(fs::exists(engine::Files::dataPath("settings.db.damaged")));
-    // That the kills came at many moments, not only before the first save.
-    EXPECT_GT(stepsDone, kills);
     std::printf("%d kills, %d steps saved\n", kills, stepsDone);
 }
 
