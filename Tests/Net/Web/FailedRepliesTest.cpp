@@ -12,6 +12,7 @@
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shared/Events/FreeMoneyEvents.h"
 #include "Shared/Events/HornEvents.h"
+#include "Shared/Events/InvitedEvents.h"
 #include "Shared/Events/MailEvents.h"
 #include "Shared/Events/MammonEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
@@ -19,6 +20,7 @@
 #include "Shared/Events/PopQueueEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Shared/Events/PropEvents.h"
+#include "Shared/Events/SecurityEvents.h"
 #include "Shared/Events/SevenDaysEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shared/Events/SignEvents.h"
@@ -35,6 +37,9 @@ using sandbox::Json;
 using sandbox::Reply;
 
 constexpr auto kNoAnswer = "哎呀，网络实在太差啦，多试几次吧！";
+constexpr auto kPhone = "13800000000";
+constexpr auto kMail = "a@b.cn";
+constexpr auto kCode = "123456";
 
 // What the player or the game does, the path that it asks, and whether a failure is the player's business.
 struct Ask {
@@ -103,6 +108,28 @@ std::vector<Ask> everyAsk() {
         ask("/game/enterroom", EVT_COMMON_ENTER, 1301),
         ask("/game/quickenterroom", EVT_QUICK_ENTER, std::optional<PLAY_TYPE>()),
         ask("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional<RequestMode>()),
+        ask("/lobby/invite/info", EVT_INVITED_INFO),
+        ask("/lobby/invite/reward", EVT_INVITED_REWARD),
+        ask("/lobby/invite/activation", EVT_INVITED_ACTIVATE),
+        ask("/lobby/invite/verifycode", EVT_INVITED_VERIFY, std::uint64_t{123456}),
+        ask("/safe/mobile/bind/verifycode", EVT_BIND_PHONE_CODE, std::string(kPhone)),
+        ask("/safe/mobile/bind/validate", EVT_BIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/mobile/unbind/verifycode", EVT_UNBIND_PHONE_CODE, std::string(kPhone)),
+        ask("/safe/mobile/unbind/validate", EVT_UNBIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/emailbox/bind/verifycode", EVT_BIND_EMAIL_CODE, std::string(kMail)),
+        ask("/safe/emailbox/bind/validate", EVT_BIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/emailbox/unbind/verifycode", EVT_UNBIND_EMAIL_CODE, std::string(kMail)),
+        ask("/safe/emailbox/unbind/validate", EVT_UNBIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/mobile/findpwd/verifycode", EVT_PHONE_RESETPWD_CODE, std::string(kPhone)),
+        ask("/safe/mobile/findpwd/forgetpwd", EVT_PHONE_RESETPWD_VERIFY, PasswordResetCheck{kPhone, kCode}),
+        ask("/safe/emailbox/findpwd/verifycode", EVT_EMAIL_RESETPWD_CODE, std::string(kMail)),
+        ask("/safe/emailbox/findpwd/forgetpwd", EVT_EMAIL_RESETPWD_VERIFY, PasswordResetCheck{kMail, kCode}),
+        ask("/realname/info", EVT_REAL_NAME_INFO),
+        ask("/realname/auth", EVT_REAL_NAME, RealNameSubmission{"430100190001010012", "张三"}),
+        // Last, because a failed login may end the session.
+        ask("/account/guestupgrade", EVT_GUEST_UPGRADE, Credentials{"abc123", "secret1"}),
+        ask("/account/register", EVT_REGIST, Credentials{"other1", "secret1"}),
+        ask("/account/login", EVT_COMMON_LOGIN, Credentials{"other1", "secret1"}),
 
         quiet("/package/info", EVT_GET_PROPS_INFO, RequestMode::Silent),
         quiet("/charm/config", EVT_CHARM_CONFIG),
@@ -167,8 +194,9 @@ protected:
 };
 
 TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
-    // Silence takes a minute of the client's time for each request, so it covers only some in a short run.
-    const std::size_t stride = GetParam().seconds > 10 ? rounds(8, 1) : 1;
+    // Silence takes a minute of the client's time for each request, so it covers only some of them: every eighth,
+    // and every third in a long run.
+    const std::size_t stride = GetParam().seconds > 10 ? rounds(8, 3) : 1;
     const std::vector<Ask> asks = everyAsk();
     for (std::size_t index = 0; index < asks.size(); index += stride) {
         const Ask& asked = asks[index];
