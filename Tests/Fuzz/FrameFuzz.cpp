@@ -74,20 +74,20 @@ void writeSeeds(const std::string& folder) {
     NTFDrawCard drawn = sandbox::tileNotice<NTFDrawCard>(user(kMe), 41);
     NTFPong pong = sandbox::tileNotice<NTFPong>(user(kMe + 1), 17);
     const std::map<std::string, std::string> seeds{
-        {"token",
+        {"seed-token",
          encodeFrame(MsgId::NTFToken, sandbox::tokenNotice(user(kMe), {{Token::Discard, {}}}).SerializeAsString())},
-        {"discard",
+        {"seed-discard",
          encodeFrame(MsgId::NTFPlayCards, sandbox::discardNotice(user(kMe - 1), {17}, false).SerializeAsString())},
-        {"offer",
+        {"seed-offer",
          encodeFrame(MsgId::NTFToken,
                      sandbox::tokenNotice(user(kMe), {{Token::Pong, {17}}, {Token::Pass, {}}}).SerializeAsString())},
-        {"remain", encodeFrame(MsgId::NTFRemainCount, remain.SerializeAsString())},
-        {"draw", encodeFrame(MsgId::NTFDrawCard, drawn.SerializeAsString())},
-        {"pong", encodeFrame(MsgId::NTFPong, pong.SerializeAsString())},
-        {"split", encodeFrame(MsgId::NTFRemainCount, remain.SerializeAsString()).substr(0, 7)},
+        {"seed-remain", encodeFrame(MsgId::NTFRemainCount, remain.SerializeAsString())},
+        {"seed-draw", encodeFrame(MsgId::NTFDrawCard, drawn.SerializeAsString())},
+        {"seed-pong", encodeFrame(MsgId::NTFPong, pong.SerializeAsString())},
+        {"seed-split", encodeFrame(MsgId::NTFRemainCount, remain.SerializeAsString()).substr(0, 7)},
     };
     std::filesystem::create_directories(folder);
-    for (const auto& [name, bytes] : seeds) std::ofstream(folder + "/seed-" + name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : seeds) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
 }
 
 }  // namespace
@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::tryInput(data, size);
     AtTable& at = table();
     at.game.sandbox().game().sendBytes(wholeFrames({reinterpret_cast<const char*>(data), size}));
     at.game.wait(0.5f);

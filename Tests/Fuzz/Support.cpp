@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "BuildPaths.h"
 #include "Engine/Core/Clock.h"
@@ -19,6 +21,11 @@ std::string& dataFolder() {
     return folder;
 }
 
+std::string& currentInput() {
+    static std::string input;
+    return input;
+}
+
 }  // namespace
 
 void prepare() {
@@ -33,13 +40,19 @@ void prepare() {
     engine::Log::setSink(std::getenv("ZOZI_TEST_LOG") ? engine::Log::toStandardError : engine::Log::Sink{});
 }
 
+void tryInput(const std::uint8_t* data, std::size_t size) {
+    currentInput().assign(reinterpret_cast<const char*>(data), size);
+}
+
 void stopOnFaults() {
     const auto faults = engine::Faults::take();
     if (!faults.empty()) stop("fault: " + faults.front());
 }
 
 void stop(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
+    const std::string file = "fault-" + std::to_string(std::hash<std::string>()(currentInput()));
+    std::ofstream(file, std::ios::binary) << currentInput();
+    std::fprintf(stderr, "%s\nthe input is in %s\n", why.c_str(), file.c_str());
     std::abort();
 }
 

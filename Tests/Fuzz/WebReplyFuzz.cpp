@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 // The first byte picks the command, the rest is the body.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::tryInput(data, size);
     FuzzedDataProvider input(data, size);
     Client& the = client();
     const auto& command = the.commands[input.ConsumeIntegralInRange<std::size_t>(0, the.commands.size() - 1)];
