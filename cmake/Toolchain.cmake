@@ -21,9 +21,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                         -Wno-free-nonheap-object)
 endif()
 
+set(ZOZI_UNSANITIZED "" CACHE STRING "Comma-separated checks to leave out of the sanitizers")
 if(ZOZI_SANITIZERS)
     add_compile_options(-fsanitize=${ZOZI_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZOZI_SANITIZERS})
+endif()
+if(ZOZI_UNSANITIZED)
+    add_compile_options(-fno-sanitize=${ZOZI_UNSANITIZED})
 endif()
 
 # Relative paths and these allowances let checkouts in different folders share one cache, precompiled headers included.

@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs what is missing and builds. Sourced from the project's root.
 
 packages=(
-    build-essential ccache clang-format cmake mold ninja-build pkg-config
+    build-essential ccache clang-16 libclang-rt-16-dev clang-format cmake mold ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libjpeg-dev
     libprotobuf-dev protobuf-compiler rapidjson-dev liblua5.1-0-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev
     libqrencode-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev

@@ -1,4 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <mutex>
 
 #include "Account/Login/AccountCell.h"
 #include "Account/Model/RealNameModel.h"
@@ -6,6 +9,7 @@
 #include "App/Model/UserModel.h"
 #include "App/Util/Base64.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "Engine/Widgets/EditBox.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
@@ -21,9 +25,76 @@ namespace {
 
 constexpr auto kPhone = "13800000000";
 constexpr auto kCode = "123456";
+constexpr auto kIdNumber = "430100190001010012";
+
+// The ways in which a secret could be read: as it is, and as Base64 at each of the three offsets where it may start.
+std::vector<std::string> readableForms(const std::string& secret) {
+    std::vector<std::string> forms{secret};
+    for (std::size_t offset = 0; offset < 3; ++offset) {
+        const std::string encoded = util::base64::encode(std::string(offset, '\0') + secret);
+        const std::size_t first = (offset + 2) / 3 * 4;
+        const std::size_t end = (offset + secret.size()) / 3 * 4;
+        if (end >= first + 8) forms.push_back(encoded.substr(first, end - first));
+    }
+    return forms;
+}
+
+// Keeps what is logged while it lives, and passes it on.
+class LogCopy {
+public:
+    LogCopy() {
+        m_previous = engine::Log::setSink([this](std::string_view line) {
+            if (m_previous) m_previous(line);
+            const std::lock_guard lock(m_mutex);
+            m_text.append(line).push_back('\n');
+        });
+    }
+    ~LogCopy() { engine::Log::setSink(m_previous); }
+
+    std::string text() const {
+        const std::lock_guard lock(m_mutex);
+        return m_text;
+    }
+
+private:
+    engine::Log::Sink m_previous;
+    mutable std::mutex m_mutex;
+    std::string m_text;
+};
 
 struct AccountJourneys : testing::Test {
     AccountJourneys() { game.enterHall(); }
+
+    // Whatever a journey typed or was sent stays out of the log and out of the data folder, where only the settings'
+    // own encoding would stand between it and a reader. The sandbox keeps its own files there, and the server's
+    // notice, kept among the settings, gives the code to testers.
+    void TearDown() override {
+        std::vector<std::string> secrets{kCode, kIdNumber, game.sandbox().world()->me().session};
+        for (const char* password : {"secret1", "secret2", "secret3", "wrong1", "remembered"})
+            secrets.push_back(password);
+        std::vector<std::pair<std::string, std::string>> places{{"the log", log.text()}};
+        for (const auto& [key, value] : engine::KeyValueStore::getInstance()->entries()) {
+            const std::string name = util::ReaderWriter::Decode(key);
+            if (name != "apponlinevars_data") places.emplace_back("setting " + name, util::ReaderWriter::Decode(value));
+        }
+        const std::filesystem::path folder = engine::Files::dataPath();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            const bool isTheGames = file.path().lexically_relative(folder).begin()->string() != "sandbox";
+            if (isTheGames && file.is_regular_file()) {
+                places.emplace_back(file.path().string(), engine::Files::read(file.path()).value());
+            }
+        }
+        for (const std::string& secret : secrets) {
+            ASSERT_FALSE(secret.empty());
+            // The settings file holds that notice in the store's encoding.
+            const auto forms = secret == kCode ? std::vector{secret} : readableForms(secret);
+            for (const std::string& form : forms) {
+                for (const auto& [place, text] : places) {
+                    EXPECT_EQ(text.find(form), std::string::npos) << secret << " as " << form << " in " << place;
+                }
+            }
+        }
+    }
 
     sandbox::WebServer& web() { return game.sandbox().web(); }
     static LocalStorageModel& storage() { return model<LocalStorageModel>(); }
@@ -45,6 +116,7 @@ struct AccountJourneys : testing::Test {
         game.wait(1);
     }
 
+    LogCopy log;
     Driver game{{.server = Driver::Server::Sandbox}};
 };
 
@@ -241,7 +313,8 @@ TEST_F(AccountJourneys, FourLoginsInTurnLeaveTheLastThreeAndNoPasswordInSettings
 }
 
 TEST_F(AccountJourneys, ASwipeDeletesARememberedAccountAndATapLogsIn) {
-    for (const UserId id : {1, 2, 3}) storage().saveRecordAccountInfo({"user" + std::to_string(id), "pass", "n", id});
+    for (const UserId id : {1, 2, 3})
+        storage().saveRecordAccountInfo({"user" + std::to_string(id), "remembered", "n", id});
     dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::SwitchAccount);
     game.wait(1);
     Heard logins(EVT_COMMON_LOGIN);
@@ -267,7 +340,7 @@ TEST_F(AccountJourneys, OnlyClosingTheCertificationResumesTheActionAndTheRecordI
 
     model<RealNameModel>().notifyRealNameAuth({"RESUME"});
     fill("请输入真实姓名", "张三");
-    fill("请输入身份证号", "430100190001010012");
+    fill("请输入身份证号", kIdNumber);
     game.tap("提交信息");
     game.expect("实名信息提交成功");
     EXPECT_EQ(resumed.times, 1);

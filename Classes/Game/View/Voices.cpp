@@ -9,7 +9,7 @@
 #include "UI/Tiles/TileCard.h"
 
 void TableVoices::sayTile(int tile) const {
-    if (!TileCard::isValidId(tile)) return;
+    if (!TileCard::isValidId(tile) || game::suitOf(tile) > lastSuit) return;
     util::MusicUtil::PlayEffectMusic(
         engine::format("%ssfx_tile_%d%d.mp3", folder, game::suitOf(tile), game::faceOf(tile)));
 }
@@ -20,17 +20,20 @@ void TableVoices::sayClaim(TILE_PATTERN pattern) const {
 }
 
 TableVoices genericVoices(PLAY_TYPE playType) {
+    // Only the two-player game has winds and dragons.
     return {.folder = config::getSfxPath(playType),
             .pong = {"sfx_pong_1.mp3", "sfx_pong_2.mp3"},
             .kong = {"sfx_kong_1.mp3", "sfx_kong_2.mp3"},
-            .chow = {"sfx_chi_1.mp3", "sfx_chi_2.mp3", "sfx_chi_3.mp3"}};
+            .chow = {"sfx_chi_1.mp3", "sfx_chi_2.mp3", "sfx_chi_3.mp3"},
+            .lastSuit = playType == PLAY_TYPE::TwoPlayer ? 4 : 2};
 }
 
 TableVoices changShaVoices() {
     return {.folder = changShaVoiceFolder(model<UserModel>().getMyUserInfo().gender),
             .pong = {"sfx_pong1.mp3", "sfx_pong2.mp3"},
             .kong = {"sfx_kong.mp3"},
-            .chow = {"sfx_chow1.mp3", "sfx_chow2.mp3"}};
+            .chow = {"sfx_chow1.mp3", "sfx_chow2.mp3"},
+            .lastSuit = 2};
 }
 
 std::string changShaVoiceFolder(int gender) {

@@ -13,6 +13,9 @@ struct TableVoices {
 
     std::string folder;
     std::vector<std::string> pong, kong, chow;
+    // The last suit that has recordings: a tile of a later one, which a server may send but this game does not
+    // deal, is not spoken.
+    int lastSuit = 2;
 };
 
 TableVoices genericVoices(PLAY_TYPE playType);

@@ -33,7 +33,8 @@ void offerQuickPurchase(const std::string& text) {
 
 std::string textOf(const CommonError& error) {
     if (error.code == CommonErrorDialog::kConnectionLost) return "网络出问题啦，请重新登录。";
-    if (error.code == kNoAnswer) return "哎呀，网络实在太差啦，多试几次吧！";
+    // A reply that could not be read has no reason of its own to show.
+    if (error.code == kNoAnswer || error.reason.empty()) return "哎呀，网络实在太差啦，多试几次吧！";
     return error.reason;
 }
 

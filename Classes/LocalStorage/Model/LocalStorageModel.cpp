@@ -66,22 +66,26 @@ QYACCOUNTINFO LocalStorageModel::getAccountInfo(UserId userId) const {
     return found == m_accounts.end() ? QYACCOUNTINFO{} : *found;
 }
 
+// A password is stored before the list names its account, and erased only once the list no longer does, so that a save
+// cut short never leaves a remembered account without its password.
 void LocalStorageModel::saveRecordAccountInfo(QYACCOUNTINFO account) {
-    forgetAccount(account.userId);
-    while (m_accounts.size() >= kMostAccounts) forgetAccount(m_accounts.front().userId);
-    m_secrets.set(entryOf(account.userId), account.password);
+    const UserId userId = account.userId;
+    m_secrets.set(entryOf(userId), account.password);
+    std::erase_if(m_accounts, [userId](const QYACCOUNTINFO& kept) { return kept.userId == userId; });
+    std::vector<UserId> dropped;
+    while (m_accounts.size() >= kMostAccounts) {
+        dropped.push_back(m_accounts.front().userId);
+        m_accounts.erase(m_accounts.begin());
+    }
     m_accounts.push_back(std::move(account));
     saveAccountInfo();
+    for (const UserId old : dropped) m_secrets.erase(entryOf(old));
 }
 
 void LocalStorageModel::removeRecordAccountInfo(UserId userId) {
     if (hasAccountInfo(userId) && getAccountInfo(userId).accountName == getRecordUserName()) clearRecordLogin();
-    forgetAccount(userId);
-    saveAccountInfo();
-}
-
-void LocalStorageModel::forgetAccount(UserId userId) {
     std::erase_if(m_accounts, [userId](const QYACCOUNTINFO& account) { return account.userId == userId; });
+    saveAccountInfo();
     m_secrets.erase(entryOf(userId));
 }
 

@@ -80,7 +80,6 @@ public:
 private:
     void initAccountInfo();
     void movePasswordOutOfSettings();
-    void forgetAccount(UserId userId);
 
     const Setting<bool> m_guestEnabled{"GuestEnabled", true};
     const Setting<std::string> m_userName{"UserName"};

@@ -1,11 +1,14 @@
 #include "UI/Tiles/TileCard.h"
 
+#include <array>
+
 #include "ChangSha/Rules/TileFunctions.h"
 #include "UI/Tiles/Directions.h"
 
 namespace {
 
-constexpr int kLastSuit = 6;
+// The faces of each suit: three suits of nine, the winds, the dragons, the seasons and the flowers.
+constexpr std::array kFacesOfSuit{9, 9, 9, 4, 3, 4, 4};
 
 }  // namespace
 
@@ -14,7 +17,9 @@ RefPtr<TileCard> TileCard::create(int tile) {
 }
 
 bool TileCard::isValidId(int tile) {
-    return tile >= 0 && game::suitOf(tile) <= kLastSuit && game::faceOf(tile) < game::kFaces;
+    if (tile < 0) return false;
+    const int suit = game::suitOf(tile);
+    return suit < std::ssize(kFacesOfSuit) && game::faceOf(tile) < kFacesOfSuit[suit];
 }
 
 TileCard::TileCard(int tile) : m_tileId(tile) {

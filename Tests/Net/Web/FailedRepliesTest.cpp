@@ -1,0 +1,225 @@
+// Each command that a player starts, answered badly: whatever went wrong, the waiting layer goes, the player is told
+// when he asked, and the same request can be made again at once.
+
+#include <gmock/gmock.h>
+
+#include "App/Model/UserModel.h"
+#include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/ActivityEvents.h"
+#include "Shared/Events/BetEvents.h"
+#include "Shared/Events/CompetitionEvents.h"
+#include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/ExchangeEvents.h"
+#include "Shared/Events/FreeMoneyEvents.h"
+#include "Shared/Events/HornEvents.h"
+#include "Shared/Events/InvitedEvents.h"
+#include "Shared/Events/MailEvents.h"
+#include "Shared/Events/MammonEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
+#include "Shared/Events/PaymentEvents.h"
+#include "Shared/Events/PopQueueEvents.h"
+#include "Shared/Events/PrivyEvents.h"
+#include "Shared/Events/PropEvents.h"
+#include "Shared/Events/SecurityEvents.h"
+#include "Shared/Events/SevenDaysEvents.h"
+#include "Shared/Events/ShopEvents.h"
+#include "Shared/Events/SignEvents.h"
+#include "Shared/Events/TaskEvents.h"
+#include "Tests/Support/Soak.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+#include "UI/Dialogs/ErrorDialogs.h"
+#include "UI/Overlays/Waiting.h"
+
+namespace {
+
+using sandbox::Json;
+using sandbox::Reply;
+
+constexpr auto kNoAnswer = "哎呀，网络实在太差啦，多试几次吧！";
+constexpr auto kPhone = "13800000000";
+constexpr auto kMail = "a@b.cn";
+constexpr auto kCode = "123456";
+
+// What the player or the game does, the path that it asks, and whether a failure is the player's business.
+struct Ask {
+    std::string path;
+    std::function<void()> start;
+    bool isQuiet = false;
+};
+
+template <class Payload>
+Ask ask(std::string path, const Event<Payload>& event, Payload payload) {
+    return {std::move(path), [=] { dispatchEvent(event, payload); }};
+}
+
+Ask ask(std::string path, const Event<>& event) {
+    return {std::move(path), [=] { dispatchEvent(event); }};
+}
+
+// A request of the game's own, whose failure it keeps to itself.
+template <class... Arguments>
+Ask quiet(Arguments... arguments) {
+    Ask asked = ask(arguments...);
+    asked.isQuiet = true;
+    return asked;
+}
+
+std::vector<Ask> everyAsk() {
+    return {
+        ask("/package/info", EVT_GET_PROPS_INFO, RequestMode::Visible),
+        ask("/lobby/reset/score", EVT_ERASE_SCORE),
+        ask("/lobby/reset/escape", EVT_ERASE_ESCAPE),
+        ask("/shop/config", EVT_GET_SHOPCONFIG, ShopConfigRequest{.config = 1, .silent = false}),
+        ask("/shop/buy", EVT_PROP_BUY, PropPurchase{"prop_1010", 2}),
+        ask("/ticket/cfg", EVT_EXCHANGE, QYEXCHANGEREQUEST{.type = ExchangeRequestType::GoodsList}),
+        ask("/ticket/exchange/record", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::Records, .page = 1}),
+        ask("/ticket/dou2prop/deliver", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::PropByMoney, .goodsId = "beanticket", .num = 3}),
+        ask("/sign/signinfo", EVT_GET_SIGNINFO),
+        ask("/sign/sign", EVT_SIGN_OPT),
+        ask("/sign/retroactive", EVT_RESIGN),
+        ask("/task/info", EVT_TASK_INFO),
+        ask("/task/reward", EVT_TASK_REWARD, std::string("1")),
+        ask("/sevendays/info", EVT_SEVEN_DAYS_GIFTS_INFO, RequestMode::Visible),
+        ask("/sevendays/reward", EVT_SEVEN_DAYS_GIFTS_REWARD),
+        ask("/bet/cfg", EVT_BET_CONFIG, BET_GRADE::None),
+        ask("/bet/record", EVT_BET_RECORD),
+        ask("/freemoney/info", EVT_GET_FREEMONEY),
+        ask("/mail/list", EVT_MAIL_UPDATE_LIST),
+        ask("/mail/detail", EVT_MAIL_DETAIL, std::string("3")),
+        ask("/mail/attach", EVT_MAIL_ATTACH, std::string("3")),
+        ask("/mail/delete", EVT_MAIL_DELETE, std::string("3")),
+        ask("/privy/cfg", EVT_PRIVY_CONFIG),
+        ask("/privy/rule/cfg", EVT_PRIVY_RULE_CONFIG, PrivyRuleRequest{0, PLAY_TYPE::ChangSha}),
+        ask("/privy/roominfo", EVT_PRIVY_ROOM_INFO, 654321),
+        ask("/privy/jointable", EVT_PRIVY_JOIN_TABLE, 654321),
+        ask("/report/abstract", EVT_GET_PRIVY_RECORD_ABSTRACT),
+        ask("/report/detail", EVT_GET_PRIVY_RECORD_DETAIL, std::string("R1")),
+        ask("/modify/gender", EVT_MODIFY_GENDER, 1),
+        ask("/modify/avatar/internal", EVT_MODIFY_FACE, std::string("face")),
+        ask("/firstcharge/info", EVT_GET_FIRSTPURCHASE_INFO),
+        ask("/firstcharge/bankrupt/check", EVT_GET_BROKEN_FIRSTPURCHASE),
+        ask("/lobby/competition/cfg", EVT_GET_COMPETITION_CFG, RequestMode::Visible),
+        ask("/activitycenter/play/cfg", EVT_GET_DUELMATCH_CONFIG, RequestMode::Visible),
+        ask("/activitycenter/info", EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer),
+        ask("/lobby/mammon/deposit", EVT_MAMMON_DEPOSIT, QYMAMMONDEPOSIT{1301, 6000}),
+        ask("/game/enterroom", EVT_COMMON_ENTER, 1301),
+        ask("/game/quickenterroom", EVT_QUICK_ENTER, std::optional<PLAY_TYPE>()),
+        ask("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional<RequestMode>()),
+        ask("/lobby/invite/info", EVT_INVITED_INFO),
+        ask("/lobby/invite/reward", EVT_INVITED_REWARD),
+        ask("/lobby/invite/activation", EVT_INVITED_ACTIVATE),
+        ask("/lobby/invite/verifycode", EVT_INVITED_VERIFY, std::uint64_t{123456}),
+        ask("/safe/mobile/bind/verifycode", EVT_BIND_PHONE_CODE, std::string(kPhone)),
+        ask("/safe/mobile/bind/validate", EVT_BIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/mobile/unbind/verifycode", EVT_UNBIND_PHONE_CODE, std::string(kPhone)),
+        ask("/safe/mobile/unbind/validate", EVT_UNBIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/emailbox/bind/verifycode", EVT_BIND_EMAIL_CODE, std::string(kMail)),
+        ask("/safe/emailbox/bind/validate", EVT_BIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/emailbox/unbind/verifycode", EVT_UNBIND_EMAIL_CODE, std::string(kMail)),
+        ask("/safe/emailbox/unbind/validate", EVT_UNBIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/mobile/findpwd/verifycode", EVT_PHONE_RESETPWD_CODE, std::string(kPhone)),
+        ask("/safe/mobile/findpwd/forgetpwd", EVT_PHONE_RESETPWD_VERIFY, PasswordResetCheck{kPhone, kCode}),
+        ask("/safe/emailbox/findpwd/verifycode", EVT_EMAIL_RESETPWD_CODE, std::string(kMail)),
+        ask("/safe/emailbox/findpwd/forgetpwd", EVT_EMAIL_RESETPWD_VERIFY, PasswordResetCheck{kMail, kCode}),
+        ask("/realname/info", EVT_REAL_NAME_INFO),
+        ask("/realname/auth", EVT_REAL_NAME, RealNameSubmission{"430100190001010012", "张三"}),
+        // Last, because a failed login may end the session.
+        ask("/account/guestupgrade", EVT_GUEST_UPGRADE, Credentials{"abc123", "secret1"}),
+        ask("/account/register", EVT_REGIST, Credentials{"other1", "secret1"}),
+        ask("/account/login", EVT_COMMON_LOGIN, Credentials{"other1", "secret1"}),
+
+        quiet("/package/info", EVT_GET_PROPS_INFO, RequestMode::Silent),
+        quiet("/charm/config", EVT_CHARM_CONFIG),
+        quiet("/mail/abstract", EVT_MAIL_UPDATE_COUNT),
+        quiet("/task/info", EVT_TASK_CHECK),
+        quiet("/sevendays/info", EVT_CHECK_SEVEN_DAYS_GIFTS),
+        quiet("/activitycenter/info", EVT_SILENT_GET_ACTIVITY),
+        quiet("/bet/cfg", EVT_BET_RED_CHECK),
+        quiet("/privy/roominfo", EVT_SILENT_PRIVY_ROOM_INFO, 654321),
+        quiet("/firstcharge/check", EVT_CHECK_FIRST_PURCHASE),
+        quiet("/freemoney/sharetimes", EVT_CHECK_SHARE_REWARD),
+        quiet("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional(RequestMode::Silent)),
+    };
+}
+
+// A bad answer, whether the player hears of it, and how long the client may take to give up on it.
+struct Fault {
+    const char* name;
+    Reply reply;
+    bool isTold = true;
+    float seconds = 3;
+};
+
+// A success whose members are all of the wrong type.
+Reply wrongTypes() {
+    Json reply{{"code", 0}};
+    for (const char* key : {"reason", "userinfo", "gameinfo", "roominfo", "info", "awards", "grades", "props", "list",
+                            "tasks", "signinfo", "options", "money", "config", "records", "mails", "mail", "rewards"}) {
+        reply[key] = "x";
+    }
+    return Reply::json(reply);
+}
+
+class FailedReplies : public testing::TestWithParam<Fault> {
+protected:
+    FailedReplies() {
+        game.enterHall();
+        dispatchEvent(NTF_CLEAR_POP_QUEUE);
+        game.wait(1);
+    }
+
+    sandbox::WebServer& web() { return game.sandbox().web(); }
+
+    // Starts the request and lets the client give up on it; true when it reached the server.
+    bool fail(const Ask& asked) {
+        web().forgetRequests();
+        web().always(asked.path, GetParam().reply);
+        asked.start();
+        game.wait(GetParam().seconds);
+        // What was held back reaches a client that has given up on it.
+        web().release();
+        web().clearScripts();
+        return web().count(asked.path) > 0;
+    }
+
+    void closeErrors() {
+        for (auto* dialog : game.shown<CommonErrorDialog>()) dialog->removeFromParent();
+        game.wait(0.5f);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
+    // Silence takes a minute of the client's time for each request, so it covers only some of them: every eighth,
+    // and every third in a long run.
+    const std::size_t stride = GetParam().seconds > 10 ? rounds(8, 3) : 1;
+    const std::vector<Ask> asks = everyAsk();
+    for (std::size_t index = 0; index < asks.size(); index += stride) {
+        const Ask& asked = asks[index];
+        ASSERT_TRUE(fail(asked)) << asked.path << " was not asked";
+        EXPECT_FALSE(isWaiting()) << asked.path;
+        EXPECT_EQ(game.sees(kNoAnswer), GetParam().isTold && !asked.isQuiet) << asked.path;
+        closeErrors();
+        // Nothing is marked as still under way.
+        asked.start();
+        game.wait(0.5f);
+        EXPECT_GT(web().count(asked.path), 0u) << asked.path << " is not asked again";
+        game.wait(2);
+        closeErrors();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Web, FailedReplies,
+                         testing::Values(Fault{"ServerError", Reply::status(500, "oops")},
+                                         Fault{"EmptyBody", Reply::body("")},
+                                         Fault{"Html", Reply::body("<html><body>502 Bad Gateway</body></html>")},
+                                         Fault{"CodeOfTheWrongType", Reply::body(R"({"code":"0","reason":7})")},
+                                         Fault{"MembersOfTheWrongType", wrongTypes(), false},
+                                         Fault{"Silence", Reply::usual().held(), true, 70}),
+                         [](const auto& fault) { return std::string(fault.param.name); });
+
+}  // namespace
