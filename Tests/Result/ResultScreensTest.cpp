@@ -5,6 +5,7 @@
 #include "ChangSha/Model/CSGameModel.h"
 #include "Game/Mediator/GameMediator.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "Result/Brief/BriefMyPannel.h"
 #include "Result/Brief/ResultBriefLayer.h"
 #include "Result/ChangSha/CSResultLayer.h"
 #include "Result/ChangSha/CSResultOtherPanel.h"
@@ -100,6 +101,36 @@ TEST_F(ResultScreens, BriefLeadsToTheDetailAndOnToTheNextHand) {
     EXPECT_EQ(menus.all, std::vector{MENU::NextHand});
     EXPECT_EQ(detailRemovals.times, 1);
     EXPECT_EQ(removals.times, 1);
+}
+
+// Offline the own panel shows the fan value; the two-player tables write a gain in their own font.
+TEST_F(ResultScreens, OfflineBriefWritesTheFanValueInTheTablesFont) {
+    struct Case {
+        QYRESULTDATA hand;
+        PLAY_TYPE playType;
+        const char* font;
+    };
+    const Case cases[] = {{samples::fourPlayerWin(), RoreDi, "fonts/roredi_fnt_12.fnt"},
+                          {samples::fourPlayerLoss(), RoreDi, "fonts/roredi_fnt_13.fnt"},
+                          {samples::twoPlayerWin(), TwoPlayer, "fonts/common_fnt_12.fnt"}};
+    const auto otherFont = [](const std::string& font) {
+        return font == "fonts/common_fnt_12.fnt" ? "fonts/roredi_fnt_12.fnt" : "fonts/common_fnt_12.fnt";
+    };
+    for (const auto& [hand, playType, font] : cases) {
+        samples::sitDown(playType);
+        const auto brief = show(make<ResultBriefLayer>(samples::finish(hand), playType, false, false));
+        const Label* fan = nullptr;
+        for (const auto& node : game.shown<BriefMyPannel>().at(0)->getChildren()) {
+            const auto* text = dynamic_cast<const Label*>(node.get());
+            if (text && text->getText().starts_with("番值")) fan = text;
+        }
+        ASSERT_NE(fan, nullptr) << font;
+        // The fonts' glyphs differ in size, so the text's size tells which one it was laid out in.
+        ASSERT_NE(bitmapLabel(fan->getText(), font)->getSize(),
+                  bitmapLabel(fan->getText(), otherFont(font))->getSize());
+        EXPECT_EQ(fan->getSize(), bitmapLabel(fan->getText(), font)->getSize()) << fan->getText();
+        brief->removeFromParent();
+    }
 }
 
 TEST_F(ResultScreens, PaidBubbleListsEveryPaymentAndGrowsWithThem) {

@@ -69,7 +69,7 @@ BriefMyPannel::BriefMyPannel(RefPtr<ResultVO> hand, bool online, PLAY_TYPE playT
     if (online) {
         initMoney();
     } else {
-        add(bitmapLabel(result::fanText(score), result::signFont(score)), {.at = {0, m_layout.amountY}});
+        add(bitmapLabel(result::fanText(score), result::amountFont(score, playType)), {.at = {0, m_layout.amountY}});
     }
     if (online && duelMatch) {
         m_duelBoard = add(make<DuelBoard>(m_rank.getMoneyChg()), {.z = 1});

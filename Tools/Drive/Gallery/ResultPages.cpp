@@ -98,6 +98,8 @@ const GalleryPages pages{
              return make<ResultBriefLayer>(samples::finish(samples::fourPlayerLoss(), {ResultVO::Reason::Escaped}),
                                            RoreDi, false, false);
          }),
+    page("brief-two-player-offline", TwoPlayer,
+         [] { return make<ResultBriefLayer>(samples::finish(samples::twoPlayerWin()), TwoPlayer, false, false); }),
     detail("win", RoreDi, true, samples::fourPlayerWin()),
     detail("help", RoreDi, false, samples::fourPlayerWin(), {"btn_result_help"}),
     detail("paid", RoreDi, true, with(samples::fourPlayerLoss(), &QYRESULTDATA::temporary), {"btn_result_calculater"}),
