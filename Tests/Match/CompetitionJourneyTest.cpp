@@ -4,12 +4,15 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Game/Model/CurrentGameModel.h"
 #include "Match/Competition/ParticipantInfoDialogs.h"
 #include "Match/Competition/Table/CompetitionResultLayer.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/CompetitionEvents.h"
 #include "Shared/Events/MenuEvents.h"
+#include "Shared/Events/OnlineGameEvents.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -193,6 +196,19 @@ TEST_P(TournamentTables, LeavingBetweenGamesMeansQuitting) {
     game.tap("退 赛");
     expectScene(SCENE::Competition);
     EXPECT_EQ(server().received<REQQuitCompete>(MsgId::REQQuitCompete).size(), 1u);
+}
+
+// The server seats the player at the next table without a leave; what the last hand left must not carry over.
+TEST_P(TournamentTables, TheNextTableSaysThatItsHandHasNotStarted) {
+    comeBackBetweenGames();
+    currentGameModel().setProcess(PROCESS::Result);
+    dispatchEvent(EVT_SEND_CHAT_INFO, QYCHATINFO{.text = "快点"});
+    game.waitUntil([this] { return server().received<REQChat>(MsgId::REQChat).size() == 1; }, "the chat line");
+
+    dispatchEvent(NTF_JOIN_GAME_COMPETITION);
+    dispatchEvent(EVT_SEND_CHAT_INFO, QYCHATINFO{.text = "快点"});
+    game.expect("游戏还没有开始，发聊天别人也看不到哦");
+    EXPECT_EQ(server().received<REQChat>(MsgId::REQChat).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TournamentTables, testing::Values(PLAY_TYPE::ChangSha, PLAY_TYPE::TwoPlayer),

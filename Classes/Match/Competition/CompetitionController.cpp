@@ -4,7 +4,7 @@
 #include "App/Config/Props.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
-#include "Game/Model/GameModel.h"
+#include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Match/Competition/CompetitionChannel.h"
 #include "Match/Model/CompetitionModel.h"
@@ -134,7 +134,7 @@ void CompetitionController::joinCostLack() {
 void CompetitionController::createGameChannel() {
     model<OnlineModel>().createGameChannel();
     model<RemoteModel>().setOnlineState(OnlineState::ChannelCreated);
-    model<GameModel>().setProcess(PROCESS::Join);
+    currentGameModel().setProcess(PROCESS::Join);
     model<CompetitionModel>().resetCompeteBoardStatus();
 }
 
