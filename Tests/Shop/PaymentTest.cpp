@@ -79,6 +79,20 @@ TEST_F(PaymentTest, ARepeatedDeliveryAddsNothingAndASecondCheckProlongsThePoll) 
     EXPECT_EQ(beans(), before);
 }
 
+TEST_F(PaymentTest, AGrantedGiftIsCreditedOnceHoweverOftenTheServerRepeatsIt) {
+    enterQuietHall();
+    const Money before = beans();
+    web().always("/firstcharge/check",
+                 Reply::body(R"({"code":0,"status":3,"rewarddata":[{"propid":800,"propnum":50000}]})"));
+    dispatchEvent(EVT_CHECK_FIRST_PURCHASE);
+    dispatchEvent(EVT_CHECK_FIRST_PURCHASE);
+    game.expect("购买首充礼包成功");
+    dispatchEvent(EVT_CHECK_FIRST_PURCHASE);
+    game.wait(5);
+    EXPECT_EQ(web().count("/firstcharge/check"), 3u);
+    EXPECT_EQ(beans(), before + 50000);
+}
+
 TEST_F(PaymentTest, AFailedOrderReachesNoHostAndLeavesNoIndicator) {
     enterHall();
     model<LocalStorageModel>().setPayType(12);

@@ -65,8 +65,11 @@ void PaymentController::checkFirstPurchase() {
 void PaymentController::checkFirstPurchaseComplete(const CheckFirstPurchaseResult& reply) {
     engine::log("PaymentController::checkFirstPurchaseComplete >>> %d", reply.code);
     if (reply.code != 0) return;
+    // The gift is credited when the status turns to granted: a repeated reply, or a second check that overlapped
+    // the first, must not add the beans again.
+    const bool granted = model<ShopModel>().hasFirstPurchaseReward();
     model<ShopModel>().setFirstPurchaseStatus(reply.status);
-    if (model<ShopModel>().hasFirstPurchaseReward()) {
+    if (!granted && model<ShopModel>().hasFirstPurchaseReward()) {
         creditRewards(reply.rewards);
         showAwards(model<PropModel>().getPropCfgInfos(reply.rewards), "购买首充礼包成功", 1);
         dispatchEvent(NTF_REMOVE_FREECHARGE);
