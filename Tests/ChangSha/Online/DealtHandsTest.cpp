@@ -1,7 +1,9 @@
 // Whole hands against the sandbox's dealer.
 
 #include "Engine/Core/Random.h"
+#include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/TableModel.h"
+#include "Shared/Events/OnlineGameEvents.h"
 #include "Tests/ChangSha/Online/DealtHands.h"
 #include "Tests/Support/Soak.h"
 
@@ -113,6 +115,19 @@ TEST_F(DealtHands, ChangingTheTableLeavesFirstAndThenMatchesAgain) {
     EXPECT_EQ(sent<REQMatchTable>(MsgId::REQMatchTable).size(), 2u);
     EXPECT_EQ(model<TableModel>().getMyRealSeat(), kMe);
     EXPECT_EQ(model<RemoteModel>().getOnlineState(), OnlineState::Playing);
+}
+
+// The last hand's result must not carry over to the next table, where chat would go out before the deal.
+TEST_F(DealtHands, TheNextTableStartsFromJoining) {
+    table.playToResult();
+    game.wait(6);
+    table.closeResult();
+    std::vector<PROCESS> atJoining;
+    const engine::Subscription joined(
+        NTF_JOIN_GAME.name, [&](const engine::EventData&) { atJoining.push_back(currentGameModel().getProcess()); });
+    dispatchEvent(EVT_CHANGE_TABLE);
+    game.waitUntil([&] { return !atJoining.empty(); }, "the next table");
+    EXPECT_EQ(atJoining.front(), PROCESS::Join);
 }
 
 }  // namespace

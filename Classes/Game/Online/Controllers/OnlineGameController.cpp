@@ -3,6 +3,7 @@
 #include "Account/Model/RemoteModel.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Online/Channels/GameChannel.h"
@@ -89,7 +90,7 @@ void OnlineGameController::onMatchTable(int code) {
 void OnlineGameController::createChannel() {
     session().createGameChannel();
     model<RemoteModel>().setOnlineState(OnlineState::ChannelCreated);
-    model<GameModel>().setProcess(PROCESS::Join);
+    currentGameModel().setProcess(PROCESS::Join);
     m_isRejoining = false;
 }
 
