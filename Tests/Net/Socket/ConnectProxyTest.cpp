@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "Account/Model/RemoteModel.h"
+#include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Net/Socket/Protocol/ChangShaProtocol.pb.h"
 #include "Engine/Core/Frame.h"
@@ -33,7 +34,7 @@ protected:
         model<UserModel>().setMyUserId(me);
         model<RemoteModel>().setSession(player.session);
         model<RemoteModel>().setConnInfo({"127.0.0.1", server.port()});
-        for (const auto event : {NTF_LOGIN_FINISH, EVT_CHECK_INGAME, NTF_CONNECT_BAD}) {
+        for (const auto event : {NTF_LOGIN_FINISH, EVT_CHECK_INGAME, NTF_CONNECT_BAD, NTF_LOGIN_MULTIPLE}) {
             addEventListener(event, [this, event] { heard.emplace_back(event.name); });
         }
         addEventListener(EVT_COMMON_ERROR,
@@ -165,6 +166,51 @@ TEST_F(Link, AFailureDuringOfflinePlayIsSilentAndRetriedFromTheHall) {
     link.CheckRetry();
     wait(1);
     EXPECT_THAT(heard, ElementsAre("EVT_CHECK_INGAME"));
+}
+
+TEST_F(Link, ARefusedLoginFailsAtOnceWithoutTryingAgain) {
+    ACKUserLogin refusal;
+    refusal.set_result_id(1);
+    server.scriptReply(MsgId::REQUserLogin, MsgId::ACKUserLogin, refusal);
+    link.DoConnect();
+    wait(30);
+    EXPECT_THAT(heard, ElementsAre("-11"));
+    EXPECT_EQ(server.connectionsAccepted(), 1);
+    EXPECT_FALSE(model<RemoteModel>().getIsOnline());
+}
+
+TEST_F(Link, LoggedInElsewhereGoesBackToTheHallAndStaysClosed) {
+    logIn();
+    server.send(me, MsgId::NTFMultipleLogin, NTFMultipleLogin());
+    wait(30);
+    EXPECT_THAT(heard, ElementsAre("NTF_LOGIN_MULTIPLE"));
+    EXPECT_EQ(currentScene(), SCENE::Hall);
+    EXPECT_EQ(server.connectionsAccepted(), 1);
+}
+
+// Held back while the line opens, they go out in their order ahead of the login; a final failure drops them.
+TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
+    link.DoConnect();
+    service.SendPong(1);
+    service.SendPong(2);
+    wait(0.5f);
+    std::vector<MsgId> ids;
+    for (const Frame& frame : server.received()) ids.push_back(frame.header.id);
+    EXPECT_THAT(ids, ElementsAre(MsgId::REQPong, MsgId::REQPong, MsgId::REQUserLogin));
+
+    link.CloseConnect();
+    server.setReachable(false);
+    link.DoConnect();
+    ASSERT_EQ(link.socket().GetState(), LinkState::Connecting);
+    service.SendPong(3);
+    wait(30);
+    ASSERT_THAT(heard, ElementsAre("NTF_LOGIN_FINISH", "EVT_CHECK_INGAME", "-11"));
+    server.setReachable(true);
+    server.clearReceived();
+    link.DoConnect();
+    wait(0.5f);
+    EXPECT_THAT(server.received<REQUserLogin>(MsgId::REQUserLogin), testing::SizeIs(1));
+    EXPECT_THAT(server.received<REQPong>(MsgId::REQPong), IsEmpty());
 }
 
 // A slip in a field's name, number, type or label changes the size of its file's descriptor.
