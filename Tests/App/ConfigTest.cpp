@@ -42,8 +42,34 @@ TEST(ShopLookups, PickThePackThatFitsAnAmount) {
 
 TEST(Deployment, ABadFileChangesNothing) {
     overrideServerHosts("kept");
-    for (const auto* text : {"{", "[]"}) EXPECT_TRUE(parseDeployment(text).has_value()) << text;
-    EXPECT_EQ(deployment().serverHost, "kept");
+    const std::string pin = R"("ATTACHED_GAME_PINS": [{"id": 1, "version": 2, "sha256": ")";
+    for (const std::string& text : {
+             std::string("{"),
+             std::string("[]"),
+             std::string(R"({"SERVER_HOST": "a", "SERVR_HOST": "b"})"),
+             std::string(R"({"SERVER_HOST": 5})"),
+             std::string(R"({"SCRAMBLE_MASK": 256})"),
+             std::string(R"({"SCRAMBLE_MASK": "90"})"),
+             std::string(R"({"LEGAL_NOTICE": ["one", 2]})"),
+             "{" + pin + std::string(63, 'a') + R"("}]})",
+             "{" + pin + std::string(63, 'a') + R"(g"}]})",
+         }) {
+        EXPECT_TRUE(parseDeployment(text).has_value()) << text;
+        EXPECT_EQ(deployment().serverHost, "kept") << text;
+    }
+}
+
+TEST(Deployment, AFileSetsWhatItNamesAndLeavesTheRestAtTheDefault) {
+    ASSERT_FALSE(parseDeployment(R"({"SERVER_HOST": "https://example.com:8443/", "SCRAMBLE_MASK": 255,
+        "ATTACHED_GAME_PINS": [{"id": 1, "version": 2, "sha256": ")" +
+                                 std::string(64, 'A') + R"("}]})"));
+    EXPECT_EQ(deployment().serverHost, "https://example.com:8443");
+    EXPECT_EQ(deployment().updateHost, deployment().serverHost);
+    EXPECT_EQ(deployment().scrambleMask, 255);
+    EXPECT_EQ(deployment().qqGroupNumber, "暂无");
+    EXPECT_EQ(deployment().findPin(1, 2), std::string(64, 'a'));
+    EXPECT_EQ(deployment().findPin(1, 3), std::nullopt);
+    setDeployment({});
 }
 
 }  // namespace

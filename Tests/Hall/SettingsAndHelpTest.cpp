@@ -111,6 +111,28 @@ TEST_F(LoggedOut, HoldingTheChannelOpensTheServerSwitch) {
     EXPECT_TRUE(other.web().waitFor("/account/guestlogin"));
 }
 
+TEST_F(LoggedOut, TheServerSwitchKeepsAnUnchangedHostAndResetsToTheBuiltInOne) {
+    const std::string builtIn = developer::getServerHost();
+    const auto openSwitch = [this] {
+        dispatchEvent(NTF_SHOW_HELP, HelpPage::About);
+        game.wait(0.5);
+        game.hold(game.expect(kChannel)->getWorldBox().center(), 10.1);
+        game.expect("切换服务器地址");
+    };
+    developer::setServerHost("other.example.com");
+    openSwitch();
+    game.tap("确定连接");
+    game.expect("您的地址没有发生改变！");
+    EXPECT_EQ(developer::getServerHost(), "other.example.com");
+
+    game.back();
+    openSwitch();
+    game.tap("重置连接");
+    game.expect("重置成功，请重新登录一下！");
+    EXPECT_EQ(developer::getServerHost(), builtIn);
+    EXPECT_FALSE(game.sees("切换服务器地址"));
+}
+
 TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
     const auto show = [this](const std::string& json) {
         appView->getLayer(LAYER::Dialogs)->removeAllChildren();

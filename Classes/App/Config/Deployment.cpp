@@ -121,6 +121,8 @@ std::optional<std::string> parseDeployment(std::string_view json) {
             return "the setting " + member.first + " has the wrong form";
         }
     }
+    // It masks one byte of each character: a larger value would drop its upper bits unseen.
+    if (settings.scrambleMask > 0xFF) return "the setting SCRAMBLE_MASK has the wrong form";
     setDeployment(std::move(settings));
     return std::nullopt;
 }
