@@ -4,6 +4,7 @@
 #include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Tests/Welfare/WelfareFixture.h"
+#include "UI/Overlays/Waiting.h"
 #include "UI/Overlays/WaitingLayer.h"
 #include "Welfare/Activity/ActivityLayer.h"
 #include "Welfare/Activity/ActivityWebView.h"
@@ -98,6 +99,21 @@ TEST_F(Activities, APageThatFailsLeavesNoSpinnerAndTheBackKeyLeavesOnlyThePage) 
     EXPECT_EQ(countShown<ActivityWebView>(), 0u);
     EXPECT_EQ(countShown<ActivityLayer>(), 1u);
     EXPECT_TRUE(links.empty());
+}
+
+// The start-up request shows no waiting indicator; its reply, good or bad, leaves another request's one up.
+TEST_F(Activities, TheStartUpReplyLeavesAnotherRequestsWaitingIndicatorUp) {
+    for (const int code : {0, 7}) {
+        web().always("/activitycenter/info", Reply::json({{"code", code}, {"reason", "忙"}}));
+        showWaiting();
+        dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::PopUp);
+        game.wait(0.5f);
+        EXPECT_TRUE(isWaiting()) << code;
+        hideWaiting();
+    }
+    dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer);
+    game.wait(0.5f);
+    EXPECT_FALSE(isWaiting());
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ void ActivityController::doGetActivityInfo(ActivityRequest request) {
 
 void ActivityController::onGetActivityInfoComplete(const GetActivityResult& reply, ActivityRequest request) {
     engine::log("ActivityController >>> 获取活动信息完成[code=%d]", reply.code);
-    hideWaiting();
-    if (reply.code != 0) dispatchEvent(NTF_CLEAR_POP_QUEUE);
     const RequestMode mode = request == ActivityRequest::ByPlayer ? RequestMode::Visible : RequestMode::Silent;
+    // The start-up request shows no waiting indicator, so it must not take down another request's.
+    if (mode == RequestMode::Visible) hideWaiting();
+    if (reply.code != 0) dispatchEvent(NTF_CLEAR_POP_QUEUE);
     if (!acceptReply(reply, {.mode = mode})) return;
 
     const int linkedId = model<ActivityModel>().getInnerLinkId();
