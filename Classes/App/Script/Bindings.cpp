@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "App/Framework/AppView.h"
 #include "App/Script/LuaEngine.h"
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Node;
 using engine::Size;
+using engine::Vec2;
 
 constexpr auto kNodeType = "engine.Node";
 constexpr char kBindingsKey = 0;
@@ -119,8 +121,8 @@ int loadImage(lua_State* state) {
     const int first = lua_istable(state, 1) ? 2 : 1;
     Node& container = toNode(state, first);
     const char* url = luaL_checkstring(state, first + 1);
-    const engine::Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
-                              static_cast<float>(luaL_optnumber(state, first + 3, 0))};
+    const Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
+                      static_cast<float>(luaL_optnumber(state, first + 3, 0))};
     const char* placeholder = luaL_optstring(state, first + 4, "");
     const char* finishEvent = luaL_optstring(state, first + 5, "");
     ImageLoader::getInstance()->loadImage(&container, url, anchor, placeholder, finishEvent);
@@ -160,32 +162,25 @@ int removeAllChildren(lua_State* state) {
     return 0;
 }
 
-int setPosition(lua_State* state) {
-    toOwnNode(state, 1).setPosition({number(state, 2), number(state, 3)});
+// A node's position, anchor or size goes to and from a script as two numbers.
+std::pair<float, float> numbersOf(Vec2 point) {
+    return {point.x, point.y};
+}
+std::pair<float, float> numbersOf(Size size) {
+    return {size.width, size.height};
+}
+
+template <class Pair, void (Node::*set)(Pair)>
+int setPair(lua_State* state) {
+    (toOwnNode(state, 1).*set)(Pair{number(state, 2), number(state, 3)});
     return 0;
 }
 
-int getPosition(lua_State* state) {
-    const auto position = toNode(state, 1).getPosition();
-    lua_pushnumber(state, position.x);
-    lua_pushnumber(state, position.y);
-    return 2;
-}
-
-int setAnchor(lua_State* state) {
-    toOwnNode(state, 1).setAnchor({number(state, 2), number(state, 3)});
-    return 0;
-}
-
-int setSize(lua_State* state) {
-    toOwnNode(state, 1).setSize({number(state, 2), number(state, 3)});
-    return 0;
-}
-
-int getSize(lua_State* state) {
-    const auto size = toNode(state, 1).getSize();
-    lua_pushnumber(state, size.width);
-    lua_pushnumber(state, size.height);
+template <class Pair, Pair (Node::*get)() const>
+int getPair(lua_State* state) {
+    const auto [first, second] = numbersOf((toNode(state, 1).*get)());
+    lua_pushnumber(state, first);
+    lua_pushnumber(state, second);
     return 2;
 }
 
@@ -292,11 +287,11 @@ void Bindings::registerAll() {
     setFunctions(state, {{"add", add},
                          {"remove", remove},
                          {"removeAllChildren", removeAllChildren},
-                         {"setPosition", setPosition},
-                         {"getPosition", getPosition},
-                         {"setAnchor", setAnchor},
-                         {"setSize", setSize},
-                         {"getSize", getSize},
+                         {"setPosition", setPair<Vec2, &Node::setPosition>},
+                         {"getPosition", getPair<Vec2, &Node::getPosition>},
+                         {"setAnchor", setPair<Vec2, &Node::setAnchor>},
+                         {"setSize", setPair<Size, &Node::setSize>},
+                         {"getSize", getPair<Size, &Node::getSize>},
                          {"setVisible", setVisible},
                          {"setScale", setScale},
                          {"setColor", setColor},
