@@ -5,6 +5,7 @@
 #include "Engine/Services/Audio.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/View/Hand/DeckLayerBase.h"
 #include "Game/View/Seats/SeatBadges.h"
 #include "Game/View/Tips/GameTipLayer.h"
 #include "Result/Common/ResultScreen.h"
@@ -192,6 +193,26 @@ TEST_F(CourseOfAHand, AutomaticPlayIsSwitchedOnInTheReadyPanelAndOffOnItsShield)
     game.tap("取消自动摸打");
     EXPECT_FALSE(game.sees("取消自动摸打"));
     EXPECT_EQ(requests, (std::vector{true, false}));
+}
+
+// At the Changsha table the touch that closes the panel still reaches the hand below it.
+TEST_F(CourseOfAHand, TheReadyPanelTogglesOnItsButtonAndClosesOnATouchBesideIt) {
+    WholeTable table(game, PLAY_TYPE::ChangSha);
+    table.setHand(SEAT::Self, {0, 0, 0, 4, 4, 17, 17, 17, 22, 23, 36, 36, 36});
+    table.showHands();
+    dispatchEvent(NTF_READY_HAND_PANEL);
+    game.tap("btn_hand_ready_small");
+    game.tap("btn_hand_ready_small");
+    EXPECT_FALSE(game.sees("4张"));
+
+    game.tap("btn_hand_ready_small");
+    game.tap(placeOf("4张"));
+    EXPECT_TRUE(game.sees("4张"));
+    const Node* tile = game.shown<DeckLayerBase>().at(0)->getDeck()->getCards().at(0).get();
+    game.tap(tile);
+    game.wait(0.3f);
+    EXPECT_FALSE(game.sees("4张"));
+    EXPECT_FLOAT_EQ(tile->getY(), 40);
 }
 
 TEST_F(CourseOfAHand, ASeatForgetsAnOldStreakAndFreesItsBeanPlaces) {
