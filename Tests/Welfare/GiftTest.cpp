@@ -110,4 +110,16 @@ TEST_F(Gifts, LevelUpShowsForFiveSecondsAndOnlyForANewLevel) {
     EXPECT_EQ(countShown<LevelUpDialog>(), 0u);
 }
 
+TEST_F(Gifts, LevelUpClosesOnATapBesideItAndTheBackKey) {
+    showLevelUp({.level = 6, .update = true});
+    game.tap("恭喜获得升级奖励");
+    EXPECT_EQ(countShown<LevelUpDialog>(), 1u);
+    game.tap(Vec2{20, 360});
+    EXPECT_EQ(countShown<LevelUpDialog>(), 0u);
+
+    showLevelUp({.level = 7, .update = true});
+    game.back();
+    EXPECT_EQ(countShown<LevelUpDialog>(), 0u);
+}
+
 }  // namespace

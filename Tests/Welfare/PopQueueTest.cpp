@@ -1,8 +1,11 @@
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/PopQueueEvents.h"
+#include "Shared/Events/SevenDaysEvents.h"
+#include "Shared/Events/SignEvents.h"
 #include "Tests/Welfare/WelfareFixture.h"
 #include "Welfare/Activity/ActivityLayer.h"
 #include "Welfare/Gifts/NewPlayerGiftBagDialog.h"
+#include "Welfare/Model/SignModel.h"
 #include "Welfare/SevenDays/SevenDaysGiftBagDialog.h"
 #include "Welfare/Sign/SignDialog.h"
 
@@ -86,6 +89,35 @@ TEST_F(PopQueue, TheNewPlayersGiftCannotBeDismissedAndCreditsNothing) {
     EXPECT_EQ(countShown<NewPlayerGiftBagDialog>(), 1u);
     EXPECT_EQ(countShown<BaseDialog>(), 1u);
     EXPECT_EQ(beans(), beansOnServer());
+}
+
+// The start-up requests show no waiting indicator; their replies, good or bad, leave another request's one up and
+// still report a refusal. The player's own requests take theirs down.
+TEST_F(PopQueue, StartUpRepliesLeaveAnotherRequestsWaitingIndicatorUp) {
+    using Request = void (*)(bool byPlayer);
+    const std::pair<std::string, Request> kRequests[]{
+        {"/sevendays/info",
+         [](bool byPlayer) {
+             dispatchEvent(EVT_SEVEN_DAYS_GIFTS_INFO, byPlayer ? RequestMode::Visible : RequestMode::Silent);
+         }},
+        {"/sign/signinfo", [](bool byPlayer) {
+             model<SignModel>().setShowSignLogin(!byPlayer);
+             dispatchEvent(EVT_GET_SIGNINFO);
+         }}};
+    for (const auto& [path, request] : kRequests) {
+        for (const int code : {0, 7}) {
+            web().always(path, Reply::json({{"code", code}, {"reason", path}, {"status", 2}}));
+            showWaiting();
+            request(false);
+            game.wait(0.5f);
+            EXPECT_TRUE(isWaiting()) << path << " " << code;
+            EXPECT_EQ(game.sees(path), code != 0) << path;
+            hideWaiting();
+        }
+        request(true);
+        game.wait(0.5f);
+        EXPECT_FALSE(isWaiting()) << path;
+    }
 }
 
 }  // namespace

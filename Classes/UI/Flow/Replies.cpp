@@ -10,9 +10,9 @@ bool acceptReply(int code, const std::string& reason, const ReplyOptions& option
     if (code < 0) {
         dispatchEvent(EVT_COMMON_ERROR, CommonError{code, reason});
     } else if (code > 0) {
-        hideWaiting();
+        if (options.showedWaiting) hideWaiting();
         toastAt(options.toastY.value_or(util::WindowUtil::sizeDesign.height / 2), reason, options.toastSeconds);
-    } else if (!options.keepsWaiting) {
+    } else if (options.showedWaiting && !options.keepsWaiting) {
         hideWaiting();
     }
     return code == 0;

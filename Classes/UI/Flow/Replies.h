@@ -15,6 +15,8 @@ struct ReplyOptions {
     std::optional<float> toastY;
     // A success leaves the waiting indicator up, because another request follows.
     bool keepsWaiting = false;
+    // A request that showed no waiting indicator reports its failure but leaves another request's indicator up.
+    bool showedWaiting = true;
 };
 
 bool acceptReply(int code, const std::string& reason, const ReplyOptions& options = {});

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr float kMiddle = 555;
+constexpr Size kSize{1110, 404};
+constexpr float kMiddle = kSize.width / 2;
 
 RefPtr<Node> awardItem(const QYPROPINFO& award) {
     const auto item = sprite("bg/bg_levelup_item.png");
@@ -33,7 +34,9 @@ RefPtr<Label> goldText(const std::string& text) {
 LevelUpDialog::LevelUpDialog(const QYLEVELUPCONFIG& level) {
     util::MusicUtil::PlayEffectMusic("music/sfx_level_up.mp3");
 
-    Node* panel = container()->add(nineSlice("bg/bg_tip_green.png", Size{1110, 404}));
+    // The panel is the dialog, so that only a tap beside it closes it.
+    setContainerSize(kSize);
+    Node* panel = container()->add(nineSlice("bg/bg_tip_green.png", kSize), {.at = kSize.center()});
     panel->add(sprite("bg/bg_levelup_title.png"), {.at = {kMiddle, 358}, .anchor = Anchor::Bottom});
     panel->add(goldText("恭喜获得升级奖励"), {.at = {kMiddle, 352}});
     addAwards(panel, level.awards);

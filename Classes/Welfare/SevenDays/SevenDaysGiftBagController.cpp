@@ -42,17 +42,19 @@ void SevenDaysGiftBagController::doSevenDaysGiftBagInfo(RequestMode mode) {
         [this, mode](const SevenDaysGiftBagInfoResult& reply) { onSevenDaysGiftBagInfoComplete(reply, mode); }));
 }
 
-// A failure is reported whoever asked.
+// A failure is reported whoever asked. The start-up request shows no waiting indicator, so it must not take down
+// another request's.
 void SevenDaysGiftBagController::onSevenDaysGiftBagInfoComplete(const SevenDaysGiftBagInfoResult& reply,
                                                                 RequestMode mode) {
     engine::log("SevenDaysGiftBagController::onSevenDaysGiftBagInfoComplete code=%d", reply.code);
-    hideWaiting();
+    const bool showedWaiting = mode == RequestMode::Visible;
+    if (showedWaiting) hideWaiting();
     dispatchEvent(NTF_UNLOAD_POP_QUEUE);
     if (reply.code == kNoGiftBag) {
         dispatchEvent(NTF_CHECK_POP_QUEUE);
         return model<SevenDaysGiftBagModel>().reset();
     }
-    if (!acceptReply(reply)) return dispatchEvent(NTF_CLEAR_POP_QUEUE);
+    if (!acceptReply(reply, {.showedWaiting = showedWaiting})) return dispatchEvent(NTF_CLEAR_POP_QUEUE);
 
     store(reply.info);
     const bool showsDialog = mode == RequestMode::Visible || reply.info.status < SevenDaysStatus::Claimed;

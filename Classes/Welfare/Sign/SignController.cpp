@@ -74,15 +74,18 @@ SignController::SignController() : Controller(NAME) {
     on(EVT_RESIGN, &SignController::doResign);
 }
 
+// The start-up request shows no waiting indicator, so its reply must not take down another request's.
 void SignController::doGetSingInfo() {
-    if (!model<SignModel>().getShowSignLogin()) showWaiting();
-    app->web->doGetSignInfo(guarded(&SignController::onGetSignInfoComplete));
+    const bool showsWaiting = !model<SignModel>().getShowSignLogin();
+    if (showsWaiting) showWaiting();
+    app->web->doGetSignInfo(
+        guarded([this, showsWaiting](const SignInfoResult& reply) { onGetSignInfoComplete(reply, showsWaiting); }));
 }
 
-void SignController::onGetSignInfoComplete(const SignInfoResult& reply) {
+void SignController::onGetSignInfoComplete(const SignInfoResult& reply, bool showedWaiting) {
     engine::log("SignController::doGetSignInfoComplete >>> %d", reply.code);
     if (reply.code != 0) dispatchEvent(NTF_CLEAR_POP_QUEUE);
-    if (!acceptReply(reply)) return;
+    if (!acceptReply(reply, {.showedWaiting = showedWaiting})) return;
 
     SignModel& sign = model<SignModel>();
     engine::log("SignController >>> 获取签到信息[nMoney=%llu]", sign.getSignDataInfo().money);

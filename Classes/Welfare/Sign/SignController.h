@@ -12,7 +12,7 @@ public:
 
 private:
     void doGetSingInfo();
-    void onGetSignInfoComplete(const SignInfoResult& reply);
+    void onGetSignInfoComplete(const SignInfoResult& reply, bool showedWaiting);
     void doSign();
     void onSignComplete(const SignResult& reply);
     void doResign();
