@@ -214,6 +214,12 @@ TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerB
     const char* const invite = "button/btn_invite_qq.png";
     seatEvent(sandbox::TableEvent::SitDown, model<UserModel>().getMyUserId(), 0);
     EXPECT_TRUE(game.sees(invite));
+    // The rules slide in as the table opens, beside the invitations and not over them.
+    game.wait(1);
+    const engine::Rect rules = game.expect("bg/bg_play_rule.png")->getWorldBox();
+    for (const char* button : {"button/btn_invite_horn.png", "button/btn_invite_wechat.png", invite}) {
+        EXPECT_FALSE(rules.intersects(game.expect(button)->getWorldBox())) << button;
+    }
     seatEvent(sandbox::TableEvent::SitDown, kFriend, 1);
     EXPECT_FALSE(game.sees(invite));
     seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);
