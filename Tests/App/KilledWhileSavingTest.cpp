@@ -52,6 +52,7 @@ struct Stored {
     int text = 0;
     int record = 0;
     int account = 0;
+    int login = 0;
 };
 
 Stored readStored() {
@@ -79,6 +80,14 @@ Stored readStored() {
         if (!isWhole) break;
         previous = stored.account;
     }
+    const std::string name = storage.getRecordUserName();
+    int loginStep = 0;
+    stored.login = name.empty() && !storage.hasRecordLogin() ? 0
+                   : std::sscanf(name.c_str(), "player%d", &loginStep) == 1 &&
+                           accountOf(loginStep).accountName == name &&
+                           accountOf(loginStep).password == storage.getRecordPassword()
+                       ? loginStep
+                       : -1;
     engine::destroySingletons();
     return stored;
 }
@@ -92,7 +101,9 @@ Stored readStored() {
     for (int step = first;; ++step) {
         kText.set(textOf(step));
         record.setTo(step);
-        storage.saveRecordAccountInfo(accountOf(step));
+        const QYACCOUNTINFO account = accountOf(step);
+        storage.saveRecordAccountInfo(account);
+        storage.setRecordLogin(account.accountName, account.password);
         kStep.set(step);
         if (write(report, &step, sizeof step) != sizeof step) _exit(1);
     }
@@ -131,7 +142,7 @@ TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
         close(report[0]);
         stepsDone += done - first + 1;
 
-        // The step that was being saved when the kill came may have reached any of the four.
+        // The step that was being saved when the kill came may have reached any of the five.
         const Stored after = readStored();
         const auto isOldOrNew = [&](int now, int then) {
             return done >= first ? now == done || now == done + 1 : now == then || now == first;
@@ -142,6 +153,7 @@ TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
             << round << ": record " << after.record << " after " << done;
         EXPECT_TRUE(isOldOrNew(after.account, before.account))
             << round << ": account " << after.account << " after " << done;
+        EXPECT_TRUE(isOldOrNew(after.login, before.login)) << round << ": login " << after.login << " after " << done;
         if (testing::Test::HasFailure()) break;
         before = after;
     }

@@ -110,6 +110,18 @@ TEST(LocalStorageModel, MovesOldPasswordsOutOfTheSettings) {
     }
 }
 
+TEST(LocalStorageModel, ReadsTheLoginEntryOfEarlierVersions) {
+    ReaderWriter::SaveStringToXML("UserName", "USER5");
+    ASSERT_TRUE(ProtectedStore(Files::dataPath("protected")).set("login", "secret5"));
+
+    EXPECT_EQ(storage().getRecordUserName(), "USER5");
+    EXPECT_EQ(storage().getRecordPassword(), "secret5");
+    storage().setRecordLogin("USER6", "secret6");
+    engine::destroySingletons();
+    EXPECT_EQ(storage().getRecordUserName(), "USER6");
+    EXPECT_EQ(storage().getRecordPassword(), "secret6");
+}
+
 TEST(LocalStorageModel, ANewYearIsANewLoginDay) {
     setenv("TZ", "UTC", 1);
     tzset();

@@ -15,6 +15,7 @@
 #include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/DuelEvents.h"
+#include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/HornEvents.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
@@ -168,6 +169,28 @@ TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
     EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
 }
 
+TEST_F(PrivateRooms, ARoomOfRulesThisGameCannotPlaySaysSoAndLeadsBackToTheHall) {
+    {
+        auto world = game.sandbox().world();
+        const sandbox::Json room = sandbox::replyFile("private-room").with({{"playtype", 12}, {"money_min", 0}});
+        world->privateTables[12] = {.number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARAB"};
+    }
+    tapAll({"btn_privy_join", "1", "2", "确定"});
+    game.tap("加入");
+    game.expect("检测到该账号正在进行其他游戏，请耐心等待游戏结束。");
+    game.tap("确 定");
+    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+
+    // The other halls a table is joined from say the same, and lead back alike.
+    for (const SCENE scene : {SCENE::Room, SCENE::Competition}) {
+        changeScene(scene);
+        game.wait(1);
+        dispatchEvent(NTF_GAME_NOT_SUPPORT);
+        game.tap("确 定");
+        game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
+    }
+}
+
 // Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.
 TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerBeforeLeaving) {
     model<OnlineModel>().setPlayType(PLAY_TYPE::TwoPlayer);
@@ -191,6 +214,12 @@ TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerB
     const char* const invite = "button/btn_invite_qq.png";
     seatEvent(sandbox::TableEvent::SitDown, model<UserModel>().getMyUserId(), 0);
     EXPECT_TRUE(game.sees(invite));
+    // The rules slide in as the table opens, beside the invitations and not over them.
+    game.wait(1);
+    const engine::Rect rules = game.expect("bg/bg_play_rule.png")->getWorldBox();
+    for (const char* button : {"button/btn_invite_horn.png", "button/btn_invite_wechat.png", invite}) {
+        EXPECT_FALSE(rules.intersects(game.expect(button)->getWorldBox())) << button;
+    }
     seatEvent(sandbox::TableEvent::SitDown, kFriend, 1);
     EXPECT_FALSE(game.sees(invite));
     seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);

@@ -257,31 +257,33 @@ std::string namesOf(const std::set<SCENE>& scenes) {
     return names;
 }
 
-TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
-    Driver game{{.server = Driver::Server::Sandbox}};
+// A run from the hall, reported; the scenes it went to.
+std::set<SCENE> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer) {
     game.enterHall();
-    Monkey monkey(game, 7, true);
+    Monkey monkey(game, seed, hasServer);
     monkey.play(rounds(2500, 200'000));
     std::printf("scenes seen:%s; launched again %d times; typed %d times\n", namesOf(monkey.scenesSeen()).c_str(),
                 monkey.launches(), monkey.typed());
+    return monkey.scenesSeen();
+}
+
+TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
+    Driver game{{.server = Driver::Server::Sandbox}};
+    const std::set<SCENE> seen = playFromTheHall(game, 7, true);
     // A short run goes where its seed leads it; a long one everywhere.
     using enum SCENE;
     if (std::getenv("ZOZI_SOAK")) {
-        EXPECT_THAT(monkey.scenesSeen(), testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy,
-                                                                PrivyGame, Competition, CompetitionGame}));
+        EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
+                                                 CompetitionGame}));
     }
 }
 
 TEST(Monkey, PlaysWithoutAServerAndAlwaysFindsTheHall) {
     Driver game;
-    game.enterHall();
-    Monkey monkey(game, 11, false);
-    monkey.play(rounds(2500, 200'000));
-    std::printf("scenes seen:%s; launched again %d times; typed %d times\n", namesOf(monkey.scenesSeen()).c_str(),
-                monkey.launches(), monkey.typed());
+    const std::set<SCENE> seen = playFromTheHall(game, 11, false);
     using enum SCENE;
     if (std::getenv("ZOZI_SOAK")) {
-        EXPECT_THAT(monkey.scenesSeen(), testing::IsSupersetOf({Hall, Offline, OfflineGame}));
+        EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Offline, OfflineGame}));
     }
 }
 

@@ -39,6 +39,8 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "PrivyMenuMediator",
                              "InvitedMediator"}};
 
+// Every scene from which a table is joined (this one, the private rooms' and the tournaments' halls too, by a room
+// number or a loudspeaker's link) hears the game server's refusals of the join.
 const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
                              "FreeMoneyMediator",   "DuelMatchEnterMediator",
                              "AccountMediator",     "MailMediator",
@@ -50,7 +52,7 @@ const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
                              "UserCenterMediator",  "ExchangeCenterMediator",
                              "PrivyMenuMediator",   "AccountSecurityMediator",
                              "CommonErrorMediator", "InvitedMediator",
-                             "GameErrorMediator"}};
+                             "GameErrorMediator",   "GameServerMediator"}};
 
 const SceneRecipe SceneGame{{"OnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator",
                              "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
@@ -80,7 +82,8 @@ const SceneRecipe ScenePrivy{{"HallMediator",
                               "GameErrorMediator",
                               "CommonErrorMediator",
                               "AccountSecurityMediator",
-                              "InvitedMediator"}};
+                              "InvitedMediator",
+                              "GameServerMediator"}};
 
 SceneRecipe privyTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "HornMediator",
@@ -119,10 +122,11 @@ const SceneRecipe SceneAttached{{"HallMediator",
 const SceneRecipe SceneAttachedGame{
     {"AccountSecurityMediator", "ShopMediator", "CommonErrorMediator", "GameServerMediator"}};
 
-const SceneRecipe SceneCompetition{
-    {"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator",
-     "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
-     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
+const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
+                                    "AccountMediator", "MailMediator", "SignMediator", "HallHelpMediator",
+                                    "PaymentMediator", "ShopMediator", "CompetitionMediator", "HornMediator",
+                                    "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator",
+                                    "GameErrorMediator", "GameServerMediator"}};
 
 SceneRecipe competitionTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",

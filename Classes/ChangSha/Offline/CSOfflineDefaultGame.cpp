@@ -99,10 +99,6 @@ void CSOfflineDefaultGame::announce(PROCESS step, int seat, int tile) const {
     updateProcess(step, kTurnCountdown, seat);
 }
 
-void CSOfflineDefaultGame::updateProcess(PROCESS step, int countdown, int seat) {
-    dispatchEvent(NTF_PROCESS, {step, countdown, seat});
-}
-
 void CSOfflineDefaultGame::processLogger(PROCESS step, int seat, int tile) {
     if (engine::Log::isSilent()) return;
     if (seat == kNoSeat) return engine::log("流程：%s", nameOf(step));

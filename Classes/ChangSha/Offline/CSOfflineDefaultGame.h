@@ -66,7 +66,6 @@ private:
     // The turns: CSOfflineDefaultGame.cpp
     void checkProcess(PROCESS step);
     void announce(PROCESS step, int seat, int tile) const;
-    static void updateProcess(PROCESS step, int countdown = kNoCountdown, int seat = kNoSeat);
     static void processLogger(PROCESS step, int seat = kNoSeat, int tile = kNoTile);
     void LogPlayerTile() const;
     void dice();

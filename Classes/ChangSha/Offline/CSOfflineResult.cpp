@@ -6,7 +6,6 @@
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "ChangSha/Rules/CSScoring.h"
 #include "Game/Model/TableModel.h"
-#include "LocalStorage/Model/LocalStorageModel.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
@@ -139,11 +138,8 @@ void CSOfflineDefaultGame::draw() {
 }
 
 void CSOfflineDefaultGame::result() {
-    dispatchEvent(NTF_UPDATE_AFTER_HU);
-    unTickAll();
     processLogger(PROCESS::Result);
-    updateProcess(PROCESS::Result);
-    model<LocalStorageModel>().addRecordOfflineGameCount();
+    closeHand();
 
     QYCSRESULTDATA outcome{
         .banker_user_id = userAt(m_model.getBankerSeat()),

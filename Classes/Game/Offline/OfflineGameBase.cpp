@@ -6,6 +6,7 @@
 #include "App/Model/UserModel.h"
 #include "Engine/Core/Random.h"
 #include "Game/Model/TableModel.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
 #include "Shared/Events/TableEvents.h"
 
 using engine::Random;
@@ -30,6 +31,17 @@ void OfflineGameBase::destroy() {
     removeAllEventListeners();
     model<TableModel>().clear();
     model<UserModel>().clearUsers();
+}
+
+void OfflineGameBase::updateProcess(PROCESS step, int countdown, int seat) {
+    dispatchEvent(NTF_PROCESS, {step, countdown, seat});
+}
+
+void OfflineGameBase::closeHand() {
+    dispatchEvent(NTF_UPDATE_AFTER_HU);
+    unTickAll();
+    updateProcess(PROCESS::Result);
+    model<LocalStorageModel>().addRecordOfflineGameCount();
 }
 
 void OfflineGameBase::updateSeats(int seatCount) {

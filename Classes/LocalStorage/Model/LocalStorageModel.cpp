@@ -17,6 +17,12 @@ constexpr int kHandsBeforeComment = 4;
 constexpr int kCommentChancePercent = 30;
 constexpr auto kLoginEntry = "login";
 
+// The remembered login's entry holds the user name beside the password, so that the name in the settings can be checked
+// against it. Entries of earlier versions hold the password alone; a typed password never starts with a zero byte.
+std::string loginEntryOf(const std::string& userName, const std::string& password) {
+    return '\0' + userName + '\0' + password;
+}
+
 std::string entryOf(UserId userId) {
     return "account-" + std::to_string(userId);
 }
@@ -36,14 +42,29 @@ LocalStorageModel::LocalStorageModel() : Model(NAME), m_secrets(engine::Files::d
 
 void LocalStorageModel::init() {
     movePasswordOutOfSettings();
-    m_password = m_secrets.get(kLoginEntry);
+    initRecordLogin();
     initAccountInfo();
+}
+
+// The entry is written before the name, so a name that differs from the entry's was left by a save cut short between
+// the two: the entry's name, which belongs to its password, completes it.
+void LocalStorageModel::initRecordLogin() {
+    const std::string entry = m_secrets.get(kLoginEntry);
+    if (!entry.starts_with('\0')) {
+        m_password = entry;
+        return;
+    }
+    const std::size_t nameEnd = entry.find('\0', 1);
+    if (nameEnd == std::string::npos) return;
+    const std::string userName = entry.substr(1, nameEnd - 1);
+    m_password = entry.substr(nameEnd + 1);
+    if (userName != m_userName.get()) m_userName.set(userName);
 }
 
 // Earlier versions kept the password among the settings.
 void LocalStorageModel::movePasswordOutOfSettings() {
     const Setting<std::string> exposed{"Password"};
-    if (exposed.get().empty() || !m_secrets.set(kLoginEntry, exposed.get())) return;
+    if (exposed.get().empty() || !m_secrets.set(kLoginEntry, loginEntryOf(m_userName.get(), exposed.get()))) return;
     exposed.set("");
     util::ReaderWriter::Flush();
 }
@@ -51,14 +72,15 @@ void LocalStorageModel::movePasswordOutOfSettings() {
 void LocalStorageModel::setRecordLogin(const std::string& userName, const std::string& password) {
     if (userName.empty() || password.empty()) return;
     m_guestEnabled.set(false);
+    m_secrets.set(kLoginEntry, loginEntryOf(userName, m_password = password));
     m_userName.set(userName);
-    m_secrets.set(kLoginEntry, m_password = password);
 }
 
+// The entry goes first: a name left alone has no password, so it is no login.
 void LocalStorageModel::clearRecordLogin() {
-    m_userName.set("");
-    m_password.clear();
     m_secrets.erase(kLoginEntry);
+    m_password.clear();
+    m_userName.set("");
 }
 
 QYACCOUNTINFO LocalStorageModel::getAccountInfo(UserId userId) const {

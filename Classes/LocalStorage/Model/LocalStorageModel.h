@@ -78,6 +78,7 @@ public:
     bool isCurDayFirstLogin() const { return m_isFirstLoginToday; }
 
 private:
+    void initRecordLogin();
     void initAccountInfo();
     void movePasswordOutOfSettings();
 

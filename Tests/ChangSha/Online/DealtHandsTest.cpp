@@ -1,8 +1,10 @@
 // Whole hands against the sandbox's dealer.
 
+#include "App/Framework/App.h"
 #include "Engine/Core/Random.h"
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/TableModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Tests/ChangSha/Online/DealtHands.h"
 #include "Tests/Support/Soak.h"
@@ -85,6 +87,18 @@ TEST_F(DealtHands, AReadyLostInACutLeavesNothingOverTheClosedTable) {
     const engine::Vec2 again = game.expect("再来一局")->getWorldBox().center();
     server().cut();
     game.tap(again);
+    game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
+    EXPECT_FALSE(isWaiting());
+    game.tap("确 定");
+    expectHall();
+}
+
+TEST_F(DealtHands, AReadyHeldBackWhileTheLineReopensLeavesNothingOverTheClosedTable) {
+    table.playToResult();
+    game.wait(6);
+    server().cut();
+    game.waitUntil([] { return app->connectProxy->socket().GetState() == LinkState::Connecting; }, "the reconnect");
+    dispatchEvent(EVT_READY_GAME);
     game.expect("哎呀，掉线啦，赶紧重进游戏吧！");
     EXPECT_FALSE(isWaiting());
     game.tap("确 定");

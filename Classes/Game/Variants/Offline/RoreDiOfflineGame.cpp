@@ -90,10 +90,6 @@ void RoreDiOfflineGame::checkProcess(PROCESS step) {
     }
 }
 
-void RoreDiOfflineGame::updateProcess(PROCESS step, int countdown, int seat) {
-    dispatchEvent(NTF_PROCESS, {step, countdown, seat});
-}
-
 void RoreDiOfflineGame::processLogger(PROCESS step, int seat, int tile) {
     if (seat == kNoSeat) return engine::log("流程：%s", nameOf(step));
     engine::log("流程：%d号座位玩家__ %s：%s", seat, nameOf(step), tile == kNoTile ? "" : game::getTileNameById(tile));

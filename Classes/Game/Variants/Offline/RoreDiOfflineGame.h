@@ -47,7 +47,6 @@ protected:
     virtual void logMyOptions(const char* /*step*/, const QYOPTDATA& /*options*/) const {}
     virtual void onOptionAuto(bool isOn);
 
-    static void updateProcess(PROCESS step, int countdown = kNoCountdown, int seat = kNoSeat);
     static void processLogger(PROCESS step, int seat = kNoSeat, int tile = kNoTile);
     Tiles handOf(int seat) const { return m_model.getHandTiles(seat).tiles; }
     int getMissingSuit(int seat) const;

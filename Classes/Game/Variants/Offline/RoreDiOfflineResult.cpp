@@ -4,7 +4,6 @@
 #include "Game/Model/OfflineModel.h"
 #include "Game/Rules/RuleHu.h"
 #include "Game/Variants/Offline/RoreDiOfflineGame.h"
-#include "LocalStorage/Model/LocalStorageModel.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
@@ -111,11 +110,8 @@ void RoreDiOfflineGame::draw() {
 }
 
 void RoreDiOfflineGame::result(RESULT_TYPE type) {
-    dispatchEvent(NTF_UPDATE_AFTER_HU);
-    unTickAll();
     processLogger(PROCESS::Result);
-    updateProcess(PROCESS::Result);
-    model<LocalStorageModel>().addRecordOfflineGameCount();
+    closeHand();
 
     m_hand.facts.resultType = type;
     m_hand.facts.bankerSeat = m_model.getBankerSeat();
