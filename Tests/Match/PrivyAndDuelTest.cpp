@@ -15,7 +15,6 @@
 #include "Result/Series/ContinueResultLayer.h"
 #include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/DuelEvents.h"
-#include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/HornEvents.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
@@ -167,28 +166,6 @@ TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
     game.waitUntil([this] { return table() != nullptr; }, "a seat");
     EXPECT_EQ(table()->birds(), 1);
     EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
-}
-
-TEST_F(PrivateRooms, ARoomOfRulesThisGameCannotPlaySaysSoAndLeadsBackToTheHall) {
-    {
-        auto world = game.sandbox().world();
-        const sandbox::Json room = sandbox::replyFile("private-room").with({{"playtype", 12}, {"money_min", 0}});
-        world->privateTables[12] = {.number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARAB"};
-    }
-    tapAll({"btn_privy_join", "1", "2", "确定"});
-    game.tap("加入");
-    game.expect("检测到该账号正在进行其他游戏，请耐心等待游戏结束。");
-    game.tap("确 定");
-    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
-
-    // The other halls a table is joined from say the same, and lead back alike.
-    for (const SCENE scene : {SCENE::Room, SCENE::Competition}) {
-        changeScene(scene);
-        game.wait(1);
-        dispatchEvent(NTF_GAME_NOT_SUPPORT);
-        game.tap("确 定");
-        game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall");
-    }
 }
 
 // Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.

@@ -39,8 +39,6 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "PrivyMenuMediator",
                              "InvitedMediator"}};
 
-// Every scene from which a table is joined (this one, the private rooms' and the tournaments' halls too, by a room
-// number or a loudspeaker's link) hears the game server's refusals of the join.
 const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
                              "FreeMoneyMediator",   "DuelMatchEnterMediator",
                              "AccountMediator",     "MailMediator",
@@ -52,7 +50,7 @@ const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
                              "UserCenterMediator",  "ExchangeCenterMediator",
                              "PrivyMenuMediator",   "AccountSecurityMediator",
                              "CommonErrorMediator", "InvitedMediator",
-                             "GameErrorMediator",   "GameServerMediator"}};
+                             "GameErrorMediator"}};
 
 const SceneRecipe SceneGame{{"OnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator",
                              "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
@@ -82,8 +80,7 @@ const SceneRecipe ScenePrivy{{"HallMediator",
                               "GameErrorMediator",
                               "CommonErrorMediator",
                               "AccountSecurityMediator",
-                              "InvitedMediator",
-                              "GameServerMediator"}};
+                              "InvitedMediator"}};
 
 SceneRecipe privyTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "HornMediator",
@@ -122,11 +119,10 @@ const SceneRecipe SceneAttached{{"HallMediator",
 const SceneRecipe SceneAttachedGame{
     {"AccountSecurityMediator", "ShopMediator", "CommonErrorMediator", "GameServerMediator"}};
 
-const SceneRecipe SceneCompetition{{"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator",
-                                    "AccountMediator", "MailMediator", "SignMediator", "HallHelpMediator",
-                                    "PaymentMediator", "ShopMediator", "CompetitionMediator", "HornMediator",
-                                    "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator",
-                                    "GameErrorMediator", "GameServerMediator"}};
+const SceneRecipe SceneCompetition{
+    {"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator",
+     "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
+     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
 
 SceneRecipe competitionTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
