@@ -21,12 +21,13 @@ protected:
     }
 
     // The player is the banker. The tiles that are not named follow the named draws, ascending.
-    void stack(const std::vector<Tiles>& hands, const Tiles& draws = {}) {
+    // A short wall holds only the named draws.
+    void stack(const std::vector<Tiles>& hands, const Tiles& draws = {}, bool isShort = false) {
         Tiles wall, rest = game::sorted(CSMJCardUtil::ShuffledWall(0));
         for (const Tiles& hand : hands) wall.insert(wall.end(), hand.begin(), hand.end());
         wall.insert(wall.end(), draws.begin(), draws.end());
         for (const int tile : wall) ASSERT_TRUE(game::removeFirst(rest, tile)) << tile;
-        wall.insert(wall.end(), rest.begin(), rest.end());
+        if (!isShort) wall.insert(wall.end(), rest.begin(), rest.end());
         game->stackWall(wall);
     }
 
@@ -105,6 +106,37 @@ TEST_F(OfflineGame, APassOnTheOwnStartOfHandWinWaitsForTheRobotsToShowTheirs) {
     EXPECT_THAT(order, ElementsAre("show", "banker"));
     EXPECT_TRUE(table.getHandHu(SEAT::Self).empty());
     EXPECT_TRUE(player.mustDiscard);
+}
+
+// Two tiles are left after the deal. The right seat, which draws next, holds three 7s of characters.
+TEST_F(OfflineGame, TheLastTileGoesToHaiDiUnlessItReplacesAKongAndThenARobotWithoutAWinEndsTheHand) {
+    const Tiles threeSevens{6, 6, 6, 0, 1, 2, 32, 33, 34, 19, 24, 35, 38};
+    const auto play = [&](const Tiles& draws, auto isDone) {
+        stack({kMineWithoutHandHu, threeSevens, opposite, left}, draws, true);
+        player.deal(*game);
+        engine::stepFor(1);
+        player.discard(40);
+        for (int second = 0; second < 30 && !isDone(); ++second) engine::stepFor(1);
+    };
+    Heard<ProcessStep> steps(NTF_PROCESS);
+    Heard<QYTILEPLAY> grabs(NTF_TILE_GRAB);
+    const auto hasHaiDi = [&] { return std::ranges::count(steps.all, PROCESS::HaiDi, &ProcessStep::step) > 0; };
+
+    play({8, 24}, hasHaiDi);
+    ASSERT_TRUE(hasHaiDi());
+    EXPECT_EQ(grabs.all.size(), 1u) << "the last tile is not simply drawn";
+
+    steps.all.clear();
+    grabs.all.clear();
+    Heard<QYTILEPLAY> plays(NTF_TILE_PLAY);
+    play({6, 8}, [&] { return player.hasResult; });
+    ASSERT_TRUE(player.hasResult);
+    EXPECT_FALSE(hasHaiDi());
+    EXPECT_THAT(grabs.all, ElementsAre(QYTILEPLAY{SEAT::Right, 6}, QYTILEPLAY{SEAT::Right, 8}));
+    EXPECT_EQ(table.getKongTiles(SEAT::Right).size(), 1u);
+    EXPECT_THAT(plays.all, ElementsAre(QYTILEPLAY{.seat = SEAT::Self, .tile = 40, .tiles = {40}}))
+        << "nothing is discarded after the last tile";
+    EXPECT_EQ(table.getResultType(), RESULT_TYPE::NoWinner);
 }
 
 TEST_F(OfflineGame, TheBankersBigWinOnADiscardIsDoubledByTwoBirdsAndStored) {
