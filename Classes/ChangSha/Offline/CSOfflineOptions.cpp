@@ -116,6 +116,8 @@ void CSOfflineDefaultGame::onPass() {
     dispatchEvent(NTF_HAIDI_ACTION_CLEAR);
     if (std::exchange(m_hand.myOptData, {}).offers(OPT_TYPE::HandHu)) {
         m_model.deleteHandHu(kPlayer);
+        // Robots still about to show their start-of-hand wins end the phase themselves.
+        if (isTicking(&CSOfflineDefaultGame::onAIHandsHu)) return;
         return tickOnce(&CSOfflineDefaultGame::bankerHands, kBankerDelay);
     }
     m_model.updateSeatFirst(kPlayer, false);

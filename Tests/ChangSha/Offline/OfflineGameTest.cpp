@@ -4,6 +4,7 @@
 #include "ChangSha/Offline/CSOfflineDefaultGame.h"
 #include "Game/Model/OnlineModel.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "Tests/Support/Heard.h"
 #include "Tests/Support/Soak.h"
 #include "Tools/Drive/ViewlessPlayer.h"
 
@@ -20,13 +21,18 @@ protected:
     }
 
     // The player is the banker. The tiles that are not named follow the named draws, ascending.
-    void deal(const std::vector<Tiles>& hands, const Tiles& draws) {
+    // A short wall holds only the named draws.
+    void stack(const std::vector<Tiles>& hands, const Tiles& draws = {}, bool isShort = false) {
         Tiles wall, rest = game::sorted(CSMJCardUtil::ShuffledWall(0));
         for (const Tiles& hand : hands) wall.insert(wall.end(), hand.begin(), hand.end());
         wall.insert(wall.end(), draws.begin(), draws.end());
         for (const int tile : wall) ASSERT_TRUE(game::removeFirst(rest, tile)) << tile;
-        wall.insert(wall.end(), rest.begin(), rest.end());
+        if (!isShort) wall.insert(wall.end(), rest.begin(), rest.end());
         game->stackWall(wall);
+    }
+
+    void deal(const std::vector<Tiles>& hands, const Tiles& draws) {
+        stack(hands, draws);
         player.deal(*game);
         if (player.offer) player.choose(OPT_TYPE::Pass);
         engine::stepFor(1.5f);
@@ -41,6 +47,97 @@ protected:
     ViewlessPlayer player;
     RefPtr<CSOfflineDefaultGame> game;
 };
+
+// Dealt hands: the player's holds no start-of-hand win, or only a missing suit; the right seat's four 7s are one.
+const Tiles kMineWithoutHandHu{0, 1, 2, 4, 16, 17, 18, 20, 32, 33, 34, 36, 39, 40};
+const Tiles kMineWithoutDots{0, 1, 2, 3, 4, 5, 7, 16, 17, 18, 19, 20, 21, 23};
+const Tiles kRightsFourSevens{6, 6, 6, 6, 8, 1, 2, 17, 18, 19, 33, 34, 36};
+
+bool isBankersTurn(const ProcessStep& step) {
+    return step.step == PROCESS::Discard;
+}
+
+TEST_F(OfflineGame, TheBankerBeginsHalfASecondAfterTheDealOrAfterTheRobotsShowTheirStartOfHandWins) {
+    Heard<ProcessStep> steps(NTF_PROCESS);
+    stack({kMineWithoutHandHu, right, opposite, left});
+    player.deal(*game);
+    engine::stepFor(0.4f);
+    EXPECT_FALSE(player.mustDiscard);
+    engine::stepFor(0.2f);
+    EXPECT_TRUE(player.mustDiscard);
+    EXPECT_THAT(steps.all, testing::Contains(ProcessStep{PROCESS::Discard, 15, SEAT::Self}));
+
+    Heard<QYACTIONTYPE> shown(NTF_SHOW_ACTION);
+    Heard<QYTILEPLAY> played(NTF_TILE_PLAY);
+    stack({kMineWithoutHandHu, kRightsFourSevens, opposite, left});
+    player.deal(*game);
+    engine::stepFor(0.9f);
+    EXPECT_TRUE(shown.all.empty());
+    engine::stepFor(0.2f);
+    EXPECT_THAT(shown.all, ElementsAre(QYACTIONTYPE{SEAT::Right, ACTION_TYPE::HandHu}));
+    EXPECT_EQ(table.getHandHu(SEAT::Right), std::vector{CS_HU_TYPE::FourOfAKind});
+    engine::stepFor(0.3f);
+    EXPECT_FALSE(player.mustDiscard);
+    engine::stepFor(0.2f);
+    ASSERT_TRUE(player.mustDiscard);
+
+    dispatchEvent(EVT_TILE_PLAY, {SEAT::Right, 40});
+    EXPECT_TRUE(played.all.empty()) << "only the player's own discard is taken";
+    steps.all.clear();
+    player.discard(40);
+    EXPECT_EQ(played.all.size(), 1u);
+    EXPECT_THAT(steps.all, testing::Contains(ProcessStep{PROCESS::Grab, 15, SEAT::Right}));
+}
+
+// The robots' start-of-hand wins take a second to show; a player who passes his own at once still waits for them.
+TEST_F(OfflineGame, APassOnTheOwnStartOfHandWinWaitsForTheRobotsToShowTheirs) {
+    std::vector<std::string> order;
+    player.addEventListener(NTF_SHOW_ACTION, [&] { order.push_back("show"); });
+    player.addEventListener(NTF_PROCESS, [&](const ProcessStep& step) {
+        if (isBankersTurn(step)) order.push_back("banker");
+    });
+    stack({kMineWithoutDots, kRightsFourSevens, opposite, left});
+    player.deal(*game);
+    ASSERT_TRUE(player.offer);
+    EXPECT_THAT(player.offer->options, ElementsAre(OPT_TYPE::HandHu, OPT_TYPE::Pass));
+    engine::stepFor(0.1f);
+    player.choose(OPT_TYPE::Pass);
+    engine::stepFor(3);
+    EXPECT_THAT(order, ElementsAre("show", "banker"));
+    EXPECT_TRUE(table.getHandHu(SEAT::Self).empty());
+    EXPECT_TRUE(player.mustDiscard);
+}
+
+// Two tiles are left after the deal. The right seat, which draws next, holds three 7s of characters.
+TEST_F(OfflineGame, TheLastTileGoesToHaiDiUnlessItReplacesAKongAndThenARobotWithoutAWinEndsTheHand) {
+    const Tiles threeSevens{6, 6, 6, 0, 1, 2, 32, 33, 34, 19, 24, 35, 38};
+    const auto play = [&](const Tiles& draws, auto isDone) {
+        stack({kMineWithoutHandHu, threeSevens, opposite, left}, draws, true);
+        player.deal(*game);
+        engine::stepFor(1);
+        player.discard(40);
+        for (int second = 0; second < 30 && !isDone(); ++second) engine::stepFor(1);
+    };
+    Heard<ProcessStep> steps(NTF_PROCESS);
+    Heard<QYTILEPLAY> grabs(NTF_TILE_GRAB);
+    const auto hasHaiDi = [&] { return std::ranges::count(steps.all, PROCESS::HaiDi, &ProcessStep::step) > 0; };
+
+    play({8, 24}, hasHaiDi);
+    ASSERT_TRUE(hasHaiDi());
+    EXPECT_EQ(grabs.all.size(), 1u) << "the last tile is not simply drawn";
+
+    steps.all.clear();
+    grabs.all.clear();
+    Heard<QYTILEPLAY> plays(NTF_TILE_PLAY);
+    play({6, 8}, [&] { return player.hasResult; });
+    ASSERT_TRUE(player.hasResult);
+    EXPECT_FALSE(hasHaiDi());
+    EXPECT_THAT(grabs.all, ElementsAre(QYTILEPLAY{SEAT::Right, 6}, QYTILEPLAY{SEAT::Right, 8}));
+    EXPECT_EQ(table.getKongTiles(SEAT::Right).size(), 1u);
+    EXPECT_THAT(plays.all, ElementsAre(QYTILEPLAY{.seat = SEAT::Self, .tile = 40, .tiles = {40}}))
+        << "nothing is discarded after the last tile";
+    EXPECT_EQ(table.getResultType(), RESULT_TYPE::NoWinner);
+}
 
 TEST_F(OfflineGame, TheBankersBigWinOnADiscardIsDoubledByTwoBirdsAndStored) {
     deal({{0, 0, 0, 16, 16, 16, 32, 32, 32, 8, 8, 24, 24, 40}, right, opposite, left}, {35, 0, 1, 2, 3});

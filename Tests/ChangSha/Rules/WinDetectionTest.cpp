@@ -53,6 +53,105 @@ TEST(WinDetection, NamesThePatternsOfAHand) {
     }
 }
 
+// Melds, kongs and the way the last tile came decide "门清" and "全求人"; the hand size decides whether it is a win.
+TEST(WinDetection, TheWayTheTileCameAndTheMeldsChangeThePatterns) {
+    const Tiles plainWithoutKong{0, 1, 2, 16, 17, 18, 32, 33, 34, 4, 4};
+    const Tiles twoFiveEights{1, 4, 7, 17, 20, 23, 33, 36, 39, 1, 4, 7, 17, 20};
+    const struct {
+        const char* hand;
+        Tiles tiles, pongs;
+        std::vector<QYCSTILEPATTERNITEM> kongs;
+        std::vector<Tiles> chows;
+        std::vector<CS_HU_TYPE> onDiscard, selfDrawn;
+    } kCases[] = {
+        {"concealed, pair of 5", {0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 7, 4, 4}, {}, {}, {}, {Plain}, {Concealed}},
+        {"concealed kong", plainWithoutKong, {}, {{20, {}, CS_KONG_TYPE::Concealed}}, {}, {Plain}, {Concealed}},
+        {"added kong", plainWithoutKong, {}, {{20, {}, CS_KONG_TYPE::Added}}, {}, {Plain}, {Plain}},
+        {"exposed kong", plainWithoutKong, {}, {{20, {}, CS_KONG_TYPE::Exposed}}, {}, {Plain}, {Plain}},
+        {"four melds, pair of 5", {4, 4}, {0, 16, 32}, {}, {{17, 18, 19}}, {AllMelded}, {Plain}},
+        {"four melds, pair of 4", {3, 3}, {0, 16, 32}, {}, {{17, 18, 19}}, {AllMelded}, {}},
+        {"four melds, concealed kong", {3, 3}, {0, 16}, {{32, {}, CS_KONG_TYPE::Concealed}}, {{17, 18, 19}}, {}, {}},
+        {"three pongs, a triplet", {5, 5, 5, 21, 21}, {0, 16, 32}, {}, {}, {AllPongs}, {AllPongs}},
+        {"concealed pongs",
+         {0, 0, 0, 16, 16, 16, 32, 32, 32, 5, 5, 5, 21, 21},
+         {},
+         {},
+         {},
+         {AllPongs},
+         {AllPongs, Concealed}},
+        {"seven pairs",
+         {0, 0, 2, 2, 5, 5, 16, 16, 19, 19, 32, 32, 40, 40},
+         {},
+         {},
+         {},
+         {SevenPairs},
+         {SevenPairs, Concealed}},
+        {"two quads",
+         {0, 0, 0, 0, 5, 5, 5, 5, 16, 16, 19, 19, 32, 32},
+         {},
+         {},
+         {},
+         {DoubleLuxurySevenPairs},
+         {DoubleLuxurySevenPairs, Concealed}},
+        {"one suit, pair of 4",
+         {0, 0, 0, 0, 1, 2, 3, 3, 3, 4, 5, 6, 7, 8},
+         {},
+         {},
+         {},
+         {OneSuit},
+         {OneSuit, Concealed}},
+        {"quad as triplet and run",
+         {4, 4, 4, 4, 5, 6, 16, 16, 16, 24, 24, 24, 33, 33},
+         {},
+         {},
+         {},
+         {Plain},
+         {Concealed}},
+        {"2-5-8 in no shape", twoFiveEights, {}, {}, {}, {AllTwoFiveEight}, {AllTwoFiveEight, Concealed}},
+        {"2-5-8 with a chow", {1, 4, 7, 17, 20, 23, 33, 36, 39, 1, 4}, {}, {}, {{0, 1, 2}}, {}, {}},
+    };
+    for (const auto& [name, tiles, pongs, kongs, chows, onDiscard, selfDrawn] : kCases) {
+        EXPECT_EQ(CSMJCardUtil::GetHuType(tiles, pongs, kongs, chows, false), onDiscard) << name;
+        EXPECT_EQ(CSMJCardUtil::GetHuType(tiles, pongs, kongs, chows, true), selfDrawn) << name;
+        EXPECT_EQ(CSMJCardUtil::CanWin(tiles, pongs, kongs, chows, false), !onDiscard.empty()) << name;
+    }
+    const Tiles thirteen(twoFiveEights.begin(), twoFiveEights.end() - 1);
+    EXPECT_FALSE(CSMJCardUtil::GetHuType(thirteen, {}, {}, {}, true).empty());
+    EXPECT_FALSE(CSMJCardUtil::CanWin(thirteen, {}, {}, {}, true)) << "a hand one tile short never wins";
+}
+
+TEST(ReadyHands, NameWhatTheHandWaitsFor) {
+    const struct {
+        const char* hand;
+        Tiles tiles, pongs;
+        std::vector<CS_HU_TYPE> types;
+    } kCases[] = {
+        {"triplets and a single", {16, 16, 16, 17, 17, 17, 18, 18, 18, 36, 36, 36, 40}, {}, {AllPongs}},
+        {"two triplets, a pong, two pairs", {16, 16, 16, 17, 17, 17, 18, 18, 36, 36}, {24}, {AllPongs}},
+        {"six pairs", {0, 0, 2, 2, 5, 5, 16, 16, 19, 19, 32, 32, 40}, {}, {SevenPairs}},
+        {"a quad, four pairs", {0, 0, 0, 0, 5, 5, 16, 16, 19, 19, 32, 32, 40}, {}, {LuxurySevenPairs}},
+        {"two quads, two pairs", {0, 0, 0, 0, 5, 5, 5, 5, 16, 16, 19, 19, 40}, {}, {DoubleLuxurySevenPairs}},
+        {"five pairs, a triplet", {0, 0, 2, 2, 5, 5, 16, 16, 19, 19, 32, 32, 32}, {}, {LuxurySevenPairs}},
+        {"a quad, three pairs, a triplet",
+         {0, 0, 0, 0, 5, 5, 16, 16, 19, 19, 32, 32, 32},
+         {},
+         {DoubleLuxurySevenPairs}},
+        {"all 2, 5 and 8", {1, 4, 7, 17, 20, 23, 33, 36, 39, 1, 4, 7, 17}, {}, {AllTwoFiveEight}},
+        {"one suit", {16, 17, 18, 19, 20, 21, 22, 23, 24, 16, 16, 16, 19}, {}, {OneSuit}},
+        {"waits with a pair of 5", {0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 4, 4}, {}, {Plain}},
+        {"waits with a pair of 4", {0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 3, 3}, {}, {}},
+    };
+    for (const auto& [name, tiles, pongs, types] : kCases) {
+        EXPECT_EQ(CSMJCardUtil::GetReadyType(tiles, pongs, {}, {}), types) << name;
+    }
+
+    const Tiles pongsWaitingOnNine{16, 16, 16, 17, 17, 17, 18, 18, 18, 36, 36, 36, 40};
+    EXPECT_EQ(CSMJCardUtil::GetReadyTiles(pongsWaitingOnNine, {}, {}, {}),
+              (std::map<int, std::vector<CS_HU_TYPE>>{{40, {AllPongs, Concealed}}}));
+    EXPECT_THAT(CSMJCardUtil::GetReadyOutTiles(game::withTile(pongsWaitingOnNine, 40), {}, {}, {}),
+                testing::ElementsAre(16, 17, 18, 36, 40));
+}
+
 TEST(WinDetection, ReadyTilesAreExactlyThoseThatWin) {
     int readyHands = 0;
     for (std::uint32_t seed = 0; seed < 3000; ++seed) {
