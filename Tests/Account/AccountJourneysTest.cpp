@@ -6,6 +6,7 @@
 #include "Account/Login/AccountCell.h"
 #include "Account/Model/RealNameModel.h"
 #include "Account/Model/RemoteModel.h"
+#include "Account/Security/CertificationDialog.h"
 #include "App/Model/UserModel.h"
 #include "App/Util/Base64.h"
 #include "Engine/Core/Log.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr auto kPhone = "13800000000";
 constexpr auto kCode = "123456";
 constexpr auto kIdNumber = "430100190001010012";
+constexpr auto kLegalName = "张三丰";
 
 // The ways in which a secret could be read: as it is, and as Base64 at each of the three offsets where it may start.
 std::vector<std::string> readableForms(const std::string& secret) {
@@ -69,7 +71,7 @@ struct AccountJourneys : testing::Test {
     // own encoding would stand between it and a reader. The sandbox keeps its own files there, and the server's
     // notice, kept among the settings, gives the code to testers.
     void TearDown() override {
-        std::vector<std::string> secrets{kCode, kIdNumber, game.sandbox().world()->me().session};
+        std::vector<std::string> secrets{kCode, kIdNumber, kLegalName, game.sandbox().world()->me().session};
         for (const char* password : {"secret1", "secret2", "secret3", "wrong1", "remembered"})
             secrets.push_back(password);
         std::vector<std::pair<std::string, std::string>> places{{"the log", log.text()}};
@@ -339,11 +341,28 @@ TEST_F(AccountJourneys, OnlyClosingTheCertificationResumesTheActionAndTheRecordI
     EXPECT_EQ(resumed.times, 1);
 
     model<RealNameModel>().notifyRealNameAuth({"RESUME"});
-    fill("请输入真实姓名", "张三");
-    fill("请输入身份证号", kIdNumber);
+    fill("请输入真实姓名", kLegalName);
+    fill("请输入身份证号", std::string(kIdNumber).substr(1));
+    game.tap("提交信息");
+    game.expect("请输入正确的身份证号！");
+    EXPECT_EQ(web().count("/realname/auth"), 0u);
+
+    // A refusal leaves the form open with what was typed.
+    auto* form = game.shown<CertificationDialog>().at(0);
+    form->getEditBox(CertificationDialog::kIdTag)->setText(kIdNumber);
+    web().script("/realname/auth", {sandbox::Reply::refusal(1, "身份信息不匹配")});
+    game.tap("提交信息");
+    game.expect("身份信息不匹配");
+    ASSERT_EQ(game.shown<CertificationDialog>().size(), 1u);
+    EXPECT_EQ(form->getEditText(CertificationDialog::kNameTag), kLegalName);
+    EXPECT_EQ(form->getEditText(CertificationDialog::kIdTag), kIdNumber);
+
     game.tap("提交信息");
     game.expect("实名信息提交成功");
     EXPECT_EQ(resumed.times, 1);
+    const auto submission = web().requests("/realname/auth").back();
+    EXPECT_EQ(submission.text("name"), kLegalName);
+    EXPECT_EQ(submission.text("id"), kIdNumber);
 
     dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::Certification);
     game.expect("张* *");

@@ -86,14 +86,31 @@ TEST_F(Tournaments, TheAddressIsCheckedSavedAndShownAgain) {
         game.expect(complaint);
         form->getEditBox(field)->setText(right);
     }
+    // A refused save keeps the form and what was typed.
+    web.script("/activitycenter/self/info", {sandbox::Reply::refusal(2, "稍后再试")});
+    game.tap("保 存");
+    game.expect("稍后再试");
+    ASSERT_EQ(game.shown<Form>().size(), 1u);
+    EXPECT_EQ(form->getEditText(Form::Address), "长沙市一街");
     game.tap("保 存");
     game.expect("保存成功！");
     EXPECT_TRUE(game.shown<Form>().empty());
-    ASSERT_EQ(web.count("/activitycenter/self/info"), 1u);
+    const auto saves = web.requests("/activitycenter/self/info");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].text("tel"), "13800000000");
+    EXPECT_EQ(saves[1].text("postalcode"), "");
 
     dispatchEvent(EVT_GET_PARTICIPANT_INFO);
     game.expect("修 改");
     EXPECT_TRUE(game.sees("长沙市一街"));
+    EXPECT_FALSE(game.sees("保 存"));
+    // Asking again while it is open opens no second form.
+    dispatchEvent(EVT_GET_PARTICIPANT_INFO);
+    game.wait(1);
+    ASSERT_EQ(game.shown<Form>().size(), 1u);
+    game.tap("修 改");
+    game.expect("保 存");
+    EXPECT_EQ(game.shown<Form>().at(0)->getEditText(Form::Name), "张三");
 }
 
 TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {

@@ -9,6 +9,7 @@
 #include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
+#include "Match/Privy/ScrollSelectPanel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Platform/Desktop/DesktopHost.h"
@@ -77,6 +78,39 @@ TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
     EXPECT_EQ(request.number("btmoney"), 500);
     // (1, 1), (2, 0) and the locked (3, 1).
     EXPECT_EQ(request.text("options"), "CgQIARABCgQIAhAACgQIAxAB");
+}
+
+// The open list of base scores takes every touch: one beside it only folds it, and the choices below stay as they were.
+TEST_F(PrivateRooms, ATouchBesideTheOpenPickerFoldsItAndReachesNothingBelow) {
+    tapAll({"btn_privy_create"});
+    const engine::Node* arrow = game.expect("bg_brown_light_triangle");
+    const Vec2 opener = arrow->getWorldBox().center();
+    const Vec2 fourHands = game.expect("4局")->getWorldBox().center();
+    const Vec2 create = game.expect("确认创建")->getWorldBox().center();
+    const auto isOpen = [this] { return !game.shown<SelectPanelCell>().empty(); };
+
+    for (const Vec2 beside : {fourHands, create}) {
+        game.tap(opener);
+        game.wait(0.5);
+        ASSERT_TRUE(isOpen());
+        EXPECT_EQ(arrow->getRotation(), 0);
+        game.tap(beside);
+        game.wait(0.5);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(arrow->getRotation(), 180);
+    }
+    EXPECT_EQ(web().count("/privy/createtable"), 0u);
+
+    // A second press while the list is still unfolding folds it again.
+    game.tap(opener);
+    game.wait(0.05);
+    game.tap(opener);
+    game.wait(0.5);
+    EXPECT_FALSE(isOpen());
+
+    game.tap(create);
+    game.wait(0.5);
+    EXPECT_EQ(web().requests("/privy/createtable").at(0).number("continuetype"), 1) << "still two hands";
 }
 
 TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "LocalStorage/Developer.h"
 #include "Net/Web/Commands/Command.h"
+#include "Net/Web/Results/CompetitionResults.h"
 #include "Net/Web/Results/SecurityResults.h"
 #include "Net/Web/Results/ShopResults.h"
 #include "Tests/Net/Web/WebFixture.h"
@@ -128,9 +129,12 @@ TEST_F(WebProxyTest, TheLogKeepsNoSecrets) {
     ask(&WebManager::doRealName, "430100190001010012", "ZhangSan");
     ask(&WebManager::doGetBindPhoneCode, "13800000000");
     ask(&WebManager::doPropBuy, "prop_1010", 2);
+    ask(&WebManager::doSaveParticipantInfo,
+        QYPARTICIPANTINFO{.name = "LiSi", .tel = "13912345678", .address = "Xiangjiang Road 8"});
+    EXPECT_EQ(ask(&WebManager::doGetParticipantInfo, UserId{0}).info.address, "Xiangjiang Road 8");
 
-    for (const std::string secret :
-         {"device-1", "abc123", "secret1", "430100190001010012", "ZhangSan", "13800000000", login.sessionKey.c_str()}) {
+    for (const std::string secret : {"device-1", "abc123", "secret1", "430100190001010012", "ZhangSan", "13800000000",
+                                     "LiSi", "13912345678", "Xiangjiang", login.sessionKey.c_str()}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
     EXPECT_THAT(log, HasSubstr("WebProxy::send >>> Data=productid=prop_1010&num=2\n"));
