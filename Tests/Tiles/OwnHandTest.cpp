@@ -239,6 +239,15 @@ TEST(OpenHand, StaysLaidDownUntilTheHandIsCleared) {
     EXPECT_EQ(table.count("tilecard/tile_face_bottom_stand.png"), 3);
 }
 
+TEST(SlideHint, KeepsItsPlaceInTheHandAtATableOfTwo) {
+    TileTable table(PLAY_TYPE::TwoPlayer);
+    table.showHand({36, 0, 17, 4});
+    table.draw(8);
+    const Node* tile = table.game.find("tilecard/tile_back_up_lie.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NEAR(tile->getWorldBox().center().x, table.deck().toWorldSpace({1000, 0}).x, 0.5f);
+}
+
 TEST(SortTiles, PutsTheMissingSuitLastAndTellsWhetherItIsHeld) {
     const std::tuple<int, Tiles, bool> cases[] = {
         {0, {17, 0, 2}, true}, {1, {0, 2, 17}, true}, {2, {0, 2, 17}, false}, {kNoSuit, {0, 2, 17, 48}, false}};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "App/Config/PlayTypes.h"
 #include "App/Util/PositionUtil.h"
+#include "Game/Model/OnlineModel.h"
 #include "Shared/Records/TableRecords.h"
 #include "Shared/Records/TileRecords.h"
 
@@ -49,8 +51,9 @@ void SlideHint::showSliderHand(bool reveals) {
 }
 
 // The hint has its place in the hand, but the finger's sweep reaches the right seat's hand: the hint moves left until
-// its right edge is clear of that hand.
+// its right edge is clear of that hand. A table of two has nobody on the right.
 float SlideHint::shiftClearOfTheRightSeat(float rightEdge) const {
+    if (config::getSeatTotal(model<OnlineModel>().getPlayType()) == 2) return 0;
     const Vec2 origin = toWorldSpace({});
     const float scale = toWorldSpace({1, 0}).x - origin.x;
     if (scale <= 0) return 0;
