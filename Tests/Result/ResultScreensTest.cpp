@@ -1,11 +1,13 @@
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/Profile.h"
+#include "App/Util/PositionUtil.h"
 #include "ChangSha/Mediator/CSGameMediator.h"
 #include "ChangSha/Model/CSGameModel.h"
 #include "Game/Mediator/GameMediator.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
 #include "Result/Brief/BriefMyPannel.h"
+#include "Result/Brief/BriefOtherPannel.h"
 #include "Result/Brief/ResultBriefLayer.h"
 #include "Result/ChangSha/CSResultLayer.h"
 #include "Result/ChangSha/CSResultOtherPanel.h"
@@ -101,6 +103,47 @@ TEST_F(ResultScreens, BriefLeadsToTheDetailAndOnToTheNextHand) {
     EXPECT_EQ(menus.all, std::vector{MENU::NextHand});
     EXPECT_EQ(detailRemovals.times, 1);
     EXPECT_EQ(removals.times, 1);
+}
+
+// The other seats' hands lie open under the brief, so their panels keep off them wherever that leaves the own panel
+// clear. A short amount finds room between the right seat's hand and the detail button.
+TEST_F(ResultScreens, OtherSeatsPanelsKeepOffTheirHandsAndOffTheOwnPanel) {
+    QYRESULTDATA hand = samples::fourPlayerLoss();
+    hand.items[1].total_score = hand.items[1].money_change = 0;
+    showBrief(hand);
+    game.wait(1);
+    const auto partsOf = [](const Node& node) {
+        std::vector<Rect> parts;
+        const auto collect = [&](const auto& self, const Node& parent) -> void {
+            for (const auto& child : parent.getChildren()) {
+                if (!child->isVisible()) continue;
+                if (!child->getWorldBox().isEmpty()) parts.push_back(child->getWorldBox());
+                self(self, *child);
+            }
+        };
+        collect(collect, node);
+        return parts;
+    };
+    const auto extentOf = [&](const Node& node) {
+        Rect box = partsOf(node).at(0);
+        for (const Rect& part : partsOf(node)) {
+            const float left = std::min(box.x, part.x);
+            const float bottom = std::min(box.y, part.y);
+            box = {left, bottom, std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom};
+        }
+        return box;
+    };
+
+    std::vector<Rect> others;
+    for (const auto* pannel : game.shown<BriefOtherPannel>()) others.push_back(extentOf(*pannel));
+    ASSERT_EQ(others.size(), 3u);
+    const Rect right = *std::ranges::max_element(others, {}, &Rect::x);
+    const Rect opposite = *std::ranges::max_element(others, {}, &Rect::y);
+    EXPECT_LT(right.right(), util::PositionUtil::getPosRoleDeck(SEAT::Right, kMaxSeats).x);
+    EXPECT_LT(opposite.top(), util::PositionUtil::getPosRoleDeck(SEAT::Opposite, kMaxSeats).y);
+    for (const Rect& own : partsOf(*game.shown<BriefMyPannel>().at(0))) {
+        for (const Rect& other : others) EXPECT_FALSE(own.intersects(other));
+    }
 }
 
 // Offline the own panel shows the fan value; the two-player tables write a gain in their own font.

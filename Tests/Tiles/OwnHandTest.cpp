@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ChangSha/Rules/TileFunctions.h"
 #include "Engine/Core/Random.h"
 #include "Game/Model/GameModel.h"
@@ -81,6 +83,30 @@ TEST_P(OwnHand, ADiscardMadeForThePlayerRedrawsTheHandAndEndsTheTurn) {
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(facesIn(deck()), ElementsAre(4, 8, 17, 36));
     EXPECT_THAT(facesIn(discardsOf(SEAT::Self)), ElementsAre(0));
+}
+
+TEST_P(OwnHand, TheSlideHintSweepsClearOfTheRightSeatsHand) {
+    float handLeft = std::numeric_limits<float>::max();
+    const auto leftmost = [&](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.getChildren()) {
+            if (child->isVisible() && child->getWidth() > 0) handLeft = std::min(handLeft, child->getWorldBox().x);
+            self(self, *child);
+        }
+    };
+    leftmost(leftmost, handOf(SEAT::Right));
+    ASSERT_LT(handLeft, std::numeric_limits<float>::max()) << "the right seat shows its hand";
+
+    draw(8);
+    ASSERT_TRUE(game.sees("滑动可出牌"));
+    for (float time = 0; time < 1.2f; time += 0.1f) {
+        for (const char* part : {"tilecard/tile_back_up_lie.png", "icon/icon_action_slide_finger.png"}) {
+            const Node* shown = game.find(part);
+            ASSERT_NE(shown, nullptr) << part;
+            const Rect box = shown->getWorldBox();
+            EXPECT_LT(box.x + box.width, handLeft) << part << " after " << time << " s";
+        }
+        game.wait(0.1f);
+    }
 }
 
 TEST_P(OwnHand, TheGameMayTakeAnotherTileThanTheOnePlayed) {
@@ -211,6 +237,15 @@ TEST(OpenHand, StaysLaidDownUntilTheHandIsCleared) {
     dispatchEvent(NTF_DECK_CLEAR);
     table.stage.showHands();
     EXPECT_EQ(table.count("tilecard/tile_face_bottom_stand.png"), 3);
+}
+
+TEST(SlideHint, KeepsItsPlaceInTheHandAtATableOfTwo) {
+    TileTable table(PLAY_TYPE::TwoPlayer);
+    table.showHand({36, 0, 17, 4});
+    table.draw(8);
+    const Node* tile = table.game.find("tilecard/tile_back_up_lie.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NEAR(tile->getWorldBox().center().x, table.deck().toWorldSpace({1000, 0}).x, 0.5f);
 }
 
 TEST(SortTiles, PutsTheMissingSuitLastAndTellsWhetherItIsHeld) {

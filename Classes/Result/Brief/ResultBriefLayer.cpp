@@ -8,6 +8,7 @@
 #include "Result/Common/CountdownBar.h"
 #include "Result/Detail/ResultLayer.h"
 #include "Shared/Events/ResultEvents.h"
+#include "UI/Tiles/Directions.h"
 
 namespace {
 
@@ -17,6 +18,66 @@ constexpr float kLingerSeconds = 5;
 
 Action rise() {
     return act::spawn(act::moveBy(0.8, {0, kRise * WindowUtil::scaleY}), act::fadeIn(0.8));
+}
+
+// Between a panel and the tiles of its seat, which reach a little past the point that places them; rows lie exactly
+// on theirs, so less is kept from them.
+constexpr float kClearance = 16;
+constexpr float kRowGap = 6;
+// How far a left seat's column reaches to the right of that point, and its first discard above its point.
+constexpr float kLeftColumnWidth = 34;
+constexpr float kLeftDiscardHeight = 46;
+
+// What a node and its children show, in the window's points, once the node has risen.
+std::vector<Rect> risenParts(const Node& node) {
+    std::vector<Rect> parts;
+    const auto collect = [&](const auto& self, const Node& parent) -> void {
+        for (const auto& child : parent.getChildren()) {
+            if (!child->isVisible()) continue;
+            Rect part = child->getWorldBox();
+            part.y += kRise * WindowUtil::scaleY;
+            if (!part.isEmpty()) parts.push_back(part);
+            self(self, *child);
+        }
+    };
+    collect(collect, node);
+    return parts;
+}
+
+Rect unionOf(const std::vector<Rect>& parts) {
+    if (parts.empty()) return {};
+    Rect box = parts.front();
+    for (const Rect& part : parts) {
+        const float left = std::min(box.x, part.x);
+        const float bottom = std::min(box.y, part.y);
+        box = {left, bottom, std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom};
+    }
+    return box;
+}
+
+// The other seats' hands lie open where their panels would stand, so a panel moves off its seat's tiles towards the
+// middle of the table. Beside a side seat's column there is room only for an amount won or lost: a fan value is
+// wider, and would run into the discards.
+Vec2 clearOfTheSeatsTiles(const Rect& box, int seat, int seatTotal, bool online) {
+    const int dir = directionOfSeat(seat, seatTotal);
+    if (box.isEmpty() || (isSideways(dir) && !online)) return {};
+    const float fit = WindowUtil::scaleFit;
+    const Vec2 hand = util::PositionUtil::getPosRoleDeck(seat, seatTotal);
+    switch (dir) {
+        case SEAT::Right: return {std::min(0.f, hand.x - kClearance * fit - box.right()), 0};
+        // Between the column and the discards there is no room for a panel, so it goes above the discards.
+        case SEAT::Left: {
+            const float discardsTop = util::PositionUtil::getPosRolePlay(seat, seatTotal).y + kLeftDiscardHeight * fit;
+            return {std::max(0.f, hand.x + (kLeftColumnWidth + kClearance) * fit - box.x),
+                    std::max(0.f, discardsTop + kRowGap * fit - box.y)};
+        }
+        case SEAT::Opposite: return {0, std::min(0.f, hand.y - kRowGap * fit - box.top())};
+        default: return {};
+    }
+}
+
+Rect moved(Rect box, Vec2 by) {
+    return {box.origin() + by, box.size()};
 }
 
 }  // namespace
@@ -51,11 +112,19 @@ void ResultBriefLayer::initPannel(const RefPtr<ResultVO>& hand, PLAY_TYPE playTy
              .opacity = 0});
     m_myPannel->run(rise());
 
+    // A panel that cannot leave its seat's tiles without covering another panel stays where it is.
+    std::vector<Rect> taken = risenParts(*m_myPannel);
     const auto& ranks = hand->getResultRanks();
     for (auto rank = ranks.begin() + 1; rank != ranks.end(); ++rank) {
         const int seat = model<TableModel>().getTopoSeat((*rank)->getRealSeat());
         auto* pannel = add(make<BriefOtherPannel>(**rank, playType, online),
                            {.at = placeOf(seat, -kRise), .scale = WindowUtil::scaleFit, .opacity = 0});
+        const Rect box = unionOf(risenParts(*pannel));
+        const Vec2 away = clearOfTheSeatsTiles(box, seat, config::getSeatTotal(playType), online);
+        const bool isFree =
+            std::ranges::none_of(taken, [&](const Rect& other) { return moved(box, away).intersects(other); });
+        if (isFree) pannel->setPosition(pannel->getPosition() + away);
+        taken.push_back(isFree ? moved(box, away) : box);
         pannel->run(act::sequence(rise(), act::delay(kLingerSeconds), act::removeSelf()));
         m_otherPannels.emplace_back(pannel);
     }

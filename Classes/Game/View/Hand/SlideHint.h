@@ -12,5 +12,7 @@ public:
     void hideSliderHand();
 
 private:
+    float shiftClearOfTheRightSeat(float rightEdge) const;
+
     int m_showings = 0;
 };
