@@ -110,6 +110,27 @@ TEST(LocalStorageModel, MovesOldPasswordsOutOfTheSettings) {
     }
 }
 
+TEST(LocalStorageModel, KeepsAnOldPasswordWhileTheProtectedStoreCannotTakeIt) {
+    AccountVector old;
+    old.add_account_vector()->set_account_password("secret7");
+    old.mutable_account_vector(0)->set_user_id(7);
+    ReaderWriter::SaveStringToXML("RecordAccountInfo", old.SerializePartialAsString());
+    const std::string folder = Files::dataPath("protected");
+    fs::remove_all(folder);
+    ASSERT_TRUE(Files::write(folder, "not a folder"));
+
+    EXPECT_THAT(rememberedPasswords(), ElementsAre("secret7"));
+    logIn(8);
+    engine::destroySingletons();
+    EXPECT_THAT(rememberedPasswords(), ElementsAre("secret7", ""));
+
+    fs::remove(folder);
+    logIn(9);
+    engine::destroySingletons();
+    EXPECT_THAT(rememberedPasswords(), ElementsAre("secret7", "", "secret9"));
+    expectNoReadablePassword();
+}
+
 TEST(LocalStorageModel, ReadsTheLoginEntryOfEarlierVersions) {
     ReaderWriter::SaveStringToXML("UserName", "USER5");
     ASSERT_TRUE(ProtectedStore(Files::dataPath("protected")).set("login", "secret5"));

@@ -5,6 +5,7 @@
 #include "ChangSha/Mediator/CSGameMediator.h"
 #include "ChangSha/Model/CSGameModel.h"
 #include "Game/Mediator/GameMediator.h"
+#include "Game/Model/OnlineModel.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
 #include "Result/Brief/BriefMyPannel.h"
 #include "Result/Brief/BriefOtherPannel.h"
@@ -71,6 +72,20 @@ TEST_F(ResultScreens, ChangShaWithoutAWinnerHasOnlyCloseAndPlayAgain) {
     EXPECT_TRUE(screen->isRunning());
     game.tap("btn_result_close");
     EXPECT_FALSE(screen->isRunning());
+}
+
+// A tournament deals on by itself after its hand result, so a play-again button there would do nothing.
+TEST_F(ResultScreens, ChangShaInATournamentOffersNoNextHand) {
+    model<OnlineModel>().setRoomType(RoomType::Competition);
+    auto noWinner = samples::changShaWin();
+    noWinner.result_type = RESULT_TYPE::NoWinner;
+    for (const auto& hand : {samples::changShaWin(), noWinner}) {
+        const auto screen = show(make<CSResultLayer>(true, hand));
+        EXPECT_FALSE(game.sees("再来一局"));
+        screen->removeFromParent();
+    }
+    show(make<CSResultLayer>(false, samples::changShaWin()));
+    EXPECT_TRUE(game.sees("再来一局")) << "offline the room type means nothing";
 }
 
 TEST_F(ResultScreens, ChangShaTellsAPoorWinnerWhatWasMissed) {

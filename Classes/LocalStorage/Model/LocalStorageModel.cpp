@@ -124,17 +124,23 @@ void LocalStorageModel::setAccountFaceUrl(UserId userId, const std::string& url)
     }
 }
 
+// A password of an earlier version that the protected store could not take stays where it was until the store takes it.
 void LocalStorageModel::saveAccountInfo() {
     AccountVector stored;
+    std::set<UserId> stillInSettings;
     for (const auto& account : m_accounts) {
+        const bool keep =
+            m_passwordsInSettings.contains(account.userId) && !m_secrets.set(entryOf(account.userId), account.password);
+        if (keep) stillInSettings.insert(account.userId);
         AccountInfo& entry = *stored.add_account_vector();
         entry.set_account_name(account.accountName);
-        entry.set_account_password("");
+        entry.set_account_password(keep ? account.password : "");
         entry.set_nick_name(account.nickName);
         entry.set_user_id(account.userId);
         entry.set_face_url(account.faceUrl);
     }
     m_storedAccounts.set(stored.SerializeAsString());
+    m_passwordsInSettings = std::move(stillInSettings);
 }
 
 void LocalStorageModel::initAccountInfo() {
@@ -144,9 +150,16 @@ void LocalStorageModel::initAccountInfo() {
     bool hasMovedPassword = false;
     for (const AccountInfo& entry : stored.account_vector()) {
         const auto secret = entryOf(entry.user_id());
-        if (!entry.account_password().empty()) hasMovedPassword |= m_secrets.set(secret, entry.account_password());
+        std::string password = entry.account_password();
+        if (password.empty()) {
+            password = m_secrets.get(secret);
+        } else if (m_secrets.set(secret, password)) {
+            hasMovedPassword = true;
+        } else {
+            m_passwordsInSettings.insert(entry.user_id());
+        }
         m_accounts.push_back(
-            {entry.account_name(), m_secrets.get(secret), entry.nick_name(), entry.user_id(), "", entry.face_url()});
+            {entry.account_name(), password, entry.nick_name(), entry.user_id(), "", entry.face_url()});
     }
     if (!hasMovedPassword) return;
     saveAccountInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "App/Framework/AppModel.h"
@@ -105,6 +106,8 @@ private:
     ProtectedStore m_secrets;
     std::string m_password;
     std::vector<QYACCOUNTINFO> m_accounts;
+    // Accounts whose password is still among the settings, as earlier versions kept it.
+    std::set<UserId> m_passwordsInSettings;
     bool m_isChatShielded = false;
     bool m_isHornShielded = false;
     bool m_isFirstLogin = false;

@@ -1,6 +1,7 @@
 #include "Result/ChangSha/CSResultLayer.h"
 
 #include "App/Model/Profile.h"
+#include "Game/Model/OnlineModel.h"
 #include "Game/Model/TableModel.h"
 #include "Result/ChangSha/CSResultOtherPanel.h"
 #include "Result/ChangSha/CSResultPanel.h"
@@ -21,6 +22,11 @@ float otherPanelX(int index) {
     return index == 2 ? 800 : index * 375 + 20;
 }
 
+// A tournament deals its next hand by itself, so the player is offered none.
+bool offersNextHand(bool online) {
+    return !online || model<OnlineModel>().getRoomType() != RoomType::Competition;
+}
+
 }  // namespace
 
 CSResultLayer::CSResultLayer(bool online, const QYCSRESULTDATA& hand) : ResultScreen(kDark) {
@@ -30,10 +36,10 @@ CSResultLayer::CSResultLayer(bool online, const QYCSRESULTDATA& hand) : ResultSc
     addCloseButton();
 
     if (hand.result_type == RESULT_TYPE::NoWinner) {
-        initNoWinner(container);
+        initNoWinner(container, offersNextHand(online));
         return;
     }
-    initMenu();
+    initMenu(offersNextHand(online));
     initPanels(container, online, hand);
     addEventListener(NTF_SHARE_UPDATA_RESULT_INFO, &CSResultLayer::shareUpdateReusltInfo);
 }
@@ -59,7 +65,7 @@ void CSResultLayer::initPanels(Node* container, bool online, const QYCSRESULTDAT
     }
 }
 
-void CSResultLayer::initMenu() {
+void CSResultLayer::initMenu(bool offersNextHand) {
     const auto backToTable = [] { dispatchEvent(NTF_REMOVE_RESULT_DETAIL); };
     add(pictureButton("changsha/button/btn_cs_result_table.png", withClick(backToTable)),
         {.at = {WindowUtil::sizeDevice.width - 100 * WindowUtil::scaleX, 80 * WindowUtil::scaleY},
@@ -68,18 +74,19 @@ void CSResultLayer::initMenu() {
     const bool canShare = profile::isShareEnabled();
     m_buttons = add(make<Node>());
     m_buttons->add(createShareButton(result::shareChangShaScreen),
-                   {.at = fromBottomMiddle(-180, 60), .visible = canShare});
-    m_buttons->add(createPlayAgainButton(result::askForNextHand), {.at = fromBottomMiddle(canShare ? 180 : 0, 60)});
+                   {.at = fromBottomMiddle(offersNextHand ? -180 : 0, 60), .visible = canShare});
+    m_buttons->add(createPlayAgainButton(result::askForNextHand),
+                   {.at = fromBottomMiddle(canShare ? 180 : 0, 60), .visible = offersNextHand});
 
     m_slogan =
         add(bitmapLabel("蓝橙zozi，谁是下一个麻神！", "changsha/fonts/fnt_7.fnt"),
             {.at = {50 * WindowUtil::scaleX, 60 * WindowUtil::scaleY}, .anchor = Anchor::Left, .visible = false});
 }
 
-void CSResultLayer::initNoWinner(Node* container) {
+void CSResultLayer::initNoWinner(Node* container, bool offersNextHand) {
     setKeyEnabled(false);
     container->add(sprite("bg/bg_result_nowin_logo_small.png"), {.at = kFrame.center() + Vec2{0, 100}});
-    add(createPlayAgainButton(result::askForNextHand), {.at = fromBottomMiddle(0, 100)});
+    if (offersNextHand) add(createPlayAgainButton(result::askForNextHand), {.at = fromBottomMiddle(0, 100)});
 }
 
 void CSResultLayer::addCloseButton() {

@@ -11,8 +11,8 @@ public:
 
 private:
     void initPanels(Node* container, bool online, const QYCSRESULTDATA& hand);
-    void initMenu();
-    void initNoWinner(Node* container);
+    void initMenu(bool offersNextHand);
+    void initNoWinner(Node* container, bool offersNextHand);
     void addCloseButton();
     void shareUpdateReusltInfo(bool areButtonsShown);
 
