@@ -58,6 +58,16 @@ TEST_F(LoggedOut, TheBackKeyInTheHallOffersToQuit) {
     EXPECT_TRUE(engine::Stage::getInstance()->wantsToQuit());
 }
 
+TEST(Footer, ReachesBothEdgesOfTheWindowAtEveryShape) {
+    for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}, {2340, 1080}}) {
+        Driver game{{.size = size}};
+        game.enterHall();
+        const engine::Rect bar = game.expect("bg/bg_footer.png")->getWorldBox();
+        EXPECT_LE(bar.x, 0) << "at a width of " << size.width;
+        EXPECT_GE(bar.right(), size.width) << "at a width of " << size.width;
+    }
+}
+
 TEST_F(LoggedOut, APendingWayBackEndsWithItsSceneAndTakesItsWaitingLayerAlong) {
     changeScene(SCENE::Room);
     game.back();

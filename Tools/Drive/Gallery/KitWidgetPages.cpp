@@ -116,8 +116,11 @@ void showOverlays(Node*) {
 
 GalleryPage page(const std::string& name, std::vector<void (*)(Node*)> parts) {
     const auto open = [=](Driver&) {
-        Node* sheet = appView->getLayer(LAYER::Main);
-        sheet->add(make<ColorLayer>(Color{22, 96, 76}));
+        Node* main = appView->getLayer(LAYER::Main);
+        main->add(make<ColorLayer>(Color{22, 96, 76}));
+        // The sheet is laid out at 1280 x 720 and scaled whole, so that every widget shows at any window size.
+        Node* sheet = main->add(make<Node>(Size{1280, 720}),
+                                {.at = windowSize().center(), .anchor = Anchor::Center, .scale = WindowUtil::scaleFit});
         for (const auto show : parts) show(sheet);
     };
     return {"kit-" + name, open, GalleryPage::Start::NoServer};

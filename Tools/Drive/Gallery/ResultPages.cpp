@@ -16,7 +16,9 @@ GalleryPage page(const std::string& name, PLAY_TYPE playType, const std::functio
                  const std::vector<std::string>& taps = {}) {
     const auto open = [=](Driver& game) {
         samples::sitDown(playType);
-        appView->getLayer(LAYER::Main)->add(sprite("bg/bg_table_green.png"), {.at = windowSize().center()});
+        appView->getLayer(LAYER::Main)
+            ->add(sprite("bg/bg_table_green.png"), {.at = windowSize().center()})
+            ->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
         appView->addTo(LAYER::Results, screen());
         for (const auto& caption : taps) game.tap(caption);
         game.wait(1.5);
