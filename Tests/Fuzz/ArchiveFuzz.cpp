@@ -71,17 +71,24 @@ void installFirstVersion() {
     std::ofstream(data / "settings.xml") << "<settings/>";
 }
 
-// The archive that the first byte chooses: the bytes as they stand, or entries that these bytes describe.
+// Bits of the byte that describes an entry.
+constexpr std::uint8_t kInTheGame = 1;
+constexpr std::uint8_t kIsLink = 2;
+constexpr std::uint8_t kBreaksCrc = 4;
+
+// The archive that the last byte chooses: the other bytes as they stand, or entries that they describe. Each entry
+// takes its name and its bytes from the front, ended by a backslash and another character, and a byte of flags from
+// the back.
 std::optional<std::string> archiveOf(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) return input.ConsumeRemainingBytesAsString();
     std::vector<ArchiveEntry> entries;
     while (entries.size() < kMostEntries && input.remaining_bytes() > 0) {
         const auto flags = input.ConsumeIntegral<std::uint8_t>();
         ArchiveEntry entry;
-        entry.name = ((flags & 1) != 0 ? std::string(kGame) + "/" : "") + input.ConsumeRandomLengthString(64);
+        entry.name = ((flags & kInTheGame) != 0 ? std::string(kGame) + "/" : "") + input.ConsumeRandomLengthString(64);
         entry.bytes = input.ConsumeRandomLengthString(256);
-        entry.isLink = (flags & 2) != 0;
-        entry.breaksCrc = (flags & 4) != 0;
+        entry.isLink = (flags & kIsLink) != 0;
+        entry.breaksCrc = (flags & kBreaksCrc) != 0;
         entries.push_back(std::move(entry));
     }
     try {
@@ -89,6 +96,36 @@ std::optional<std::string> archiveOf(FuzzedDataProvider& input) {
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
+}
+
+// The input that describes these entries, each name inside the game's folder.
+std::string describe(const std::vector<ArchiveEntry>& entries) {
+    std::string front;
+    std::string back;
+    for (const ArchiveEntry& entry : entries) {
+        front += entry.name.substr(std::string(kGame).size() + 1) + "\\n" + entry.bytes + "\\n";
+        back.insert(back.begin(),
+                    static_cast<char>(kInTheGame | (entry.isLink ? kIsLink : 0) | (entry.breaksCrc ? kBreaksCrc : 0)));
+    }
+    return front + back + '\0';
+}
+
+// ZOZI_FUZZ_SEEDS=folder writes first cases: sound archives, and entries described, some of them refused.
+void writeSeeds(const fs::path& folder) {
+    const std::map<std::string, std::vector<ArchiveEntry>> archives{
+        {"seed-game", {{"tapgame/"}, {"tapgame/src/main.lua", "print('second')"}, {"tapgame/res/a.png", "png"}}},
+        {"seed-files-only", {{"tapgame/main.lua", std::string(300, 'x')}, {"tapgame/a/b/c.lua", "return 1"}}},
+    };
+    for (const auto& [name, entries] : archives) {
+        std::ofstream(folder / name, std::ios::binary) << sandbox::zipArchive(entries) << '\x01';
+    }
+    const std::map<std::string, std::vector<ArchiveEntry>> described{
+        {"seed-described", {{"tapgame/src/main.lua", "print(1)"}, {"tapgame/res/", ""}}},
+        {"seed-described-parent", {{"tapgame/main.lua", "x"}, {"tapgame/../../evil", "x"}}},
+        {"seed-described-link", {{"tapgame/main.lua", "x"}, {"tapgame/up", "../..", true}}},
+        {"seed-described-checksum", {{"tapgame/main.lua", "x", false, true}}},
+    };
+    for (const auto& [name, entries] : described) std::ofstream(folder / name, std::ios::binary) << describe(entries);
 }
 
 struct Outcome {
@@ -144,16 +181,7 @@ void checkNothingElseChanged(const std::map<std::string, std::string>& before,
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::prepare();
     servers();
-    if (const char* folder = std::getenv("ZOZI_FUZZ_SEEDS")) {
-        const std::map<std::string, std::vector<ArchiveEntry>> seeds{
-            {"seed-game", {{"tapgame/"}, {"tapgame/src/main.lua", "print('second')"}, {"tapgame/res/a.png", "png"}}},
-            {"seed-files-only", {{"tapgame/main.lua", std::string(300, 'x')}, {"tapgame/a/b/c.lua", "return 1"}}},
-            {"seed-link", {{"tapgame/main.lua", "x"}, {"tapgame/up", "..", true}}},
-        };
-        for (const auto& [name, entries] : seeds) {
-            std::ofstream(fs::path(folder) / name, std::ios::binary) << '\x01' << sandbox::zipArchive(entries);
-        }
-    }
+    if (const char* folder = std::getenv("ZOZI_FUZZ_SEEDS")) writeSeeds(folder);
     fuzz::stopOnFaults();
     return 0;
 }
@@ -167,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path dataFolder = engine::Files::dataPath();
     const auto before = treeOf(dataFolder);
     servers().web().always(kPath, sandbox::Reply::body(*archive));
+    servers().web().forgetRequests();
 
     const Outcome outcome = download();
     if (outcome.successes + outcome.errors != 1) {

@@ -82,14 +82,17 @@ Ask quiet(Arguments... arguments) {
     return asked;
 }
 
-// An order, asked for in the payment dialog, whose failure has its own toast.
+// An order, asked for in the payment dialog, whose failure has its own toast. No earlier order is being delivered:
+// the toast that announces it would take the place of the failure's.
 Ask payWith(std::string path, PayType channel, Driver& game) {
-    return Ask{std::move(path),
-               [channel, &game] {
-                   model<LocalStorageModel>().setPayType(static_cast<int>(channel));
-                   dispatchEvent(EVT_PAY, GoodsName::Beans5);
-                   game.tap("确认支付");
-               }}
+    return Ask{
+        std::move(path),
+        [channel, &game] {
+            game.sandbox().web().always("/pay/purchase_deliver", Reply::json({{"code", 0}, {"orders", Json::array()}}));
+            model<LocalStorageModel>().setPayType(static_cast<int>(channel));
+            dispatchEvent(EVT_PAY, GoodsName::Beans5);
+            game.tap("确认支付");
+        }}
         .with(&Ask::told, "生成订单失败，请稍后再试。");
 }
 
@@ -206,8 +209,9 @@ std::vector<Ask> everyAsk(Driver& game) {
         quiet("/firstcharge/check", EVT_CHECK_FIRST_PURCHASE),
         quiet("/freemoney/sharetimes", EVT_CHECK_SHARE_REWARD),
         quiet("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional(RequestMode::Silent)),
-        // A poll that is already running takes the check over, and tries again after a failure by itself.
-        quiet("/pay/purchase_deliver", EVT_CHECK_DELIVER).with(&Ask::delay, 15.5f),
+        // A poll that is already running takes the check over, and tries again after a failure by itself: its next
+        // request may wait for the one under way (20 s at most) and then for its interval (15 s).
+        quiet("/pay/purchase_deliver", EVT_CHECK_DELIVER).with(&Ask::delay, 15.5f).with(&Ask::again, 21.f),
         quiet("/account/checklogin", EVT_CHECK_LOGIN),
         quiet("/account/gameinfo", EVT_GET_GAMESINFO, std::vector<UserId>{1, 2}),
         quiet("/account/userinfo", EVT_GET_USERSINFO, std::vector<UserId>{1, 2}),
@@ -222,6 +226,8 @@ struct Fault {
     Reply reply;
     bool isTold = true;
     float seconds = 3;
+    // Which of the two halves of a slow fault's requests this is.
+    int half = 0;
 };
 
 // A success whose members are all of the wrong type.
@@ -276,11 +282,11 @@ protected:
 };
 
 TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
-    // Silence takes a minute of the client's time for each request, so it covers only some of them: every eighth,
-    // and every third in a long run.
-    const std::size_t stride = GetParam().seconds > 10 ? rounds(8, 3) : 1;
+    // Silence takes a minute of the client's time for each request, so it covers only some of them, in two halves
+    // that can run side by side: every sixth together, and every third in a long run.
+    const std::size_t stride = GetParam().seconds > 10 ? rounds(12, 6) : 1;
     const std::vector<Ask> asks = everyAsk(game);
-    for (std::size_t index = 0; index < asks.size(); index += stride) {
+    for (std::size_t index = GetParam().half * stride / 2; index < asks.size(); index += stride) {
         const Ask& asked = asks[index];
         ASSERT_TRUE(fail(asked)) << asked.path << " was not asked";
         EXPECT_FALSE(isWaiting()) << asked.path;
@@ -303,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Web, FailedReplies,
                                          Fault{"Html", Reply::body("<html><body>502 Bad Gateway</body></html>")},
                                          Fault{"CodeOfTheWrongType", Reply::body(R"({"code":"0","reason":7})")},
                                          Fault{"MembersOfTheWrongType", wrongTypes(), false},
-                                         Fault{"Silence", Reply::usual().held(), true, 70}),
+                                         Fault{"Silence", Reply::usual().held(), true, 70},
+                                         Fault{"SilenceOnTheOtherHalf", Reply::usual().held(), true, 70, 1}),
                          [](const auto& fault) { return std::string(fault.param.name); });
 
 }  // namespace
