@@ -213,8 +213,8 @@ std::vector<Ask> everyAsk(Driver& game) {
         // request may wait for the one under way (20 s at most) and then for its interval (15 s).
         quiet("/pay/purchase_deliver", EVT_CHECK_DELIVER).with(&Ask::delay, 15.5f).with(&Ask::again, 21.f),
         quiet("/account/checklogin", EVT_CHECK_LOGIN),
-        quiet("/account/gameinfo", EVT_GET_GAMESINFO, std::vector<UserId>{1, 2}),
-        quiet("/account/userinfo", EVT_GET_USERSINFO, std::vector<UserId>{1, 2}),
+        quiet("/account/gameinfo", EVT_GET_GAMEINFO, UserId{1}),
+        quiet("/account/userinfo", EVT_GET_USERINFO, UserId{1}),
         quiet("/game/roominfo", EVT_GET_ROOM_INFO),
         quiet("/lobby/small/gameinfo", EVT_ATTACHED_GAME_CONFIG, RequestMode::Silent),
     };
