@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The first byte chooses between a whole link as it stands and a payload, a JSON text that is wrapped as a page wraps
+// The last byte chooses between a whole link as it stands and a payload, a JSON text that is wrapped as a page wraps
 // it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::tryInput(data, size);

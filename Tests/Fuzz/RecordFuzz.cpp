@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The first byte chooses between a settings file of these bytes and values in a sound one.
+// The last byte chooses between a settings file of these bytes and values in a sound one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::tryInput(data, size);
     FuzzedDataProvider input(data, size);

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "App/Model/UserModel.h"
+#include "LocalStorage/Model/LocalStorageModel.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ActivityEvents.h"
+#include "Shared/Events/AttachedGameEvents.h"
 #include "Shared/Events/BetEvents.h"
 #include "Shared/Events/CompetitionEvents.h"
 #include "Shared/Events/DuelEvents.h"
@@ -25,11 +27,14 @@
 #include "Shared/Events/ShopEvents.h"
 #include "Shared/Events/SignEvents.h"
 #include "Shared/Events/TaskEvents.h"
+#include "Shop/Model/FreeMoneyModel.h"
+#include "Shop/Payment/PaymentDialog.h"
 #include "Tests/Support/Soak.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Dialogs/ErrorDialogs.h"
 #include "UI/Overlays/Waiting.h"
+#include "Welfare/Rewards/GetAwardsAction.h"
 
 namespace {
 
@@ -46,6 +51,18 @@ struct Ask {
     std::string path;
     std::function<void()> start;
     bool isQuiet = false;
+    // What the player is told of a failure.
+    const char* told = kNoAnswer;
+    // How long the request may come after its event, and after the same event once more.
+    float delay = 0;
+    float again = 0.5f;
+    // A success is kept, and the same event then shows it without asking again.
+    bool keepsSuccess = false;
+
+    Ask with(auto Ask::*member, auto value) && {
+        this->*member = value;
+        return std::move(*this);
+    }
 };
 
 template <class Payload>
@@ -65,7 +82,21 @@ Ask quiet(Arguments... arguments) {
     return asked;
 }
 
-std::vector<Ask> everyAsk() {
+// An order, asked for in the payment dialog, whose failure has its own toast. No earlier order is being delivered:
+// the toast that announces it would take the place of the failure's.
+Ask payWith(std::string path, PayType channel, Driver& game) {
+    return Ask{
+        std::move(path),
+        [channel, &game] {
+            game.sandbox().web().always("/pay/purchase_deliver", Reply::json({{"code", 0}, {"orders", Json::array()}}));
+            model<LocalStorageModel>().setPayType(static_cast<int>(channel));
+            dispatchEvent(EVT_PAY, GoodsName::Beans5);
+            game.tap("确认支付");
+        }}
+        .with(&Ask::told, "生成订单失败，请稍后再试。");
+}
+
+std::vector<Ask> everyAsk(Driver& game) {
     return {
         ask("/package/info", EVT_GET_PROPS_INFO, RequestMode::Visible),
         ask("/lobby/reset/score", EVT_ERASE_SCORE),
@@ -99,7 +130,7 @@ std::vector<Ask> everyAsk() {
         ask("/report/detail", EVT_GET_PRIVY_RECORD_DETAIL, std::string("R1")),
         ask("/modify/gender", EVT_MODIFY_GENDER, 1),
         ask("/modify/avatar/internal", EVT_MODIFY_FACE, std::string("face")),
-        ask("/firstcharge/info", EVT_GET_FIRSTPURCHASE_INFO),
+        ask("/firstcharge/info", EVT_GET_FIRSTPURCHASE_INFO).with(&Ask::keepsSuccess, true),
         ask("/firstcharge/bankrupt/check", EVT_GET_BROKEN_FIRSTPURCHASE),
         ask("/lobby/competition/cfg", EVT_GET_COMPETITION_CFG, RequestMode::Visible),
         ask("/activitycenter/play/cfg", EVT_GET_DUELMATCH_CONFIG, RequestMode::Visible),
@@ -126,7 +157,43 @@ std::vector<Ask> everyAsk() {
         ask("/safe/emailbox/findpwd/forgetpwd", EVT_EMAIL_RESETPWD_VERIFY, PasswordResetCheck{kMail, kCode}),
         ask("/realname/info", EVT_REAL_NAME_INFO),
         ask("/realname/auth", EVT_REAL_NAME, RealNameSubmission{"430100190001010012", "张三"}),
-        // Last, because a failed login may end the session.
+        ask("/account/player/info", EVT_HORN_USER_INFO, UserId{5000000000}),
+        ask("/modify/nick", EVT_MODIFY_NICK, std::string("N")),
+        ask("/modify/userinfo", EVT_MODIFY_USERINFO, ProfileChange{"麻友", 1}),
+        ask("/charm/newplayer/gift", EVT_NEW_PLAYER_GIFT_BAG),
+        ask("/bet/bet", EVT_BET_BET, BET_GRADE::Beans),
+        ask("/lobby/mammon/draw", EVT_MAMMON_DRAW, MAMMON_TYPE::Primary),
+        ask("/lobby/match/record", EVT_GET_COMPETITION_RECORD),
+        ask("/activitycenter/self/getinfo", EVT_GET_PARTICIPANT_INFO),
+        ask("/activitycenter/self/info", EVT_SAVE_PARTICIPANT_INFO, QYPARTICIPANTINFO{5000000000, "N", "T", "A", "P"}),
+        ask("/lobby/small/gameinfo", EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible),
+        ask("/privy/createtable", EVT_PRIVY_CREATE,
+            QYPRIVYCREATE{"N", 0, PLAY_TYPE::ChangSha, 100, 2, {{1, 2}, {5, 1}}}),
+        ask("/ticket/exchange/info", EVT_EXCHANGE, QYEXCHANGEREQUEST{.type = ExchangeRequestType::DisplayInfo}),
+        ask("/ticket/money/deliver", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::MoneyByTicket, .num = 10}),
+        ask("/ticket/fee/deliver", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::FeeByTicket, .goodsId = "credit10", .phoneNum = kPhone}),
+        ask("/ticket/prop/deliver", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::PropByTicket, .goodsId = "horn", .num = 2}),
+        ask("/ticket/realoject/deliver", EVT_EXCHANGE,
+            QYEXCHANGEREQUEST{.type = ExchangeRequestType::MatterByTicket, .goodsId = "tea"}),
+        ask("/freemoney/share", EVT_SHARE_AWARD, true),
+        // The share of a result earns a reward once, until the server offers another.
+        Ask{"/freemoney/sharereward",
+            [] {
+                model<FreeMoneyModel>().setCanShareReward(true);
+                dispatchEvent(EVT_RESULT_SHARE_REWARD, true);
+            }}
+            .with(&Ask::told, "分享失败"),
+        ask("/freemoney/comment", EVT_COMMENT).with(&Ask::delay, 3.5f),
+        ask("/lobby/score/update", EVT_LEVELUP_CONFIG),
+        ask("/safe/mobile/findpwd/resetpwd", EVT_PHONE_RESETPWD, PasswordReset{kPhone, "abc123", "7", "secret1"}),
+        ask("/safe/emailbox/findpwd/resetpwd", EVT_EMAIL_RESETPWD, PasswordReset{kMail, "abc123", "7", "secret1"}),
+        payWith("/pay/alipay/getorder", PayType::Alipay, game),
+        payWith("/pay/wechat/getorder", PayType::WeChat, game),
+        // Last, because a failed login may end the session, and the guest's first, before his upgrade ends it.
+        ask("/account/guestlogin", EVT_AUTO_LOGIN),
         ask("/account/guestupgrade", EVT_GUEST_UPGRADE, Credentials{"abc123", "secret1"}),
         ask("/account/register", EVT_REGIST, Credentials{"other1", "secret1"}),
         ask("/account/login", EVT_COMMON_LOGIN, Credentials{"other1", "secret1"}),
@@ -142,6 +209,14 @@ std::vector<Ask> everyAsk() {
         quiet("/firstcharge/check", EVT_CHECK_FIRST_PURCHASE),
         quiet("/freemoney/sharetimes", EVT_CHECK_SHARE_REWARD),
         quiet("/lobby/mammon/cfg", EVT_MAMMON_CONFIG, std::optional(RequestMode::Silent)),
+        // A poll that is already running takes the check over, and tries again after a failure by itself: its next
+        // request may wait for the one under way (20 s at most) and then for its interval (15 s).
+        quiet("/pay/purchase_deliver", EVT_CHECK_DELIVER).with(&Ask::delay, 15.5f).with(&Ask::again, 21.f),
+        quiet("/account/checklogin", EVT_CHECK_LOGIN),
+        quiet("/account/gameinfo", EVT_GET_GAMEINFO, UserId{1}),
+        quiet("/account/userinfo", EVT_GET_USERINFO, UserId{1}),
+        quiet("/game/roominfo", EVT_GET_ROOM_INFO),
+        quiet("/lobby/small/gameinfo", EVT_ATTACHED_GAME_CONFIG, RequestMode::Silent),
     };
 }
 
@@ -151,6 +226,8 @@ struct Fault {
     Reply reply;
     bool isTold = true;
     float seconds = 3;
+    // Which of the two halves of a slow fault's requests this is.
+    int half = 0;
 };
 
 // A success whose members are all of the wrong type.
@@ -173,40 +250,53 @@ protected:
 
     sandbox::WebServer& web() { return game.sandbox().web(); }
 
-    // Starts the request and lets the client give up on it; true when it reached the server.
+    // Starts the request and lets the client give up on it, looking for what the player is told meanwhile; true
+    // when it reached the server.
     bool fail(const Ask& asked) {
         web().forgetRequests();
         web().always(asked.path, GetParam().reply);
         asked.start();
-        game.wait(GetParam().seconds);
+        wasTold = false;
+        for (float waited = 0; waited < asked.delay + GetParam().seconds; waited += kLook) {
+            game.wait(kLook);
+            wasTold = wasTold || game.sees(asked.told);
+        }
         // What was held back reaches a client that has given up on it.
         web().release();
         web().clearScripts();
         return web().count(asked.path) > 0;
     }
 
+    // What a failure, or the success after it, leaves for the player to close.
     void closeErrors() {
         for (auto* dialog : game.shown<CommonErrorDialog>()) dialog->removeFromParent();
+        for (auto* dialog : game.shown<PaymentDialog>()) dialog->close();
+        for (auto* awards : game.shown<GetAwardsAction>()) awards->removeFromParent();
         game.wait(0.5f);
     }
+
+    static constexpr float kLook = 0.25f;
+    bool wasTold = false;
 
     Driver game{{.server = Driver::Server::Sandbox}};
 };
 
 TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
-    // Silence takes a minute of the client's time for each request, so it covers only some of them: every eighth,
-    // and every third in a long run.
-    const std::size_t stride = GetParam().seconds > 10 ? rounds(8, 3) : 1;
-    const std::vector<Ask> asks = everyAsk();
-    for (std::size_t index = 0; index < asks.size(); index += stride) {
+    // Silence takes a minute of the client's time for each request, so it covers only some of them, in two halves
+    // that can run side by side: every sixth together, and every third in a long run.
+    const std::size_t stride = GetParam().seconds > 10 ? rounds(12, 6) : 1;
+    const std::vector<Ask> asks = everyAsk(game);
+    for (std::size_t index = GetParam().half * stride / 2; index < asks.size(); index += stride) {
         const Ask& asked = asks[index];
         ASSERT_TRUE(fail(asked)) << asked.path << " was not asked";
         EXPECT_FALSE(isWaiting()) << asked.path;
-        EXPECT_EQ(game.sees(kNoAnswer), GetParam().isTold && !asked.isQuiet) << asked.path;
+        EXPECT_EQ(wasTold, GetParam().isTold && !asked.isQuiet) << asked.path;
         closeErrors();
+        if (asked.keepsSuccess && !GetParam().isTold) continue;
         // Nothing is marked as still under way.
+        web().forgetRequests();
         asked.start();
-        game.wait(0.5f);
+        game.wait(asked.delay + asked.again);
         EXPECT_GT(web().count(asked.path), 0u) << asked.path << " is not asked again";
         game.wait(2);
         closeErrors();
@@ -219,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Web, FailedReplies,
                                          Fault{"Html", Reply::body("<html><body>502 Bad Gateway</body></html>")},
                                          Fault{"CodeOfTheWrongType", Reply::body(R"({"code":"0","reason":7})")},
                                          Fault{"MembersOfTheWrongType", wrongTypes(), false},
-                                         Fault{"Silence", Reply::usual().held(), true, 70}),
+                                         Fault{"Silence", Reply::usual().held(), true, 70},
+                                         Fault{"SilenceOnTheOtherHalf", Reply::usual().held(), true, 70, 1}),
                          [](const auto& fault) { return std::string(fault.param.name); });
 
 }  // namespace
