@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "Engine/Services/Files.h"
@@ -24,6 +25,38 @@ Color unpremultiplied(std::uint32_t pixel) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
+std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+    return channel * alpha / 255;
+}
+
+// The two layouts that nearly every picture is read in, converted and premultiplied in one pass; null for others,
+// and for a picture with a transparent colour.
+std::shared_ptr<Image> premultipliedCopy(SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    if (SDL_MUSTLOCK(&surface) || SDL_HasColorKey(&surface) ||
+        (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_RGB24)) {
+        return nullptr;
+    }
+    auto image = std::make_shared<Image>(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::uint32_t* out = image->pixels.data() + static_cast<std::size_t>(y) * surface.w;
+        if (format == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < surface.w; ++x, row += 3) out[x] = 0xff000000u | row[0] << 16 | row[1] << 8 | row[2];
+            continue;
+        }
+        for (int x = 0; x < surface.w; ++x, row += kBytesPerPixel) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row, sizeof pixel);
+            const std::uint32_t alpha = pixel >> 24;
+            out[x] = alpha << 24 | premultiplied(pixel & 0xff, alpha) << 16 |
+                     premultiplied(pixel >> 8 & 0xff, alpha) << 8 | premultiplied(pixel >> 16 & 0xff, alpha);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
@@ -32,6 +65,7 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
                        SDL_FreeSurface);
     if (!read) return nullptr;
+    if (auto image = premultipliedCopy(*read)) return image;
     const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb) return nullptr;
 

@@ -80,7 +80,14 @@ ImageCache::~ImageCache() = default;
 
 ImagePtr ImageCache::find(const std::string& file) {
     const auto found = m_images.find(file);
-    if (found == m_images.end()) return keep(file, readImage(file));
+    if (found == m_images.end()) {
+        ImagePtr image = readImage(file);
+        if (image) {
+            ++m_counts.decodedOnUse;
+            m_counts.lastDecodedOnUse = file;
+        }
+        return keep(file, std::move(image));
+    }
     found->second.lastUse = ++m_uses;
     return found->second.image;
 }
@@ -99,12 +106,29 @@ void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)
     m_loader->load(file, [this, file, done = std::move(done)](ImagePtr image) { done(keep(file, std::move(image))); });
 }
 
+void ImageCache::decodeAhead(const std::vector<std::string>& files) {
+    for (const auto& file : files) {
+        if (m_images.contains(file) || !m_ahead.insert(file).second) continue;
+        loadAsync(file, [this, file](const ImagePtr& image) {
+            m_ahead.erase(file);
+            if (image) ++m_counts.decodedAhead;
+        });
+    }
+}
+
 void ImageCache::remove(const std::string& file) {
-    m_images.erase(file);
+    const auto found = m_images.find(file);
+    if (found == m_images.end()) return;
+    m_pixels -= found->second.pixels;
+    m_images.erase(found);
 }
 
 void ImageCache::removeUnused() {
-    std::erase_if(m_images, [](const auto& entry) { return entry.second.image.use_count() == 1; });
+    std::erase_if(m_images, [this](const auto& entry) {
+        if (entry.second.image.use_count() > 1) return false;
+        m_pixels -= entry.second.pixels;
+        return true;
+    });
 }
 
 bool ImageCache::addSheet(const std::string& file) {
@@ -125,23 +149,28 @@ SpriteFrame ImageCache::findFrame(const std::string& name) {
 
 ImagePtr ImageCache::keep(const std::string& file, ImagePtr image) {
     if (!image) return nullptr;
-    image = m_images.try_emplace(file, Entry{image, ++m_uses}).first->second.image;
+    const auto [entry, isNew] = m_images.try_emplace(file, Entry{image, ++m_uses, image->pixels.size()});
+    if (!isNew) return entry->second.image;
+    m_pixels += entry->second.pixels;
     trim();
     return image;
 }
 
 void ImageCache::trim() {
+    // The pictures that nothing shows are fewer than all of them.
+    if (m_pixels <= kBudgetInPixels) return;
     std::vector<decltype(m_images)::iterator> unused;
     std::size_t pixels = 0;
     for (auto entry = m_images.begin(); entry != m_images.end(); ++entry) {
         if (entry->second.image.use_count() > 1) continue;
         unused.push_back(entry);
-        pixels += entry->second.image->pixels.size();
+        pixels += entry->second.pixels;
     }
     std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });
     for (const auto entry : unused) {
         if (pixels <= kBudgetInPixels) return;
-        pixels -= entry->second.image->pixels.size();
+        pixels -= entry->second.pixels;
+        m_pixels -= entry->second.pixels;
         m_images.erase(entry);
     }
 }

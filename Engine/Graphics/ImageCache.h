@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Singleton.h"
 #include "Engine/Graphics/Image.h"
@@ -23,6 +25,18 @@ public:
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
+    // Decodes these pictures on the worker thread, so that the screen that shows them next finds them ready. Those
+    // already kept or on their way are skipped; a missing one is left to be reported where it is shown.
+    void decodeAhead(const std::vector<std::string>& files);
+
+    // How many pictures were decoded where they were first asked for (on the game's thread), and how many ahead.
+    struct Counts {
+        int decodedOnUse = 0;
+        int decodedAhead = 0;
+        std::string lastDecodedOnUse;
+    };
+    const Counts& counts() const { return m_counts; }
+
     void remove(const std::string& file);
     void removeUnused();
 
@@ -36,6 +50,7 @@ private:
     struct Entry {
         ImagePtr image;
         std::uint64_t lastUse;
+        std::size_t pixels;
     };
     struct SheetFrame {
         std::string imageFile;
@@ -47,7 +62,10 @@ private:
 
     std::map<std::string, Entry> m_images;
     std::map<std::string, SheetFrame> m_frames;
+    std::set<std::string> m_ahead;
     std::uint64_t m_uses = 0;
+    std::size_t m_pixels = 0;  // of all that are kept
+    Counts m_counts;
     std::unique_ptr<Loader> m_loader;
 };
 

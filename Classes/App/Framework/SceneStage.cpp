@@ -3,15 +3,18 @@
 #include <utility>
 
 #include "App/Framework/AppView.h"
+#include "Engine/Graphics/ImageCache.h"
 
-SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave)
-    : m_mediators(std::move(mediators)), m_onLeave(std::move(onLeave)) {}
+SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave,
+                         std::vector<std::string> picturesAhead)
+    : m_mediators(std::move(mediators)), m_onLeave(std::move(onLeave)), m_picturesAhead(std::move(picturesAhead)) {}
 
 void SceneCommon::onRegister() {
     // A mediator may change the scene while it registers; the rest of the list is then no longer wanted.
     for (const auto& name : m_mediators) {
         if (!m_hasLeft) AppView::getInstance()->registerMediator(name);
     }
+    if (!m_hasLeft) engine::ImageCache::getInstance()->decodeAhead(m_picturesAhead);
 }
 
 void SceneCommon::onRemove() {

@@ -6,10 +6,12 @@
 #include "App/Framework/Prelude.h"
 #include "Shared/Records/Basics.h"
 
-// A screen of the game: nothing but a list of mediators that come and go together.
+// A screen of the game: nothing but a list of mediators that come and go together. Once they are registered, the
+// pictures of the screen that the player is likely to open next are decoded ahead, off the game's thread.
 class SceneCommon : public Ref {
 public:
-    explicit SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave = {});
+    explicit SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave = {},
+                         std::vector<std::string> picturesAhead = {});
 
     void onRegister();
     void onRemove();
@@ -17,6 +19,7 @@ public:
 private:
     std::vector<std::string> m_mediators;
     std::function<void()> m_onLeave;
+    std::vector<std::string> m_picturesAhead;
     bool m_hasLeft = false;
 };
 

@@ -1,6 +1,7 @@
 #include "App/Launch/Scenes.h"
 
 #include "App/Framework/AppModel.h"
+#include "App/Launch/ScenePictures.h"
 #include "App/Util/MusicUtil.h"
 #include "Game/Model/OnlineModel.h"
 
@@ -9,6 +10,8 @@ namespace {
 struct SceneRecipe {
     std::vector<std::string> mediators;
     bool stopsMusicOnLeaving = false;
+    // The pictures of the screen that usually follows, decoded ahead while this one stands.
+    const std::vector<std::string>& (*picturesAhead)() = nullptr;
 };
 
 const SceneRecipe SceneSplash{{"SplashMediator"}};
@@ -37,7 +40,9 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "ExchangeCenterMediator",
                              "SevenDaysGiftBagMediator",
                              "PrivyMenuMediator",
-                             "InvitedMediator"}};
+                             "InvitedMediator"},
+                            false,
+                            &scene_pictures::offlineRoom};
 
 const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
                              "FreeMoneyMediator",   "DuelMatchEnterMediator",
@@ -139,7 +144,7 @@ const SceneRecipe CSSceneGame{
      "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator", "MammonMediator", "AccountSecurityMediator"},
     true};
 
-const SceneRecipe CSSceneOffline{{"CSOfflineMediator"}};
+const SceneRecipe CSSceneOffline{{"CSOfflineMediator"}, false, &scene_pictures::changShaOfflineTable};
 
 const SceneRecipe CSSceneOfflineGame{{"CSOfflineGameMediator"}, true};
 
@@ -166,7 +171,10 @@ const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
 RefPtr<SceneCommon> createScene(SCENE scene) {
     const SceneRecipe* recipe = recipeOf(scene, model<OnlineModel>().getPlayType() == PLAY_TYPE::ChangSha);
     if (!recipe) return nullptr;
-    return make<SceneCommon>(recipe->mediators, [recipe] {
-        if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
-    });
+    return make<SceneCommon>(
+        recipe->mediators,
+        [recipe] {
+            if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
+        },
+        recipe->picturesAhead ? recipe->picturesAhead() : std::vector<std::string>{});
 }

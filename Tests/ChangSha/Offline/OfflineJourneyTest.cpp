@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ChangSha/Model/CSGameModel.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Game/View/Hand/DeckBase.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
 #include "Shared/Events/TableEvents.h"
@@ -45,6 +46,24 @@ TEST_F(OfflineJourney, HandsPlayedByTapsShowTheRealTilesAndAreCounted) {
     }
     game.restart();
     EXPECT_EQ(model<LocalStorageModel>().getRecordOfflineGameCount(), hands);
+}
+
+// The room and the table have their pictures decoded ahead, by the hall and by the room: from the hall's button
+// through two hands and their results, nothing is decoded on the game's thread.
+TEST(OfflineTablePictures, AreAllDecodedAheadOfTheScreensThatShowThem) {
+    Driver game;
+    game.enterHall();
+    const auto counts = [] { return engine::ImageCache::getInstance()->counts(); };
+    const int inTheHall = counts().decodedOnUse;
+    TappingPlayer player(game);
+    player.sitDownOffline();
+    for (int hand = 1; hand <= 2; ++hand) {
+        player.playToResult();
+        game.wait(2);
+        EXPECT_EQ(counts().decodedOnUse, inTheHall) << "hand " << hand << ", last " << counts().lastDecodedOnUse;
+        game.tap("再来一局");
+    }
+    EXPECT_GT(counts().decodedAhead, 100);
 }
 
 TEST_F(OfflineJourney, LeavingInTheMiddleOfAHandStopsTheRobots) {

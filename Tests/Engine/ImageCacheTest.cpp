@@ -1,0 +1,97 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "Engine/Core/Faults.h"
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Services/Files.h"
+
+#include <cstring>
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void finishBackgroundWork() {
+    BackgroundWork::waitUntilIdle(10s);
+    MainQueue::run();
+}
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface surfaceOfFile(const std::string& bytes) {
+    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), SDL_FreeSurface};
+}
+
+// The pixels as the platform's own conversion and premultiplication give them.
+std::vector<std::uint32_t> convertedBySdl(SDL_Surface* read) {
+    const Surface argb(SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, pixels.data(), argb->w * 4);
+    return pixels;
+}
+
+std::string savedPng(SDL_Surface* surface, const std::string& name) {
+    const std::string path = Files::dataPath(name);
+    EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    return Files::read(path).value_or("");
+}
+
+TEST(Image, DecodesEveryColourAndOpacityAsThePlatformConvertsThem) {
+    // Every channel value at every opacity, the three channels told apart.
+    const Surface grid(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        auto* row = reinterpret_cast<std::uint8_t*>(grid->pixels) + alpha * grid->pitch;
+        for (int value = 0; value < 256; ++value) {
+            const std::uint8_t rgba[]{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value ^ 0x5a),
+                                      static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(alpha)};
+            std::memcpy(row + 4 * value, rgba, sizeof rgba);
+        }
+    }
+    // With a photograph, which has no opacity of its own, and a font's sheet.
+    for (const auto& bytes : {savedPng(grid.get(), "grid.png"), *Files::read("bg/bg_offline.jpg"),
+                              *Files::read("fonts/common_fnt_9.png")}) {
+        const ImagePtr image = Image::decode(bytes);
+        ASSERT_NE(image, nullptr);
+        const Surface read = surfaceOfFile(bytes);
+        EXPECT_EQ(image->pixels, convertedBySdl(read.get())) << SDL_GetPixelFormatName(read->format->format);
+    }
+}
+
+TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhenShown) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
+    ASSERT_NE(cache.find(kept), nullptr);
+    cache.decodeAhead({kept, photo, missing, photo});
+    cache.decodeAhead({photo});
+    finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead, 1) << "a picture kept or on its way is skipped";
+
+    const ImagePtr ahead = cache.find(photo);
+    const ImagePtr decoded = Image::decode(*Files::read(photo));
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->width, decoded->width);
+    EXPECT_EQ(ahead->pixels, decoded->pixels);
+    EXPECT_EQ(cache.counts().decodedOnUse, 1) << cache.counts().lastDecodedOnUse;
+
+    // The missing one reports where it is shown, as if it had never been asked for ahead.
+    EXPECT_FALSE(cache.require(missing).name.empty());
+    EXPECT_THAT(Faults::take(), ElementsAre(HasSubstr("missing picture " + missing)));
+    EXPECT_EQ(cache.counts().decodedOnUse, 1);
+}
+
+TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string photo = "bg/bg_offline.jpg";
+    cache.decodeAhead({photo});
+    const ImagePtr shown = cache.find(photo);
+    finishBackgroundWork();
+    EXPECT_EQ(cache.find(photo), shown);
+}
+
+}  // namespace
