@@ -24,7 +24,14 @@ if grep -Eqs '"SERVER_HOST"[[:space:]]*:[[:space:]]*"[^"]' "$root/deployment.jso
     build release build zozi zozi-drive zozi-sandbox resources
 )
 
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${wants_help:-} ]]; then
+if [[ -n ${wants_help:-} ]]; then
+    "$bin/zozi" --help
+    echo "run.sh itself also takes:"
+    echo "  --no-server                 Start no sandbox: only the game against the robots can be played"
+    exit
+fi
+
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
     echo "There is no display, so one offline hand is played without a window."
     mkdir -p "$root/build/shots"
     (cd "$root/build/shots" && "$bin/zozi-drive" --no-server --seed 3 <"$root/Tools/Drive/Scripts/offline-hand.txt")
