@@ -36,8 +36,9 @@ protected:
         game = make<Game>();
     }
 
-    void deal(const TestDeal& tiles) {
+    void deal(const TestDeal& tiles, int banker = SEAT::Self) {
         sitDown<OfflineDefaultGame>(PLAY_TYPE::RoreDi);
+        table().setBankerSeat(banker);
         dispatchEvent(EVT_OFFLINE_TEST_START, tiles);
         dispatchEvent(NTF_UPDATE_DECK);
     }
@@ -159,6 +160,37 @@ TEST_F(OfflineVariants, TwoWinnersTakeOneTileFromTheDiscards) {
     EXPECT_EQ(table().getWinType(), WIN_TYPE::Earthly);
     EXPECT_THAT(scores(), ElementsAre(-44, -4, 24, 24));
     EXPECT_EQ(table().getBankerSeat(), 2);
+}
+
+// The banker on the right is ready once it throws its 36, which the player and seat 2 both want.
+TEST_F(OfflineVariants, AClaimOnTheDiscardGoesToTheNextClaimerWhenThePlayerPassesHisWin) {
+    const Tiles throws36{17, 18, 19, 21, 22, 23, 6, 7, 8, 39, 39, 40, 40, 36};
+    const Tiles waitsFor36{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 35, 37};
+    const Tiles pongs36{2, 2, 2, 5, 5, 5, 20, 20, 20, 34, 38, 36, 36};
+    deal({{{0, waitsFor36}, {1, throws36}, {2, pongs36}, {3, scattered}}, {24, 24, 24, 24}}, 1);
+    engine::stepFor(2.5f);
+    ASSERT_TRUE(offer);
+    ASSERT_THAT(offer->options, ElementsAre(OPT_TYPE::Hu));
+    choose(OPT_TYPE::Pass);
+    engine::stepFor(2.5f);
+    EXPECT_THAT(table().getPongTiles(2), ElementsAre(36));
+    EXPECT_THAT(table().getHandTiles(2).tiles, testing::Not(testing::Contains(24))) << "seat 2 drew instead";
+}
+
+TEST_F(OfflineVariants, ThePlayerCannotPongATileThatAnotherSeatWinsOn) {
+    const Tiles throws36{17, 18, 19, 21, 22, 23, 6, 7, 8, 39, 39, 40, 40, 36};
+    const Tiles winsOrPongs36{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 36, 36};
+    const Tiles pairsWaitFor36{0, 0, 2, 2, 5, 5, 17, 17, 20, 20, 38, 38, 36};
+    deal({{{0, winsOrPongs36}, {1, throws36}, {2, pairsWaitFor36}, {3, scattered}}, {24, 24, 24, 24}}, 1);
+    engine::stepFor(2.5f);
+    ASSERT_TRUE(offer);
+    EXPECT_THAT(offer->options, ElementsAre(OPT_TYPE::Hu));
+    choose(OPT_TYPE::Pong, 36);
+    EXPECT_THAT(table().getPongTiles(0), testing::IsEmpty());
+    choose(OPT_TYPE::Pass);
+    ASSERT_TRUE(hasResult);
+    EXPECT_THAT(table().getHuTiles(2), ElementsAre(36));
+    EXPECT_THAT(table().getHuTiles(0), testing::IsEmpty());
 }
 
 TEST_F(OfflineVariants, RoreDiHandsEndWithEveryTile) {

@@ -146,7 +146,11 @@ void RoreDiOfflineGame::onPass() {
 
     m_hand.afterKong = false;
     forgetWin();
-    if (!isOwnTurn) return passTurn();
+    if (!isOwnTurn) {
+        // A pong or kong of another seat waited behind the player's win.
+        m_hand.optionQueue.erase(kPlayer);
+        return m_hand.optionQueue.empty() ? passTurn() : doOptionPongKong();
+    }
     m_model.getSeatReady(kPlayer) ? delayDealDiscard() : beginOwnTurn(QYOPTDATA::none(), {});
 }
 
