@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "App/Framework/AppView.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Widgets/EditBox.h"
 #include "Game/Model/OfflineModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Variants/Offline/OfflineEDGGame.h"
+#include "Game/Variants/Offline/OfflineTestTool.h"
 #include "Game/Variants/Rules/RobotShapes.h"
 #include "Game/Variants/Rules/RobotTing.h"
 #include "Shared/Events/OfflineGameEvents.h"
@@ -191,6 +194,29 @@ TEST_F(OfflineVariants, ThePlayerCannotPongATileThatAnotherSeatWinsOn) {
     ASSERT_TRUE(hasResult);
     EXPECT_THAT(table().getHuTiles(2), ElementsAre(36));
     EXPECT_THAT(table().getHuTiles(0), testing::IsEmpty());
+}
+
+// Each blank ends a number, a hand is taken once, and the wall grows with every edit.
+TEST_F(OfflineVariants, TheTestDialogSendsTheTypedDeal) {
+    std::optional<TestDeal> sent;
+    addEventListener(EVT_OFFLINE_TEST_START, [&](const TestDeal& deal) { sent = deal; });
+    appView->addTo(LAYER::Dialogs, make<OfflineTestTool>());
+    app.wait(0.5f);
+    const auto boxes = app.shown<engine::EditBox>();
+    ASSERT_EQ(boxes.size(), 5U);
+    const auto enter = [&](int field, const std::string& text) {
+        app.tap(boxes.at(field));
+        app.type(std::string(8, '\b') + text + "\n");
+    };
+    enter(1, "1  2");
+    enter(1, "5");
+    enter(4, "7 8");
+    enter(4, "9");
+    app.tap("开始");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->hands, (std::map<int, Tiles>{{1, {1, 0, 2}}}));
+    EXPECT_THAT(sent->wall, ElementsAre(7, 8, 9));
+    EXPECT_THAT(app.shown<OfflineTestTool>(), testing::IsEmpty());
 }
 
 TEST_F(OfflineVariants, RoreDiHandsEndWithEveryTile) {
