@@ -196,6 +196,19 @@ TEST_F(OfflineVariants, ThePlayerCannotPongATileThatAnotherSeatWinsOn) {
     EXPECT_THAT(table().getHuTiles(0), testing::IsEmpty());
 }
 
+TEST_F(OfflineVariants, AutomaticPlayDoesNotWaitForAReadyDeclaration) {
+    const Tiles readyOnceItThrows38{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 36, 36, 38};
+    sitDown<OfflineDefaultGame>(PLAY_TYPE::RoreDi);
+    dispatchEvent(EVT_OFFLINE_TEST_START,
+                  TestDeal{{{0, readyOnceItThrows38}, {1, scattered}, {2, scattered}, {3, scattered}}, {24, 24}});
+    dispatchEvent(EVT_OPTION_AUTO, true);
+    dispatchEvent(NTF_UPDATE_DECK);
+    engine::stepFor(2.5f);
+    EXPECT_FALSE(offer);
+    EXPECT_THAT(table().getOutTiles(0), testing::SizeIs(1));
+    EXPECT_FALSE(table().getSeatReady(0));
+}
+
 // Each blank ends a number, a hand is taken once, and the wall grows with every edit.
 TEST_F(OfflineVariants, TheTestDialogSendsTheTypedDeal) {
     std::optional<TestDeal> sent;
