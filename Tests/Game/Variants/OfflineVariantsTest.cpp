@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "App/Framework/AppView.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Widgets/EditBox.h"
 #include "Game/Model/OfflineModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Variants/Offline/OfflineEDGGame.h"
+#include "Game/Variants/Offline/OfflineTestTool.h"
 #include "Game/Variants/Rules/RobotShapes.h"
 #include "Game/Variants/Rules/RobotTing.h"
 #include "Shared/Events/OfflineGameEvents.h"
@@ -36,8 +39,9 @@ protected:
         game = make<Game>();
     }
 
-    void deal(const TestDeal& tiles) {
+    void deal(const TestDeal& tiles, int banker = SEAT::Self) {
         sitDown<OfflineDefaultGame>(PLAY_TYPE::RoreDi);
+        table().setBankerSeat(banker);
         dispatchEvent(EVT_OFFLINE_TEST_START, tiles);
         dispatchEvent(NTF_UPDATE_DECK);
     }
@@ -159,6 +163,73 @@ TEST_F(OfflineVariants, TwoWinnersTakeOneTileFromTheDiscards) {
     EXPECT_EQ(table().getWinType(), WIN_TYPE::Earthly);
     EXPECT_THAT(scores(), ElementsAre(-44, -4, 24, 24));
     EXPECT_EQ(table().getBankerSeat(), 2);
+}
+
+// The banker on the right is ready once it throws its 36, which the player and seat 2 both want.
+TEST_F(OfflineVariants, AClaimOnTheDiscardGoesToTheNextClaimerWhenThePlayerPassesHisWin) {
+    const Tiles throws36{17, 18, 19, 21, 22, 23, 6, 7, 8, 39, 39, 40, 40, 36};
+    const Tiles waitsFor36{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 35, 37};
+    const Tiles pongs36{2, 2, 2, 5, 5, 5, 20, 20, 20, 34, 38, 36, 36};
+    deal({{{0, waitsFor36}, {1, throws36}, {2, pongs36}, {3, scattered}}, {24, 24, 24, 24}}, 1);
+    engine::stepFor(2.5f);
+    ASSERT_TRUE(offer);
+    ASSERT_THAT(offer->options, ElementsAre(OPT_TYPE::Hu));
+    choose(OPT_TYPE::Pass);
+    engine::stepFor(2.5f);
+    EXPECT_THAT(table().getPongTiles(2), ElementsAre(36));
+    EXPECT_THAT(table().getHandTiles(2).tiles, testing::Not(testing::Contains(24))) << "seat 2 drew instead";
+}
+
+TEST_F(OfflineVariants, ThePlayerCannotPongATileThatAnotherSeatWinsOn) {
+    const Tiles throws36{17, 18, 19, 21, 22, 23, 6, 7, 8, 39, 39, 40, 40, 36};
+    const Tiles winsOrPongs36{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 36, 36};
+    const Tiles pairsWaitFor36{0, 0, 2, 2, 5, 5, 17, 17, 20, 20, 38, 38, 36};
+    deal({{{0, winsOrPongs36}, {1, throws36}, {2, pairsWaitFor36}, {3, scattered}}, {24, 24, 24, 24}}, 1);
+    engine::stepFor(2.5f);
+    ASSERT_TRUE(offer);
+    EXPECT_THAT(offer->options, ElementsAre(OPT_TYPE::Hu));
+    choose(OPT_TYPE::Pong, 36);
+    EXPECT_THAT(table().getPongTiles(0), testing::IsEmpty());
+    choose(OPT_TYPE::Pass);
+    ASSERT_TRUE(hasResult);
+    EXPECT_THAT(table().getHuTiles(2), ElementsAre(36));
+    EXPECT_THAT(table().getHuTiles(0), testing::IsEmpty());
+}
+
+TEST_F(OfflineVariants, AutomaticPlayDoesNotWaitForAReadyDeclaration) {
+    const Tiles readyOnceItThrows38{0, 1, 2, 3, 4, 5, 6, 7, 8, 33, 33, 36, 36, 38};
+    sitDown<OfflineDefaultGame>(PLAY_TYPE::RoreDi);
+    dispatchEvent(EVT_OFFLINE_TEST_START,
+                  TestDeal{{{0, readyOnceItThrows38}, {1, scattered}, {2, scattered}, {3, scattered}}, {24, 24}});
+    dispatchEvent(EVT_OPTION_AUTO, true);
+    dispatchEvent(NTF_UPDATE_DECK);
+    engine::stepFor(2.5f);
+    EXPECT_FALSE(offer);
+    EXPECT_THAT(table().getOutTiles(0), testing::SizeIs(1));
+    EXPECT_FALSE(table().getSeatReady(0));
+}
+
+// Each blank ends a number, a hand is taken once, and the wall grows with every edit.
+TEST_F(OfflineVariants, TheTestDialogSendsTheTypedDeal) {
+    std::optional<TestDeal> sent;
+    addEventListener(EVT_OFFLINE_TEST_START, [&](const TestDeal& deal) { sent = deal; });
+    appView->addTo(LAYER::Dialogs, make<OfflineTestTool>());
+    app.wait(0.5f);
+    const auto boxes = app.shown<engine::EditBox>();
+    ASSERT_EQ(boxes.size(), 5U);
+    const auto enter = [&](int field, const std::string& text) {
+        app.tap(boxes.at(field));
+        app.type(std::string(8, '\b') + text + "\n");
+    };
+    enter(1, "1  2");
+    enter(1, "5");
+    enter(4, "7 8");
+    enter(4, "9");
+    app.tap("开始");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->hands, (std::map<int, Tiles>{{1, {1, 0, 2}}}));
+    EXPECT_THAT(sent->wall, ElementsAre(7, 8, 9));
+    EXPECT_THAT(app.shown<OfflineTestTool>(), testing::IsEmpty());
 }
 
 TEST_F(OfflineVariants, RoreDiHandsEndWithEveryTile) {

@@ -62,6 +62,11 @@ void RoreDiOfflineGame::passTurn() {
     checkProcess(PROCESS::Grab);
 }
 
+void RoreDiOfflineGame::keepOnlyHu(QYOPTDATA& claim) {
+    std::erase_if(claim.options, [](OPT_TYPE option) { return option != OPT_TYPE::Hu; });
+    std::erase_if(claim.option_tiles, [](const auto& entry) { return entry.first != OPT_TYPE::Hu; });
+}
+
 // False when nobody can win.
 bool RoreDiOfflineGame::doOptionHu() {
     for (const auto& [seat, claim] : m_hand.optionQueue) {
@@ -69,6 +74,8 @@ bool RoreDiOfflineGame::doOptionHu() {
     }
     const auto winners = m_model.getWinner();
     if (winners.contains(kPlayer)) {
+        // A win goes before a pong or kong of the same tile, so beside another winner the player may only win or pass.
+        if (winners.size() > 1) keepOnlyHu(m_hand.myOptData);
         m_model.setTokenSeat(kPlayer);
         m_hand.awaited = Awaited::Claim;
         m_model.getAutoPlay() ? tickOnce(&RoreDiOfflineGame::delayAutoHu, kRobotDelay) : offerToPlayer();

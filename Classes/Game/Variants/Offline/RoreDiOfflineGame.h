@@ -96,6 +96,7 @@ private:
     void queueClaims(int fromSeat);
     QYOPTDATA checkDiscard(int seat, int fromSeat);
     void passTurn();
+    static void keepOnlyHu(QYOPTDATA& claim);
     bool doOptionHu();
     void doOptionPongKong();
     void onAIClaim();

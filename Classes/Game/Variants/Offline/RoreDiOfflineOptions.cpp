@@ -75,10 +75,10 @@ void RoreDiOfflineGame::beginOwnTurn(QYOPTDATA options, const Tiles& readyOutTil
     dealSelfGrab();
 }
 
-// Leaves the own turn to the player, or makes the move for him.
+// Leaves the own turn to the player, or makes the move for him. Automatic play declares no ready hand.
 void RoreDiOfflineGame::dealSelfGrab() {
     const bool mayWin = game::contains(m_hand.myOptData.options, OPT_TYPE::Hu);
-    if (game::contains(m_hand.myOptData.options, OPT_TYPE::Ready)) return offerToPlayer();
+    if (game::contains(m_hand.myOptData.options, OPT_TYPE::Ready) && !m_model.getAutoPlay()) return offerToPlayer();
     if (m_model.getSeatReady(kPlayer))
         return mayWin ? offerToPlayer() : tickOnce(&RoreDiOfflineGame::delayDealDiscard, kRobotDelay);
     if (!m_model.getAutoPlay()) return offerToPlayer();
@@ -146,7 +146,11 @@ void RoreDiOfflineGame::onPass() {
 
     m_hand.afterKong = false;
     forgetWin();
-    if (!isOwnTurn) return passTurn();
+    if (!isOwnTurn) {
+        // A pong or kong of another seat waited behind the player's win.
+        m_hand.optionQueue.erase(kPlayer);
+        return m_hand.optionQueue.empty() ? passTurn() : doOptionPongKong();
+    }
     m_model.getSeatReady(kPlayer) ? delayDealDiscard() : beginOwnTurn(QYOPTDATA::none(), {});
 }
 
