@@ -1,3 +1,4 @@
+#include "App/Config/Constants.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/PlayType/HallActivityPanel.h"
@@ -199,3 +200,20 @@ TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
 }
 
 }  // namespace
+
+// The red mark on the footer's last button stands just below the version text in the corner; the two keep apart.
+TEST(Footer, TheVersionTextKeepsClearOfTheRedMarkOnMoreAtEveryShape) {
+    for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Driver game{{.size = size, .server = Driver::Server::Sandbox}};
+        game.enterHall();
+        const engine::Rect version = game.expect(std::string(CLIENT_VERSION) + "版")->getWorldBox();
+        const engine::Rect more = game.expect("button/btn_more.png")->getWorldBox();
+        int marks = 0;
+        for (const engine::Node* node : game.shownNodes()) {
+            if (node->getCaption() != "bg/bg_red_circle.png" || !node->getWorldBox().intersects(more)) continue;
+            ++marks;
+            EXPECT_FALSE(node->getWorldBox().intersects(version)) << "at " << size.width << "x" << size.height;
+        }
+        EXPECT_EQ(marks, 1) << "at " << size.width << "x" << size.height;
+    }
+}
