@@ -217,3 +217,23 @@ TEST(Footer, TheVersionTextKeepsClearOfTheRedMarkOnMoreAtEveryShape) {
         EXPECT_EQ(marks, 1) << "at " << size.width << "x" << size.height;
     }
 }
+
+// The bar of further ways to play slides up over the footer; while it is up, a tap on a footer button beside the bar's
+// own buttons reaches neither the footer nor the bar's buttons.
+TEST_F(InHall, TheBarOfFurtherWaysToPlayCoversTheFooterForTaps) {
+    appView->removeMediator("CSPlayTypeLayerMediator");
+    appView->registerMediator("PlayTypeActivityMediator");
+    // The footer's button right of the middle one.
+    const Vec2 footerButton{windowSize().width / 2 + 387 * WindowUtil::scaleFit, 60 * WindowUtil::scaleFit};
+    Heard<MENU> menus(NTF_MENU_CLICK);
+    game.tap(footerButton);
+    ASSERT_EQ(menus.all.size(), 1u) << "nothing to tap there";
+    game.back();
+    menus.all.clear();
+    game.tap("button/btn_more_playtype.png");
+    game.wait(1);
+    game.tap(footerButton);
+    game.wait(0.5);
+    game.tap("button/btn_offline_small.png");
+    EXPECT_EQ(menus.all, (std::vector{MENU::MorePlayTypes, MENU::PlayOffline}));
+}
