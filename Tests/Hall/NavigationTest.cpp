@@ -1,3 +1,4 @@
+#include "App/Config/Constants.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/PlayType/HallActivityPanel.h"
@@ -199,3 +200,40 @@ TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
 }
 
 }  // namespace
+
+// The red mark on the footer's last button stands just below the version text in the corner; the two keep apart.
+TEST(Footer, TheVersionTextKeepsClearOfTheRedMarkOnMoreAtEveryShape) {
+    for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Driver game{{.size = size, .server = Driver::Server::Sandbox}};
+        game.enterHall();
+        const engine::Rect version = game.expect(std::string(CLIENT_VERSION) + "版")->getWorldBox();
+        const engine::Rect more = game.expect("button/btn_more.png")->getWorldBox();
+        int marks = 0;
+        for (const engine::Node* node : game.shownNodes()) {
+            if (node->getCaption() != "bg/bg_red_circle.png" || !node->getWorldBox().intersects(more)) continue;
+            ++marks;
+            EXPECT_FALSE(node->getWorldBox().intersects(version)) << "at " << size.width << "x" << size.height;
+        }
+        EXPECT_EQ(marks, 1) << "at " << size.width << "x" << size.height;
+    }
+}
+
+// The bar of further ways to play slides up over the footer; while it is up, a tap on a footer button beside the bar's
+// own buttons reaches neither the footer nor the bar's buttons.
+TEST_F(InHall, TheBarOfFurtherWaysToPlayCoversTheFooterForTaps) {
+    appView->removeMediator("CSPlayTypeLayerMediator");
+    appView->registerMediator("PlayTypeActivityMediator");
+    // The footer's button right of the middle one.
+    const Vec2 footerButton{windowSize().width / 2 + 387 * WindowUtil::scaleFit, 60 * WindowUtil::scaleFit};
+    Heard<MENU> menus(NTF_MENU_CLICK);
+    game.tap(footerButton);
+    ASSERT_EQ(menus.all.size(), 1u) << "nothing to tap there";
+    game.back();
+    menus.all.clear();
+    game.tap("button/btn_more_playtype.png");
+    game.wait(1);
+    game.tap(footerButton);
+    game.wait(0.5);
+    game.tap("button/btn_offline_small.png");
+    EXPECT_EQ(menus.all, (std::vector{MENU::MorePlayTypes, MENU::PlayOffline}));
+}

@@ -358,3 +358,23 @@ TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {
 }
 
 }  // namespace
+
+// Between two hands the banner's start button must not reach the guessing game's button at the table's edge.
+TEST(PrivyPause, TheStartButtonKeepsClearOfTheTablesSideButtonsAtEveryShape) {
+    for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Driver game{{.size = size, .server = Driver::Server::Sandbox}};
+        game.enterHall();
+        dispatchEvent(EVT_INNER_LINK, {InnerLinkType{16}});
+        game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
+        for (const char* caption : {"btn_privy_create", "确认创建"}) {
+            game.tap(caption);
+            game.wait(0.5);
+        }
+        game.expect("房间号：");
+        game.wait(1);
+        dispatchEvent(NTF_TIME_RESULT, {.seconds = 8, .started = false});
+        const engine::Rect start = game.expect("立即开始")->getParent()->getWorldBox();
+        const engine::Rect guess = game.expect("icon/icon_guess_card.png")->getWorldBox();
+        EXPECT_FALSE(start.intersects(guess)) << "at " << size.width << "x" << size.height;
+    }
+}

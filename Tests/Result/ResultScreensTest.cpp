@@ -28,6 +28,30 @@ namespace {
 
 using enum PLAY_TYPE;
 
+// What a node's shown children cover, each on its own, and all of it together.
+std::vector<Rect> partsOf(const Node& node) {
+    std::vector<Rect> parts;
+    const auto collect = [&](const auto& self, const Node& parent) -> void {
+        for (const auto& child : parent.getChildren()) {
+            if (!child->isVisible()) continue;
+            if (!child->getWorldBox().isEmpty()) parts.push_back(child->getWorldBox());
+            self(self, *child);
+        }
+    };
+    collect(collect, node);
+    return parts;
+}
+
+Rect extentOf(const Node& node) {
+    Rect box = partsOf(node).at(0);
+    for (const Rect& part : partsOf(node)) {
+        const float left = std::min(box.x, part.x);
+        const float bottom = std::min(box.y, part.y);
+        box = {left, bottom, std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom};
+    }
+    return box;
+}
+
 struct ResultScreens : ResultFixture {
     RefPtr<ResultBriefLayer> showBrief(const QYRESULTDATA& hand, PLAY_TYPE playType = RoreDi, bool duel = false) {
         return show(make<ResultBriefLayer>(samples::finish(hand), playType, true, duel));
@@ -127,28 +151,6 @@ TEST_F(ResultScreens, OtherSeatsPanelsKeepOffTheirHandsAndOffTheOwnPanel) {
     hand.items[1].total_score = hand.items[1].money_change = 0;
     showBrief(hand);
     game.wait(1);
-    const auto partsOf = [](const Node& node) {
-        std::vector<Rect> parts;
-        const auto collect = [&](const auto& self, const Node& parent) -> void {
-            for (const auto& child : parent.getChildren()) {
-                if (!child->isVisible()) continue;
-                if (!child->getWorldBox().isEmpty()) parts.push_back(child->getWorldBox());
-                self(self, *child);
-            }
-        };
-        collect(collect, node);
-        return parts;
-    };
-    const auto extentOf = [&](const Node& node) {
-        Rect box = partsOf(node).at(0);
-        for (const Rect& part : partsOf(node)) {
-            const float left = std::min(box.x, part.x);
-            const float bottom = std::min(box.y, part.y);
-            box = {left, bottom, std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom};
-        }
-        return box;
-    };
-
     std::vector<Rect> others;
     for (const auto* pannel : game.shown<BriefOtherPannel>()) others.push_back(extentOf(*pannel));
     ASSERT_EQ(others.size(), 3u);
@@ -158,6 +160,31 @@ TEST_F(ResultScreens, OtherSeatsPanelsKeepOffTheirHandsAndOffTheOwnPanel) {
     EXPECT_LT(opposite.top(), util::PositionUtil::getPosRoleDeck(SEAT::Opposite, kMaxSeats).y);
     for (const Rect& own : partsOf(*game.shown<BriefMyPannel>().at(0))) {
         for (const Rect& other : others) EXPECT_FALSE(own.intersects(other));
+    }
+}
+
+// In a duel the own panel stands higher, where the opposite seat's panel would cover its banner; the side seats' panels
+// stay on their own sides.
+TEST(DuelBrief, OtherSeatsPanelsKeepOffTheOwnBannerAtEveryShape) {
+    for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Driver game{{.size = size, .server = Driver::Server::Sandbox}};
+        game.enterEmptyScene();
+        samples::sitDown(RoreDi);
+        QYRESULTDATA hand = samples::fourPlayerLoss();
+        hand.duel_relive = true;
+        appView->addTo(LAYER::Results, make<ResultBriefLayer>(samples::finish(hand), RoreDi, true, true));
+        game.wait(1);
+        std::vector<Rect> others;
+        for (const auto* pannel : game.shown<BriefOtherPannel>()) others.push_back(extentOf(*pannel));
+        ASSERT_EQ(others.size(), 3u);
+        std::ranges::sort(others, {}, &Rect::y);
+        const std::string where = engine::format("at %gx%g", size.width, size.height);
+        EXPECT_LT(others[2].top(), util::PositionUtil::getPosRoleDeck(SEAT::Opposite, kMaxSeats).y) << where;
+        EXPECT_LT(std::min(others[0].center().x, others[1].center().x), size.width / 2) << where;
+        EXPECT_GT(std::max(others[0].center().x, others[1].center().x), size.width / 2) << where;
+        for (const Rect& own : partsOf(*game.shown<BriefMyPannel>().at(0))) {
+            for (const Rect& other : others) EXPECT_FALSE(own.intersects(other)) << where;
+        }
     }
 }
 

@@ -32,8 +32,11 @@ public:
             {.at = {180, 0}, .anchor = Anchor::Right, .scale = 1.2f});
         m_label = add(bitmapLabel(std::to_string(m_seconds), "fonts/common_fnt_7.fnt"),
                       {.at = {200, 0}, .anchor = Anchor::Left, .scale = 1.5f});
+        // Far enough in from the banner's end to stay clear of the guessing game's button at the table's edge.
         add(labelButton(LabelButtonStyle::BorderYellow, "立即开始", 220, std::move(onStartNow)),
-            {.at = {imageSize(kBackground).width / 2 - 30, 0}, .anchor = Anchor::Right, .visible = !countdown.started});
+            {.at = {imageSize(kBackground).width / 2 - 100, 0},
+             .anchor = Anchor::Right,
+             .visible = !countdown.started});
         tick(&TimeTip::timeDown, 1);
     }
 

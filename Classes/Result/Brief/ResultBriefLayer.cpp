@@ -80,6 +80,32 @@ Rect moved(Rect box, Vec2 by) {
     return {box.origin() + by, box.size()};
 }
 
+bool isFreeOf(const Rect& box, const std::vector<Rect>& taken) {
+    return std::ranges::none_of(taken, [&](const Rect& other) { return box.intersects(other); });
+}
+
+// The shorter step sideways that takes a box past all it meets and leaves it free and in the window; none when neither
+// side has room. A duel's own panel stands high enough to meet the opposite seat's, which has room on either side.
+std::optional<Vec2> stepAside(const Rect& box, const std::vector<Rect>& taken) {
+    float left = box.right();
+    float right = box.x;
+    for (const Rect& other : taken) {
+        if (!box.intersects(other)) continue;
+        left = std::min(left, other.x);
+        right = std::max(right, other.right());
+    }
+    const float gap = kClearance * WindowUtil::scaleFit;
+    std::array steps{left - gap - box.right(), right + gap - box.x};
+    if (-steps[0] > steps[1]) std::swap(steps[0], steps[1]);
+    for (const float step : steps) {
+        const Rect there = moved(box, {step, 0});
+        if (there.x >= 0 && there.right() <= WindowUtil::sizeDevice.width && isFreeOf(there, taken)) {
+            return Vec2{step, 0};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ResultBriefLayer::ResultBriefLayer(const RefPtr<ResultVO>& hand, PLAY_TYPE playType, bool online, bool duelMatch) {
@@ -112,17 +138,24 @@ void ResultBriefLayer::initPannel(const RefPtr<ResultVO>& hand, PLAY_TYPE playTy
              .opacity = 0});
     m_myPannel->run(rise());
 
-    // A panel that cannot leave its seat's tiles without covering another panel stays where it is.
+    // A panel that would cover another off its seat's tiles stays where it is; only the opposite seat's steps sideways
+    // past it, since a side seat's panel would then stand beside another seat.
     std::vector<Rect> taken = risenParts(*m_myPannel);
     const auto& ranks = hand->getResultRanks();
+    const int seatTotal = config::getSeatTotal(playType);
     for (auto rank = ranks.begin() + 1; rank != ranks.end(); ++rank) {
         const int seat = model<TableModel>().getTopoSeat((*rank)->getRealSeat());
         auto* pannel = add(make<BriefOtherPannel>(**rank, playType, online),
                            {.at = placeOf(seat, -kRise), .scale = WindowUtil::scaleFit, .opacity = 0});
         const Rect box = unionOf(risenParts(*pannel));
-        const Vec2 away = clearOfTheSeatsTiles(box, seat, config::getSeatTotal(playType), online);
-        const bool isFree =
-            std::ranges::none_of(taken, [&](const Rect& other) { return moved(box, away).intersects(other); });
+        Vec2 away = clearOfTheSeatsTiles(box, seat, seatTotal, online);
+        bool isFree = isFreeOf(moved(box, away), taken);
+        if (!isFree && directionOfSeat(seat, seatTotal) == SEAT::Opposite) {
+            if (const auto aside = stepAside(moved(box, away), taken)) {
+                away += *aside;
+                isFree = true;
+            }
+        }
         if (isFree) pannel->setPosition(pannel->getPosition() + away);
         taken.push_back(isFree ? moved(box, away) : box);
         pannel->run(act::sequence(rise(), act::delay(kLingerSeconds), act::removeSelf()));

@@ -96,10 +96,14 @@ const GalleryPages pages{
          showRoreDiHall(game);
          game.tap("button/btn_more_playtype.png");
      }},
+    // No screen shows this panel, so it stands alone rather than over the hall's buttons.
     {"hall-privy-panel",
      [](Driver&) {
-         appView->getLayer(LAYER::Dialogs)->add(make<EnterPrivyPanel>(), {.at = {480, 160}});
-     }},
+         appView->getLayer(LAYER::Dialogs)
+             ->add(make<EnterPrivyPanel>(),
+                   {.at = windowSize().center(), .anchor = Anchor::Center, .scale = WindowUtil::scaleFit});
+     },
+     GalleryPage::Start::EmptyScene},
     {"hall-settings", [](Driver& game) { game.tap("button/btn_setting.png"); }},
     {"hall-settings-table",
      [](Driver&) { appView->addTo(LAYER::Dialogs, make<SettingDialog>(SettingDialog::SHOWTYPE::Game)); }},
