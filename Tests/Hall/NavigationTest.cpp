@@ -10,6 +10,7 @@
 #include "Tests/Hall/HallFixture.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Menus/CommonMenu.h"
+#include "Welfare/Model/SignModel.h"
 #include "Welfare/Model/TaskModel.h"
 
 namespace {
@@ -78,6 +79,21 @@ TEST_F(LoggedOut, APendingWayBackEndsWithItsSceneAndTakesItsWaitingLayerAlong) {
     game.wait(1);
     EXPECT_EQ(currentScene(), SCENE::Offline);
     EXPECT_FALSE(isWaiting());
+}
+
+bool seesDigit(const Driver& game, int digit) {
+    return game.sees(engine::format("num/num_blue_clarity_%d.png", digit));
+}
+
+TEST_F(LoggedOut, TheSignInButtonShowsNoDayWithoutADate) {
+    ASSERT_EQ(model<SignModel>().getToday(), 0);
+    for (int digit = 0; digit < 10; ++digit) EXPECT_FALSE(seesDigit(game, digit)) << digit;
+}
+
+TEST_F(InHall, TheSignInButtonShowsTheServersDay) {
+    const int today = model<SignModel>().getToday();
+    ASSERT_GT(today, 0);
+    EXPECT_TRUE(seesDigit(game, today % 10));
 }
 
 TEST_F(InHall, TwoRoomsLeadToTheListAndACellAsksForEntry) {

@@ -36,7 +36,8 @@ void HeaderMenu::setSignDate(int day) {
     const Vec2 middle = getMenuItem(MENU::SignIn)->getCenter() - Vec2{0, 4.5};
     const Vec2 spread{hasTwoDigits ? 8 : 0, 0};
     m_firstDigit->setImage(digitImage(hasTwoDigits ? day / 10 : day));
-    m_firstDigit->place({.at = middle - spread, .visible = true});
+    // Day 0 is no day: the date is not known without a server.
+    m_firstDigit->place({.at = middle - spread, .visible = day > 0});
     m_secondDigit->setImage(digitImage(day % 10));
     m_secondDigit->place({.at = middle + spread, .visible = hasTwoDigits});
 }

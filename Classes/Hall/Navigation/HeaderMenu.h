@@ -7,7 +7,7 @@ class HeaderMenu : public CommonMenu {
 public:
     HeaderMenu();
 
-    // Shows the day of the month on the sign-in button.
+    // Shows the day of the month on the sign-in button, or nothing for day 0.
     void setSignDate(int day);
 
 private:

@@ -60,14 +60,18 @@ TEST_F(DealtHands, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
     }
 }
 
-TEST_F(DealtHands, LeavingInMidHandAsksTwiceAndEscapes) {
+TEST_F(DealtHands, LeavingInMidHandAsksTwiceAndEscapesForThirtyBasePoints) {
     awaitHand();
+    const auto beans = table->playerAt(kMe).money;
+    const auto penalty = 30 * table->basePoint();
     game.wait(9);
     tapFunction("btn_function_exit");
     game.tap("逃 跑");
     game.tap("确认逃跑");
     expectHall();
     EXPECT_EQ(game.sandbox().world()->me().escapes, 1);
+    EXPECT_EQ(game.sandbox().world()->me().money, beans - penalty);
+    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, static_cast<Money>(beans - penalty));
 }
 
 TEST_F(DealtHands, ARefusedRejoinClosesTheTable) {

@@ -13,6 +13,8 @@ constexpr int kNoSuchRoom = 6;
 constexpr int kStillPlaying = 8;
 constexpr int kTooPoorToGoOn = 5;
 constexpr int kLeavingMeansEscaping = 5;
+// What the escape dialog warns of, in base points of the room.
+constexpr int kEscapePenalty = 30;
 
 template <class Answer>
 void reply(Session& session, MsgId id, int result) {
@@ -158,13 +160,26 @@ void Dealer::leave(Session& session) {
     if (!isPlaying) closeTable(session.userId());
 }
 
+// The penalty goes out while the table still stands, so that the client counts it before it leaves.
 void Dealer::escape(Session& session) {
-    const Table* table = tableOf(session.userId());
+    Table* table = tableOf(session.userId());
     const bool isPlaying = table && table->isPlaying();
+    if (isPlaying) {
+        LockedWorld locked(m_world);
+        Player& player = table->playerAt(table->playerSeat());
+        ++player.escapes;
+        if (table->movesBeans()) {
+            const std::int64_t penalty = std::min<std::int64_t>(player.money, kEscapePenalty * table->basePoint());
+            player.money -= penalty;
+            NTFMoneyChange change;
+            change.set_user_id(player.id);
+            change.set_money_chg(static_cast<int>(-penalty));
+            change.set_curr_money(player.money);
+            session.send(MsgId::NTFMoneyChange, change);
+        }
+    }
     reply<ACKEscape>(session, MsgId::ACKEscape, isPlaying ? kOk : kFailed);
-    if (!isPlaying) return;
-    ++LockedWorld(m_world)->player(session.userId()).escapes;
-    closeTable(session.userId());
+    if (isPlaying) closeTable(session.userId());
 }
 
 }  // namespace sandbox

@@ -53,6 +53,7 @@ public:
     int handsPlayed() const { return m_handsPlayed; }
     const Json& room() const { return m_setup.room; }
     int basePoint() const { return room()["base_point"].integer(); }
+    bool movesBeans() const { return m_setup.movesBeans; }
     int birds() const { return m_setup.birds; }
     bool allowsHandWins() const { return m_setup.allowsHandWins; }
     int playerSeat() const { return m_setup.playerSeat; }
