@@ -106,6 +106,13 @@ void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)
     m_loader->load(file, [this, file, done = std::move(done)](ImagePtr image) { done(keep(file, std::move(image))); });
 }
 
+void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {
+    const auto found = m_images.find(file);
+    if (found == m_images.end()) return loadAsync(file, std::move(done));
+    found->second.lastUse = ++m_uses;
+    done(found->second.image);
+}
+
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
     for (const auto& file : files) {
         if (m_images.contains(file) || !m_ahead.insert(file).second) continue;

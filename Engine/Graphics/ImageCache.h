@@ -25,6 +25,10 @@ public:
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
+    // The picture as it is kept, at once; otherwise decoded on the worker thread. `done` runs on the main thread, with
+    // null on failure. A caller that holds the picture keeps it from being dropped.
+    void findAsync(const std::string& file, std::function<void(ImagePtr)> done);
+
     // Decodes these pictures on the worker thread, so that the screen that shows them next finds them ready. Those
     // already kept or on their way are skipped; a missing one is left to be reported where it is shown.
     void decodeAhead(const std::vector<std::string>& files);

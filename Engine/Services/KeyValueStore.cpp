@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
@@ -74,10 +75,12 @@ void KeyValueStore::erase(const std::string& key) {
 }
 
 void KeyValueStore::flush() {
+    if (!std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
+    m_hasUnflushedChanges = true;
     const auto statement = prepare(m_database.get(), text);
     int index = 0;
     for (const auto value : values) sqlite3_bind_blob64(statement.get(), ++index, value.data(), value.size(), nullptr);

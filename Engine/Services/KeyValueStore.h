@@ -24,7 +24,7 @@ public:
 
     void set(const std::string& key, const std::string& value);
     void erase(const std::string& key);
-    // Also makes the changes so far safe from a power cut.
+    // Also makes the changes so far safe from a power cut. Without a change since the last, there is nothing to do.
     void flush();
 
 private:
@@ -33,6 +33,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     std::map<std::string, std::string> m_entries;
+    bool m_hasUnflushedChanges = false;
 };
 
 }  // namespace engine

@@ -89,7 +89,9 @@ void Label::setLineHeight(float height) {
 void Label::setOutline(Color color, float width) {
     m_outlineColor = color;
     m_outlineWidth = width;
-    layOut();
+    // The outline changes the picture, not the lines or the size.
+    m_picture.reset();
+    invalidate();
 }
 
 int Label::getLineCount() const {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Format.h"
@@ -113,6 +115,30 @@ TEST(KeyValueStore, KeepsBytesAcrossARestartAndSetsADamagedFileAside) {
     destroySingletons();
     EXPECT_THAT(KeyValueStore::getInstance()->entries(), SizeIs(1));
     EXPECT_TRUE(Files::exists(Files::dataPath("settings.db.damaged")));
+}
+
+// A flush moves what was written into the file itself, leaving the log empty; one with nothing new to move is skipped.
+TEST(KeyValueStore, FlushesEveryKindOfChangeOutOfItsLog) {
+    auto& store = *KeyValueStore::getInstance();
+    const auto logged = [] { return std::filesystem::file_size(Files::dataPath(KeyValueStore::kFileName) + "-wal"); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a new key", [&] { store.set("key", "one"); }},
+        {"a new value", [&] { store.set("key", "two"); }},
+        {"an erased key", [&] { store.erase("key"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_GT(logged(), 0u) << what;
+        store.flush();
+        EXPECT_EQ(logged(), 0u) << what;
+    }
+    store.set("same", "value");
+    store.flush();
+    store.set("same", "value");
+    store.erase("absent");
+    EXPECT_EQ(logged(), 0u) << "an unchanged value is not written";
+    store.flush();
+    EXPECT_EQ(store.get("same"), "value");
 }
 
 }  // namespace

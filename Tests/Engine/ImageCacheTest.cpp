@@ -8,6 +8,7 @@
 #include "Engine/Services/Files.h"
 
 #include <cstring>
+#include <map>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -92,6 +93,27 @@ TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
     const ImagePtr shown = cache.find(photo);
     finishBackgroundWork();
     EXPECT_EQ(cache.find(photo), shown);
+}
+
+TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhileHeld) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
+    const ImagePtr shown = cache.find(kept);
+    std::map<std::string, ImagePtr> given;
+    for (const auto& file : {kept, photo, missing}) {
+        cache.findAsync(file, [&given, file](ImagePtr image) { given[file] = std::move(image); });
+    }
+    EXPECT_EQ(given.size(), 1u) << "only the kept one comes at once";
+    EXPECT_EQ(given[kept], shown);
+    finishBackgroundWork();
+    ASSERT_EQ(given.size(), 3u);
+    EXPECT_EQ(given[missing], nullptr);
+    ASSERT_NE(given[photo], nullptr);
+
+    const int decoded = cache.counts().decodedOnUse;
+    cache.removeUnused();
+    EXPECT_EQ(cache.find(photo), given[photo]) << "a held picture is not dropped";
+    EXPECT_EQ(cache.counts().decodedOnUse, decoded);
 }
 
 }  // namespace

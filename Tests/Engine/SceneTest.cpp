@@ -183,6 +183,14 @@ TEST(Label, MeasuresWrapsAndSurvivesBrokenText) {
     text->setText("\xff\xe4\xb8");
     EXPECT_NE(renderToImage(*text, {40, 40}), nullptr);
 
+    const auto outlinedLater = label("麻", 30), outlined = label("麻", 30);
+    renderToImage(*outlinedLater, {40, 40});
+    outlinedLater->setOutline(Colors::Red, 2);
+    outlined->setOutline(Colors::Red, 2);
+    EXPECT_EQ(outlinedLater->getSize(), Size(30, 36)) << "an outline keeps the size";
+    EXPECT_EQ(renderToImage(*outlinedLater, {40, 40})->pixels, renderToImage(*outlined, {40, 40})->pixels)
+        << "an outline set after drawing is drawn";
+
     const auto rich = make<RichText>(100);
     rich->addText("一二", 30);
     rich->addText("三四五", 30, Colors::Red);

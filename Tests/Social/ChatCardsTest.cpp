@@ -2,6 +2,8 @@
 
 #include "App/Config/ChatTables.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Core/MainQueue.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/ChatEvents.h"
@@ -32,6 +34,22 @@ struct ChatCards : testing::Test {
 
     Driver game{{.server = Driver::Server::None}};
 };
+
+// The sheets are large and slow to decode: a table whose pictures fill the cache still opens the cards without them.
+TEST_F(ChatCards, HoldTheExpressionSheetsUntilTheTableGoes) {
+    auto& cache = *engine::ImageCache::getInstance();
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    game.wait(0.1f);
+    const auto sheetsDecodedOnUse = [&] {
+        cache.removeUnused();
+        const int before = cache.counts().decodedOnUse;
+        for (const auto& sheet : ChatHornDialog::expressionSheets()) EXPECT_NE(cache.find(sheet), nullptr);
+        return cache.counts().decodedOnUse - before;
+    };
+    EXPECT_EQ(sheetsDecodedOnUse(), 0);
+    appView->removeMediator("ChatMediator");
+    EXPECT_EQ(sheetsDecodedOnUse(), 2);
+}
 
 TEST_F(ChatCards, KeepWhatWasTypedCopyAHistoryLineAndSwapOnce) {
     currentGameModel().setProcess(PROCESS::Start);

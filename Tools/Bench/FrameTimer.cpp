@@ -1,7 +1,9 @@
 #include "Tools/Bench/FrameTimer.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "Engine/Graphics/Cairo.h"
@@ -14,6 +16,13 @@ double threadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double residentMegabytes() {
+    std::ifstream file("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    file >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 // Processor time of the calling thread, in milliseconds: other work on the machine does not stretch it.
 double threadMilliseconds();
+// The resident set of this process.
+double residentMegabytes();
 
 // A canvas that paints nothing. It walks the scene as drawing would, and keeps each picture with the pixels that it
 // would cover, in drawing order.

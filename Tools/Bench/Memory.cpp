@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <fstream>
-
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Tools/Bench/FrameTimer.h"
@@ -13,13 +10,6 @@ namespace {
 constexpr int kHands = 200;
 // A window shows what changed; here every sixth frame is drawn, which keeps the renderer's caches as busy.
 constexpr int kFramesPerPicture = 6;
-
-double residentMegabytes() {
-    std::ifstream file("/proc/self/statm");
-    std::size_t pages = 0, resident = 0;
-    file >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 // Least squares: how much the resident set grows per hand.
 double slope(const std::vector<double>& values) {

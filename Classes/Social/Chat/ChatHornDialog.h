@@ -7,6 +7,12 @@ class ChatHornDialog : public BaseDialog {
 public:
     explicit ChatHornDialog(bool chatFirst);
 
+    // What the cards show as they open, decoded ahead where their button appears. The expression sheets are large and
+    // slow to decode; a table's own pictures would push them out of the cache long before the player opens the chat,
+    // so a table that offers the chat holds them.
+    static const std::vector<std::string>& picturesOnOpening();
+    static const std::vector<std::string>& expressionSheets();
+
     // Swaps the cards.
     void onHornClicked();
 

@@ -2,6 +2,7 @@
 
 #include "App/Config/ChatTables.h"
 #include "App/Config/PlayTypes.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Game/Model/OnlineModel.h"
 #include "Game/Model/TableModel.h"
 #include "Match/Model/PrivyModel.h"
@@ -40,6 +41,22 @@ ChatMediator::ChatMediator() : Mediator(NAME) {
 void ChatMediator::onRegister() {
     const PLAY_TYPE playType = model<OnlineModel>().getPlayType();
     m_layer.show(LAYER::TableParts, make<ShowChatLayer>(config::getSeatTotal(playType), playType));
+    // The offline table has no chat button.
+    if (currentScene() != SCENE::OfflineGame) holdChatPictures();
+}
+
+void ChatMediator::onRemove() {
+    m_sheets.clear();
+}
+
+void ChatMediator::holdChatPictures() {
+    auto* cache = engine::ImageCache::getInstance();
+    for (const auto& sheet : ChatHornDialog::expressionSheets()) {
+        cache->findAsync(sheet, guarded([this](engine::ImagePtr image) {
+                             if (image) m_sheets.push_back(std::move(image));
+                         }));
+    }
+    cache->decodeAhead(ChatHornDialog::picturesOnOpening());
 }
 
 void ChatMediator::showCards(bool chatFirst) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Framework/Mediator.h"
+#include "Engine/Graphics/Image.h"
 #include "Shared/Records/ChatRecords.h"
 #include "Shared/Records/HornRecords.h"
 
@@ -16,8 +17,10 @@ public:
     ChatMediator();
 
     void onRegister() override;
+    void onRemove() override;
 
 private:
+    void holdChatPictures();
     void showCards(bool chatFirst);
     void onChatAction(const ChatAction& chat);
     void onCountButton(HORN_MENU kind);
@@ -27,4 +30,5 @@ private:
 
     ViewSlot<ShowChatLayer> m_layer;
     ViewSlot<ChatHornDialog> m_cards;
+    std::vector<engine::ImagePtr> m_sheets;
 };
