@@ -115,7 +115,12 @@ void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)
 
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
     for (const auto& file : files) {
-        if (m_images.contains(file) || !m_ahead.insert(file).second) continue;
+        // A kept picture counts as used now, so that the room made for the others does not drop it.
+        if (const auto kept = m_images.find(file); kept != m_images.end()) {
+            kept->second.lastUse = ++m_uses;
+            continue;
+        }
+        if (!m_ahead.insert(file).second) continue;
         loadAsync(file, [this, file](const ImagePtr& image) {
             m_ahead.erase(file);
             if (image) ++m_counts.decodedAhead;

@@ -11,5 +11,7 @@ namespace scene_pictures {
 const std::vector<std::string>& offlineRoom();
 // With the deals, claims, robots' avatars and the result of every kind of hand.
 const std::vector<std::string>& changShaOfflineTable();
+// The same table at a matched room, with every built-in face the other players may wear.
+const std::vector<std::string>& changShaOnlineTable();
 
 }  // namespace scene_pictures

@@ -44,18 +44,21 @@ const SceneRecipe SceneHall{{"HallMediator",
                             false,
                             &scene_pictures::offlineRoom};
 
-const SceneRecipe SceneRoom{{"HallMediator",        "NavigateMediator",
-                             "FreeMoneyMediator",   "DuelMatchEnterMediator",
-                             "AccountMediator",     "MailMediator",
-                             "TaskMediator",        "SignMediator",
-                             "HallHelpMediator",    "PaymentMediator",
-                             "BetMediator",         "ActivityMediator",
-                             "ShopMediator",        "SevenDaysGiftBagMediator",
-                             "GameRoomMediator",    "HornMediator",
-                             "UserCenterMediator",  "ExchangeCenterMediator",
-                             "PrivyMenuMediator",   "AccountSecurityMediator",
-                             "CommonErrorMediator", "InvitedMediator",
-                             "GameErrorMediator"}};
+const std::vector<std::string> kRoomMediators{"HallMediator",        "NavigateMediator",
+                                              "FreeMoneyMediator",   "DuelMatchEnterMediator",
+                                              "AccountMediator",     "MailMediator",
+                                              "TaskMediator",        "SignMediator",
+                                              "HallHelpMediator",    "PaymentMediator",
+                                              "BetMediator",         "ActivityMediator",
+                                              "ShopMediator",        "SevenDaysGiftBagMediator",
+                                              "GameRoomMediator",    "HornMediator",
+                                              "UserCenterMediator",  "ExchangeCenterMediator",
+                                              "PrivyMenuMediator",   "AccountSecurityMediator",
+                                              "CommonErrorMediator", "InvitedMediator",
+                                              "GameErrorMediator"};
+
+const SceneRecipe SceneRoom{kRoomMediators};
+const SceneRecipe CSSceneRoom{kRoomMediators, false, &scene_pictures::changShaOnlineTable};
 
 const SceneRecipe SceneGame{{"OnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator",
                              "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
@@ -152,7 +155,7 @@ const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
     switch (scene) {
         case SCENE::Splash: return &SceneSplash;
         case SCENE::Hall: return &SceneHall;
-        case SCENE::Room: return &SceneRoom;
+        case SCENE::Room: return isChangSha ? &CSSceneRoom : &SceneRoom;
         case SCENE::Game: return isChangSha ? &CSSceneGame : &SceneGame;
         case SCENE::Offline: return &CSSceneOffline;
         case SCENE::OfflineGame: return isChangSha ? &CSSceneOfflineGame : &SceneOfflineGame;
