@@ -25,7 +25,16 @@ public:
     static constexpr int kNoPair = -1;
 
     explicit TileCounts(const std::vector<int>& tiles) {
-        for (int tile : tiles) add(tile);
+        // The sums stay in registers: adding to the word of the tile's suit would make each tile wait on the one
+        // before, through memory.
+        Suit characters = 0, bamboos = 0, dots = 0;
+        for (int tile : tiles) {
+            if (static_cast<unsigned>(tile) >= kDigits.size()) continue;
+            characters += kDigits[tile][0];
+            bamboos += kDigits[tile][1];
+            dots += kDigits[tile][2];
+        }
+        m_suits = {characters, bamboos, dots};
     }
 
     void add(int tile) {
@@ -69,6 +78,15 @@ private:
     static constexpr Suit kOneFourSeven = 0x00F00F00F;
 
     static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
+    // What one tile id adds to each suit's word: its digit in its own suit and nothing in the others.
+    static constexpr auto kDigits = [] {
+        std::array<std::array<Suit, game::kSuits>, game::tileOf(game::kSuits, 0)> digits{};
+        for (int tile = 0; tile < game::tileOf(game::kSuits, 0); ++tile) {
+            digits[tile][game::suitOf(tile)] = Suit{1} << (4 * game::faceOf(tile));
+        }
+        return digits;
+    }();
+
     static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
     // The multiplication adds up all nine digits in the ninth.
     static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }
