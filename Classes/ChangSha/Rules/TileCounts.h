@@ -18,6 +18,18 @@ struct HandShape {
     int tiles() const { return singles + 2 * pairs + 3 * triplets + 4 * quads; }
 };
 
+namespace game {
+
+// What one tile id adds to each suit's word of `TileCounts`: its digit in its own suit and nothing in the others.
+constexpr auto kSuitDigits = [] {
+    std::array<std::array<std::uint64_t, kSuits>, tileOf(kSuits, 0)> digits{};
+    for (int tile = 0; tile < tileOf(kSuits, 0); ++tile)
+        digits[tile][suitOf(tile)] = std::uint64_t{1} << (4 * faceOf(tile));
+    return digits;
+}();
+
+}  // namespace game
+
 // The copies of each numbered tile in a hand of up to 15 tiles. A suit is one word with a hexadecimal digit for each
 // face, the one in the lowest digit: 1-2-2-3-9 is 0x100000121. That makes most questions a few bit operations.
 class TileCounts {
@@ -29,10 +41,11 @@ public:
         // before, through memory.
         Suit characters = 0, bamboos = 0, dots = 0;
         for (int tile : tiles) {
-            if (static_cast<unsigned>(tile) >= kDigits.size()) continue;
-            characters += kDigits[tile][0];
-            bamboos += kDigits[tile][1];
-            dots += kDigits[tile][2];
+            if (static_cast<unsigned>(tile) >= game::kSuitDigits.size()) continue;
+            const auto& digits = game::kSuitDigits[tile];
+            characters += digits[0];
+            bamboos += digits[1];
+            dots += digits[2];
         }
         m_suits = {characters, bamboos, dots};
     }
@@ -62,10 +75,11 @@ public:
     // When the tiles are runs and triplets and exactly one pair, the number (1 to 9) of that pair; else kNoPair. If
     // several pairs would do, their numbers differ by multiples of three, so all or none of them are 2, 5 or 8.
     int pairNumber() const {
-        const std::array spare{sizeOf(m_suits[0]) % 3, sizeOf(m_suits[1]) % 3, sizeOf(m_suits[2]) % 3};
-        if (spare[0] + spare[1] + spare[2] != 2 || ((spare[0] | spare[1] | spare[2]) & 1)) return kNoPair;
-
-        const int pairSuit = spare[0] ? 0 : spare[1] ? 1 : 2;
+        // The suit of the pair has two tiles over a multiple of three, each other suit none. The remainders are
+        // read as one number in base three, so that a single test tells which case it is.
+        const int spare = sizeOf(m_suits[0]) % 3 + 3 * (sizeOf(m_suits[1]) % 3) + 9 * (sizeOf(m_suits[2]) % 3);
+        const int pairSuit = spare == 2 ? 0 : spare == 2 * 3 ? 1 : spare == 2 * 9 ? 2 : kNoPair;
+        if (pairSuit == kNoPair) return kNoPair;
         if (!isMelds(m_suits[(pairSuit + 1) % 3]) || !isMelds(m_suits[(pairSuit + 2) % 3])) return kNoPair;
         return pairNumberIn(m_suits[pairSuit]);
     }
@@ -78,15 +92,6 @@ private:
     static constexpr Suit kOneFourSeven = 0x00F00F00F;
 
     static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
-    // What one tile id adds to each suit's word: its digit in its own suit and nothing in the others.
-    static constexpr auto kDigits = [] {
-        std::array<std::array<Suit, game::kSuits>, game::tileOf(game::kSuits, 0)> digits{};
-        for (int tile = 0; tile < game::tileOf(game::kSuits, 0); ++tile) {
-            digits[tile][game::suitOf(tile)] = Suit{1} << (4 * game::faceOf(tile));
-        }
-        return digits;
-    }();
-
     static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
     // The multiplication adds up all nine digits in the ninth.
     static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }

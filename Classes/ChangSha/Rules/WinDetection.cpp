@@ -25,14 +25,17 @@ CS_HU_TYPE sevenPairsGrade(int quads) {
     return quads == 1 ? CS_HU_TYPE::LuxurySevenPairs : CS_HU_TYPE::DoubleLuxurySevenPairs;
 }
 
-Patterns winningPatterns(const Holding& holding, bool selfDrawn) {
+// Whether a holding with this pair number can have a pattern at all. Nearly every hand fails here, so this part
+// stays small enough to be inlined.
+bool mayWin(const Holding& holding, int pairNumber) {
+    return pairNumber != TileCounts::kNoPair || holding.isAllTwoFiveEight() || holding.counts().hasOnlyEvenCounts() ||
+           !holding.isFull();
+}
+
+Patterns patternsOf(const Holding& holding, int pairNumber, bool selfDrawn) {
     Patterns patterns;
-    const int pairNumber = holding.pairNumber();
     const bool melded = pairNumber != TileCounts::kNoPair;
     const bool allTwoFiveEight = holding.isAllTwoFiveEight();
-    // Nearly every hand ends here.
-    if (!melded && !allTwoFiveEight && !holding.counts().hasOnlyEvenCounts() && holding.isFull()) return patterns;
-
     const HandShape shape = holding.counts().shape();
     if (holding.melds() == 0 && shape.pairs + 2 * shape.quads == 7) patterns.add(sevenPairsGrade(shape.quads));
     if (holding.pongsAndKongs() + shape.triplets == Holding::kWinningMelds && shape.pairs == 1) {
@@ -51,6 +54,11 @@ Patterns winningPatterns(const Holding& holding, bool selfDrawn) {
         patterns.add(CS_HU_TYPE::Plain);
     }
     return patterns;
+}
+
+Patterns winningPatterns(const Holding& holding, bool selfDrawn) {
+    const int pairNumber = holding.pairNumber();
+    return mayWin(holding, pairNumber) ? patternsOf(holding, pairNumber, selfDrawn) : Patterns{};
 }
 
 // The big patterns that the counts alone show the hand to be waiting for.
@@ -82,7 +90,10 @@ HuTypes CSMJCardUtil::GetHuType(const Tiles& hand, const Tiles& pongs, const Kon
 
 bool CSMJCardUtil::CanWin(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
                           bool selfDrawn) {
-    return hand.size() % 3 == 2 && !winningPatterns({hand, pongs, kongs, chows}, selfDrawn).empty();
+    if (hand.size() % 3 != 2) return false;
+    const Holding holding(hand, pongs, kongs, chows);
+    const int pairNumber = holding.pairNumber();
+    return mayWin(holding, pairNumber) && !patternsOf(holding, pairNumber, selfDrawn).empty();
 }
 
 bool CSMJCardUtil::CheckJiangJiangHu(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows) {
