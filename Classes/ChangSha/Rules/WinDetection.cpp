@@ -25,9 +25,9 @@ CS_HU_TYPE sevenPairsGrade(int quads) {
     return quads == 1 ? CS_HU_TYPE::LuxurySevenPairs : CS_HU_TYPE::DoubleLuxurySevenPairs;
 }
 
-// Whether a holding with this pair number can have a pattern at all. Nearly every hand fails here, so this part
-// stays small enough to be inlined.
-bool mayWin(const Holding& holding, int pairNumber) {
+// Whether a holding with this pair number can have a pattern at all. Nearly every hand fails here, so the test is
+// kept apart from the patterns, small enough to be inlined.
+inline bool mayWin(const Holding& holding, int pairNumber) {
     return pairNumber != TileCounts::kNoPair || holding.isAllTwoFiveEight() || holding.counts().hasOnlyEvenCounts() ||
            !holding.isFull();
 }
