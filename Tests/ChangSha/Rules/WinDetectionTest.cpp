@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "ChangSha/Rules/CSMJCardUtil.h"
 
 using Tiles = std::vector<int>;
@@ -33,6 +35,63 @@ TEST(WinDetection, AgreesWithThePublishedCountOfOneSuitHands) {
     });
     EXPECT_EQ(hands, 118'800);
     EXPECT_EQ(wins, 13'259);
+}
+
+// Four random melds of any suits and a random pair, as a wall could deal them.
+Tiles meldsAndPair(std::mt19937& random) {
+    const auto anyOf = [&](int count) { return static_cast<int>(random() % count); };
+    for (;;) {
+        Tiles hand(2, game::tileOf(anyOf(game::kSuits), anyOf(game::kFaces)));
+        while (hand.size() < 14) {
+            const int suit = anyOf(game::kSuits);
+            if (anyOf(3) == 0) {
+                hand.insert(hand.end(), 3, game::tileOf(suit, anyOf(game::kFaces)));
+            } else {
+                const int lowest = game::tileOf(suit, anyOf(game::kFaces - 2));
+                hand.insert(hand.end(), {lowest, lowest + 1, lowest + 2});
+            }
+        }
+        if (std::ranges::all_of(hand, [&](int tile) { return game::countOf(hand, tile) <= game::kCopies; })) {
+            return hand;
+        }
+    }
+}
+
+// Whether a concealed hand could win by a pattern that needs no 2-5-8 pair: one suit, seven pairs, all pongs or
+// all 2-5-8.
+bool mayWinWithoutTwoFiveEightPair(const Tiles& hand) {
+    int pairs = 0, triplets = 0;
+    for (int tile : game::kNumberTiles) {
+        const int copies = game::countOf(hand, tile);
+        pairs += copies == 2 ? 1 : copies == 4 ? 2 : 0;
+        triplets += copies == 3;
+    }
+    const bool twoFiveEight = std::ranges::all_of(hand, [](int tile) { return game::faceOf(tile) % 3 == 1; });
+    return game::isSameSuit(hand) || pairs == 7 || triplets == 4 || twoFiveEight;
+}
+
+// The counts that decide a win quickly must agree with the search over the groups, whatever suit holds the pair.
+TEST(WinDetection, AgreesWithTheSearchOnHandsOfThreeSuits) {
+    std::mt19937 random(5);
+    int hands = 0, wins = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        Tiles hand = meldsAndPair(random);
+        if (i % 2) {
+            hand = CSMJCardUtil::ShuffledWall(i);
+            hand.resize(14);
+        }
+        if (mayWinWithoutTwoFiveEightPair(hand)) continue;
+        CSMJCardUtil::Groups chosen;
+        int pairNumber = 0;
+        const bool splits =
+            CSMJCardUtil::CheckPlainWinUtil({}, chosen, CSMJCardUtil::MakeGroups(hand, {}, {}), 0, pairNumber);
+        const bool plainWin = splits && (pairNumber == 2 || pairNumber == 5 || pairNumber == 8);
+        ++hands;
+        wins += plainWin;
+        ASSERT_EQ(CSMJCardUtil::CanWin(hand, {}, {}, {}, false), plainWin) << testing::PrintToString(hand);
+    }
+    EXPECT_GT(hands, 15'000);
+    EXPECT_GT(wins, 1'000);
 }
 
 TEST(WinDetection, NamesThePatternsOfAHand) {
