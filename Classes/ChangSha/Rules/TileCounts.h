@@ -21,6 +21,7 @@ struct HandShape {
 namespace game {
 
 // What one tile id adds to each suit's word of `TileCounts`: its digit in its own suit and nothing in the others.
+// Every id of the three suits has a row, the ids after a nine too, so that the table counts as `add` does.
 constexpr auto kSuitDigits = [] {
     std::array<std::array<std::uint64_t, kSuits>, tileOf(kSuits, 0)> digits{};
     for (int tile = 0; tile < tileOf(kSuits, 0); ++tile)
