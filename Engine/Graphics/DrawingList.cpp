@@ -129,9 +129,7 @@ const Outline& outlineOf(const SpriteFrame& frame) {
 }
 
 bool operator==(const Paint& a, const Paint& b) {
-    const Transform &p = a.transform, &q = b.transform;
-    return p.xx == q.xx && p.yx == q.yx && p.xy == q.xy && p.yy == q.yy && p.dx == q.dx && p.dy == q.dy &&
-           a.color == b.color && a.isGray == b.isGray;
+    return a.transform == b.transform && a.color == b.color && a.isGray == b.isGray;
 }
 
 }  // namespace
@@ -203,11 +201,16 @@ void DrawingList::replay(Canvas& canvas) const {
 }
 
 bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step& theirs) const {
-    if (step.kind != theirs.kind || step.reach != theirs.reach) return false;
+    if (step.kind != theirs.kind) return false;
+    // A picture moved by less than a pixel may land where it was.
+    if (step.kind == Kind::Frame) {
+        return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
+               step.paint.color == theirs.paint.color && step.paint.isGray == theirs.paint.isGray &&
+               placedOnPixels(step.target, step.paint.transform) ==
+                   placedOnPixels(theirs.target, theirs.paint.transform);
+    }
+    if (step.reach != theirs.reach) return false;
     switch (step.kind) {
-        case Kind::Frame:
-            return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
-                   step.target == theirs.target && step.paint == theirs.paint;
         case Kind::Polygon:
             return step.paint == theirs.paint &&
                    std::ranges::equal(std::span(m_corners).subspan(step.firstCorner, step.corners),

@@ -98,6 +98,26 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
     EXPECT_EQ(update(), std::vector{Rect({}, kPicture)});
 }
 
+TEST(KeptPicture, APictureThatLandsOnTheSamePixelsIsNotDrawnAgain) {
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
+    auto* drifting = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {40.2f, 30.2f}, .scale = 1.5f});
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+
+    drifting->setPosition({40.3f, 30.1f});
+    EXPECT_THAT(update(), testing::IsEmpty());
+    drifting->setPosition({40.9f, 30.1f});
+    EXPECT_THAT(update(), testing::SizeIs(1));
+    EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels);
+    // Turned, it lands elsewhere at any distance.
+    drifting->setRotation(10);
+    update();
+    drifting->setPosition({40.95f, 30.1f});
+    EXPECT_THAT(update(), testing::SizeIs(1));
+}
+
 // Filtering steps along a row from where the drawing begins, so that a picture drawn again in part may be a shade off a
 // whole drawing. Counts the pixels that are further apart.
 int pixelsApart(const Image& a, const Image& b) {
