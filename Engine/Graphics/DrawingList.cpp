@@ -13,8 +13,6 @@ constexpr std::uint32_t kOpaqueBlack = 0xff000000;
 constexpr float kBleed = 2;
 // How far ahead a list is searched for the step that follows what was added or removed.
 constexpr std::size_t kLookAhead = 16;
-// Past the outline of what a picture shows, filtering, shrinking and rounding to whole pixels may touch this much.
-constexpr float kOutlineBleed = 0;
 // Drawing one more rectangle again costs about as much as this many pixels more in one.
 constexpr float kPixelsPerArea = 1024;
 constexpr std::size_t kMostAreas = 8;

@@ -24,7 +24,7 @@ public:
 
     // The same calls, in the same order.
     void replay(Canvas& canvas) const;
-    // The pixels that may differ between the two pictures, as a few rectangles of whole pixels that do not touch;
+    // The pixels that may differ between the two pictures, as a few rectangles of whole pixels that do not overlap;
     // none when both draw the same.
     std::vector<Rect> differenceFrom(const DrawingList& earlier) const;
 
