@@ -1,6 +1,7 @@
 #include "Engine/Graphics/DrawingList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Graphics/SoftwareCanvas.h"
 
@@ -12,6 +13,9 @@ constexpr std::uint32_t kOpaqueBlack = 0xff000000;
 constexpr float kBleed = 2;
 // How far ahead a list is searched for the step that follows what was added or removed.
 constexpr std::size_t kLookAhead = 16;
+// Drawing one more rectangle again costs about as much as this many pixels more in one.
+constexpr float kPixelsPerArea = 1024;
+constexpr std::size_t kMostAreas = 8;
 
 Rect intersection(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -27,8 +31,12 @@ Rect unite(const Rect& a, const Rect& b) {
     return {left, top, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - top};
 }
 
-Rect grown(const Rect& rect) {
-    return {rect.x - kBleed, rect.y - kBleed, rect.width + 2 * kBleed, rect.height + 2 * kBleed};
+Rect grown(const Rect& rect, float by = kBleed) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
 }
 
 // The smallest rectangle of whole pixels around it.
@@ -37,10 +45,89 @@ Rect outwards(const Rect& rect) {
     return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.top()) - top};
 }
 
+// Rectangles of pixels to draw again. Two are joined where one around both costs less to draw again than the two
+// apart, so that those kept never overlap.
+class Damage {
+public:
+    void add(Rect area) {
+        for (auto other = m_areas.begin(); other != m_areas.end();) {
+            if (area.intersects(*other) || waste(area, *other) <= kPixelsPerArea) {
+                area = unite(area, *other);
+                m_areas.erase(other);
+                other = m_areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        m_areas.push_back(area);
+        if (m_areas.size() > kMostAreas) joinCheapestPair();
+    }
+
+    std::vector<Rect> areas() && { return std::move(m_areas); }
+
+private:
+    static float waste(const Rect& a, const Rect& b) { return areaOf(unite(a, b)) - areaOf(a) - areaOf(b); }
+
+    void joinCheapestPair() {
+        std::size_t first = 0, second = 1;
+        for (std::size_t i = 0; i < m_areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < m_areas.size(); ++j) {
+                if (waste(m_areas[i], m_areas[j]) < waste(m_areas[first], m_areas[second])) first = i, second = j;
+            }
+        }
+        const Rect both = unite(m_areas[first], m_areas[second]);
+        m_areas.erase(m_areas.begin() + static_cast<std::ptrdiff_t>(second));
+        m_areas.erase(m_areas.begin() + static_cast<std::ptrdiff_t>(first));
+        add(both);
+    }
+
+    std::vector<Rect> m_areas;
+};
+
+// The part of a frame that is not wholly clear, in its pixels from its top left: a box, and a disc about its middle.
+struct Outline {
+    Rect area;
+    Rect box;
+    float radius = 0;
+};
+
+Outline outlineOf(const Image& image, const Rect& area) {
+    const int left = std::clamp<int>(area.x, 0, image.width), top = std::clamp<int>(area.y, 0, image.height);
+    const int right = std::clamp<int>(area.right(), left, image.width);
+    const int bottom = std::clamp<int>(area.top(), top, image.height);
+    const float middleX = area.width / 2, middleY = area.height / 2;
+    int first = right, last = left - 1, upper = bottom, lower = top - 1;
+    float farthest = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        int from = left, to = right - 1;
+        while (from < right && (row[from] >> 24) == 0) ++from;
+        if (from == right) continue;
+        while ((row[to] >> 24) == 0) --to;
+        first = std::min(first, from), last = std::max(last, to);
+        upper = std::min(upper, y), lower = y;
+        // The corners farthest from the middle are those of the row's outermost pixels.
+        const float dy = std::max(std::abs(y - area.y - middleY), std::abs(y + 1 - area.y - middleY));
+        const float dx = std::max(std::abs(from - area.x - middleX), std::abs(to + 1 - area.x - middleX));
+        farthest = std::max(farthest, dx * dx + dy * dy);
+    }
+    if (last < first) return {area, {}, 0};
+    return {area, {first - area.x, upper - area.y, last + 1.0f - first, lower + 1.0f - upper}, std::sqrt(farthest)};
+}
+
+// Kept with the image, for each of its frames that was seen to change.
+const Outline& outlineOf(const SpriteFrame& frame) {
+    using Outlines = std::vector<Outline>;
+    auto& cache = frame.image->outlineCache;
+    if (!cache) cache = std::make_shared<Outlines>();
+    auto& outlines = *static_cast<Outlines*>(cache.get());
+    const auto found = std::ranges::find(outlines, frame.area, &Outline::area);
+    if (found != outlines.end()) return *found;
+    return outlines.emplace_back(outlineOf(*frame.image, frame.area));
+}
+
 bool operator==(const Paint& a, const Paint& b) {
-    const Transform &p = a.transform, &q = b.transform;
-    return p.xx == q.xx && p.yx == q.yx && p.xy == q.xy && p.yy == q.yy && p.dx == q.dx && p.dy == q.dy &&
-           a.color == b.color && a.isGray == b.isGray;
+    return a.transform == b.transform && a.color == b.color && a.isGray == b.isGray;
 }
 
 }  // namespace
@@ -112,11 +199,16 @@ void DrawingList::replay(Canvas& canvas) const {
 }
 
 bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step& theirs) const {
-    if (step.kind != theirs.kind || step.reach != theirs.reach) return false;
+    if (step.kind != theirs.kind) return false;
+    // A picture moved by less than a pixel may land where it was.
+    if (step.kind == Kind::Frame) {
+        return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
+               step.paint.color == theirs.paint.color && step.paint.isGray == theirs.paint.isGray &&
+               placedOnPixels(step.target, step.paint.transform) ==
+                   placedOnPixels(theirs.target, theirs.paint.transform);
+    }
+    if (step.reach != theirs.reach) return false;
     switch (step.kind) {
-        case Kind::Frame:
-            return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
-                   step.target == theirs.target && step.paint == theirs.paint;
         case Kind::Polygon:
             return step.paint == theirs.paint &&
                    std::ranges::equal(std::span(m_corners).subspan(step.firstCorner, step.corners),
@@ -126,11 +218,33 @@ bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step&
     }
 }
 
-std::optional<Rect> DrawingList::differenceFrom(const DrawingList& earlier) const {
-    if (m_bounds != earlier.m_bounds) return m_bounds;
+Rect DrawingList::damageOf(const Step& step) {
+    if (step.kind != Kind::Frame || step.reach.isEmpty()) return step.reach;
+    const Outline& outline = outlineOf(step.frame);
+    if (outline.box.isEmpty()) return {};
+    // From the frame's pixels, counted from its top left, to the canvas's.
+    const Rect& target = step.target;
+    const Size size = step.frame.size();
+    const Transform map = step.paint.transform * Transform{target.width / size.width,    0,        0,
+                                                           -target.height / size.height, target.x, target.top()};
+    // Filtering reaches one pixel of the frame beyond what it shows.
+    const Rect box = map.boundsOf(grown(outline.box, 1));
+    const float radius = outline.radius + 1;
+    const Vec2 middle = map({size.width / 2, size.height / 2});
+    const float across = radius * std::hypot(map.xx, map.xy), down = radius * std::hypot(map.yx, map.yy);
+    const Rect disc{middle.x - across, middle.y - down, 2 * across, 2 * down};
+    return intersection(step.reach, grown(intersection(box, disc)));
+}
+
+std::vector<Rect> DrawingList::differenceFrom(const DrawingList& earlier) const {
+    if (m_bounds != earlier.m_bounds) return {m_bounds};
     // Steps are matched in order; after a mismatch the nearest match ahead in either list is taken, so that what was
     // added or removed does not make everything after it count as changed.
-    Rect changed;
+    Damage changed;
+    const auto note = [&](const Step& step) {
+        const Rect area = intersection(outwards(damageOf(step)), m_bounds);
+        if (!area.isEmpty()) changed.add(area);
+    };
     const std::size_t mine = m_steps.size(), theirs = earlier.m_steps.size();
     const auto same = [&](std::size_t i, std::size_t j) {
         return i < mine && j < theirs && isSame(m_steps[i], earlier, earlier.m_steps[j]);
@@ -146,35 +260,35 @@ std::optional<Rect> DrawingList::differenceFrom(const DrawingList& earlier) cons
         const bool added = skip <= kLookAhead && !removed;
         const std::size_t myEnd = std::min(mine, i + (removed ? 0 : added ? skip : 1));
         const std::size_t theirEnd = std::min(theirs, j + (added ? 0 : removed ? skip : 1));
-        for (; i < myEnd; ++i) changed = unite(changed, m_steps[i].reach);
-        for (; j < theirEnd; ++j) changed = unite(changed, earlier.m_steps[j].reach);
+        for (; i < myEnd; ++i) note(m_steps[i]);
+        for (; j < theirEnd; ++j) note(earlier.m_steps[j]);
     }
-    changed = intersection(outwards(changed), m_bounds);
-    if (changed.isEmpty()) return std::nullopt;
-    return changed;
+    return std::move(changed).areas();
 }
 
-std::optional<Rect> KeptPicture::update(Size pixels, const std::function<void(Canvas&)>& draw) {
+std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canvas&)>& draw) {
     if (m_image.size() != pixels) {
         m_image = Image(std::lround(pixels.width), std::lround(pixels.height));
         m_shown.reset();
     }
     DrawingList next(m_image.size());
     draw(next);
-    const auto changed = m_shown ? next.differenceFrom(*m_shown) : Rect({}, m_image.size());
+    auto changed = m_shown ? next.differenceFrom(*m_shown) : std::vector{Rect({}, m_image.size())};
     m_shown = std::move(next);
-    if (!changed || changed->isEmpty()) return std::nullopt;
+    if (changed.empty()) return changed;
 
-    const int left = static_cast<int>(changed->x), top = static_cast<int>(changed->y);
-    const int right = static_cast<int>(changed->right()), bottom = static_cast<int>(changed->top());
-    for (int row = top; row < bottom; ++row) {
-        const auto first = m_image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_image.width;
-        std::fill(first + left, first + right, kOpaqueBlack);
-    }
     SoftwareCanvas canvas(m_image);
-    canvas.pushClip(*changed);
-    m_shown->replay(canvas);
-    canvas.popClip();
+    for (const Rect& area : changed) {
+        const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+        const int right = static_cast<int>(area.right()), bottom = static_cast<int>(area.top());
+        for (int row = top; row < bottom; ++row) {
+            const auto first = m_image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_image.width;
+            std::fill(first + left, first + right, kOpaqueBlack);
+        }
+        canvas.pushClip(area);
+        m_shown->replay(canvas);
+        canvas.popClip();
+    }
     return changed;
 }
 

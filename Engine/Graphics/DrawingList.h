@@ -24,8 +24,9 @@ public:
 
     // The same calls, in the same order.
     void replay(Canvas& canvas) const;
-    // The pixels that may differ between the two pictures; nothing when both draw the same.
-    std::optional<Rect> differenceFrom(const DrawingList& earlier) const;
+    // The pixels that may differ between the two pictures, as a few rectangles of whole pixels that do not overlap;
+    // none when both draw the same.
+    std::vector<Rect> differenceFrom(const DrawingList& earlier) const;
 
 private:
     enum class Kind : std::uint8_t { Frame, Polygon, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
@@ -40,6 +41,8 @@ private:
     };
 
     bool isSame(const Step& step, const DrawingList& other, const Step& theirs) const;
+    // Where the step's pixels may show, often less than its reach: a turning picture leaves its clear corners alone.
+    static Rect damageOf(const Step& step);
     void add(Step step);
 
     Rect m_bounds;
@@ -51,9 +54,9 @@ private:
 // The picture last shown in a window, drawn again only where it has changed.
 class KeptPicture {
 public:
-    // Lets `draw` draw the next frame and brings the picture up to date. Returns the pixels that changed, or nothing
-    // when the picture is as it was.
-    std::optional<Rect> update(Size pixels, const std::function<void(Canvas&)>& draw);
+    // Lets `draw` draw the next frame and brings the picture up to date. Returns the rectangles of pixels that
+    // changed, none when the picture is as it was.
+    std::vector<Rect> update(Size pixels, const std::function<void(Canvas&)>& draw);
     // The next update draws everything, as after the window was covered.
     void forget() { m_shown.reset(); }
 

@@ -30,6 +30,8 @@ struct Image {
     // What each kind of canvas has derived from the pixels.
     mutable std::shared_ptr<void> softwareCache;
     mutable std::shared_ptr<void> gpuCache;
+    // Where the picture is clear, as the drawing list finds it.
+    mutable std::shared_ptr<void> outlineCache;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

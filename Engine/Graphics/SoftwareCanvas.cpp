@@ -80,20 +80,20 @@ Size sizeToKeep(Size source, Size drawn) {
 
 SoftwareCanvas::SoftwareCanvas(Image& target) : m_bounds({}, target.size()), m_context(contextOn(target)) {}
 
+Transform placedOnPixels(const Rect& target, const Transform& transform) {
+    const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
+    if (!unit.isAxisAligned()) return unit;
+    const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
+    return {
+        std::copysign(box.width, unit.xx), 0, 0, std::copysign(box.height, unit.yy), unit.xx > 0 ? box.x : box.right(),
+        unit.yy > 0 ? box.y : box.top()};
+}
+
 void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
     if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
-    // From the unit square, with the picture's top left at (0, 0), to the pixels.
-    Transform unit = paint.transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
+    const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
     if (box.isEmpty() || !box.intersects(m_bounds)) return;
-    if (unit.isAxisAligned()) {
-        unit = {std::copysign(box.width, unit.xx),
-                0,
-                0,
-                std::copysign(box.height, unit.yy),
-                unit.xx > 0 ? box.x : box.right(),
-                unit.yy > 0 ? box.y : box.top()};
-    }
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
     const Look look{

@@ -8,6 +8,11 @@ struct _cairo;
 
 namespace engine {
 
+// Where the software canvas draws a picture stretched over `target`, a rectangle of the space that `transform` leads
+// from: from the unit square, with the picture's top left at (0, 0), to the pixels. Two pictures placed alike are drawn
+// alike.
+Transform placedOnPixels(const Rect& target, const Transform& transform);
+
 // Draws into an image with the processor. Upright pictures land on whole pixels, and shrunken or tinted copies are kept
 // with their image, so that most of a frame is plain copying.
 class SoftwareCanvas : public Canvas {

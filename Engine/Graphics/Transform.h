@@ -15,6 +15,7 @@ struct Transform {
     // Degrees, clockwise.
     static Transform rotation(float degrees);
 
+    bool operator==(const Transform&) const = default;
     Vec2 operator()(Vec2 p) const { return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy}; }
     // First `inner`, then this.
     Transform operator*(const Transform& inner) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/DrawingList.h"
@@ -26,17 +27,21 @@ public:
         // A new surface, as after a resize, holds nothing yet.
         if (std::exchange(m_surface, surface) != surface) m_picture.forget();
         const auto changed = m_picture.update(Size{surface->w, surface->h}, draw);
-        if (!changed) return;
+        if (changed.empty()) return;
 
-        const SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
-                            static_cast<int>(changed->width), static_cast<int>(changed->height)};
         const Image& frame = m_picture.image();
-        const auto* from = frame.pixels.data() + static_cast<std::size_t>(area.y) * frame.width + area.x;
-        auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(area.y) * surface->pitch +
-                   area.x * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, from, frame.width * sizeof *from,
-                          surface->format->format, to, surface->pitch);
-        SDL_UpdateWindowSurfaceRects(m_window.get(), &area, 1);
+        std::vector<SDL_Rect> areas;
+        for (const Rect& area : changed) {
+            const SDL_Rect& pixels =
+                areas.emplace_back(SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y),
+                                            static_cast<int>(area.width), static_cast<int>(area.height)});
+            const auto* from = frame.pixels.data() + static_cast<std::size_t>(pixels.y) * frame.width + pixels.x;
+            auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                       static_cast<std::size_t>(pixels.y) * surface->pitch + pixels.x * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_RGB888, from, frame.width * sizeof *from,
+                              surface->format->format, to, surface->pitch);
+        }
+        SDL_UpdateWindowSurfaceRects(m_window.get(), areas.data(), static_cast<int>(areas.size()));
     }
 
     void forgetShown() override { m_picture.forget(); }

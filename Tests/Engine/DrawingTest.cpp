@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "Engine/Graphics/DrawingList.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 #include "Engine/Scene/Layer.h"
@@ -25,12 +27,30 @@ ImagePtr pattern() {
     return image;
 }
 
+// Clear outside a circle, with spokes of light and a soft rim, like a turning glow behind a button.
+ImagePtr spokes(int side) {
+    auto image = std::make_shared<Image>(side, side);
+    const float middle = side / 2.0f;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float dx = x + 0.5f - middle, dy = y + 0.5f - middle, distance = std::hypot(dx, dy);
+            const bool isSpoke = static_cast<int>((std::atan2(dy, dx) + 4) * 7 / 3.1416f) % 2 == 0;
+            const std::uint32_t alpha = distance > middle - 1   ? 0
+                                        : distance > middle - 3 ? 0x60
+                                        : isSpoke               ? 0xff
+                                                                : 0x30;
+            image->pixels[y * side + x] = alpha << 24 | alpha << 16 | (alpha * 0xd0 / 255) << 8 | alpha / 3;
+        }
+    }
+    return image;
+}
+
 void render(const Node& scene, Canvas& canvas) {
-    scene.render(canvas, {{1, 0, 0, -1, 0, kPicture.height}});
+    scene.render(canvas, {{1, 0, 0, -1, 0, scene.getSize().height}});
 }
 
 Image drawnWhole(const Node& scene) {
-    Image image(kPicture.width, kPicture.height);
+    Image image(std::lround(scene.getWidth()), std::lround(scene.getHeight()));
     std::ranges::fill(image.pixels, 0xff000000);
     SoftwareCanvas canvas(image);
     render(scene, canvas);
@@ -49,8 +69,8 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
 
     KeptPicture picture;
     const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
-    ASSERT_EQ(update(), Rect({}, kPicture));
-    EXPECT_EQ(update(), std::nullopt);
+    ASSERT_EQ(update(), std::vector{Rect({}, kPicture)});
+    EXPECT_THAT(update(), testing::IsEmpty());
 
     const std::vector<std::function<void()>> changes{
         [&] {
@@ -70,12 +90,80 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
     for (const auto& change : changes) {
         change();
         const auto changed = update();
-        ASSERT_TRUE(changed);
-        EXPECT_LT(changed->width * changed->height, kPicture.width * kPicture.height / 2);
+        ASSERT_THAT(changed, testing::SizeIs(1));
+        EXPECT_LT(changed[0].width * changed[0].height, kPicture.width * kPicture.height / 2);
         EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels);
     }
     picture.forget();
-    EXPECT_EQ(update(), Rect({}, kPicture));
+    EXPECT_EQ(update(), std::vector{Rect({}, kPicture)});
+}
+
+TEST(KeptPicture, APictureThatLandsOnTheSamePixelsIsNotDrawnAgain) {
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
+    auto* drifting = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {40.2f, 30.2f}, .scale = 1.5f});
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+
+    drifting->setPosition({40.3f, 30.1f});
+    EXPECT_THAT(update(), testing::IsEmpty());
+    drifting->setPosition({40.9f, 30.1f});
+    EXPECT_THAT(update(), testing::SizeIs(1));
+    EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels);
+    // Turned, it lands elsewhere at any distance.
+    drifting->setRotation(10);
+    update();
+    drifting->setPosition({40.95f, 30.1f});
+    EXPECT_THAT(update(), testing::SizeIs(1));
+}
+
+// Filtering steps along a row from where the drawing begins, so that a picture drawn again in part may be a shade off a
+// whole drawing. Counts the pixels that are further apart.
+int pixelsApart(const Image& a, const Image& b) {
+    constexpr int kShade = 2;
+    int apart = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int mine = a.pixels[i] >> shift & 0xff, theirs = b.pixels[i] >> shift & 0xff;
+            if (std::abs(mine - theirs) > kShade) {
+                ++apart;
+                break;
+            }
+        }
+    }
+    return apart;
+}
+
+// A turning glow is drawn again only where it shows, not over its clear corners, and apart from a change far off.
+TEST(KeptPicture, DrawsTurningPicturesAgainOnlyWhereTheyShowAndFarChangesApart) {
+    constexpr Size size{200, 100};
+    constexpr int kSide = 40;
+    const auto scene = make<Node>(size);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, size));
+    scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {50, 50}, .scale = 4});
+    auto* glow = scene->add(make<Sprite>(SpriteFrame(spokes(kSide))), {.at = {50.3f, 49.6f}});
+    auto* blinking = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {180, 20}});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(size, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    int step = 0;
+    // Shrunk pictures are drawn from a smoothed copy, which spreads furthest.
+    for (const float scale : {0.55f, 1.0f, 1.6f}) {
+        for (float degrees = 0.3f; degrees < 90; degrees += 5.1f, ++step) {
+            glow->place({.scale = scale, .rotation = degrees});
+            blinking->setOpacity(step % 2 ? 255 : 150);
+            const auto changed = update();
+            ASSERT_THAT(changed, testing::SizeIs(2)) << scale << " " << degrees;
+            const Rect& around = changed[0].contains(glow->getPosition()) ? changed[0] : changed[1];
+            const float turnedBox = kSide * scale * (std::abs(std::cos(degrees / 57.3f)) + std::sin(degrees / 57.3f));
+            if (scale >= 1 && degrees > 30 && degrees < 60) {
+                EXPECT_LT(around.width, turnedBox) << scale << " " << degrees;
+            }
+            ASSERT_EQ(pixelsApart(picture.image(), drawnWhole(*scene)), 0) << scale << " " << degrees;
+        }
+    }
 }
 
 }  // namespace

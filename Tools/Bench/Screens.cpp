@@ -173,9 +173,9 @@ void standStill(benchmark::State& state, Driver& game) {
         const double begin = threadMilliseconds();
         const auto changed = picture.update(windowSize(), draw);
         busy += threadMilliseconds() - begin;
-        if (!changed) continue;
+        if (changed.empty()) continue;
         ++redrawn;
-        pixels += changed->width * changed->height;
+        for (const auto& area : changed) pixels += area.width * area.height;
     }
     for (const auto& timed : timer.frames()) busy += timed.logic;
     const auto whole = windowSize();
