@@ -64,8 +64,10 @@ bool ReaderWriter::IsBase64Char(char c) {
 }
 
 void ReaderWriter::SaveStringForKey(const std::string& storedKey, const std::string& storedValue) {
-    engine::KeyValueStore::getInstance()->set(storedKey, storedValue);
-    Flush();
+    auto& store = *engine::KeyValueStore::getInstance();
+    store.set(storedKey, storedValue);
+    // The saves of one frame, such as those at a hand's end, share one flush.
+    store.flushSoon();
 }
 
 std::string ReaderWriter::GetStringForKey(const std::string& storedKey, const std::string& storedFallback) {

@@ -141,6 +141,8 @@ void Application::initConnect() {
 }
 
 void Application::enterBackground() {
+    // No frame runs in the background to flush the last saves, and the system may end a process it has sent there.
+    util::ReaderWriter::Flush();
     engine::Stage::getInstance()->setPaused(true);
     MusicUtil::PauseBackgroundMusic();
     MusicUtil::PauseEffect();
