@@ -64,10 +64,8 @@ bool ReaderWriter::IsBase64Char(char c) {
 }
 
 void ReaderWriter::SaveStringForKey(const std::string& storedKey, const std::string& storedValue) {
-    auto& store = *engine::KeyValueStore::getInstance();
-    store.set(storedKey, storedValue);
-    // The saves of one frame, such as those at a hand's end, share one flush.
-    store.flushSoon();
+    // Flushing here would restart the store's log with a wait for the disk, in the middle of a frame.
+    engine::KeyValueStore::getInstance()->set(storedKey, storedValue);
 }
 
 std::string ReaderWriter::GetStringForKey(const std::string& storedKey, const std::string& storedFallback) {

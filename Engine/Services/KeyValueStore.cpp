@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
 
 namespace engine {
@@ -78,15 +77,6 @@ void KeyValueStore::erase(const std::string& key) {
 void KeyValueStore::flush() {
     if (!std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-}
-
-void KeyValueStore::flushSoon() {
-    if (!m_hasUnflushedChanges || std::exchange(m_isFlushQueued, true)) return;
-    MainQueue::post([] {
-        if (!hasInstance()) return;
-        getInstance()->m_isFlushQueued = false;
-        getInstance()->flush();
-    });
 }
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {

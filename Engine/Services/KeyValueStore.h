@@ -11,7 +11,8 @@ struct sqlite3;
 namespace engine {
 
 // The stored settings, in the data folder. A change is safe from a killed process once set() or erase() has returned,
-// and from a power cut once it has been flushed. A damaged file is set aside and the store starts empty.
+// and from a power cut once it has been flushed or the store has closed. A damaged file is set aside and the store
+// starts empty.
 class KeyValueStore : public Singleton<KeyValueStore> {
 public:
     static constexpr auto kFileName = "settings.db";
@@ -26,8 +27,6 @@ public:
     void erase(const std::string& key);
     // Also makes the changes so far safe from a power cut. Without a change since the last, there is nothing to do.
     void flush();
-    // The same at the start of the next frame, once for however many changes ask for it until then.
-    void flushSoon();
 
 private:
     int open(const std::string& path);
@@ -36,7 +35,6 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     std::map<std::string, std::string> m_entries;
     bool m_hasUnflushedChanges = false;
-    bool m_isFlushQueued = false;
 };
 
 }  // namespace engine

@@ -117,13 +117,10 @@ TEST(KeyValueStore, KeepsBytesAcrossARestartAndSetsADamagedFileAside) {
     EXPECT_TRUE(Files::exists(Files::dataPath("settings.db.damaged")));
 }
 
-std::uintmax_t logged() {
-    return std::filesystem::file_size(Files::dataPath(KeyValueStore::kFileName) + "-wal");
-}
-
 // A flush moves what was written into the file itself, leaving the log empty; one with nothing new to move is skipped.
 TEST(KeyValueStore, FlushesEveryKindOfChangeOutOfItsLog) {
     auto& store = *KeyValueStore::getInstance();
+    const auto logged = [] { return std::filesystem::file_size(Files::dataPath(KeyValueStore::kFileName) + "-wal"); };
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"a new key", [&] { store.set("key", "one"); }},
         {"a new value", [&] { store.set("key", "two"); }},
@@ -142,23 +139,6 @@ TEST(KeyValueStore, FlushesEveryKindOfChangeOutOfItsLog) {
     EXPECT_EQ(logged(), 0u) << "an unchanged value is not written";
     store.flush();
     EXPECT_EQ(store.get("same"), "value");
-}
-
-// The changes of a frame that ask for a flush soon are flushed together when the next frame starts, and so are those
-// of any later frame.
-TEST(KeyValueStore, FlushesSoonAtTheNextFrame) {
-    auto& store = *KeyValueStore::getInstance();
-    for (const auto* value : {"one", "two"}) {
-        store.set("key", value);
-        store.flushSoon();
-        store.set("other", value);
-        store.flushSoon();
-        EXPECT_GT(logged(), 0u) << value;
-        stepFrame();
-        EXPECT_EQ(logged(), 0u) << value;
-    }
-    destroySingletons();
-    EXPECT_EQ(KeyValueStore::getInstance()->get("other"), "two");
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void Application::initConnect() {
 }
 
 void Application::enterBackground() {
-    // No frame runs in the background to flush the last saves, and the system may end a process it has sent there.
+    // The only flush of plain saves while the game runs: a device may run out of power with the game in the background.
     util::ReaderWriter::Flush();
     engine::Stage::getInstance()->setPaused(true);
     MusicUtil::PauseBackgroundMusic();
