@@ -64,8 +64,8 @@ bool ReaderWriter::IsBase64Char(char c) {
 }
 
 void ReaderWriter::SaveStringForKey(const std::string& storedKey, const std::string& storedValue) {
+    // Flushing here would restart the store's log with a wait for the disk, in the middle of a frame.
     engine::KeyValueStore::getInstance()->set(storedKey, storedValue);
-    Flush();
 }
 
 std::string ReaderWriter::GetStringForKey(const std::string& storedKey, const std::string& storedFallback) {

@@ -6,7 +6,8 @@
 namespace util {
 
 // The only door to the stored settings. Keys and values are kept Base64-encoded with "_" as the fill, so a value
-// may hold any bytes; every save is written at once. Later builds must read what earlier ones wrote.
+// may hold any bytes. Every save is written at once and outlives a killed process; the game flushes when it goes to the
+// background, and the store when it closes. Later builds must read what earlier ones wrote.
 class ReaderWriter {
 public:
     static void SaveStringToXML(std::string_view key, std::string_view value);

@@ -171,12 +171,14 @@ ImagePtr ImageCache::keep(const std::string& file, ImagePtr image) {
 void ImageCache::trim() {
     // The pictures that nothing shows are fewer than all of them.
     if (m_pixels <= kBudgetInPixels) return;
-    std::vector<decltype(m_images)::iterator> unused;
+    const auto isUnused = [](const auto& entry) { return entry.second.image.use_count() <= 1; };
+    // A screen that opens keeps a picture after another, most of them shown: count before listing and sorting.
     std::size_t pixels = 0;
+    for (const auto& entry : m_images) pixels += isUnused(entry) ? entry.second.pixels : 0;
+    if (pixels <= kBudgetInPixels) return;
+    std::vector<decltype(m_images)::iterator> unused;
     for (auto entry = m_images.begin(); entry != m_images.end(); ++entry) {
-        if (entry->second.image.use_count() > 1) continue;
-        unused.push_back(entry);
-        pixels += entry->second.pixels;
+        if (isUnused(*entry)) unused.push_back(entry);
     }
     std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });
     for (const auto entry : unused) {

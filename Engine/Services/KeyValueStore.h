@@ -10,8 +10,9 @@ struct sqlite3;
 
 namespace engine {
 
-// The stored settings, in the data folder. A change is safe from a killed process once set() or erase() has returned. A
-// damaged file is set aside and the store starts empty.
+// The stored settings, in the data folder. A change is safe from a killed process once set() or erase() has returned,
+// and from a power cut once it has been flushed or the store has closed. A damaged file is set aside and the store
+// starts empty.
 class KeyValueStore : public Singleton<KeyValueStore> {
 public:
     static constexpr auto kFileName = "settings.db";

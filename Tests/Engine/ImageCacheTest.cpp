@@ -8,6 +8,7 @@
 #include "Engine/Services/Files.h"
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 using namespace engine;
@@ -114,6 +115,27 @@ TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhi
     cache.removeUnused();
     EXPECT_EQ(cache.find(photo), given[photo]) << "a held picture is not dropped";
     EXPECT_EQ(cache.counts().decodedOnUse, decoded);
+}
+
+// Every picture of the game is more than the cache keeps: the oldest that nothing shows goes first, a held one stays.
+TEST(ImageCache, DropsTheLeastRecentlyUsedOfThePicturesNothingShows) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string oldest = "logo/logo_big.png", held = "bg/bg_offline.jpg";
+    ASSERT_NE(cache.find(oldest), nullptr);
+    const ImagePtr holding = cache.find(held);
+    for (const std::filesystem::path folder : Files::getSearchPaths()) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string name = file.path().lexically_relative(folder).string();
+            if (file.path().extension() == ".png" && name != oldest) cache.find(name);
+        }
+    }
+    const int decoded = cache.counts().decodedOnUse;
+    EXPECT_EQ(cache.find(held), holding);
+    EXPECT_EQ(cache.counts().decodedOnUse, decoded);
+    ASSERT_NE(cache.find(oldest), nullptr);
+    EXPECT_EQ(cache.counts().decodedOnUse, decoded + 1);
+    cache.find(oldest);
+    EXPECT_EQ(cache.counts().decodedOnUse, decoded + 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "App/Launch/Application.h"
 #include "App/Model/OnlineParams.h"
 #include "App/Model/Profile.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/KeyValueStore.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Shared/Events/AccountEvents.h"
@@ -79,6 +82,19 @@ TEST_F(StartUp, AReturnWithinAQuarterOfAnHourChecksTheLoginButNotTheVariables) {
     game.wait(0.5f);
     EXPECT_EQ(checks().size(), 2u);
     EXPECT_EQ(loginChecks.times, 2);
+}
+
+// No frame runs in the background, and the system may end the process there without a word.
+TEST_F(StartUp, GoingToTheBackgroundMovesTheSavesIntoTheSettingsFile) {
+    game.enterHall();
+    const auto logged = [] {
+        return std::filesystem::file_size(engine::Files::dataPath(engine::KeyValueStore::kFileName) + "-wal");
+    };
+    util::ReaderWriter::SaveIntegerToXML("BackgroundTestValue", 1);
+    EXPECT_GT(logged(), 0u);
+    game.application().enterBackground();
+    EXPECT_EQ(logged(), 0u);
+    EXPECT_EQ(util::ReaderWriter::LoadIntegerFromXML("BackgroundTestValue"), 1);
 }
 
 TEST_F(StartUp, ACheckThatNeverAnswersTimesOutAndIsMadeAgain) {

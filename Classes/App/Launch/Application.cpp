@@ -141,6 +141,8 @@ void Application::initConnect() {
 }
 
 void Application::enterBackground() {
+    // The only flush of plain saves while the game runs: a device may run out of power with the game in the background.
+    util::ReaderWriter::Flush();
     engine::Stage::getInstance()->setPaused(true);
     MusicUtil::PauseBackgroundMusic();
     MusicUtil::PauseEffect();
