@@ -12,11 +12,15 @@ namespace engine {
 struct PlacedGlyph {
     char32_t code;
     Vec2 at;
+
+    bool operator==(const PlacedGlyph&) const = default;
 };
 
 struct Outline {
     Color color;
     float width = 0;
+
+    bool operator==(const Outline&) const = default;
 };
 
 // Measures and draws glyphs.

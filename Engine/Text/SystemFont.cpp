@@ -105,8 +105,11 @@ const Typeface& Typeface::named(const std::string& family, bool isBold) {
     return immortal<Typefaces>().try_emplace({family, isBold}, family, isBold).first->second;
 }
 
+// One font per size, so that labels of the same size and text can share their pictures.
 std::shared_ptr<const Font> systemFont(float size) {
-    return std::make_shared<SystemFont>(size);
+    auto& font = immortal<std::map<float, std::shared_ptr<const Font>>>()[size];
+    if (!font) font = std::make_shared<SystemFont>(size);
+    return font;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Graphics/Canvas.h"
 #include "Engine/Scene/Armature.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
@@ -198,6 +199,45 @@ TEST(Label, MeasuresWrapsAndSurvivesBrokenText) {
     rich->addNode(make<Node>(Size{60, 50}));
     EXPECT_EQ(rich->getLineCount(), 3);
     EXPECT_EQ(rich->getSize(), Size(100, 36 + 36 + 50));
+}
+
+// The picture that a node shows first.
+struct FirstPicture final : Canvas {
+    ImagePtr image;
+    void drawFrame(const SpriteFrame& frame, const Rect&, const Paint&) override {
+        if (!image) image = frame.image;
+    }
+    void fillPolygon(std::span<const Vec2>, const Paint&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginMasked() override {}
+    void beginMask() override {}
+    void endMasked() override {}
+};
+
+ImagePtr pictureOf(const Node& node) {
+    FirstPicture canvas;
+    node.render(canvas, {});
+    return canvas.image;
+}
+
+TEST(Label, SharesAPictureOnlyWithTheSameLetters) {
+    const auto leftAligned = [](Color color) {
+        auto made = label("长沙", 30, color);
+        made->setAlignment(TextAlign::Left);
+        return made;
+    };
+    const auto shown = pictureOf(*leftAligned(Colors::White));
+    EXPECT_EQ(pictureOf(*leftAligned(Colors::White)), shown) << "the same text again";
+    EXPECT_NE(pictureOf(*leftAligned(Colors::Red)), shown);
+
+    const auto wider = leftAligned(Colors::White);
+    wider->setDimensions(200);
+    EXPECT_GT(pictureOf(*wider)->width, shown->width) << "the same letters in a wider box";
+    const auto outlined = leftAligned(Colors::White);
+    outlined->setOutline(Colors::Black, 2);
+    EXPECT_NE(pictureOf(*outlined), shown);
+    EXPECT_NE(pictureOf(*label("长沙", 31)), shown);
 }
 
 // A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.
