@@ -1,6 +1,6 @@
 #include "Engine/Text/Label.h"
 
-#include <deque>
+#include <list>
 
 #include "Engine/Core/Immortal.h"
 #include "Engine/Graphics/Canvas.h"
@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kLongestPictureSide = 8192;
 constexpr float kHighestDensity = 4;
-constexpr std::size_t kKeptPictures = 64;
+// About 8 MB of pictures.
+constexpr std::size_t kKeptPixels = 2'000'000;
 
 template <class Align>
 float shareBefore(Align align) {
@@ -55,18 +56,25 @@ struct PictureKey {
     bool operator==(const PictureKey&) const = default;
 };
 
-// The pictures of the texts drawn last, for labels that show one again: a button made anew for every result, a hint
+// The pictures of the texts drawn lately, for labels that show one again: a button made anew for every result, a hint
 // that comes back every hand.
 class KeptPictures {
 public:
-    ImagePtr find(const PictureKey& key) const {
+    // The picture drawn from the key, which is then the last to be let go.
+    ImagePtr find(const PictureKey& key) {
         const auto found = std::ranges::find(m_kept, key, &Kept::key);
-        return found == m_kept.end() ? nullptr : found->picture;
+        if (found == m_kept.end()) return nullptr;
+        m_kept.splice(m_kept.begin(), m_kept, found);
+        return found->picture;
     }
 
     void keep(PictureKey key, ImagePtr picture) {
-        if (m_kept.size() == kKeptPictures) m_kept.pop_back();
+        m_pixels += picture->pixels.size();
         m_kept.push_front({std::move(key), std::move(picture)});
+        while (m_pixels > kKeptPixels && m_kept.size() > 1) {
+            m_pixels -= m_kept.back().picture->pixels.size();
+            m_kept.pop_back();
+        }
     }
 
 private:
@@ -74,7 +82,8 @@ private:
         PictureKey key;
         ImagePtr picture;
     };
-    std::deque<Kept> m_kept;
+    std::list<Kept> m_kept;
+    std::size_t m_pixels = 0;
 };
 
 }  // namespace
