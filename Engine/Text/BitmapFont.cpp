@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -60,10 +61,15 @@ public:
     }
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color, Outline) const override {
-        setSourceColor(context, m_fallback.outline.color);
-        for (const auto& [code, at] : glyphs) {
-            if (m_glyphs.contains(code) || m_fallback.outline.width <= 0) continue;
-            m_fallback.face->stroke(context, code, at + Vec2{0, m_base}, m_fallback.size, m_fallback.outline.width);
+        const bool hasFallbacks =
+            std::ranges::any_of(glyphs, [&](const PlacedGlyph& glyph) { return !m_glyphs.contains(glyph.code); });
+        if (hasFallbacks) {
+            drawOutline(context, m_fallback.outline, [&](cairo_t* shapes) {
+                for (const auto& [code, at] : glyphs) {
+                    if (!m_glyphs.contains(code))
+                        m_fallback.face->fill(shapes, code, at + Vec2{0, m_base}, m_fallback.size);
+                }
+            });
         }
         for (const auto& [code, at] : glyphs) {
             const auto found = m_glyphs.find(code);

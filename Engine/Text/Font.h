@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,15 @@ namespace engine {
 struct PlacedGlyph {
     char32_t code;
     Vec2 at;
+
+    bool operator==(const PlacedGlyph&) const = default;
 };
 
 struct Outline {
     Color color;
     float width = 0;
+
+    bool operator==(const Outline&) const = default;
 };
 
 // Measures and draws glyphs.
@@ -38,13 +43,17 @@ public:
     static const Typeface& named(const std::string& family, bool isBold);
 
     virtual float advance(char32_t code, float size) const = 0;
-    // Both draw with the context's source, from the left end of the baseline.
+    // Draws with the context's source, from the left end of the baseline.
     virtual void fill(cairo_t* context, char32_t code, Vec2 origin, float size) const = 0;
-    virtual void stroke(cairo_t* context, char32_t code, Vec2 origin, float size, float reach) const = 0;
 
 protected:
     ~Typeface() = default;
 };
+
+// Paints the outline's colour over what `drawShapes` covers and up to the outline's width around it, as a stroke of
+// twice that width with round joins would under the shapes. `drawShapes` draws on a context in the same space as
+// `context`, with an opaque source.
+void drawOutline(cairo_t* context, Outline outline, const std::function<void(cairo_t*)>& drawShapes);
 
 inline constexpr auto kSystemFamily = "Noto Sans CJK SC";
 

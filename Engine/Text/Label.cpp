@@ -1,5 +1,8 @@
 #include "Engine/Text/Label.h"
 
+#include <list>
+
+#include "Engine/Core/Immortal.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Text/LineBreaker.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr float kLongestPictureSide = 8192;
 constexpr float kHighestDensity = 4;
+// About 8 MB of pictures.
+constexpr std::size_t kKeptPixels = 2'000'000;
 
 template <class Align>
 float shareBefore(Align align) {
@@ -37,6 +42,49 @@ float densityFor(const Transform& transform, Size size) {
         std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity);
     return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
 }
+
+// What a label's picture is drawn from.
+struct PictureKey {
+    std::shared_ptr<const Font> font;
+    std::vector<PlacedGlyph> glyphs;
+    Size size;
+    Color ink;
+    Outline outline;
+    float margin;
+    float density;
+
+    bool operator==(const PictureKey&) const = default;
+};
+
+// The pictures of the texts drawn lately, for labels that show one again: a button made anew for every result, a hint
+// that comes back every hand.
+class KeptPictures {
+public:
+    // The picture drawn from the key, which is then the last to be let go.
+    ImagePtr find(const PictureKey& key) {
+        const auto found = std::ranges::find(m_kept, key, &Kept::key);
+        if (found == m_kept.end()) return nullptr;
+        m_kept.splice(m_kept.begin(), m_kept, found);
+        return found->picture;
+    }
+
+    void keep(PictureKey key, ImagePtr picture) {
+        m_pixels += picture->pixels.size();
+        m_kept.push_front({std::move(key), std::move(picture)});
+        while (m_pixels > kKeptPixels && m_kept.size() > 1) {
+            m_pixels -= m_kept.back().picture->pixels.size();
+            m_kept.pop_back();
+        }
+    }
+
+private:
+    struct Kept {
+        PictureKey key;
+        ImagePtr picture;
+    };
+    std::list<Kept> m_kept;
+    std::size_t m_pixels = 0;
+};
 
 }  // namespace
 
@@ -128,12 +176,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
     const Color ink = m_font->hasOwnColors() ? Colors::White : Color{paint.color.r, paint.color.g, paint.color.b};
 
     if (!m_picture || density != m_pictureDensity || ink != m_pictureColor) {
-        auto picture = std::make_shared<Image>(std::ceil(size.width * density), std::ceil(size.height * density));
-        const auto context = contextOn(*picture);
-        cairo_scale(context.get(), density, density);
-        cairo_translate(context.get(), margin, margin);
-        m_font->draw(context.get(), m_block->glyphs, ink, {m_outlineColor, m_outlineWidth});
-        m_picture = picture;
+        m_picture = pictureOf(size, ink, margin, density);
         m_pictureDensity = density;
         m_pictureColor = ink;
     }
@@ -144,6 +187,20 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
     const float top =
         getHeight() - std::round((getHeight() - m_block->size.height) * shareBefore(m_verticalAlign)) + margin;
     canvas.drawFrame(m_picture, {{-margin, top - drawn.height}, drawn}, picturePaint);
+}
+
+ImagePtr Label::pictureOf(Size size, Color ink, float margin, float density) const {
+    auto& kept = immortal<KeptPictures>();
+    PictureKey key{m_font, m_block->glyphs, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
+    if (auto picture = kept.find(key)) return picture;
+
+    auto picture = std::make_shared<Image>(std::ceil(size.width * density), std::ceil(size.height * density));
+    const auto context = contextOn(*picture);
+    cairo_scale(context.get(), density, density);
+    cairo_translate(context.get(), margin, margin);
+    m_font->draw(context.get(), m_block->glyphs, ink, key.outline);
+    kept.keep(std::move(key), picture);
+    return picture;
 }
 
 RefPtr<Label> label(std::string text, float fontSize, Color color) {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void layOut();
+    // The letters drawn on a picture of that size in points, or the same picture drawn before.
+    ImagePtr pictureOf(Size size, Color ink, float margin, float density) const;
 
     std::string m_text;
     std::shared_ptr<const Font> m_font;

@@ -42,13 +42,6 @@ public:
         atSize(context, origin, size, [&] { pango_cairo_show_layout_line(context, glyph(code).line); });
     }
 
-    void stroke(cairo_t* context, char32_t code, Vec2 origin, float size, float reach) const override {
-        atSize(context, origin, size, [&] { pango_cairo_layout_line_path(context, glyph(code).line); });
-        cairo_set_line_width(context, 2 * reach);
-        cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(context);
-    }
-
 private:
     struct Glyph {
         PangoLayout* layout;
@@ -94,10 +87,9 @@ public:
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const override {
         const Vec2 toBaseline{0, std::round(m_size * kBaselinePerSize)};
-        if (outline.width > 0) {
-            setSourceColor(context, outline.color);
-            for (const auto& [code, at] : glyphs) m_face.stroke(context, code, at + toBaseline, m_size, outline.width);
-        }
+        drawOutline(context, outline, [&](cairo_t* shapes) {
+            for (const auto& [code, at] : glyphs) m_face.fill(shapes, code, at + toBaseline, m_size);
+        });
         setSourceColor(context, color);
         for (const auto& [code, at] : glyphs) m_face.fill(context, code, at + toBaseline, m_size);
     }
@@ -113,8 +105,11 @@ const Typeface& Typeface::named(const std::string& family, bool isBold) {
     return immortal<Typefaces>().try_emplace({family, isBold}, family, isBold).first->second;
 }
 
+// One font per size, so that labels of the same size and text can share their pictures.
 std::shared_ptr<const Font> systemFont(float size) {
-    return std::make_shared<SystemFont>(size);
+    auto& font = immortal<std::map<float, std::shared_ptr<const Font>>>()[size];
+    if (!font) font = std::make_shared<SystemFont>(size);
+    return font;
 }
 
 }  // namespace engine

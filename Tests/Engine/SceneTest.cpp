@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Graphics/Canvas.h"
 #include "Engine/Scene/Armature.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/EditBox.h"
@@ -197,6 +199,67 @@ TEST(Label, MeasuresWrapsAndSurvivesBrokenText) {
     rich->addNode(make<Node>(Size{60, 50}));
     EXPECT_EQ(rich->getLineCount(), 3);
     EXPECT_EQ(rich->getSize(), Size(100, 36 + 36 + 50));
+}
+
+// The picture that a node shows first.
+struct FirstPicture final : Canvas {
+    ImagePtr image;
+    void drawFrame(const SpriteFrame& frame, const Rect&, const Paint&) override {
+        if (!image) image = frame.image;
+    }
+    void fillPolygon(std::span<const Vec2>, const Paint&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginMasked() override {}
+    void beginMask() override {}
+    void endMasked() override {}
+};
+
+ImagePtr pictureOf(const Node& node) {
+    FirstPicture canvas;
+    node.render(canvas, {});
+    return canvas.image;
+}
+
+TEST(Label, SharesAPictureOnlyWithTheSameLetters) {
+    const auto leftAligned = [](Color color) {
+        auto made = label("长沙", 30, color);
+        made->setAlignment(TextAlign::Left);
+        return made;
+    };
+    const auto shown = pictureOf(*leftAligned(Colors::White));
+    EXPECT_EQ(pictureOf(*leftAligned(Colors::White)), shown) << "the same text again";
+    EXPECT_NE(pictureOf(*leftAligned(Colors::Red)), shown);
+
+    const auto wider = leftAligned(Colors::White);
+    wider->setDimensions(200);
+    EXPECT_GT(pictureOf(*wider)->width, shown->width) << "the same letters in a wider box";
+    const auto outlined = leftAligned(Colors::White);
+    outlined->setOutline(Colors::Black, 2);
+    EXPECT_NE(pictureOf(*outlined), shown);
+    EXPECT_NE(pictureOf(*label("长沙", 31)), shown);
+}
+
+// A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.
+TEST(Outline, CoversTheShapesAndTheirSurroundingsUpToItsWidth) {
+    Image picture(60, 60);
+    const auto context = contextOn(picture);
+    cairo_scale(context.get(), 2, 2);
+    drawOutline(context.get(), {Colors::Red, 2.75f}, [](cairo_t* shapes) {
+        cairo_rectangle(shapes, 10, 10, 10, 10);
+        cairo_fill(shapes);
+    });
+    const auto alphaAt = [&](int x, int y) { return picture.colorAt(x, picture.height - 1 - y).a; };
+    EXPECT_EQ(picture.colorAt(30, 30), Colors::Red) << "inside";
+    EXPECT_EQ(alphaAt(30, 15), 255) << "within the width beside an edge";
+    EXPECT_EQ(alphaAt(30, 13), 0) << "past the width";
+    EXPECT_EQ(alphaAt(15, 15), 0) << "past a rounded corner";
+    EXPECT_EQ(alphaAt(17, 17), 255) << "within a rounded corner";
+    EXPECT_NEAR(alphaAt(30, 14), 128, 2) << "half a pixel within the width";
+
+    Image untouched(20, 20);
+    drawOutline(contextOn(untouched).get(), {Colors::Red, 0}, [](cairo_t* shapes) { cairo_paint(shapes); });
+    EXPECT_EQ(untouched.colorAt(10, 10).a, 0) << "no width, no outline";
 }
 
 TEST(Resources, WhatIsMissingIsAFaultAndStillCompletes) {
