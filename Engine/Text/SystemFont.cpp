@@ -79,7 +79,7 @@ struct Typefaces : std::map<std::pair<std::string, bool>, PangoTypeface> {};
 
 class SystemFont : public Font {
 public:
-    explicit SystemFont(float size) : m_size(std::max(size, 1.0f)) {}
+    explicit SystemFont(float size) : m_size(size) {}
 
     float lineHeight() const override { return std::round(m_size * kLineHeightPerSize); }
     float advance(char32_t code) const override { return m_face.advance(code, m_size); }
@@ -107,6 +107,8 @@ const Typeface& Typeface::named(const std::string& family, bool isBold) {
 
 // One font per size, so that labels of the same size and text can share their pictures.
 std::shared_ptr<const Font> systemFont(float size) {
+    // Sizes below a point, and sizes that are no number, are drawn at one point.
+    if (!(size >= 1)) size = 1;
     auto& font = immortal<std::map<float, std::shared_ptr<const Font>>>()[size];
     if (!font) font = std::make_shared<SystemFont>(size);
     return font;

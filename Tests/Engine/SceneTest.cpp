@@ -240,6 +240,12 @@ TEST(Label, SharesAPictureOnlyWithTheSameLetters) {
     EXPECT_NE(pictureOf(*label("长沙", 31)), shown);
 }
 
+TEST(Label, DrawsSizesBelowAPointAndNoNumberAtOnePoint) {
+    for (const float size : {0.0f, -3.0f, 0.5f, std::nanf("")}) {
+        EXPECT_EQ(systemFont(size), systemFont(1)) << size;
+    }
+}
+
 // A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.
 TEST(Outline, CoversTheShapesAndTheirSurroundingsUpToItsWidth) {
     Image picture(60, 60);

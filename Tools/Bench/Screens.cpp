@@ -170,6 +170,8 @@ void standStill(benchmark::State& state, Driver& game) {
     for (long frame = 0; frame < frames; ++frame) {
         game.step();
         if (!engine::Stage::takeChanged()) continue;
+        // Timed here, and so left out of the frame timer's game work, which would count it a second time.
+        const Driver::HarnessWork timedApart(game);
         const double begin = threadMilliseconds();
         const auto changed = picture.update(windowSize(), draw);
         busy += threadMilliseconds() - begin;
