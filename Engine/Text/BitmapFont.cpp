@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <iomanip>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Value.h"
@@ -13,12 +12,40 @@
 namespace engine {
 namespace {
 
-// The pairs of one line of a font file, such as `page id=0 file="digits.png"`.
-ValueMap readFields(std::istream& line) {
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view takeWord(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    const auto word = text.substr(0, text.find_first_of(kBlanks));
+    text.remove_prefix(word.size());
+    return word;
+}
+
+// A value as it stands, or in double quotes, within which a backslash takes the next letter as it is.
+std::string takeValue(std::string_view& text) {
+    if (!text.starts_with('"')) return std::string(takeWord(text));
+    std::string value;
+    std::size_t at = 1;
+    for (; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) ++at;
+        value += text[at];
+    }
+    text.remove_prefix(std::min(at + 1, text.size()));
+    return value;
+}
+
+// The pairs of one line of a font file after its first word, such as `id=0 file="digits.png"` of a page. Fonts are
+// read as a screen opens, so this reads the text in place rather than through streams.
+ValueMap readFields(std::string_view line) {
     ValueMap fields;
-    std::string key, value;
-    while (std::getline(line >> std::ws, key, '=') && line >> std::quoted(value)) fields[key] = value;
-    return fields;
+    for (;;) {
+        line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || equals + 1 == line.size()) return fields;
+        std::string key(line.substr(0, equals));
+        line.remove_prefix(equals + 1);
+        fields[key] = takeValue(line);
+    }
 }
 
 // Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
@@ -27,11 +54,11 @@ public:
     explicit BitmapFont(const std::string& file) {
         const auto description = Files::read(file);
         if (!description) Faults::report("missing font " + file);
-        std::istringstream lines(description.value_or(""));
-        for (std::string text; std::getline(lines, text);) {
-            std::istringstream line(text);
-            std::string kind;
-            line >> kind;
+        std::string_view lines = description ? std::string_view(*description) : std::string_view();
+        while (!lines.empty()) {
+            std::string_view line = lines.substr(0, lines.find('\n'));
+            lines.remove_prefix(std::min(line.size() + 1, lines.size()));
+            const std::string kind(takeWord(line));
             takeLine(kind, readFields(line), file);
         }
     }
