@@ -81,7 +81,7 @@ Size sizeToKeep(Size source, Size drawn) {
 SoftwareCanvas::SoftwareCanvas(Image& target) : m_bounds({}, target.size()), m_context(contextOn(target)) {}
 
 void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
     // From the unit square, with the picture's top left at (0, 0), to the pixels.
     Transform unit = paint.transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));

@@ -202,3 +202,27 @@ TEST_F(DialogTest, AValidatorToastsTheFirstBrokenRule) {
         EXPECT_TRUE(complaint.empty() ? !find("bg/bg_tip_green.png") : find(complaint) != nullptr) << text;
     }
 }
+
+TEST_F(DialogTest, ADialogWaitsHiddenUntilItsPicturesAreDecodedOffTheGamesThreadAndThenFadesIn) {
+    struct Card : BaseDialog {
+        Card() {
+            initBg(kSmallBg, {660, 390});
+            container()->add(sprite("logo/logo_big.png"), {.at = {330, 200}});
+        }
+        Node* box() const { return container(); }
+    };
+    auto& cache = *engine::ImageCache::getInstance();
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    const auto card = make<Card>();
+    runningScene()->add(card);
+    EXPECT_TRUE(cache.hasUndecoded());
+    EXPECT_FALSE(card->isVisible());
+
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    engine::stepFrame();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_LT(card->box()->getOpacity(), 255) << "the fade begins once it shows";
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
+    engine::stepFor(0.4f);
+    EXPECT_EQ(card->box()->getOpacity(), 255);
+}

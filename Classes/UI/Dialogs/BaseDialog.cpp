@@ -108,8 +108,23 @@ void BaseDialog::enterSceneAnimation() {
 }
 
 void BaseDialog::onEnter() {
-    if (m_enterAnimation) enterSceneAnimation();
+    m_pictures.end();
+    auto* cache = engine::ImageCache::getInstance();
+    if (!cache->hasUndecoded()) {
+        appear();
+    } else if (!std::exchange(m_isWaitingForPictures, true)) {
+        setVisible(false);
+        cache->whenDecoded(guarded([this] {
+            m_isWaitingForPictures = false;
+            setVisible(true);
+            appear();
+        }));
+    }
     onShown();
+}
+
+void BaseDialog::appear() {
+    if (m_enterAnimation) enterSceneAnimation();
 }
 
 bool BaseDialog::onTouchBegan(const Touch& touch) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Engine/Graphics/ImageCache.h"
 #include "UI/Overlays/ModalLayer.h"
 
 // The base of every dialog: it dims the screen and shows a centred container, scaled to fit the window, that fades in.
-// The close button, a tap outside the container and the back key close it; each can be switched off.
+// The close button, a tap outside the container and the back key close it; each can be switched off. The pictures of
+// its sprites that are not decoded yet are decoded off the game's thread as it is built, and it shows itself (a frame
+// or two later) once they are in.
 //
 //     HelpDialog::HelpDialog() {
 //         initBg(kSmallBg, {660, 390});
@@ -71,6 +74,9 @@ protected:
 
 private:
     bool isInContainer(const Touch& touch) const;
+    void appear();
+
+    engine::ImageCache::Deferral m_pictures;
 
     RefPtr<Node> m_container, m_bgNode, m_titleNode, m_lineNode;
     RefPtr<Button> m_closeButton;
@@ -80,4 +86,5 @@ private:
     bool m_touchBlankEnable = true;
     bool m_enterAnimation = true;
     bool m_touchBeganInside = false;
+    bool m_isWaitingForPictures = false;
 };
