@@ -110,21 +110,19 @@ void BaseDialog::enterSceneAnimation() {
 void BaseDialog::onEnter() {
     m_pictures.end();
     auto* cache = engine::ImageCache::getInstance();
-    if (!cache->hasUndecoded()) {
-        appear();
-    } else if (!std::exchange(m_isWaitingForPictures, true)) {
-        setVisible(false);
-        cache->whenDecoded(guarded([this] {
-            m_isWaitingForPictures = false;
-            setVisible(true);
-            appear();
-        }));
-    }
-    onShown();
+    if (!cache->hasUndecoded()) return appear();
+    if (std::exchange(m_isWaitingForPictures, true)) return;
+    setVisible(false);
+    cache->whenDecoded(guarded([this] {
+        m_isWaitingForPictures = false;
+        setVisible(true);
+        if (isRunning()) appear();
+    }));
 }
 
 void BaseDialog::appear() {
     if (m_enterAnimation) enterSceneAnimation();
+    onShown();
 }
 
 bool BaseDialog::onTouchBegan(const Touch& touch) {

@@ -64,7 +64,7 @@ protected:
     // Removes the dialog without a sound, and not through onClose().
     virtual void onPressKeyBack() { removeFromParent(); }
     virtual void enterSceneAnimation();
-    // Each time the dialog comes onto the scene.
+    // Each time the dialog comes onto the scene and shows.
     virtual void onShown() {}
 
     void onEnter() final;
