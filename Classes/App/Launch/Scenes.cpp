@@ -130,7 +130,10 @@ const SceneRecipe SceneAttachedGame{
 const SceneRecipe SceneCompetition{
     {"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator",
      "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
-     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
+     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"},
+    false,
+    // The table that a Changsha tournament leads to.
+    &scene_pictures::changShaOnlineTable};
 
 SceneRecipe competitionTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",

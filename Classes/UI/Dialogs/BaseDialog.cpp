@@ -108,21 +108,10 @@ void BaseDialog::enterSceneAnimation() {
 }
 
 void BaseDialog::onEnter() {
-    m_pictures.end();
-    auto* cache = engine::ImageCache::getInstance();
-    if (!cache->hasUndecoded()) return appear();
-    if (std::exchange(m_isWaitingForPictures, true)) return;
-    setVisible(false);
-    cache->whenDecoded(guarded([this] {
-        m_isWaitingForPictures = false;
-        setVisible(true);
-        if (isRunning()) appear();
-    }));
-}
-
-void BaseDialog::appear() {
-    if (m_enterAnimation) enterSceneAnimation();
-    onShown();
+    m_shown.enter(*this, [this] {
+        if (m_enterAnimation) enterSceneAnimation();
+        onShown();
+    });
 }
 
 bool BaseDialog::onTouchBegan(const Touch& touch) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Engine/Graphics/ImageCache.h"
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 // The base of every dialog: it dims the screen and shows a centred container, scaled to fit the window, that fades in.
-// The close button, a tap outside the container and the back key close it; each can be switched off. The pictures of
-// its sprites that are not decoded yet are decoded off the game's thread as it is built, and it shows itself (a frame
-// or two later) once they are in.
+// The close button, a tap outside the container and the back key close it; each can be switched off. It shows itself
+// once the pictures that it asked for as it was built are decoded.
 //
 //     HelpDialog::HelpDialog() {
 //         initBg(kSmallBg, {660, 390});
@@ -74,9 +73,8 @@ protected:
 
 private:
     bool isInContainer(const Touch& touch) const;
-    void appear();
 
-    engine::ImageCache::Deferral m_pictures;
+    ShownWhenDecoded m_shown;
 
     RefPtr<Node> m_container, m_bgNode, m_titleNode, m_lineNode;
     RefPtr<Button> m_closeButton;
@@ -86,5 +84,4 @@ private:
     bool m_touchBlankEnable = true;
     bool m_enterAnimation = true;
     bool m_touchBeganInside = false;
-    bool m_isWaitingForPictures = false;
 };
