@@ -130,10 +130,7 @@ const SceneRecipe SceneAttachedGame{
 const SceneRecipe SceneCompetition{
     {"HallMediator", "NavigateMediator", "FreeMoneyMediator", "DuelMatchEnterMediator", "AccountMediator",
      "MailMediator", "SignMediator", "HallHelpMediator", "PaymentMediator", "ShopMediator", "CompetitionMediator",
-     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"},
-    false,
-    // The table that a Changsha tournament leads to.
-    &scene_pictures::changShaOnlineTable};
+     "HornMediator", "AccountSecurityMediator", "CommonErrorMediator", "ActivityMediator", "GameErrorMediator"}};
 
 SceneRecipe competitionTable(const char* tableMediator) {
     return {{tableMediator, "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",

@@ -3,7 +3,8 @@
 void ShownWhenDecoded::enter(Node& screen, const std::function<void()>& appear) {
     m_pictures.end();
     auto* cache = engine::ImageCache::getInstance();
-    if (!cache->hasUndecoded()) {
+    // A screen that its owner keeps hidden, such as a card behind another, is left to its owner.
+    if (!cache->hasUndecoded() || !screen.isVisible()) {
         if (appear) appear();
         return;
     }

@@ -8,8 +8,8 @@
 // frame that builds it nor a half-drawn screen shows.
 class ShownWhenDecoded {
 public:
-    // From the screen's onEnter(). Runs `appear` at once when no picture is on its way, and otherwise hides the screen
-    // and runs it as the screen shows, if it is still on the scene by then.
+    // From the screen's onEnter(). Runs `appear` at once when no picture is on its way or the screen is hidden already,
+    // and otherwise hides the screen and runs it as the screen shows, if it is still on the scene by then.
     void enter(Node& screen, const std::function<void()>& appear);
 
 private:
