@@ -140,7 +140,7 @@ void DrawingList::add(Step step) {
 }
 
 void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
     add({.kind = Kind::Frame,
          .frame = SpriteFrame(frame.image, frame.area),
          .target = target,

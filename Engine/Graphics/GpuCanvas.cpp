@@ -37,7 +37,7 @@ SDL_Vertex vertexAt(Vec2 point, const Paint& paint, Vec2 inTexture = {}) {
 }  // namespace
 
 void GpuCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
     // A stretched part of an image is sampled half a pixel inside its edges, so that its neighbours do not bleed in.
     const Vec2 inset{target.width > frame.area.width ? 0.5 : 0, target.height > frame.area.height ? 0.5 : 0};
     std::vector<SDL_Vertex> corners;

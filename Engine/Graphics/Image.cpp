@@ -75,6 +75,22 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
+std::optional<Size> Image::sizeOfPng(std::string_view bytes) {
+    // The signature, then the header chunk's length and type, then its width and height, both big-endian.
+    constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    constexpr std::size_t kSizeEnds = 24;
+    if (bytes.size() < kSizeEnds || !bytes.starts_with(kSignature)) return std::nullopt;
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return value;
+    };
+    const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+    constexpr std::uint32_t kLargest = 1 << 14;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
 bool Image::save(const std::string& path) const {
     std::vector<Color> colors(pixels.size());
     std::ranges::transform(pixels, colors.begin(), unpremultiplied);
@@ -88,7 +104,7 @@ bool Image::save(const std::string& path) const {
 }
 
 Color Image::colorAt(int x, int y) const {
-    if (x < 0 || x >= width || y < 0 || y >= height) return Colors::Transparent;
+    if (x < 0 || x >= width || y < 0 || y >= height || !isDecoded()) return Colors::Transparent;
     return unpremultiplied(pixels[static_cast<std::size_t>(height - 1 - y) * width + x]);
 }
 

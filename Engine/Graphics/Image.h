@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,20 @@ namespace engine {
 // Pixels in memory: premultiplied ARGB, top row first. An image does not change once it has been drawn.
 struct Image {
     Image(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+    // Only its size is known; the pixels are filled in before anything draws it.
+    struct Undecoded {};
+    Image(Size size, Undecoded) : width(static_cast<int>(size.width)), height(static_cast<int>(size.height)) {}
 
     // Reads PNG, JPEG and the like by content; null for anything else.
     static std::shared_ptr<Image> decode(std::string_view bytes);
+    // The size that a PNG's header gives, without decoding it; nothing for anything else.
+    static std::optional<Size> sizeOfPng(std::string_view bytes);
     // Writes a JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
     bool save(const std::string& path) const;
 
     Size size() const { return {width, height}; }
+    // Canvases draw nothing of an image whose pixels are still on their way.
+    bool isDecoded() const { return pixels.size() == static_cast<std::size_t>(width) * height; }
     // Counted from the bottom left, like everything on screen.
     Color colorAt(int x, int y) const;
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
 
-ImagePtr readImage(const std::string& file) {
+std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
 }
 
@@ -29,14 +29,15 @@ ImagePtr placeholder() {
 
 }  // namespace
 
-// The thread that decodes pictures, in the order in which they were asked for.
+// The thread that decodes pictures, in the order in which they were asked for; urgent ones go first.
 class ImageCache::Loader {
 public:
-    using Done = std::function<void(ImagePtr)>;
+    using Done = std::function<void(std::shared_ptr<Image>)>;
 
-    void load(const std::string& file, Done done) {
+    void load(const std::string& file, Done done, bool isUrgent = false) {
         const std::lock_guard lock(m_mutex);
-        m_orders.push_back({file, std::move(done), std::make_unique<BackgroundWork>()});
+        Order order{file, std::move(done), std::make_unique<BackgroundWork>()};
+        isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
     }
 
@@ -81,7 +82,8 @@ ImageCache::~ImageCache() = default;
 ImagePtr ImageCache::find(const std::string& file) {
     const auto found = m_images.find(file);
     if (found == m_images.end()) {
-        ImagePtr image = readImage(file);
+        // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
+        auto image = readImage(file);
         if (image) {
             ++m_counts.decodedOnUse;
             m_counts.lastDecodedOnUse = file;
@@ -101,9 +103,49 @@ SpriteFrame ImageCache::require(const std::string& file) {
     return frame;
 }
 
+SpriteFrame ImageCache::requireToDraw(const std::string& file) {
+    if (m_openDeferrals == 0 || file.empty()) return require(file);
+    ImagePtr image = findOrDefer(file);
+    if (!image) Faults::report("missing picture " + file);
+    SpriteFrame frame(image ? image : placeholder());
+    frame.name = file;
+    return frame;
+}
+
+ImagePtr ImageCache::findOrDefer(const std::string& file) {
+    if (m_openDeferrals == 0 || m_images.contains(file)) return find(file);
+    if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) return waiting->second;
+    const auto size = Image::sizeOfPng(Files::read(file).value_or(""));
+    if (!size) return find(file);
+    auto image = std::make_shared<Image>(*size, Image::Undecoded{});
+    m_undecoded.emplace(file, image);
+    if (!m_loader) m_loader = std::make_unique<Loader>();
+    m_loader->load(
+        file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
+    return image;
+}
+
+ImageCache::Deferral::Deferral() : m_isOpen(std::make_shared<bool>(true)) {
+    ++getInstance()->m_openDeferrals;
+    MainQueue::post([isOpen = m_isOpen] {
+        if (std::exchange(*isOpen, false)) --getInstance()->m_openDeferrals;
+    });
+}
+
+void ImageCache::Deferral::end() {
+    if (std::exchange(*m_isOpen, false)) --getInstance()->m_openDeferrals;
+}
+
+void ImageCache::whenDecoded(std::function<void()> done) {
+    if (m_undecoded.empty()) return done();
+    m_whenDecoded.push_back(std::move(done));
+}
+
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
     if (!m_loader) m_loader = std::make_unique<Loader>();
-    m_loader->load(file, [this, file, done = std::move(done)](ImagePtr image) { done(keep(file, std::move(image))); });
+    m_loader->load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {
+        done(keep(file, std::move(image)));
+    });
 }
 
 void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {
@@ -156,10 +198,25 @@ bool ImageCache::addSheet(const std::string& file) {
 SpriteFrame ImageCache::findFrame(const std::string& name) {
     const auto found = m_frames.find(name);
     return found == m_frames.end() ? SpriteFrame{}
-                                   : SpriteFrame{find(found->second.imageFile), found->second.area, name};
+                                   : SpriteFrame{findOrDefer(found->second.imageFile), found->second.area, name};
 }
 
-ImagePtr ImageCache::keep(const std::string& file, ImagePtr image) {
+ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image) {
+    if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
+        // The picture handed out undecoded takes these pixels, so that those who hold it see them.
+        auto undecoded = std::move(waiting->second);
+        m_undecoded.erase(waiting);
+        if (image && image->size() == undecoded->size()) {
+            undecoded->pixels = std::move(image->pixels);
+        } else {
+            Faults::report("unreadable picture " + file);
+            undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
+        }
+        image = std::move(undecoded);
+        if (m_undecoded.empty()) {
+            for (const auto& done : std::exchange(m_whenDecoded, {})) done();
+        }
+    }
     if (!image) return nullptr;
     const auto [entry, isNew] = m_images.try_emplace(file, Entry{image, ++m_uses, image->pixels.size()});
     if (!isNew) return entry->second.image;

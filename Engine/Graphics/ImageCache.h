@@ -22,6 +22,9 @@ public:
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
+    // The same for a picture that only canvases read, such as a sprite's. While a deferral is open, a PNG that is not
+    // kept comes at once with its size alone, and is decoded on the worker thread ahead of all else.
+    SpriteFrame requireToDraw(const std::string& file);
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
@@ -41,12 +44,32 @@ public:
     };
     const Counts& counts() const { return m_counts; }
 
+    // Opened while a dialog is built, so that its pictures are decoded off the game's thread while it waits to be
+    // shown. It ends when it is ended or dropped, and at the latest when the next frame begins.
+    class Deferral {
+    public:
+        Deferral();
+        ~Deferral() { end(); }
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+        void end();
+
+    private:
+        std::shared_ptr<bool> m_isOpen;
+    };
+
+    // Whether any picture handed out undecoded is still on its way.
+    bool hasUndecoded() const { return !m_undecoded.empty(); }
+    // Runs `done` on the main thread once every picture handed out undecoded has its pixels; at once when none is on
+    // its way.
+    void whenDecoded(std::function<void()> done);
+
     void remove(const std::string& file);
     void removeUnused();
 
     // Makes the frames of a sheet (a ".plist" resource) known by their names.
     bool addSheet(const std::string& file);
-    // No frame when no sheet has that name.
+    // No frame when no sheet has that name. Only canvases may read its pixels, as with requireToDraw().
     SpriteFrame findFrame(const std::string& name);
 
 private:
@@ -61,12 +84,16 @@ private:
         Rect area;
     };
 
-    ImagePtr keep(const std::string& file, ImagePtr image);
+    ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
+    ImagePtr findOrDefer(const std::string& file);
     void trim();
 
     std::map<std::string, Entry> m_images;
     std::map<std::string, SheetFrame> m_frames;
     std::set<std::string> m_ahead;
+    std::map<std::string, std::shared_ptr<Image>> m_undecoded;
+    std::vector<std::function<void()>> m_whenDecoded;
+    int m_openDeferrals = 0;
     std::uint64_t m_uses = 0;
     std::size_t m_pixels = 0;  // of all that are kept
     Counts m_counts;

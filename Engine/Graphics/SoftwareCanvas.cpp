@@ -90,7 +90,7 @@ Transform placedOnPixels(const Rect& target, const Transform& transform) {
 }
 
 void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
     const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
     if (box.isEmpty() || !box.intersects(m_bounds)) return;

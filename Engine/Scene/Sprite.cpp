@@ -30,7 +30,7 @@ Sprite::Sprite() {
     setAnchor(Anchor::Center);
 }
 
-Sprite::Sprite(const std::string& file) : Sprite(ImageCache::getInstance()->require(file)) {}
+Sprite::Sprite(const std::string& file) : Sprite(ImageCache::getInstance()->requireToDraw(file)) {}
 
 Sprite::Sprite(SpriteFrame frame) : Sprite() {
     setFrame(std::move(frame));
@@ -41,7 +41,7 @@ RefPtr<Sprite> Sprite::tryCreate(const std::string& file) {
 }
 
 void Sprite::setImage(const std::string& file) {
-    setFrame(ImageCache::getInstance()->require(file));
+    setFrame(ImageCache::getInstance()->requireToDraw(file));
 }
 
 void Sprite::setFrame(SpriteFrame frame) {

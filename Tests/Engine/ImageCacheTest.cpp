@@ -138,4 +138,62 @@ TEST(ImageCache, DropsTheLeastRecentlyUsedOfThePicturesNothingShows) {
     EXPECT_EQ(cache.counts().decodedOnUse, decoded + 1);
 }
 
+TEST(ImageCache, ASpritesPictureAskedForWhileDeferringComesWithItsSizeAndGetsItsPixelsOnTheWorkerThread) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string png = "logo/logo_big.png", photo = "bg/bg_offline.jpg";
+    const ImagePtr decoded = Image::decode(*Files::read(png));
+    const int decodedOnUse = cache.counts().decodedOnUse;
+
+    ImageCache::Deferral deferral;
+    const SpriteFrame frame = cache.requireToDraw(png);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.size(), decoded->size());
+    EXPECT_FALSE(frame.image->isDecoded());
+    EXPECT_EQ(cache.requireToDraw(png).image, frame.image) << "asked for twice, decoded once";
+    EXPECT_TRUE(cache.requireToDraw(photo).image->isDecoded()) << "only a PNG's header gives its size";
+    EXPECT_TRUE(cache.require("fonts/common_fnt_9.png").image->isDecoded()) << "a font reads the pixels at once";
+    deferral.end();
+
+    bool isDone = false;
+    cache.whenDecoded([&] { isDone = true; });
+    EXPECT_FALSE(isDone);
+    EXPECT_TRUE(cache.hasUndecoded());
+    finishBackgroundWork();
+    EXPECT_TRUE(isDone);
+    EXPECT_FALSE(cache.hasUndecoded());
+    EXPECT_EQ(frame.image->pixels, decoded->pixels);
+    EXPECT_EQ(cache.find(png), frame.image) << "kept as the one picture";
+    EXPECT_TRUE(cache.requireToDraw("bg/bg_head_default.png").image->isDecoded()) << "no deferral is open";
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + 3);
+}
+
+TEST(ImageCache, AnUndecodedPictureThatMustBeReadAtOnceIsDecodedThereAndStaysTheSamePicture) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string png = "logo/logo_big.png";
+    const ImageCache::Deferral deferral;
+    const ImagePtr undecoded = cache.requireToDraw(png).image;
+    ASSERT_FALSE(undecoded->isDecoded());
+    EXPECT_EQ(cache.find(png), undecoded);
+    EXPECT_TRUE(undecoded->isDecoded());
+    EXPECT_FALSE(cache.hasUndecoded());
+    finishBackgroundWork();
+    EXPECT_EQ(cache.find(png), undecoded) << "the worker's late copy is not kept beside it";
+    EXPECT_EQ(undecoded->pixels, Image::decode(*Files::read(png))->pixels);
+}
+
+TEST(ImageCache, ADeferralEndsWhenTheNextFrameBegins) {
+    auto& cache = *ImageCache::getInstance();
+    const ImageCache::Deferral deferral;
+    MainQueue::run();
+    EXPECT_TRUE(cache.requireToDraw("logo/logo_big.png").image->isDecoded());
+}
+
+TEST(Image, APngsHeaderGivesItsSizeAndAnythingElseNone) {
+    const auto png = *Files::read("logo/logo_big.png");
+    EXPECT_EQ(Image::sizeOfPng(png), Image::decode(png)->size());
+    EXPECT_EQ(Image::sizeOfPng(png.substr(0, 23)), std::nullopt) << "cut short";
+    EXPECT_EQ(Image::sizeOfPng(*Files::read("bg/bg_offline.jpg")), std::nullopt);
+    EXPECT_EQ(Image::sizeOfPng(""), std::nullopt);
+}
+
 }  // namespace

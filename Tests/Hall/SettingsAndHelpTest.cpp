@@ -137,6 +137,8 @@ TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
     const auto show = [this](const std::string& json) {
         appView->getLayer(LAYER::Dialogs)->removeAllChildren();
         appView->addTo(LAYER::Dialogs, make<CommonProblemDialog>(json));
+        // It shows once its pictures are decoded.
+        game.step();
     };
     for (const char* json :
          {"", "{", "[1]", "7", R"({"title": "x", "content": {"text": "问"}})", R"({"content": [3]})"}) {

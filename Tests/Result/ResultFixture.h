@@ -18,6 +18,8 @@ protected:
     template <class Screen>
     RefPtr<Screen> show(const RefPtr<Screen>& screen) {
         appView->addTo(LAYER::Results, screen);
+        // It shows once its pictures are decoded.
+        game.step();
         return screen;
     }
 

@@ -98,6 +98,7 @@ TEST_F(PaymentTest, AFailedOrderReachesNoHostAndLeavesNoIndicator) {
     model<LocalStorageModel>().setPayType(12);
     Payment::getInstance()->pay(GoodsName::Beans5);
     Payment::getInstance()->pay(GoodsName::Coins10);
+    game.step();
     EXPECT_EQ(game.shown<PaymentDialog>().size(), 1u);
     EXPECT_EQ(model<LocalStorageModel>().getPayType(), 11);
 

@@ -202,3 +202,39 @@ TEST_F(DialogTest, AValidatorToastsTheFirstBrokenRule) {
         EXPECT_TRUE(complaint.empty() ? !find("bg/bg_tip_green.png") : find(complaint) != nullptr) << text;
     }
 }
+
+TEST_F(DialogTest, ADialogWaitsHiddenUntilItsPicturesAreDecodedOffTheGamesThreadAndThenFadesIn) {
+    struct Card : BaseDialog {
+        explicit Card(const std::string& picture = "logo/logo_big.png") {
+            initBg(kSmallBg, {660, 390});
+            container()->add(sprite(picture), {.at = {330, 200}});
+        }
+        Node* box() const { return container(); }
+    };
+    auto& cache = *engine::ImageCache::getInstance();
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    const auto card = make<Card>();
+    runningScene()->add(card);
+    EXPECT_TRUE(cache.hasUndecoded());
+    EXPECT_FALSE(card->isVisible());
+
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    engine::stepFrame();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_LT(card->box()->getOpacity(), 255) << "the fade begins once it shows";
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
+    engine::stepFor(0.4f);
+    EXPECT_EQ(card->box()->getOpacity(), 255);
+
+    // A card that its owner keeps behind another stays hidden when the pictures come.
+    const auto front = make<Card>("bg/bg_head_default.png");
+    const auto back = make<Card>("face/icon_0.png");
+    back->setEnterAnimation(false);
+    front->add(back)->setVisible(false);
+    runningScene()->add(front);
+    ASSERT_TRUE(cache.hasUndecoded());
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    engine::stepFrame();
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
+}

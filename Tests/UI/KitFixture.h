@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/MainQueue.h"
 #include "UI/Kit.h"
 
 // An empty scene to put pieces of the kit on, a finger to work them, and an ear for the events that they send.
@@ -18,6 +19,8 @@ protected:
     template <class T>
     RefPtr<T> show(const RefPtr<T>& view, const engine::Placement& placement = {}) {
         runningScene()->add(view, placement);
+        // A dialog shows itself once its pictures are decoded on the worker thread.
+        engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
         engine::stepFor(0.4f);
         return view;
     }

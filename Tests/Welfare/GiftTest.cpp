@@ -90,7 +90,7 @@ TEST_F(Gifts, FirstPurchaseReliefCountsDownAndGoes) {
     model<ShopModel>().setBrokenFirstPurchaseInfo(
         {GoodsName::Beans5, {{PropId::Beans, 20000}, {PropId::Horn, 2}}, 0, 61});
     appView->addTo(LAYER::Dialogs, FreeRechargeDialog::create());
-    EXPECT_TRUE(game.sees("2万豆+2喇叭"));
+    game.expect("2万豆+2喇叭");
     game.wait(2.5f);
     EXPECT_TRUE(game.sees("1分钟"));
     game.wait(1);

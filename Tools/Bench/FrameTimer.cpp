@@ -44,7 +44,7 @@ Rect clipped(const Rect& box, const Rect& bounds) {
 }  // namespace
 
 void SpriteList::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
     const Transform unit = paint.transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
     const Rect box = clipped(snapped(unit.boundsOf({0, 0, 1, 1})), m_bounds);
     if (!box.isEmpty()) m_sprites.push_back({frame, box});

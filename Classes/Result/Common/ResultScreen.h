@@ -1,11 +1,12 @@
 #pragma once
 
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 class CommonYellowTip;
 
 // What the result screens have in common: they are modal, they may have a share button with a hint of its reward, and
-// they hear the back key.
+// they hear the back key. Each shows itself once the pictures that it asked for as it was built are decoded.
 class ResultScreen : public util::ModalLayer {
 public:
     // A screen without a share button shows no hint.
@@ -23,7 +24,9 @@ protected:
 
     virtual void onBackKey() { removeFromParent(); }
     bool onKeyReleased(Key key) override;
+    void onEnter() override { m_shown.enter(*this, {}); }
 
 private:
+    ShownWhenDecoded m_shown;
     CommonYellowTip* m_shareHint = nullptr;
 };

@@ -108,8 +108,10 @@ void BaseDialog::enterSceneAnimation() {
 }
 
 void BaseDialog::onEnter() {
-    if (m_enterAnimation) enterSceneAnimation();
-    onShown();
+    m_shown.enter(*this, [this] {
+        if (m_enterAnimation) enterSceneAnimation();
+        onShown();
+    });
 }
 
 bool BaseDialog::onTouchBegan(const Touch& touch) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 // The base of every dialog: it dims the screen and shows a centred container, scaled to fit the window, that fades in.
-// The close button, a tap outside the container and the back key close it; each can be switched off.
+// The close button, a tap outside the container and the back key close it; each can be switched off. It shows itself
+// once the pictures that it asked for as it was built are decoded.
 //
 //     HelpDialog::HelpDialog() {
 //         initBg(kSmallBg, {660, 390});
@@ -61,7 +63,7 @@ protected:
     // Removes the dialog without a sound, and not through onClose().
     virtual void onPressKeyBack() { removeFromParent(); }
     virtual void enterSceneAnimation();
-    // Each time the dialog comes onto the scene.
+    // Each time the dialog comes onto the scene and shows.
     virtual void onShown() {}
 
     void onEnter() final;
@@ -71,6 +73,8 @@ protected:
 
 private:
     bool isInContainer(const Touch& touch) const;
+
+    ShownWhenDecoded m_shown;
 
     RefPtr<Node> m_container, m_bgNode, m_titleNode, m_lineNode;
     RefPtr<Button> m_closeButton;
