@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChangSha/Rules/HuTypeList.h"
 #include "ChangSha/Rules/TileFunctions.h"
 #include "Shared/Records/ChangShaRuleRecords.h"
 
@@ -74,8 +75,8 @@ public:
 
     // The patterns that the holding wins with; none when it does not win. A big pattern wins with any pair, a plain
     // hand only with a pair of 2, 5 or 8.
-    static HuTypes GetHuType(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
-                             bool selfDrawn);
+    static HuTypeList GetHuType(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
+                                bool selfDrawn);
     static bool CanWin(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows, bool selfDrawn);
     static bool CheckJiangJiangHu(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows);
     static bool CheckSameSuit(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows);

@@ -53,7 +53,8 @@ public:
         if (!isFull()) return searchPairNumber();
         const int number = m_counts.pairNumber();
         // A fifth copy, which the ready tests try out, completes nothing.
-        return number != TileCounts::kNoPair && m_counts.shape().tiles() == handSize() ? number : TileCounts::kNoPair;
+        const bool counted = number != TileCounts::kNoPair && m_counts.size() == handSize() && !m_counts.hasFifthCopy();
+        return counted ? number : TileCounts::kNoPair;
     }
 
 private:

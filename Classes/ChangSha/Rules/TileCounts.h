@@ -56,6 +56,11 @@ public:
         if (suit < m_suits.size()) m_suits[suit] += oneOf(game::faceOf(tile));
     }
 
+    // The tiles counted: an id that is no tile is left out.
+    int size() const { return sizeOf(m_suits[0]) + sizeOf(m_suits[1]) + sizeOf(m_suits[2]); }
+    // Whether some tile is held more than four times, as the ready tests try out.
+    bool hasFifthCopy() const { return (overFour(m_suits[0]) | overFour(m_suits[1]) | overFour(m_suits[2])) != 0; }
+
     int suitsHeld() const { return (m_suits[0] != 0) + (m_suits[1] != 0) + (m_suits[2] != 0); }
     bool hasTwoFiveEight() const { return (allSuits() & kTwoFiveEight) != 0; }
     bool hasOnlyTwoFiveEight() const { return (allSuits() & ~kTwoFiveEight) == 0; }
@@ -94,6 +99,10 @@ private:
 
     static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
     static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
+    // A digit over four has its eights bit, or its fours bit with another.
+    static constexpr Suit overFour(Suit suit) {
+        return ((suit >> 3) | ((suit >> 2) & ((suit >> 1) | suit))) & kOneOfEach;
+    }
     // The multiplication adds up all nine digits in the ninth.
     static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }
 

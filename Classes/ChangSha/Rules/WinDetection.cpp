@@ -1,23 +1,9 @@
-#include <array>
-
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "ChangSha/Rules/Holding.h"
 
 namespace {
 
 using HuTypes = CSMJCardUtil::HuTypes;
-
-// The patterns of one win, gathered without allocating.
-class Patterns {
-public:
-    void add(CS_HU_TYPE type) { m_types[m_size++] = type; }
-    bool empty() const { return m_size == 0; }
-    HuTypes list() const { return {m_types.begin(), m_types.begin() + m_size}; }
-
-private:
-    std::array<CS_HU_TYPE, 6> m_types{};
-    std::size_t m_size = 0;
-};
 
 // Four of a kind counts as two pairs and raises the grade.
 CS_HU_TYPE sevenPairsGrade(int quads) {
@@ -32,33 +18,33 @@ inline bool mayWin(const Holding& holding, int pairNumber) {
            !holding.isFull();
 }
 
-Patterns patternsOf(const Holding& holding, int pairNumber, bool selfDrawn) {
-    Patterns patterns;
+HuTypeList patternsOf(const Holding& holding, int pairNumber, bool selfDrawn) {
+    HuTypeList patterns;
     const bool melded = pairNumber != TileCounts::kNoPair;
     const bool allTwoFiveEight = holding.isAllTwoFiveEight();
     const HandShape shape = holding.counts().shape();
-    if (holding.melds() == 0 && shape.pairs + 2 * shape.quads == 7) patterns.add(sevenPairsGrade(shape.quads));
+    if (holding.melds() == 0 && shape.pairs + 2 * shape.quads == 7) patterns.push_back(sevenPairsGrade(shape.quads));
     if (holding.pongsAndKongs() + shape.triplets == Holding::kWinningMelds && shape.pairs == 1) {
-        patterns.add(CS_HU_TYPE::AllPongs);
+        patterns.push_back(CS_HU_TYPE::AllPongs);
     }
-    if (allTwoFiveEight) patterns.add(CS_HU_TYPE::AllTwoFiveEight);
+    if (allTwoFiveEight) patterns.push_back(CS_HU_TYPE::AllTwoFiveEight);
     if (holding.melds() == Holding::kWinningMelds && shape.pairs == 1 && !selfDrawn && !holding.hasConcealedKong()) {
-        patterns.add(CS_HU_TYPE::AllMelded);
+        patterns.push_back(CS_HU_TYPE::AllMelded);
     }
-    if (melded && holding.isOneSuit()) patterns.add(CS_HU_TYPE::OneSuit);
+    if (melded && holding.isOneSuit()) patterns.push_back(CS_HU_TYPE::OneSuit);
 
     const bool plain = patterns.empty() && Holding::isTwoFiveEight(pairNumber);
     if ((plain || !patterns.empty()) && selfDrawn && holding.isConcealed()) {
-        patterns.add(CS_HU_TYPE::Concealed);
+        patterns.push_back(CS_HU_TYPE::Concealed);
     } else if (plain) {
-        patterns.add(CS_HU_TYPE::Plain);
+        patterns.push_back(CS_HU_TYPE::Plain);
     }
     return patterns;
 }
 
-Patterns winningPatterns(const Holding& holding, bool selfDrawn) {
+HuTypeList winningPatterns(const Holding& holding, bool selfDrawn) {
     const int pairNumber = holding.pairNumber();
-    return mayWin(holding, pairNumber) ? patternsOf(holding, pairNumber, selfDrawn) : Patterns{};
+    return mayWin(holding, pairNumber) ? patternsOf(holding, pairNumber, selfDrawn) : HuTypeList{};
 }
 
 // The big patterns that the counts alone show the hand to be waiting for.
@@ -83,9 +69,9 @@ HuTypes readyByShape(const Holding& holding) {
 
 }  // namespace
 
-HuTypes CSMJCardUtil::GetHuType(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
-                                bool selfDrawn) {
-    return winningPatterns({hand, pongs, kongs, chows}, selfDrawn).list();
+HuTypeList CSMJCardUtil::GetHuType(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
+                                   bool selfDrawn) {
+    return winningPatterns({hand, pongs, kongs, chows}, selfDrawn);
 }
 
 bool CSMJCardUtil::CanWin(const Tiles& hand, const Tiles& pongs, const Kongs& kongs, const Chows& chows,
@@ -114,10 +100,10 @@ std::map<int, HuTypes> CSMJCardUtil::GetReadyTiles(const Tiles& hand, const Tile
     std::map<int, HuTypes> waits;
     for (int tile : game::kNumberTiles) {
         const Holding completed = holding.with(tile);
-        HuTypes types = winningPatterns(completed, false).list();
+        HuTypes types = winningPatterns(completed, false);
         // Whatever wins by self-draw wins on a discard too.
         if (types.empty()) continue;
-        for (CS_HU_TYPE type : winningPatterns(completed, true).list()) addOneElement(types, type);
+        for (CS_HU_TYPE type : winningPatterns(completed, true)) addOneElement(types, type);
         waits.emplace(tile, std::move(types));
     }
     return waits;

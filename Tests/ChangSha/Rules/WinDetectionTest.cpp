@@ -30,7 +30,7 @@ TEST(WinDetection, AgreesWithThePublishedCountOfOneSuitHands) {
         const bool splits = splitsIntoMeldsAndPair(hand);
         ++hands;
         wins += splits;
-        ASSERT_EQ(game::contains(CSMJCardUtil::GetHuType(hand, {}, {}, {}, false), OneSuit), splits)
+        ASSERT_EQ(CSMJCardUtil::GetHuType(hand, {}, {}, {}, false).contains(OneSuit), splits)
             << testing::PrintToString(hand);
     });
     EXPECT_EQ(hands, 118'800);

@@ -28,7 +28,8 @@ Tiles winningAmong(const Tiles& tiles, const SeatTiles& seat, bool selfDrawn) {
 // A special way of winning is a pattern of its own, beside which the plain hand does not count.
 std::vector<CS_HU_TYPE> patternsOf(const SeatTiles& seat, int tile, CS_WIN_TYPE way) {
     const Tiles hand = tile == kNoTile ? seat.hand : game::withTile(seat.hand, tile);
-    auto patterns = CSMJCardUtil::GetHuType(hand, seat.pongs, seat.kongs, seat.chows, isSelfDrawn(way));
+    std::vector<CS_HU_TYPE> patterns =
+        CSMJCardUtil::GetHuType(hand, seat.pongs, seat.kongs, seat.chows, isSelfDrawn(way));
     if (way < CS_WIN_TYPE::Heavenly) return patterns;
     std::erase(patterns, CS_HU_TYPE::Plain);
     patterns.push_back(CS_HU_TYPE{static_cast<int>(CS_HU_TYPE::Heavenly) + static_cast<int>(way) -
