@@ -57,7 +57,7 @@ public:
     }
 
     // The tiles counted: an id that is no tile is left out.
-    int size() const { return sizeOf(m_suits[0]) + sizeOf(m_suits[1]) + sizeOf(m_suits[2]); }
+    int size() const { return sizeOf(m_suits[0] + m_suits[1] + m_suits[2]); }
     // Whether some tile is held more than four times, as the ready tests try out.
     bool hasFifthCopy() const { return (overFour(m_suits[0]) | overFour(m_suits[1]) | overFour(m_suits[2])) != 0; }
 
@@ -67,15 +67,16 @@ public:
     bool hasOnlyEvenCounts() const { return (allSuits() & kOneOfEach) == 0; }
 
     HandShape shape() const {
-        HandShape shape;
+        // A digit for each face, counting the suits that hold that face once, twice and so on.
+        Suit singles = 0, pairs = 0, triplets = 0, quads = 0;
         for (Suit suit : m_suits) {
             const Suit ones = suit & kOneOfEach, twos = (suit >> 1) & kOneOfEach, fours = (suit >> 2) & kOneOfEach;
-            shape.singles += sizeOf(ones & ~twos & ~fours);
-            shape.pairs += sizeOf(~ones & twos & ~fours);
-            shape.triplets += sizeOf(ones & twos & ~fours);
-            shape.quads += sizeOf(~ones & ~twos & fours);
+            singles += ones & ~twos & ~fours;
+            pairs += ~ones & twos & ~fours;
+            triplets += ones & twos & ~fours;
+            quads += ~ones & ~twos & fours;
         }
-        return shape;
+        return {sizeOf(singles), sizeOf(pairs), sizeOf(triplets), sizeOf(quads)};
     }
 
     // When the tiles are runs and triplets and exactly one pair, the number (1 to 9) of that pair; else kNoPair. If
