@@ -199,6 +199,7 @@ TEST(ReadyHands, NameWhatTheHandWaitsFor) {
         {"one suit", {16, 17, 18, 19, 20, 21, 22, 23, 24, 16, 16, 16, 19}, {}, {OneSuit}},
         {"waits with a pair of 5", {0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 4, 4}, {}, {Plain}},
         {"waits with a pair of 4", {0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 3, 3}, {}, {}},
+        {"waits on a fifth copy", {4, 4, 4, 4, 16, 17, 18, 20, 21, 22, 32, 33, 34}, {}, {}},
     };
     for (const auto& [name, tiles, pongs, types] : kCases) {
         EXPECT_EQ(CSMJCardUtil::GetReadyType(tiles, pongs, {}, {}), types) << name;
@@ -209,6 +210,9 @@ TEST(ReadyHands, NameWhatTheHandWaitsFor) {
               (std::map<int, std::vector<CS_HU_TYPE>>{{40, {AllPongs, Concealed}}}));
     EXPECT_THAT(CSMJCardUtil::GetReadyOutTiles(game::withTile(pongsWaitingOnNine, 40), {}, {}, {}),
                 testing::ElementsAre(16, 17, 18, 36, 40));
+    // Only a fifth 5 of characters would make the quad a pair and a triplet.
+    EXPECT_THAT(CSMJCardUtil::GetReadyTiles({4, 4, 4, 4, 16, 17, 18, 20, 21, 22, 32, 33, 34}, {}, {}, {}),
+                testing::IsEmpty());
 }
 
 TEST(WinDetection, ReadyTilesAreExactlyThoseThatWin) {
