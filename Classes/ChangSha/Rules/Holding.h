@@ -52,7 +52,7 @@ public:
     int pairNumber() const {
         if (!isFull()) return searchPairNumber();
         const int number = m_counts.pairNumber();
-        // A fifth copy, which the ready tests try out, completes nothing.
+        // An id that is no tile completes nothing, nor does a fifth copy, which the ready tests try out.
         const bool counted = number != TileCounts::kNoPair && m_counts.size() == handSize() && !m_counts.hasFifthCopy();
         return counted ? number : TileCounts::kNoPair;
     }

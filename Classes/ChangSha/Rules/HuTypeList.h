@@ -24,7 +24,6 @@ public:
     std::size_t size() const { return m_size; }
     const CS_HU_TYPE* begin() const { return m_types.data(); }
     const CS_HU_TYPE* end() const { return m_types.data() + m_size; }
-    CS_HU_TYPE operator[](std::size_t index) const { return m_types[index]; }
     bool contains(CS_HU_TYPE type) const { return std::find(begin(), end(), type) != end(); }
 
     operator std::vector<CS_HU_TYPE>() const { return {begin(), end()}; }
@@ -32,7 +31,6 @@ public:
     friend bool operator==(const HuTypeList& list, const std::vector<CS_HU_TYPE>& types) {
         return std::ranges::equal(list, types);
     }
-    friend bool operator==(const HuTypeList& a, const HuTypeList& b) { return std::ranges::equal(a, b); }
 
 private:
     std::array<CS_HU_TYPE, kCapacity> m_types{};

@@ -14,8 +14,6 @@ struct HandShape {
     int pairs = 0;
     int triplets = 0;
     int quads = 0;
-
-    int tiles() const { return singles + 2 * pairs + 3 * triplets + 4 * quads; }
 };
 
 namespace game {
