@@ -1,52 +1,112 @@
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <ranges>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Faults.h"
-#include "Engine/Core/Value.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Recipe.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Label.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+bool isBlank(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\r';
+}
+
+std::string_view skipBlanks(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return text.substr(at);
+}
 
 std::string_view takeWord(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    const auto word = text.substr(0, text.find_first_of(kBlanks));
-    text.remove_prefix(word.size());
+    text = skipBlanks(text);
+    std::size_t length = 0;
+    while (length < text.size() && !isBlank(text[length])) ++length;
+    const auto word = text.substr(0, length);
+    text.remove_prefix(length);
     return word;
 }
 
-// A value as it stands, or in double quotes, within which a backslash takes the next letter as it is.
-std::string takeValue(std::string_view& text) {
-    if (!text.starts_with('"')) return std::string(takeWord(text));
-    std::string value;
-    std::size_t at = 1;
-    for (; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\' && at + 1 < text.size()) ++at;
-        value += text[at];
-    }
-    text.remove_prefix(std::min(at + 1, text.size()));
-    return value;
-}
-
 // The pairs of one line of a font file after its first word, such as `id=0 file="digits.png"` of a page. Fonts are
-// read as a screen opens, so this reads the text in place rather than through streams.
-ValueMap readFields(std::string_view line) {
-    ValueMap fields;
-    for (;;) {
-        line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos || equals + 1 == line.size()) return fields;
-        std::string key(line.substr(0, equals));
-        line.remove_prefix(equals + 1);
-        fields[key] = takeValue(line);
+// read as a screen opens, so the line is read in place: a value stays a view into the text until it is asked for. A
+// key that is missing reads as 0 or as no text; of a repeated key, the last one counts.
+class Fields {
+public:
+    explicit Fields(std::string_view line) {
+        for (;;) {
+            line = skipBlanks(line);
+            const auto equals = line.find('=');
+            if (equals == std::string_view::npos || equals + 1 == line.size()) return;
+            const auto key = line.substr(0, equals);
+            line.remove_prefix(equals + 1);
+            m_fields.push_back({key, takeValue(line)});
+        }
     }
-}
+
+    float number(std::string_view key) const {
+        float number = 0;
+        const auto text = numberIn(key);
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    }
+
+    int whole(std::string_view key) const {
+        int whole = 0;
+        const auto text = numberIn(key);
+        std::from_chars(text.data(), text.data() + text.size(), whole);
+        return whole;
+    }
+
+    // Within double quotes, a backslash takes the next letter as it is.
+    std::string text(std::string_view key) const {
+        const auto value = find(key);
+        if (!value.starts_with('"')) return std::string(value);
+        std::string text;
+        for (std::size_t at = 1; at < value.size() && value[at] != '"'; ++at) {
+            if (value[at] == '\\' && at + 1 < value.size()) ++at;
+            text += value[at];
+        }
+        return text;
+    }
+
+private:
+    struct Field {
+        std::string_view key, value;
+    };
+
+    // A value as it stands, or in double quotes with the quotes kept.
+    static std::string_view takeValue(std::string_view& line) {
+        if (!line.starts_with('"')) return takeWord(line);
+        std::size_t at = 1;
+        for (; at < line.size() && line[at] != '"'; ++at) {
+            if (line[at] == '\\' && at + 1 < line.size()) ++at;
+        }
+        const auto value = line.substr(0, std::min(at + 1, line.size()));
+        line.remove_prefix(value.size());
+        return value;
+    }
+
+    std::string_view find(std::string_view key) const {
+        const auto found = std::ranges::find(m_fields | std::views::reverse, key, &Field::key);
+        return found == m_fields.rend() ? std::string_view() : found->value;
+    }
+
+    std::string_view numberIn(std::string_view key) const {
+        auto text = find(key);
+        if (text.starts_with('"')) text = text.substr(1, text.find('"', 1) - 1);
+        if (text.starts_with('+')) text.remove_prefix(1);
+        return text;
+    }
+
+    std::vector<Field> m_fields;
+};
 
 // Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
 class BitmapFont : public Font {
@@ -58,8 +118,8 @@ public:
         while (!lines.empty()) {
             std::string_view line = lines.substr(0, lines.find('\n'));
             lines.remove_prefix(std::min(line.size() + 1, lines.size()));
-            const std::string kind(takeWord(line));
-            takeLine(kind, readFields(line), file);
+            const auto kind = takeWord(line);
+            takeLine(kind, Fields(line), file);
         }
     }
 
@@ -123,22 +183,22 @@ private:
         m_fallback.size = std::max(1.0f, lineHeight / 1.2f);
     }
 
-    void takeLine(const std::string& kind, ValueMap fields, const std::string& file) {
-        const auto number = [&](const char* key) { return static_cast<float>(fields[key].asDouble()); };
-        const auto color = [&](const char* key) { return recipe::color(fields[key].asString()); };
+    void takeLine(std::string_view kind, const Fields& fields, const std::string& file) {
+        const auto number = [&](const char* key) { return fields.number(key); };
+        const auto whole = [&](const char* key) { return fields.whole(key); };
+        const auto color = [&](const char* key) { return recipe::color(fields.text(key)); };
         if (kind == "common") {
             setMetrics(number("lineHeight"), number("base"));
         } else if (kind == "page") {
-            m_pages[fields["id"].asInt()] =
-                ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
+            m_pages[whole("id")] = ImageCache::getInstance()->require(recipe::beside(file, fields.text("file"))).image;
         } else if (kind == "char") {
             const Rect area{number("x"), number("y"), number("width"), number("height")};
-            m_glyphs[fields["id"].asInt()] = {
-                {m_pages[fields["page"].asInt()], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
+            m_glyphs[whole("id")] = {
+                {m_pages[whole("page")], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
         } else if (kind == "kerning") {
-            m_kernings[{fields["first"].asInt(), fields["second"].asInt()}] = number("amount");
+            m_kernings[{whole("first"), whole("second")}] = number("amount");
         } else if (kind == "fallback") {
-            m_fallback = {&Typeface::named(fields["face"].asString(), fields["bold"].asBool()),
+            m_fallback = {&Typeface::named(fields.text("face"), whole("bold") != 0),
                           std::max(1.0f, number("size")),
                           color("top"),
                           color("bottom"),

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Armature.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Widgets/Button.h"
@@ -244,6 +245,27 @@ TEST(Label, DrawsSizesBelowAPointAndNoNumberAtOnePoint) {
     for (const float size : {0.0f, -3.0f, 0.5f, std::nanf("")}) {
         EXPECT_EQ(systemFont(size), systemFont(1)) << size;
     }
+}
+
+// A font file as the art tools write it, with the liberties that a hand-edited one takes: tabs, carriage returns,
+// a repeated key, a missing one, and a quoted value that holds blanks, an escaped quote and what looks like a pair.
+TEST(Label, ReadsAFontFileAsWritten) {
+    const auto file = Files::dataPath("fonts/reader.fnt");
+    Files::write(file,
+                 "info face=\"Noto Sans CJK SC\" size=38\r\n"
+                 "common lineHeight=46\tbase=37 pages=0\r\n"
+                 "fallback face=\"Noto Sans CJK SC\" bold=1 size=20 note=\"a \\\" size=99 \\\"\" outlineWidth=1.5\r\n"
+                 "char id=65 x=2 y=2 width=21 height=40 xoffset=-6 yoffset=-6 xadvance=20\n"
+                 "char\tid=66 xadvance=5 xadvance=12.5\n"
+                 "char id=67\n"
+                 "kerning first=65 second=66 amount=-3\n");
+    const auto sizeOf = [&](const char* text) { return bitmapLabel(text, file)->getSize(); };
+    EXPECT_EQ(sizeOf("A"), Size(20, 46));
+    EXPECT_EQ(sizeOf("AB"), Size(30, 46)) << "the last of a repeated key, and the kerning: 20 - 3 + 12.5";
+    EXPECT_EQ(sizeOf("BA"), Size(33, 46)) << "no kerning the other way round";
+    EXPECT_EQ(sizeOf("AC"), Size(20, 46)) << "a missing advance is none";
+    EXPECT_EQ(sizeOf("长"), Size(20, 46)) << "a lacking glyph comes from the fallback, at its size";
+    EXPECT_THAT(Faults::take(), SizeIs(0));
 }
 
 // A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.
