@@ -285,6 +285,14 @@ TEST(Outline, CoversTheShapesAndTheirSurroundingsUpToItsWidth) {
     EXPECT_EQ(alphaAt(17, 17), 255) << "within a rounded corner";
     EXPECT_NEAR(alphaAt(30, 14), 128, 2) << "half a pixel within the width";
 
+    Image edge(60, 60);
+    drawOutline(contextOn(edge).get(), {Colors::Red, 3}, [](cairo_t* shapes) {
+        cairo_rectangle(shapes, 58, 0, 2, 60);
+        cairo_fill(shapes);
+    });
+    EXPECT_EQ(edge.colorAt(56, 30).a, 255) << "beside a shape at the edge";
+    EXPECT_EQ(edge.colorAt(0, 30).a, 0) << "nothing comes round from the other edge";
+
     Image untouched(20, 20);
     drawOutline(contextOn(untouched).get(), {Colors::Red, 0}, [](cairo_t* shapes) { cairo_paint(shapes); });
     EXPECT_EQ(untouched.colorAt(10, 10).a, 0) << "no width, no outline";
