@@ -40,6 +40,8 @@ std::string_view takeWord(std::string_view& text) {
 class Fields {
 public:
     explicit Fields(std::string_view line) {
+        // A glyph's line has ten.
+        m_fields.reserve(16);
         for (;;) {
             line = skipBlanks(line);
             const auto equals = line.find('=');
