@@ -3,9 +3,11 @@
 #include <map>
 #include <ranges>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Recipe.h"
 #include "Engine/Services/Files.h"
@@ -110,18 +112,91 @@ private:
     std::vector<Field> m_fields;
 };
 
+// What a font file says, with its pictures and typeface still to be found. Reading it needs nothing of the game's
+// thread, so that the fonts of a screen can be read ahead.
+struct FontFile {
+    // The page of a glyph whose page the file names only later, or not at all.
+    static constexpr int kNoPage = -1;
+    struct Glyph {
+        int page;
+        Rect area;
+        Vec2 offset;
+        float advance;
+    };
+    struct Fallback {
+        std::string face = kSystemFamily;
+        bool isBold = true;
+        float size = 28;
+        Color top, bottom;
+        Outline outline;
+    };
+
+    bool isFound = false;
+    float lineHeight = 34;
+    float base = 27;
+    Fallback fallback;
+    std::map<int, std::string> pages;
+    std::map<char32_t, Glyph> glyphs;
+    std::map<std::pair<char32_t, char32_t>, float> kernings;
+
+    void setMetrics(float height, float baseline) {
+        lineHeight = height;
+        base = baseline;
+        fallback.size = std::max(1.0f, height / 1.2f);
+    }
+
+    void takeLine(std::string_view kind, const Fields& fields, const std::string& file) {
+        const auto number = [&](const char* key) { return fields.number(key); };
+        const auto whole = [&](const char* key) { return fields.whole(key); };
+        const auto color = [&](const char* key) { return recipe::color(fields.text(key)); };
+        if (kind == "common") {
+            setMetrics(number("lineHeight"), number("base"));
+        } else if (kind == "page") {
+            pages[whole("id")] = recipe::beside(file, fields.text("file"));
+        } else if (kind == "char") {
+            const int page = pages.contains(whole("page")) ? whole("page") : kNoPage;
+            glyphs[whole("id")] = {page,
+                                   {number("x"), number("y"), number("width"), number("height")},
+                                   {number("xoffset"), number("yoffset")},
+                                   number("xadvance")};
+        } else if (kind == "kerning") {
+            kernings[{whole("first"), whole("second")}] = number("amount");
+        } else if (kind == "fallback") {
+            fallback = {fields.text("face"), whole("bold") != 0, std::max(1.0f, number("size")),
+                        color("top"),        color("bottom"),    {color("outline"), number("outlineWidth")}};
+        }
+    }
+};
+
+FontFile readFontFile(const std::string& file) {
+    FontFile read;
+    const auto description = Files::read(file);
+    read.isFound = description.has_value();
+    std::string_view lines = description ? std::string_view(*description) : std::string_view();
+    while (!lines.empty()) {
+        std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(line.size() + 1, lines.size()));
+        const auto kind = takeWord(line);
+        read.takeLine(kind, Fields(line), file);
+    }
+    return read;
+}
+
 // Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
 class BitmapFont : public Font {
 public:
-    explicit BitmapFont(const std::string& file) {
-        const auto description = Files::read(file);
-        if (!description) Faults::report("missing font " + file);
-        std::string_view lines = description ? std::string_view(*description) : std::string_view();
-        while (!lines.empty()) {
-            std::string_view line = lines.substr(0, lines.find('\n'));
-            lines.remove_prefix(std::min(line.size() + 1, lines.size()));
-            const auto kind = takeWord(line);
-            takeLine(kind, Fields(line), file);
+    BitmapFont(const FontFile& read, const std::string& file)
+        : m_lineHeight(read.lineHeight),
+          m_base(read.base),
+          m_fallback{&Typeface::named(read.fallback.face, read.fallback.isBold), read.fallback.size, read.fallback.top,
+                     read.fallback.bottom, read.fallback.outline},
+          m_kernings(read.kernings) {
+        if (!read.isFound) Faults::report("missing font " + file);
+        std::map<int, ImagePtr> pages;
+        for (const auto& [id, picture] : read.pages) pages[id] = ImageCache::getInstance()->require(picture).image;
+        for (const auto& [code, glyph] : read.glyphs) {
+            const ImagePtr page = glyph.page == FontFile::kNoPage ? nullptr : pages[glyph.page];
+            m_glyphs[code] = {{page, glyph.area}, glyph.offset, glyph.advance};
         }
     }
 
@@ -185,29 +260,6 @@ private:
         m_fallback.size = std::max(1.0f, lineHeight / 1.2f);
     }
 
-    void takeLine(std::string_view kind, const Fields& fields, const std::string& file) {
-        const auto number = [&](const char* key) { return fields.number(key); };
-        const auto whole = [&](const char* key) { return fields.whole(key); };
-        const auto color = [&](const char* key) { return recipe::color(fields.text(key)); };
-        if (kind == "common") {
-            setMetrics(number("lineHeight"), number("base"));
-        } else if (kind == "page") {
-            m_pages[whole("id")] = ImageCache::getInstance()->require(recipe::beside(file, fields.text("file"))).image;
-        } else if (kind == "char") {
-            const Rect area{number("x"), number("y"), number("width"), number("height")};
-            m_glyphs[whole("id")] = {
-                {m_pages[whole("page")], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
-        } else if (kind == "kerning") {
-            m_kernings[{whole("first"), whole("second")}] = number("amount");
-        } else if (kind == "fallback") {
-            m_fallback = {&Typeface::named(fields.text("face"), whole("bold") != 0),
-                          std::max(1.0f, number("size")),
-                          color("top"),
-                          color("bottom"),
-                          {color("outline"), number("outlineWidth")}};
-        }
-    }
-
     static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
         if (!glyph.frame || glyph.frame.area.isEmpty()) return;
         const Vec2 corner = at + glyph.offset;
@@ -231,21 +283,44 @@ private:
     float m_lineHeight = 34;
     float m_base = 27;
     Fallback m_fallback;
-    std::map<int, ImagePtr> m_pages;
     std::map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
 };
 
 struct LoadedFonts : Singleton<LoadedFonts> {
     std::map<std::string, std::shared_ptr<const Font>> byFile;
+    // Files read ahead that no font has been made of yet.
+    std::map<std::string, std::shared_ptr<const FontFile>> readAhead;
 };
 
 }  // namespace
 
 std::shared_ptr<const Font> bitmapFont(const std::string& file) {
-    auto& font = LoadedFonts::getInstance()->byFile[file];
-    if (!font) font = std::make_shared<BitmapFont>(file);
+    auto& loaded = *LoadedFonts::getInstance();
+    auto& font = loaded.byFile[file];
+    if (font) return font;
+    if (const auto ahead = loaded.readAhead.extract(file)) {
+        font = std::make_shared<BitmapFont>(*ahead.mapped(), file);
+    } else {
+        font = std::make_shared<BitmapFont>(readFontFile(file), file);
+    }
     return font;
+}
+
+void readFontsAhead(std::vector<std::string> files) {
+    const auto& loaded = *LoadedFonts::getInstance();
+    std::erase_if(files, [&](const std::string& file) {
+        return loaded.byFile.contains(file) || loaded.readAhead.contains(file);
+    });
+    if (files.empty()) return;
+    std::thread([files = std::move(files), work = std::make_unique<BackgroundWork>()] {
+        for (const auto& file : files) {
+            MainQueue::post([file, read = std::make_shared<const FontFile>(readFontFile(file))] {
+                auto& loaded = *LoadedFonts::getInstance();
+                if (!loaded.byFile.contains(file)) loaded.readAhead.try_emplace(file, read);
+            });
+        }
+    }).detach();
 }
 
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first) {
