@@ -1,65 +1,202 @@
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <ranges>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Engine/Core/Faults.h"
-#include "Engine/Core/Value.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Recipe.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Label.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+bool isBlank(char letter) {
+    return letter == ' ' || letter == '\t' || letter == '\r';
+}
+
+std::string_view skipBlanks(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return text.substr(at);
+}
 
 std::string_view takeWord(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    const auto word = text.substr(0, text.find_first_of(kBlanks));
-    text.remove_prefix(word.size());
+    text = skipBlanks(text);
+    std::size_t length = 0;
+    while (length < text.size() && !isBlank(text[length])) ++length;
+    const auto word = text.substr(0, length);
+    text.remove_prefix(length);
     return word;
 }
 
-// A value as it stands, or in double quotes, within which a backslash takes the next letter as it is.
-std::string takeValue(std::string_view& text) {
-    if (!text.starts_with('"')) return std::string(takeWord(text));
-    std::string value;
-    std::size_t at = 1;
-    for (; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\' && at + 1 < text.size()) ++at;
-        value += text[at];
-    }
-    text.remove_prefix(std::min(at + 1, text.size()));
-    return value;
-}
-
 // The pairs of one line of a font file after its first word, such as `id=0 file="digits.png"` of a page. Fonts are
-// read as a screen opens, so this reads the text in place rather than through streams.
-ValueMap readFields(std::string_view line) {
-    ValueMap fields;
-    for (;;) {
-        line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos || equals + 1 == line.size()) return fields;
-        std::string key(line.substr(0, equals));
-        line.remove_prefix(equals + 1);
-        fields[key] = takeValue(line);
+// read as a screen opens, so the line is read in place: a value stays a view into the text until it is asked for. A
+// key that is missing reads as 0 or as no text; of a repeated key, the last one counts.
+class Fields {
+public:
+    explicit Fields(std::string_view line) {
+        // A glyph's line has ten.
+        m_fields.reserve(16);
+        for (;;) {
+            line = skipBlanks(line);
+            const auto equals = line.find('=');
+            if (equals == std::string_view::npos || equals + 1 == line.size()) return;
+            const auto key = line.substr(0, equals);
+            line.remove_prefix(equals + 1);
+            m_fields.push_back({key, takeValue(line)});
+        }
     }
+
+    float number(std::string_view key) const {
+        float number = 0;
+        const auto text = numberIn(key);
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    }
+
+    int whole(std::string_view key) const {
+        int whole = 0;
+        const auto text = numberIn(key);
+        std::from_chars(text.data(), text.data() + text.size(), whole);
+        return whole;
+    }
+
+    // Within double quotes, a backslash takes the next letter as it is.
+    std::string text(std::string_view key) const {
+        const auto value = find(key);
+        if (!value.starts_with('"')) return std::string(value);
+        std::string text;
+        for (std::size_t at = 1; at < value.size() && value[at] != '"'; ++at) {
+            if (value[at] == '\\' && at + 1 < value.size()) ++at;
+            text += value[at];
+        }
+        return text;
+    }
+
+private:
+    struct Field {
+        std::string_view key, value;
+    };
+
+    // A value as it stands, or in double quotes with the quotes kept.
+    static std::string_view takeValue(std::string_view& line) {
+        if (!line.starts_with('"')) return takeWord(line);
+        std::size_t at = 1;
+        for (; at < line.size() && line[at] != '"'; ++at) {
+            if (line[at] == '\\' && at + 1 < line.size()) ++at;
+        }
+        const auto value = line.substr(0, std::min(at + 1, line.size()));
+        line.remove_prefix(value.size());
+        return value;
+    }
+
+    std::string_view find(std::string_view key) const {
+        const auto found = std::ranges::find(m_fields | std::views::reverse, key, &Field::key);
+        return found == m_fields.rend() ? std::string_view() : found->value;
+    }
+
+    std::string_view numberIn(std::string_view key) const {
+        auto text = find(key);
+        if (text.starts_with('"')) text = text.substr(1, text.find('"', 1) - 1);
+        if (text.starts_with('+')) text.remove_prefix(1);
+        return text;
+    }
+
+    std::vector<Field> m_fields;
+};
+
+// What a font file says, with its pictures and typeface still to be found. Reading it needs nothing of the game's
+// thread, so that the fonts of a screen can be read ahead.
+struct FontFile {
+    // The page of a glyph whose page the file names only later, or not at all.
+    static constexpr int kNoPage = -1;
+    struct Glyph {
+        int page;
+        Rect area;
+        Vec2 offset;
+        float advance;
+    };
+    struct Fallback {
+        std::string face = kSystemFamily;
+        bool isBold = true;
+        float size = 28;
+        Color top, bottom;
+        Outline outline;
+    };
+
+    bool isFound = false;
+    float lineHeight = 34;
+    float base = 27;
+    Fallback fallback;
+    std::map<int, std::string> pages;
+    std::map<char32_t, Glyph> glyphs;
+    std::map<std::pair<char32_t, char32_t>, float> kernings;
+
+    void setMetrics(float height, float baseline) {
+        lineHeight = height;
+        base = baseline;
+        fallback.size = std::max(1.0f, height / 1.2f);
+    }
+
+    void takeLine(std::string_view kind, const Fields& fields, const std::string& file) {
+        const auto number = [&](const char* key) { return fields.number(key); };
+        const auto whole = [&](const char* key) { return fields.whole(key); };
+        const auto color = [&](const char* key) { return recipe::color(fields.text(key)); };
+        if (kind == "common") {
+            setMetrics(number("lineHeight"), number("base"));
+        } else if (kind == "page") {
+            pages[whole("id")] = recipe::beside(file, fields.text("file"));
+        } else if (kind == "char") {
+            const int page = pages.contains(whole("page")) ? whole("page") : kNoPage;
+            glyphs[whole("id")] = {page,
+                                   {number("x"), number("y"), number("width"), number("height")},
+                                   {number("xoffset"), number("yoffset")},
+                                   number("xadvance")};
+        } else if (kind == "kerning") {
+            kernings[{whole("first"), whole("second")}] = number("amount");
+        } else if (kind == "fallback") {
+            fallback = {fields.text("face"), whole("bold") != 0, std::max(1.0f, number("size")),
+                        color("top"),        color("bottom"),    {color("outline"), number("outlineWidth")}};
+        }
+    }
+};
+
+FontFile readFontFile(const std::string& file) {
+    FontFile read;
+    const auto description = Files::read(file);
+    read.isFound = description.has_value();
+    std::string_view lines = description ? std::string_view(*description) : std::string_view();
+    while (!lines.empty()) {
+        std::string_view line = lines.substr(0, lines.find('\n'));
+        lines.remove_prefix(std::min(line.size() + 1, lines.size()));
+        const auto kind = takeWord(line);
+        read.takeLine(kind, Fields(line), file);
+    }
+    return read;
 }
 
 // Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
 class BitmapFont : public Font {
 public:
-    explicit BitmapFont(const std::string& file) {
-        const auto description = Files::read(file);
-        if (!description) Faults::report("missing font " + file);
-        std::string_view lines = description ? std::string_view(*description) : std::string_view();
-        while (!lines.empty()) {
-            std::string_view line = lines.substr(0, lines.find('\n'));
-            lines.remove_prefix(std::min(line.size() + 1, lines.size()));
-            const std::string kind(takeWord(line));
-            takeLine(kind, readFields(line), file);
+    BitmapFont(const FontFile& read, const std::string& file)
+        : m_lineHeight(read.lineHeight),
+          m_base(read.base),
+          m_fallback{&Typeface::named(read.fallback.face, read.fallback.isBold), read.fallback.size, read.fallback.top,
+                     read.fallback.bottom, read.fallback.outline},
+          m_kernings(read.kernings) {
+        if (!read.isFound) Faults::report("missing font " + file);
+        std::map<int, ImagePtr> pages;
+        for (const auto& [id, picture] : read.pages) pages[id] = ImageCache::getInstance()->require(picture).image;
+        for (const auto& [code, glyph] : read.glyphs) {
+            const ImagePtr page = glyph.page == FontFile::kNoPage ? nullptr : pages[glyph.page];
+            m_glyphs[code] = {{page, glyph.area}, glyph.offset, glyph.advance};
         }
     }
 
@@ -123,29 +260,6 @@ private:
         m_fallback.size = std::max(1.0f, lineHeight / 1.2f);
     }
 
-    void takeLine(const std::string& kind, ValueMap fields, const std::string& file) {
-        const auto number = [&](const char* key) { return static_cast<float>(fields[key].asDouble()); };
-        const auto color = [&](const char* key) { return recipe::color(fields[key].asString()); };
-        if (kind == "common") {
-            setMetrics(number("lineHeight"), number("base"));
-        } else if (kind == "page") {
-            m_pages[fields["id"].asInt()] =
-                ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
-        } else if (kind == "char") {
-            const Rect area{number("x"), number("y"), number("width"), number("height")};
-            m_glyphs[fields["id"].asInt()] = {
-                {m_pages[fields["page"].asInt()], area}, {number("xoffset"), number("yoffset")}, number("xadvance")};
-        } else if (kind == "kerning") {
-            m_kernings[{fields["first"].asInt(), fields["second"].asInt()}] = number("amount");
-        } else if (kind == "fallback") {
-            m_fallback = {&Typeface::named(fields["face"].asString(), fields["bold"].asBool()),
-                          std::max(1.0f, number("size")),
-                          color("top"),
-                          color("bottom"),
-                          {color("outline"), number("outlineWidth")}};
-        }
-    }
-
     static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
         if (!glyph.frame || glyph.frame.area.isEmpty()) return;
         const Vec2 corner = at + glyph.offset;
@@ -169,21 +283,44 @@ private:
     float m_lineHeight = 34;
     float m_base = 27;
     Fallback m_fallback;
-    std::map<int, ImagePtr> m_pages;
     std::map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
 };
 
 struct LoadedFonts : Singleton<LoadedFonts> {
     std::map<std::string, std::shared_ptr<const Font>> byFile;
+    // Files read ahead that no font has been made of yet.
+    std::map<std::string, std::shared_ptr<const FontFile>> readAhead;
 };
 
 }  // namespace
 
 std::shared_ptr<const Font> bitmapFont(const std::string& file) {
-    auto& font = LoadedFonts::getInstance()->byFile[file];
-    if (!font) font = std::make_shared<BitmapFont>(file);
+    auto& loaded = *LoadedFonts::getInstance();
+    auto& font = loaded.byFile[file];
+    if (font) return font;
+    if (const auto ahead = loaded.readAhead.extract(file)) {
+        font = std::make_shared<BitmapFont>(*ahead.mapped(), file);
+    } else {
+        font = std::make_shared<BitmapFont>(readFontFile(file), file);
+    }
     return font;
+}
+
+void readFontsAhead(std::vector<std::string> files) {
+    const auto& loaded = *LoadedFonts::getInstance();
+    std::erase_if(files, [&](const std::string& file) {
+        return loaded.byFile.contains(file) || loaded.readAhead.contains(file);
+    });
+    if (files.empty()) return;
+    std::thread([files = std::move(files), work = std::make_unique<BackgroundWork>()] {
+        for (const auto& file : files) {
+            MainQueue::post([file, read = std::make_shared<const FontFile>(readFontFile(file))] {
+                auto& loaded = *LoadedFonts::getInstance();
+                if (!loaded.byFile.contains(file)) loaded.readAhead.try_emplace(file, read);
+            });
+        }
+    }).detach();
 }
 
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first) {

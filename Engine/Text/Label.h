@@ -66,6 +66,8 @@ private:
 std::shared_ptr<const Font> systemFont(float size);
 // A ".fnt" resource. Glyphs that it lacks are drawn from the system font in a matching style.
 std::shared_ptr<const Font> bitmapFont(const std::string& file);
+// Reads the ".fnt" resources off the game's thread, so that the screen that shows them first need not.
+void readFontsAhead(std::vector<std::string> files);
 // A picture of equal cells that holds consecutive characters from `first` on.
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first);
 

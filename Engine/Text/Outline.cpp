@@ -28,8 +28,30 @@ std::vector<Reach> reachesOf(double radius) {
     return reaches;
 }
 
-// The coverage of the shapes grown by the radius, in pixels. Each covered pixel lends to its neighbours; one deep
-// inside lends nothing that its neighbours do not, and only keeps its own place covered.
+// Lends each covered pixel of a row to the pixel at one reach from it, in `to`, where that pixel has less. Byte
+// arithmetic that saturates, so that the compiler can vectorise the loops.
+void lendRow(const unsigned char* __restrict from, unsigned char* __restrict to, int count, int lent) {
+    if (lent >= 0) {
+        const auto gain = static_cast<unsigned char>(std::min(lent, kFull));
+        const auto room = static_cast<unsigned char>(kFull - gain);
+        for (int x = 0; x < count; ++x) {
+            const unsigned char covered = from[x];
+            const unsigned char lends = covered == 0 ? 0 : covered > room ? kFull : covered + gain;
+            to[x] = std::max(to[x], lends);
+        }
+    } else {
+        const auto loss = static_cast<unsigned char>(std::min(-lent, kFull));
+        for (int x = 0; x < count; ++x) {
+            const unsigned char covered = from[x];
+            const unsigned char lends = covered > loss ? covered - loss : 0;
+            to[x] = std::max(to[x], lends);
+        }
+    }
+}
+
+// The coverage of the shapes grown by the radius, in pixels: each covered pixel lends to its neighbours, and a pixel
+// keeps the most that it is lent. Lent one reach at a time over whole rows, which costs a fraction of visiting each
+// covered pixel's neighbours in turn.
 CairoSurface grown(cairo_surface_t* shapes, double radius) {
     const int width = cairo_image_surface_get_width(shapes), height = cairo_image_surface_get_height(shapes);
     const int stride = cairo_image_surface_get_stride(shapes);
@@ -37,27 +59,12 @@ CairoSurface grown(cairo_surface_t* shapes, double radius) {
     const int spreadStride = cairo_image_surface_get_stride(spread.get());
     const unsigned char* in = cairo_image_surface_get_data(shapes);
     unsigned char* out = cairo_image_surface_get_data(spread.get());
-    const auto reaches = reachesOf(radius);
-    const int span = static_cast<int>(std::ceil(radius + 1));
-    const auto isFull = [&](int x, int y) {
-        return x >= 0 && x < width && y >= 0 && y < height && in[y * stride + x] == kFull;
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int covered = in[y * stride + x];
-            if (covered == 0) continue;
-            unsigned char* here = out + y * spreadStride + x;
-            if (covered == kFull && isFull(x - 1, y) && isFull(x + 1, y) && isFull(x, y - 1) && isFull(x, y + 1) &&
-                isFull(x - 1, y - 1) && isFull(x + 1, y - 1) && isFull(x - 1, y + 1) && isFull(x + 1, y + 1)) {
-                *here = kFull;
-                continue;
-            }
-            const bool isInside = x >= span && x < width - span && y >= span && y < height - span;
-            for (const auto& [dx, dy, lent] : reaches) {
-                if (!isInside && (x + dx < 0 || x + dx >= width || y + dy < 0 || y + dy >= height)) continue;
-                unsigned char& pixel = here[dy * spreadStride + dx];
-                pixel = static_cast<unsigned char>(std::max<int>(pixel, std::min(kFull, covered + lent)));
-            }
+    for (const auto& [dx, dy, lent] : reachesOf(radius)) {
+        // The pixels whose neighbour at this reach lies within the picture.
+        const int left = std::max(0, -dx), right = std::min(width, width - dx);
+        const int top = std::max(0, -dy), bottom = std::min(height, height - dy);
+        for (int y = top; y < bottom; ++y) {
+            lendRow(in + y * stride + left, out + (y + dy) * spreadStride + left + dx, right - left, lent);
         }
     }
     cairo_surface_mark_dirty(spread.get());

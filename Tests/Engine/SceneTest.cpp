@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Scene/Armature.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Widgets/Button.h"
@@ -246,6 +250,44 @@ TEST(Label, DrawsSizesBelowAPointAndNoNumberAtOnePoint) {
     }
 }
 
+// A font file as the art tools write it, with the liberties that a hand-edited one takes: tabs, carriage returns,
+// a repeated key, a missing one, and a quoted value that holds blanks, an escaped quote and what looks like a pair.
+// It reads the same when it is read ahead, and then needs the file no more.
+TEST(Label, ReadsAFontFileAsWrittenAndAhead) {
+    for (const bool isReadAhead : {false, true}) {
+        const auto file = Files::dataPath(isReadAhead ? "fonts/ahead.fnt" : "fonts/reader.fnt");
+        Files::write(
+            file,
+            "info face=\"Noto Sans CJK SC\" size=38\r\n"
+            "common lineHeight=46\tbase=37 pages=0\r\n"
+            "fallback face=\"Noto Sans CJK SC\" bold=1 size=20 note=\"a \\\" size=99 \\\"\" outlineWidth=1.5\r\n"
+            "char id=65 x=2 y=2 width=21 height=40 xoffset=-6 yoffset=-6 xadvance=20\n"
+            "char\tid=66 xadvance=5 xadvance=12.5\n"
+            "char id=67\n"
+            "kerning first=65 second=66 amount=-3\n");
+        if (isReadAhead) {
+            readFontsAhead({file});
+            BackgroundWork::waitUntilIdle(std::chrono::seconds(5));
+            stepFrame();
+            std::filesystem::remove(file);
+        }
+        const auto sizeOf = [&](const char* text) { return bitmapLabel(text, file)->getSize(); };
+        EXPECT_EQ(sizeOf("A"), Size(20, 46)) << isReadAhead;
+        EXPECT_EQ(sizeOf("AB"), Size(30, 46)) << "the last of a repeated key, and the kerning: 20 - 3 + 12.5";
+        EXPECT_EQ(sizeOf("BA"), Size(33, 46)) << "no kerning the other way round";
+        EXPECT_EQ(sizeOf("AC"), Size(20, 46)) << "a missing advance is none";
+        EXPECT_EQ(sizeOf("长"), Size(20, 46)) << "a lacking glyph comes from the fallback, at its size";
+        EXPECT_THAT(Faults::take(), SizeIs(0));
+    }
+
+    readFontsAhead({"fonts/none.fnt"});
+    BackgroundWork::waitUntilIdle(std::chrono::seconds(5));
+    stepFrame();
+    EXPECT_THAT(Faults::take(), SizeIs(0)) << "a missing font is a fault where it is shown";
+    bitmapLabel("1", "fonts/none.fnt");
+    EXPECT_THAT(Faults::take(), SizeIs(1));
+}
+
 // A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.
 TEST(Outline, CoversTheShapesAndTheirSurroundingsUpToItsWidth) {
     Image picture(60, 60);
@@ -262,6 +304,14 @@ TEST(Outline, CoversTheShapesAndTheirSurroundingsUpToItsWidth) {
     EXPECT_EQ(alphaAt(15, 15), 0) << "past a rounded corner";
     EXPECT_EQ(alphaAt(17, 17), 255) << "within a rounded corner";
     EXPECT_NEAR(alphaAt(30, 14), 128, 2) << "half a pixel within the width";
+
+    Image edge(60, 60);
+    drawOutline(contextOn(edge).get(), {Colors::Red, 3}, [](cairo_t* shapes) {
+        cairo_rectangle(shapes, 58, 0, 2, 60);
+        cairo_fill(shapes);
+    });
+    EXPECT_EQ(edge.colorAt(56, 30).a, 255) << "beside a shape at the edge";
+    EXPECT_EQ(edge.colorAt(0, 30).a, 0) << "nothing comes round from the other edge";
 
     Image untouched(20, 20);
     drawOutline(contextOn(untouched).get(), {Colors::Red, 0}, [](cairo_t* shapes) { cairo_paint(shapes); });

@@ -4,17 +4,23 @@
 
 #include "App/Framework/AppView.h"
 #include "Engine/Graphics/ImageCache.h"
+#include "Engine/Text/Label.h"
 
 SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave,
-                         std::vector<std::string> picturesAhead)
-    : m_mediators(std::move(mediators)), m_onLeave(std::move(onLeave)), m_picturesAhead(std::move(picturesAhead)) {}
+                         std::vector<std::string> picturesAhead, std::vector<std::string> fontsAhead)
+    : m_mediators(std::move(mediators)),
+      m_onLeave(std::move(onLeave)),
+      m_picturesAhead(std::move(picturesAhead)),
+      m_fontsAhead(std::move(fontsAhead)) {}
 
 void SceneCommon::onRegister() {
     // A mediator may change the scene while it registers; the rest of the list is then no longer wanted.
     for (const auto& name : m_mediators) {
         if (!m_hasLeft) AppView::getInstance()->registerMediator(name);
     }
-    if (!m_hasLeft) engine::ImageCache::getInstance()->decodeAhead(m_picturesAhead);
+    if (m_hasLeft) return;
+    engine::ImageCache::getInstance()->decodeAhead(m_picturesAhead);
+    engine::readFontsAhead(m_fontsAhead);
 }
 
 void SceneCommon::onRemove() {

@@ -10,9 +10,15 @@ namespace {
 struct SceneRecipe {
     std::vector<std::string> mediators;
     bool stopsMusicOnLeaving = false;
-    // The pictures of the screen that usually follows, decoded ahead while this one stands.
+    // The pictures and fonts of the screen that usually follows, made ready while this one stands.
     const std::vector<std::string>& (*picturesAhead)() = nullptr;
+    const std::vector<std::string>* fontsAhead = nullptr;
 };
+
+// The fonts that a Changsha table shows as it opens.
+const std::vector<std::string> kChangShaTableFonts{"fonts/common_fnt_5.fnt", "fonts/common_fnt_6.fnt",
+                                                   "fonts/common_fnt_9.fnt", "fonts/common_fnt_7.fnt",
+                                                   "fonts/roredi_fnt_1.fnt"};
 
 const SceneRecipe SceneSplash{{"SplashMediator"}};
 
@@ -58,7 +64,7 @@ const std::vector<std::string> kRoomMediators{"HallMediator",        "NavigateMe
                                               "GameErrorMediator"};
 
 const SceneRecipe SceneRoom{kRoomMediators};
-const SceneRecipe CSSceneRoom{kRoomMediators, false, &scene_pictures::changShaOnlineTable};
+const SceneRecipe CSSceneRoom{kRoomMediators, false, &scene_pictures::changShaOnlineTable, &kChangShaTableFonts};
 
 const SceneRecipe SceneGame{{"OnlineGameMediator", "DuelMatchEnterMediator", "DuelMatchMoneyLackMediator",
                              "CommonErrorMediator", "GameErrorMediator", "GameServerMediator", "PaymentMediator",
@@ -147,7 +153,8 @@ const SceneRecipe CSSceneGame{
      "BetMediator", "GuessCardsMediator", "SevenDaysGiftBagMediator", "MammonMediator", "AccountSecurityMediator"},
     true};
 
-const SceneRecipe CSSceneOffline{{"CSOfflineMediator"}, false, &scene_pictures::changShaOfflineTable};
+const SceneRecipe CSSceneOffline{
+    {"CSOfflineMediator"}, false, &scene_pictures::changShaOfflineTable, &kChangShaTableFonts};
 
 const SceneRecipe CSSceneOfflineGame{{"CSOfflineGameMediator"}, true};
 
@@ -179,5 +186,6 @@ RefPtr<SceneCommon> createScene(SCENE scene) {
         [recipe] {
             if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
         },
-        recipe->picturesAhead ? recipe->picturesAhead() : std::vector<std::string>{});
+        recipe->picturesAhead ? recipe->picturesAhead() : std::vector<std::string>{},
+        recipe->fontsAhead ? *recipe->fontsAhead : std::vector<std::string>{});
 }
