@@ -68,11 +68,12 @@ void drawInSoftware(Image& target) {
     Stage::getInstance()->render(canvas, {{}, target.size()});
 }
 
-FrameTimer::FrameTimer(Driver& game, Drawing drawing)
-    : m_game(game), m_drawing(drawing), m_since(threadMilliseconds()), m_target(1, 1) {
+FrameTimer::FrameTimer(Driver& game, Drawing drawing) : m_game(game), m_drawing(drawing), m_target(1, 1) {
     const Size window = windowSize();
     m_target = Image(std::lround(window.width), std::lround(window.height));
     m_game.onMark = [this](Driver::Mark mark) { onMark(mark); };
+    // The timer's own picture is not the game's work.
+    m_since = threadMilliseconds();
 }
 
 FrameTimer::~FrameTimer() {

@@ -80,7 +80,7 @@ private:
     Driver& m_game;
     Drawing m_drawing;
     std::vector<FrameCost> m_frames;
-    double m_since;
+    double m_since = 0;
     double m_work = 0;
     engine::Image m_target;
 };

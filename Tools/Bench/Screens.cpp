@@ -88,6 +88,9 @@ std::vector<FrameCost> timeHands() {
     game.enterHall();
     TappingPlayer player(game);
     int hand = 1;
+    // A player sees the hall drawn before tapping its button, so its first drawing is no frame of the table's.
+    engine::Image hall(std::lround(windowSize().width), std::lround(windowSize().height));
+    drawInSoftware(hall);
     FrameTimer timer(game, FrameTimer::Drawing::SoftwareAndBare);
     timer.describe = [&] { return phaseOfHand(player, hand); };
     player.sitDownOffline();
