@@ -182,8 +182,14 @@ void DrawingList::endMasked() {
     add({.kind = Kind::EndMasked, .reach = m_bounds});
 }
 
-void DrawingList::replay(Canvas& canvas) const {
+void DrawingList::replay(Canvas& canvas, const Rect& within) const {
+    // A step's reach holds every pixel that it may touch, so one that misses the area is clipped away whole.
+    const auto misses = [&](const Rect& reach) {
+        return reach.right() <= within.x || reach.x >= within.right() || reach.top() <= within.y ||
+               reach.y >= within.top();
+    };
     for (const Step& step : m_steps) {
+        if ((step.kind == Kind::Frame || step.kind == Kind::Polygon) && misses(step.reach)) continue;
         switch (step.kind) {
             case Kind::Frame: canvas.drawFrame(step.frame, step.target, step.paint); break;
             case Kind::Polygon:
@@ -286,7 +292,7 @@ std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canv
             std::fill(first + left, first + right, kOpaqueBlack);
         }
         canvas.pushClip(area);
-        m_shown->replay(canvas);
+        m_shown->replay(canvas, area);
         canvas.popClip();
     }
     return changed;

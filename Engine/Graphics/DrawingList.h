@@ -22,8 +22,8 @@ public:
     void beginMask() override;
     void endMasked() override;
 
-    // The same calls, in the same order.
-    void replay(Canvas& canvas) const;
+    // The same calls, in the same order, but for the pictures and shapes that cannot change a pixel of `within`.
+    void replay(Canvas& canvas, const Rect& within) const;
     // The pixels that may differ between the two pictures, as a few rectangles of whole pixels that do not overlap;
     // none when both draw the same.
     std::vector<Rect> differenceFrom(const DrawingList& earlier) const;

@@ -98,6 +98,29 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
     EXPECT_EQ(update(), std::vector{Rect({}, kPicture)});
 }
 
+// Pictures close to a change are drawn again where their filtered edges reach into it, though they themselves stand
+// still.
+TEST(KeptPicture, RedrawsTheEdgesOfStillNeighboursThatReachIntoAChange) {
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
+    const Vec2 middle{42, 28};
+    for (const float gap : {0.0f, 0.6f, 1.5f, 2.5f, 4.0f}) {
+        scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = middle + Vec2{12 + gap, gap}});
+        scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = middle - Vec2{12 + gap, gap * 2}});
+        scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = middle + Vec2{gap * 3, 9 + gap}, .rotation = 7});
+    }
+    auto* moving = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = middle});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    for (const Vec2 step : {Vec2{1, 0}, Vec2{0, -1}, Vec2{0.5f, 0.5f}}) {
+        moving->setPosition(moving->getPosition() + step);
+        ASSERT_THAT(update(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels) << step.x << ", " << step.y;
+    }
+}
+
 TEST(KeptPicture, APictureThatLandsOnTheSamePixelsIsNotDrawnAgain) {
     const auto scene = make<Node>(kPicture);
     scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));

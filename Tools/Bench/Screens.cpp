@@ -158,10 +158,14 @@ void BusiestTableFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BusiestTableFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// How a still screen's frames follow each other: at once, or a frame interval apart as in a window, where the caches
+// have cooled between two frames.
+enum class Pacing { BackToBack, AsInAWindow };
+
 // A still screen: the hall with nothing open, and the table waiting for the player's discard. Counts the frames that
 // were drawn again, as a window draws them (only where they changed), and the processor time of the game's work and of
 // drawing per second of play.
-void standStill(benchmark::State& state, Driver& game) {
+void standStill(benchmark::State& state, Driver& game, Pacing pacing) {
     int redrawn = 0;
     double busy = 0, pixels = 0;
     engine::KeptPicture picture;
@@ -170,7 +174,11 @@ void standStill(benchmark::State& state, Driver& game) {
     FrameTimer timer(game, FrameTimer::Drawing::None);
     engine::Stage::takeChanged();
     const long frames = std::lround(kStillSeconds / engine::kFrameInterval);
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(engine::kFrameInterval));
+    auto due = std::chrono::steady_clock::now();
     for (long frame = 0; frame < frames; ++frame) {
+        if (pacing == Pacing::AsInAWindow) std::this_thread::sleep_until(due += interval);
         game.step();
         if (!engine::Stage::takeChanged()) continue;
         // Timed here, and so left out of the frame timer's game work, which would count it a second time.
@@ -190,16 +198,25 @@ void standStill(benchmark::State& state, Driver& game) {
     state.counters["core_percent"] = busy / (kStillSeconds * 1e3) * 100;
 }
 
-void StillHall(benchmark::State& state) {
+void standInHall(benchmark::State& state, Pacing pacing) {
     for (auto _ : state) {
         startAfresh();
         Driver game;
         game.enterHall();
         game.wait(kSettleTime.count());
-        standStill(state, game);
+        standStill(state, game, pacing);
     }
 }
+
+void StillHall(benchmark::State& state) {
+    standInHall(state, Pacing::BackToBack);
+}
 BENCHMARK(StillHall)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void StillHallPaced(benchmark::State& state) {
+    standInHall(state, Pacing::AsInAWindow);
+}
+BENCHMARK(StillHallPaced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void sitWaitingForDiscard(Driver& game) {
     game.enterHall();
@@ -214,15 +231,24 @@ void sitWaitingForDiscard(Driver& game) {
     game.wait(1);
 }
 
-void StillTable(benchmark::State& state) {
+void standAtTable(benchmark::State& state, Pacing pacing) {
     for (auto _ : state) {
         startAfresh();
         Driver game;
         sitWaitingForDiscard(game);
-        standStill(state, game);
+        standStill(state, game, pacing);
     }
 }
+
+void StillTable(benchmark::State& state) {
+    standAtTable(state, Pacing::BackToBack);
+}
 BENCHMARK(StillTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void StillTablePaced(benchmark::State& state) {
+    standAtTable(state, Pacing::AsInAWindow);
+}
+BENCHMARK(StillTablePaced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Where the steps to an offline table lie on screen, found by the driver in a game of the same size.
 std::vector<engine::Vec2> tapsToTheTable() {
