@@ -31,10 +31,10 @@ public:
     // A tile that is NOT of the missing suit is grayed, since it may not be played yet.
     bool getMissingSuit() const { return m_isMissingSuit; }
     void setMissingSuit(bool isMissingSuit);
-    void setMissingGrayVisible(bool visible) { m_grayMask->setVisible(visible); }
+    void setMissingGrayVisible(bool visible);
 
-    bool getUpArrowVisible() const { return m_upArrow->isVisible(); }
-    void setUpArrowVisible(bool visible) { m_upArrow->setVisible(visible); }
+    bool getUpArrowVisible() const { return m_upArrow && m_upArrow->isVisible(); }
+    void setUpArrowVisible(bool visible);
 
 private:
     enum class GlyphSize { Played, InHand };
@@ -44,6 +44,7 @@ private:
 
     int m_tileId;
     bool m_isMissingSuit = false;
+    Size m_standingSize;
     Sprite* m_background = nullptr;
     Sprite* m_glyph = nullptr;
     Sprite* m_upArrow = nullptr;
