@@ -39,6 +39,16 @@ TEST_F(TileCardTest, LooksTheSameHoweverOftenItIsTurned) {
             EXPECT_EQ(lookOf(*turned), lookOf(*fresh)) << "side " << dir << ", turn " << step;
         }
     }
+    for (const int dir : {SEAT::Self, SEAT::Right, SEAT::Opposite, SEAT::Left}) {
+        for (const bool faceDown : {false, true}) {
+            const auto turned = TileCard::create(0x23);
+            faceDown ? turned->updateLieHandBack(dir) : turned->updateTileLieHand(dir);
+            const auto lying = lyingTile(0x23, dir, faceDown);
+            EXPECT_EQ(lookOf(*lying), lookOf(*turned)) << "side " << dir << (faceDown ? ", face down" : "");
+            EXPECT_EQ(lying->isFaceUp(), !faceDown);
+        }
+    }
+    EXPECT_EQ(lyingTile(0x0a, SEAT::Self), nullptr);
     const auto side = lyingTile(0x23, SEAT::Left);
     EXPECT_THAT(lookOf(*side), testing::Contains(testing::StartsWith("tiletxt/tile_h_23.png at")));
 }

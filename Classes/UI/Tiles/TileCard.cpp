@@ -31,8 +31,22 @@ bool TileCard::isValidId(int tile) {
 TileCard::TileCard(int tile) : m_tileId(tile) {
     m_background = add(make<Sprite>());
     setBackground(config::getTileFaceRes(SEAT::Self, false));
-    m_standingSize = getSize();
     m_glyph = add(sprite(config::getTileTxtRes(SEAT::Self, tile)), {.at = getCenter() - Vec2{0, 4}});
+}
+
+// Open hands are laid down by the hundred as a hand ends, so these never take the standing look.
+TileCard::TileCard(int tile, int dir, bool faceDown) : m_tileId(tile) {
+    m_background = add(make<Sprite>());
+    if (faceDown) {
+        setBackground(config::getTileBackRes(dir, true));
+    } else {
+        m_glyph = add(make<Sprite>());
+        updateTileLieHand(dir);
+    }
+}
+
+Size TileCard::standingSize() {
+    return imageSize(config::getTileFaceRes(SEAT::Self, false));
 }
 
 // The arrow and the gray mask are placed on the standing tile of the own hand, and made when first shown: most tiles
@@ -40,8 +54,9 @@ TileCard::TileCard(int tile) : m_tileId(tile) {
 void TileCard::setUpArrowVisible(bool visible) {
     if (!m_upArrow && !visible) return;
     if (!m_upArrow) {
+        const Size standing = standingSize();
         m_upArrow = add(sprite("button/btn_up_arrow.png"),
-                        {.at = Vec2{m_standingSize.width / 2, m_standingSize.height + 5}, .anchor = Anchor::Bottom});
+                        {.at = Vec2{standing.width / 2, standing.height + 5}, .anchor = Anchor::Bottom});
     }
     m_upArrow->setVisible(visible);
 }
@@ -49,8 +64,9 @@ void TileCard::setUpArrowVisible(bool visible) {
 void TileCard::setMissingGrayVisible(bool visible) {
     if (!m_grayMask && !visible) return;
     if (!m_grayMask) {
-        m_grayMask = add(nineSlice("bg/bg_gray_scale9.png", m_standingSize),
-                         {.at = Vec2{m_standingSize.width / 2, m_standingSize.height / 2}, .z = 1});
+        const Size standing = standingSize();
+        m_grayMask = add(nineSlice("bg/bg_gray_scale9.png", standing),
+                         {.at = Vec2{standing.width / 2, standing.height / 2}, .z = 1});
     }
     m_grayMask->setVisible(visible);
 }
@@ -118,7 +134,5 @@ void TileCard::showFace(const std::string& background, int dir, GlyphSize size) 
 }
 
 RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown) {
-    const auto card = TileCard::create(tile);
-    if (card) faceDown ? card->updateLieHandBack(dir) : card->updateTileLieHand(dir);
-    return card;
+    return TileCard::isValidId(tile) ? make<TileCard>(tile, dir, faceDown) : nullptr;
 }

@@ -12,6 +12,8 @@ public:
     static bool isValidId(int tile);
 
     explicit TileCard(int tile);
+    // Lying flat on that side of the table, as lyingTile() makes it.
+    TileCard(int tile, int dir, bool faceDown);
 
     int getTileId() const { return m_tileId; }
     int getId() const { return m_tileId; }
@@ -39,12 +41,13 @@ public:
 private:
     enum class GlyphSize { Played, InHand };
 
+    // Of the standing tile of the own hand, on which the arrow and the mask are placed.
+    static Size standingSize();
     void setBackground(const std::string& file);
     void showFace(const std::string& background, int dir, GlyphSize size = GlyphSize::Played);
 
     int m_tileId;
     bool m_isMissingSuit = false;
-    Size m_standingSize;
     Sprite* m_background = nullptr;
     Sprite* m_glyph = nullptr;
     Sprite* m_upArrow = nullptr;
