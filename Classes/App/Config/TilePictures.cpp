@@ -55,8 +55,9 @@ using GlyphNames = std::array<std::string, kGlyphIds>;
 
 GlyphNames glyphNames(const char* prefix) {
     GlyphNames names;
-    for (int tile = 0; tile < kGlyphIds; ++tile)
+    for (int tile = 0; tile < kGlyphIds; ++tile) {
         names[tile] = engine::format("%s%d%d.png", prefix, tile / 16, tile % 16);
+    }
     return names;
 }
 
