@@ -1,5 +1,7 @@
 #include "App/Config/TilePictures.h"
 
+#include <array>
+
 #include "Engine/Core/Format.h"
 #include "Shared/Records/TableRecords.h"
 
@@ -47,6 +49,28 @@ std::string picture(int dir, const char* TileInfoConfig::*column) {
     }
 }
 
+// Glyph names by tile id, formatted once: a hand's end turns a hundred tiles over at once.
+constexpr int kGlyphIds = 8 * 16;
+using GlyphNames = std::array<std::string, kGlyphIds>;
+
+GlyphNames glyphNames(const char* prefix) {
+    GlyphNames names;
+    for (int tile = 0; tile < kGlyphIds; ++tile) {
+        names[tile] = engine::format("%s%d%d.png", prefix, tile / 16, tile % 16);
+    }
+    return names;
+}
+
+const GlyphNames& uprightGlyphs() {
+    static const GlyphNames names = glyphNames(kBottom.glyphPrefix);
+    return names;
+}
+
+const GlyphNames& sideGlyphs() {
+    static const GlyphNames names = glyphNames(kSide.glyphPrefix);
+    return names;
+}
+
 }  // namespace
 
 std::string getTileFaceRes(int dir, bool lying) {
@@ -71,7 +95,10 @@ std::string getTileFaceCurRes(int dir) {
 
 std::string getTileTxtRes(int dir, int tile) {
     const std::string prefix = picture(dir, &TileInfoConfig::glyphPrefix);
-    return prefix.empty() ? prefix : engine::format("%s%d%d.png", prefix, tile / 16, tile % 16);
+    if (prefix.empty()) return prefix;
+    if (tile < 0 || tile >= kGlyphIds) return engine::format("%s%d%d.png", prefix, tile / 16, tile % 16);
+    const auto& names = prefix == kSide.glyphPrefix ? sideGlyphs() : uprightGlyphs();
+    return names[tile];
 }
 
 }  // namespace config

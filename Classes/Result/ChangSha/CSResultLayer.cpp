@@ -77,10 +77,6 @@ void CSResultLayer::initMenu(bool offersNextHand) {
                    {.at = fromBottomMiddle(offersNextHand ? -180 : 0, 60), .visible = canShare});
     m_buttons->add(createPlayAgainButton(result::askForNextHand),
                    {.at = fromBottomMiddle(canShare ? 180 : 0, 60), .visible = offersNextHand});
-
-    m_slogan =
-        add(bitmapLabel("蓝橙zozi，谁是下一个麻神！", "changsha/fonts/fnt_7.fnt"),
-            {.at = {50 * WindowUtil::scaleX, 60 * WindowUtil::scaleY}, .anchor = Anchor::Left, .visible = false});
 }
 
 void CSResultLayer::initNoWinner(Node* container, bool offersNextHand) {
@@ -94,7 +90,12 @@ void CSResultLayer::addCloseButton() {
         {.at = WindowUtil::sizeDevice.at(Anchor::TopRight) - Vec2{41 * WindowUtil::scaleX, 31 * WindowUtil::scaleY}});
 }
 
+// The slogan is made when a picture is first shared: most results are never shared, and its font is read only here.
 void CSResultLayer::shareUpdateReusltInfo(bool areButtonsShown) {
     m_buttons->setVisible(areButtonsShown);
-    m_slogan->setVisible(!areButtonsShown);
+    if (!m_slogan && !areButtonsShown) {
+        m_slogan = add(bitmapLabel("蓝橙zozi，谁是下一个麻神！", "changsha/fonts/fnt_7.fnt"),
+                       {.at = {50 * WindowUtil::scaleX, 60 * WindowUtil::scaleY}, .anchor = Anchor::Left});
+    }
+    if (m_slogan) m_slogan->setVisible(!areButtonsShown);
 }

@@ -10,6 +10,12 @@ namespace {
 // The faces of each suit: three suits of nine, the winds, the dragons, the seasons and the flowers.
 constexpr std::array kFacesOfSuit{9, 9, 9, 4, 3, 4, 4};
 
+// Tiles are turned over by the hundred at a hand's end, mostly to the look that they already have; the name of a
+// tile's picture always stands for the same pixels.
+void showPicture(Sprite& sprite, const std::string& file) {
+    if (sprite.getFrame().name != file) sprite.setImage(file);
+}
+
 }  // namespace
 
 RefPtr<TileCard> TileCard::create(int tile) {
@@ -26,9 +32,43 @@ TileCard::TileCard(int tile) : m_tileId(tile) {
     m_background = add(make<Sprite>());
     setBackground(config::getTileFaceRes(SEAT::Self, false));
     m_glyph = add(sprite(config::getTileTxtRes(SEAT::Self, tile)), {.at = getCenter() - Vec2{0, 4}});
-    m_upArrow = add(sprite("button/btn_up_arrow.png"),
-                    {.at = Vec2{getWidth() / 2, getHeight() + 5}, .anchor = Anchor::Bottom, .visible = false});
-    m_grayMask = add(nineSlice("bg/bg_gray_scale9.png", getSize()), {.at = getCenter(), .visible = false});
+}
+
+// Open hands are laid down by the hundred as a hand ends, so these never take the standing look.
+TileCard::TileCard(int tile, int dir, bool faceDown) : m_tileId(tile) {
+    m_background = add(make<Sprite>());
+    if (faceDown) {
+        setBackground(config::getTileBackRes(dir, true));
+    } else {
+        m_glyph = add(make<Sprite>());
+        updateTileLieHand(dir);
+    }
+}
+
+Size TileCard::standingSize() {
+    return imageSize(config::getTileFaceRes(SEAT::Self, false));
+}
+
+// The arrow and the gray mask are placed on the standing tile of the own hand, and made when first shown: most tiles
+// never show them.
+void TileCard::setUpArrowVisible(bool visible) {
+    if (!m_upArrow && !visible) return;
+    if (!m_upArrow) {
+        const Size standing = standingSize();
+        m_upArrow = add(sprite("button/btn_up_arrow.png"),
+                        {.at = Vec2{standing.width / 2, standing.height + 5}, .anchor = Anchor::Bottom});
+    }
+    m_upArrow->setVisible(visible);
+}
+
+void TileCard::setMissingGrayVisible(bool visible) {
+    if (!m_grayMask && !visible) return;
+    if (!m_grayMask) {
+        const Size standing = standingSize();
+        m_grayMask = add(nineSlice("bg/bg_gray_scale9.png", standing),
+                         {.at = Vec2{standing.width / 2, standing.height / 2}, .z = 1});
+    }
+    m_grayMask->setVisible(visible);
 }
 
 void TileCard::update(int tile, int dir, bool lying) {
@@ -72,7 +112,7 @@ void TileCard::setMissingSuit(bool isMissingSuit) {
 }
 
 void TileCard::setBackground(const std::string& file) {
-    m_background->setImage(file);
+    showPicture(*m_background, file);
     setSize(m_background->getSize());
     m_background->setPosition(getCenter());
 }
@@ -82,7 +122,7 @@ void TileCard::showFace(const std::string& background, int dir, GlyphSize size) 
     setBackground(background);
     if (!m_glyph) return;
 
-    m_glyph->setImage(config::getTileTxtRes(dir, m_tileId));
+    showPicture(*m_glyph, config::getTileTxtRes(dir, m_tileId));
     if (isSideways(dir)) {
         m_glyph->setPosition(getCenter() + Vec2{0, 5.5});
         if (dir == SEAT::Right) m_glyph->setRotation(180);
@@ -94,7 +134,5 @@ void TileCard::showFace(const std::string& background, int dir, GlyphSize size) 
 }
 
 RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown) {
-    const auto card = TileCard::create(tile);
-    if (card) faceDown ? card->updateLieHandBack(dir) : card->updateTileLieHand(dir);
-    return card;
+    return TileCard::isValidId(tile) ? make<TileCard>(tile, dir, faceDown) : nullptr;
 }

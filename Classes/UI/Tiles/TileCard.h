@@ -12,6 +12,8 @@ public:
     static bool isValidId(int tile);
 
     explicit TileCard(int tile);
+    // Lying flat on that side of the table, as lyingTile() makes it.
+    TileCard(int tile, int dir, bool faceDown);
 
     int getTileId() const { return m_tileId; }
     int getId() const { return m_tileId; }
@@ -31,14 +33,16 @@ public:
     // A tile that is NOT of the missing suit is grayed, since it may not be played yet.
     bool getMissingSuit() const { return m_isMissingSuit; }
     void setMissingSuit(bool isMissingSuit);
-    void setMissingGrayVisible(bool visible) { m_grayMask->setVisible(visible); }
+    void setMissingGrayVisible(bool visible);
 
-    bool getUpArrowVisible() const { return m_upArrow->isVisible(); }
-    void setUpArrowVisible(bool visible) { m_upArrow->setVisible(visible); }
+    bool getUpArrowVisible() const { return m_upArrow && m_upArrow->isVisible(); }
+    void setUpArrowVisible(bool visible);
 
 private:
     enum class GlyphSize { Played, InHand };
 
+    // Of the standing tile of the own hand, on which the arrow and the mask are placed.
+    static Size standingSize();
     void setBackground(const std::string& file);
     void showFace(const std::string& background, int dir, GlyphSize size = GlyphSize::Played);
 

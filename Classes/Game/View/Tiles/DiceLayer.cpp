@@ -12,13 +12,6 @@ constexpr std::array kFaces{"action/dice/dice_1.png", "action/dice/dice_2.png", 
 constexpr int kSides = kFaces.size();
 constexpr int kTumbleFrames = 9;
 
-Action tumble() {
-    engine::ImageCache::getInstance()->addSheet("action/dice/action_dice.plist");
-    std::vector<engine::SpriteFrame> frames;
-    for (int i = 0; i < kTumbleFrames; ++i) frames.push_back(util::GetFrameFromPlist(engine::format("sice%d.png", i)));
-    return act::repeat(act::animate(std::move(frames), 1 / 30.0f), 2);
-}
-
 }  // namespace
 
 DiceLayer::DiceLayer() {
@@ -48,6 +41,17 @@ void DiceLayer::roll(int first, int second) {
     left.view->run(act::sequence(act::delay(1), tumble(), showValues));
     right.view->run(act::sequence(act::delay(1), act::call([this] { playSound(); }), tumble(), showValues,
                                   act::delay(1), act::call([this] { diceFinish(true); })));
+}
+
+// The tumbling frames are read from their sheet at the first roll and kept for the later rolls at this table.
+Action DiceLayer::tumble() {
+    if (m_tumbleFrames.empty()) {
+        engine::ImageCache::getInstance()->addSheet("action/dice/action_dice.plist");
+        for (int i = 0; i < kTumbleFrames; ++i) {
+            m_tumbleFrames.push_back(util::GetFrameFromPlist(engine::format("sice%d.png", i)));
+        }
+    }
+    return act::repeat(act::animate(m_tumbleFrames, 1 / 30.0f), 2);
 }
 
 void DiceLayer::diceFinish(bool notify) {

@@ -27,9 +27,11 @@ private:
     };
 
     void roll(int first, int second);
+    Action tumble();
     void playSound();
     void setDiceVisible(bool visible);
 
     std::array<Die, 2> m_dice;
+    std::vector<engine::SpriteFrame> m_tumbleFrames;
     bool m_isFinished = false;
 };

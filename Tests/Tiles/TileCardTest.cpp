@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Core/Format.h"
+#include "Shared/Records/TableRecords.h"
+#include "Tools/Drive/Driver.h"
+#include "UI/Tiles/TileCard.h"
+
+namespace {
+
+// What a player sees of a tile: each picture, where it stands and how it is turned.
+std::vector<std::string> lookOf(const TileCard& card) {
+    std::vector<std::string> look{engine::format("%.1fx%.1f", card.getWidth(), card.getHeight())};
+    for (const auto& child : card.getChildren()) {
+        look.push_back(engine::format("%s at %.1f,%.1f turned %.0f scaled %.2f%s", child->getCaption(),
+                                      child->getPosition().x, child->getPosition().y, child->getRotation(),
+                                      child->getScale(), child->isVisible() ? "" : " hidden"));
+    }
+    return look;
+}
+
+struct TileCardTest : testing::Test {
+    void SetUp() override { game.enterEmptyScene(); }
+    Driver game;
+};
+
+// A tile turned over and over on its side of the table looks at each step as a tile made with that look at once.
+TEST_F(TileCardTest, LooksTheSameHoweverOftenItIsTurned) {
+    using Turn = void (TileCard::*)(int);
+    const std::vector<Turn> turns = {&TileCard::updateTileLieHand,   &TileCard::updateTileLiePlayed,
+                                     &TileCard::updateTileLieCur,    &TileCard::updateTileLiePlayed,
+                                     &TileCard::updateTileLiePlayed, &TileCard::updateTileLiePlayedGolden,
+                                     &TileCard::updateTileLieHand};
+    for (const int dir : {SEAT::Self, SEAT::Right, SEAT::Opposite, SEAT::Left}) {
+        const auto turned = TileCard::create(0x23);
+        for (std::size_t step = 0; step < turns.size(); ++step) {
+            (*turned.*turns[step])(dir);
+            const auto fresh = TileCard::create(0x23);
+            (*fresh.*turns[step])(dir);
+            EXPECT_EQ(lookOf(*turned), lookOf(*fresh)) << "side " << dir << ", turn " << step;
+        }
+    }
+    for (const int dir : {SEAT::Self, SEAT::Right, SEAT::Opposite, SEAT::Left}) {
+        for (const bool faceDown : {false, true}) {
+            const auto turned = TileCard::create(0x23);
+            faceDown ? turned->updateLieHandBack(dir) : turned->updateTileLieHand(dir);
+            const auto lying = lyingTile(0x23, dir, faceDown);
+            EXPECT_EQ(lookOf(*lying), lookOf(*turned)) << "side " << dir << (faceDown ? ", face down" : "");
+            EXPECT_EQ(lying->isFaceUp(), !faceDown);
+        }
+    }
+    EXPECT_EQ(lyingTile(0x0a, SEAT::Self), nullptr);
+    const auto side = lyingTile(0x23, SEAT::Left);
+    EXPECT_THAT(lookOf(*side), testing::Contains(testing::StartsWith("tiletxt/tile_h_23.png at")));
+}
+
+// The arrow and the gray mask belong to the standing tile of the own hand, wherever the tile lies when they show.
+TEST_F(TileCardTest, ShowsItsArrowAndMaskOnTheStandingTile) {
+    const auto standing = TileCard::create(0x05);
+    const Size size = standing->getSize();
+    const auto card = TileCard::create(0x05);
+    card->updateTileLiePlayed(SEAT::Left);
+    EXPECT_FALSE(card->getUpArrowVisible());
+    card->setUpArrowVisible(true);
+    card->setMissingSuit(false);
+    EXPECT_TRUE(card->getUpArrowVisible());
+
+    const auto look = lookOf(*card);
+    EXPECT_THAT(look, testing::Contains(engine::format("button/btn_up_arrow.png at %.1f,%.1f turned 0 scaled 1.00",
+                                                       size.width / 2, size.height + 5)));
+    EXPECT_THAT(look, testing::Contains(engine::format("bg/bg_gray_scale9.png at %.1f,%.1f turned 0 scaled 1.00",
+                                                       size.width / 2, size.height / 2)));
+    card->setUpArrowVisible(false);
+    EXPECT_FALSE(card->getUpArrowVisible());
+}
+
+}  // namespace
