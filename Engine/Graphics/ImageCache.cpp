@@ -166,6 +166,8 @@ void ImageCache::decodeAhead(const std::vector<std::string>& files) {
         loadAsync(file, [this, file](const ImagePtr& image) {
             m_ahead.erase(file);
             if (image) ++m_counts.decodedAhead;
+            // The pictures of a screen to come arrive together: room is made once for all of them.
+            if (m_ahead.empty()) trim();
         });
     }
 }
@@ -221,7 +223,7 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
     const auto [entry, isNew] = m_images.try_emplace(file, Entry{image, ++m_uses, image->pixels.size()});
     if (!isNew) return entry->second.image;
     m_pixels += entry->second.pixels;
-    trim();
+    if (!m_ahead.contains(file)) trim();
     return image;
 }
 
