@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Value.h"
@@ -65,7 +67,8 @@ public:
 
     BitmapFont(const std::string& file, Size cell, char first) {
         setMetrics(cell.height, cell.height * 0.85f);
-        const auto picture = ImageCache::getInstance()->require(file);
+        const auto picture = ImageCache::getInstance()->requireToDraw(file);
+        m_pageFiles.push_back(file);
         char32_t code = first;
         for (float y = 0; cell.height >= 1 && y + cell.height <= picture.area.height; y += cell.height) {
             for (float x = 0; cell.width >= 1 && x + cell.width <= picture.area.width; x += cell.width) {
@@ -88,6 +91,7 @@ public:
     }
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color, Outline) const override {
+        decodePages();
         const bool hasFallbacks =
             std::ranges::any_of(glyphs, [&](const PlacedGlyph& glyph) { return !m_glyphs.contains(glyph.code); });
         if (hasFallbacks) {
@@ -129,8 +133,9 @@ private:
         if (kind == "common") {
             setMetrics(number("lineHeight"), number("base"));
         } else if (kind == "page") {
-            m_pages[fields["id"].asInt()] =
-                ImageCache::getInstance()->require(recipe::beside(file, fields["file"].asString())).image;
+            const auto pageFile = recipe::beside(file, fields["file"].asString());
+            m_pages[fields["id"].asInt()] = ImageCache::getInstance()->requireToDraw(pageFile).image;
+            m_pageFiles.push_back(pageFile);
         } else if (kind == "char") {
             const Rect area{number("x"), number("y"), number("width"), number("height")};
             m_glyphs[fields["id"].asInt()] = {
@@ -144,6 +149,13 @@ private:
                           color("bottom"),
                           {color("outline"), number("outlineWidth")}};
         }
+    }
+
+    // A font first read while a screen was built may still wait for its pictures. A label keeps what it draws, so
+    // they are decoded now rather than left out.
+    void decodePages() const {
+        if (std::exchange(m_hasPages, true)) return;
+        for (const auto& file : m_pageFiles) ImageCache::getInstance()->find(file);
     }
 
     static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
@@ -170,6 +182,8 @@ private:
     float m_base = 27;
     Fallback m_fallback;
     std::map<int, ImagePtr> m_pages;
+    std::vector<std::string> m_pageFiles;
+    mutable bool m_hasPages = false;
     std::map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
 };
