@@ -156,6 +156,12 @@ void ImageCache::whenDecoded(std::function<void()> done) {
     m_whenDecoded.push_back(std::move(done));
 }
 
+void ImageCache::decodeWaiting() {
+    std::vector<std::string> waiting;
+    for (const auto& entry : m_undecoded) waiting.push_back(entry.first);
+    for (const auto& file : waiting) find(file);
+}
+
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
     if (!m_loader) m_loader = std::make_unique<Loader>();
     m_loader->load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {

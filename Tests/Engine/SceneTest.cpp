@@ -239,6 +239,18 @@ TEST(Label, DrawsItsGlyphsWhenItsFontsPicturesAreStillOnTheirWay) {
     EXPECT_FALSE(cache.hasUndecoded());
 }
 
+TEST(Stage, DrawsIntoAPictureThePicturesStillOnTheirWay) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    ImageCache::Deferral deferral;
+    const auto logo = sprite("logo/logo_app.png");
+    ASSERT_FALSE(logo->getFrame().image->isDecoded());
+    const ImagePtr drawn = renderToImage(*logo, logo->getSize());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(drawn->pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0; }));
+    EXPECT_FALSE(cache.hasUndecoded());
+}
+
 TEST(Label, SharesAPictureOnlyWithTheSameLetters) {
     const auto leftAligned = [](Color color) {
         auto made = label("长沙", 30, color);
