@@ -75,20 +75,58 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
-std::optional<Size> Image::sizeOfPng(std::string_view bytes) {
-    // The signature, then the header chunk's length and type, then its width and height, both big-endian.
+namespace {
+
+constexpr std::uint32_t kLargestSide = 1 << 14;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+std::optional<Size> sizeIfSensible(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+// The signature, then the header chunk's length and type, then its width and height.
+std::optional<Size> sizeOfPng(std::string_view bytes) {
     constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
     constexpr std::size_t kSizeEnds = 24;
     if (bytes.size() < kSizeEnds || !bytes.starts_with(kSignature)) return std::nullopt;
-    const auto bigEndian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-        return value;
-    };
-    const std::uint32_t width = bigEndian(16), height = bigEndian(20);
-    constexpr std::uint32_t kLargest = 1 << 14;
-    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
-    return Size{static_cast<float>(width), static_cast<float>(height)};
+    return sizeIfSensible(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+}
+
+// The segments after the start mark, each a marker and its length, up to the first frame header, which holds the
+// precision, then the height and the width.
+std::optional<Size> sizeOfJpeg(std::string_view bytes) {
+    constexpr std::uint8_t kMarker = 0xff, kStartOfScan = 0xda;
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<std::uint8_t>(bytes[at]) != kMarker) return std::nullopt;
+        const auto type = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (type == kMarker) {  // padding
+            ++at;
+            continue;
+        }
+        const bool isFrame = type >= 0xc0 && type <= 0xcf && type != 0xc4 && type != 0xc8 && type != 0xcc;
+        if (isFrame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return sizeIfSensible(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        }
+        if (type == kStartOfScan) return std::nullopt;
+        at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Size> Image::sizeInHeader(std::string_view bytes) {
+    if (auto size = sizeOfPng(bytes)) return size;
+    return sizeOfJpeg(bytes);
 }
 
 bool Image::save(const std::string& path) const {

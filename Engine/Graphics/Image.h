@@ -20,8 +20,8 @@ struct Image {
 
     // Reads PNG, JPEG and the like by content; null for anything else.
     static std::shared_ptr<Image> decode(std::string_view bytes);
-    // The size that a PNG's header gives, without decoding it; nothing for anything else.
-    static std::optional<Size> sizeOfPng(std::string_view bytes);
+    // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else.
+    static std::optional<Size> sizeInHeader(std::string_view bytes);
     // Writes a JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
     bool save(const std::string& path) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
 
 #include "Engine/Core/Faults.h"
@@ -29,50 +30,64 @@ ImagePtr placeholder() {
 
 }  // namespace
 
-// The thread that decodes pictures, in the order in which they were asked for; urgent ones go first.
+// The threads that decode pictures, taking them in the order in which they were asked for; urgent ones go first.
 class ImageCache::Loader {
 public:
     using Done = std::function<void(std::shared_ptr<Image>)>;
 
+    Loader() {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned threads = std::clamp(cores / 2, 1u, kMostThreads);
+        for (unsigned i = 0; i < threads; ++i) {
+            m_threads.emplace_back([this](const std::stop_token& stop) { run(stop); });
+        }
+    }
+
     void load(const std::string& file, Done done, bool isUrgent = false) {
         const std::lock_guard lock(m_mutex);
-        Order order{file, std::move(done), std::make_unique<BackgroundWork>()};
+        const std::uint64_t id = ++m_lastId;
+        m_waiting.emplace(id, std::move(done));
+        Order order{file, id, std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
     }
 
 private:
+    // Enough to decode a screen's pictures together without crowding the game's own thread.
+    static constexpr unsigned kMostThreads = 4;
+
     struct Order {
         std::string file;
-        Done done;
+        std::uint64_t id;
         std::unique_ptr<BackgroundWork> work;
     };
 
     void run(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
         while (m_ordered.wait(lock, stop, [this] { return !m_orders.empty(); }) && !stop.stop_requested()) {
-            // The callback may hold counted objects, so it stays in the queue until the main thread takes it.
-            Order& order = m_decoded.emplace_back(std::move(m_orders.front()));
+            Order order = std::move(m_orders.front());
             m_orders.pop_front();
-            const auto work = std::move(order.work);
             lock.unlock();
-            MainQueue::post([this, image = readImage(order.file)] { takeDecoded()(image); });
+            MainQueue::post([this, id = order.id, image = readImage(order.file)] { takeDone(id)(image); });
+            // The work ends only once its result is posted.
+            order.work.reset();
             lock.lock();
         }
     }
 
-    Done takeDecoded() {
+    // The callbacks may hold counted objects, so only the main thread moves them in and takes them out.
+    Done takeDone(std::uint64_t id) {
         const std::lock_guard lock(m_mutex);
-        Done done = std::move(m_decoded.front().done);
-        m_decoded.pop_front();
-        return done;
+        auto waiting = m_waiting.extract(id);
+        return std::move(waiting.mapped());
     }
 
     std::mutex m_mutex;
     std::condition_variable_any m_ordered;
     std::deque<Order> m_orders;
-    std::deque<Order> m_decoded;
-    std::jthread m_thread{[this](const std::stop_token& stop) { run(stop); }};
+    std::map<std::uint64_t, Done> m_waiting;
+    std::uint64_t m_lastId = 0;
+    std::vector<std::jthread> m_threads;  // last, so that they stop before the rest goes
 };
 
 ImageCache::ImageCache() = default;
@@ -115,7 +130,7 @@ SpriteFrame ImageCache::requireToDraw(const std::string& file) {
 ImagePtr ImageCache::findOrDefer(const std::string& file) {
     if (m_openDeferrals == 0 || m_images.contains(file)) return find(file);
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) return waiting->second;
-    const auto size = Image::sizeOfPng(Files::read(file).value_or(""));
+    const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
@@ -139,6 +154,12 @@ void ImageCache::Deferral::end() {
 void ImageCache::whenDecoded(std::function<void()> done) {
     if (m_undecoded.empty()) return done();
     m_whenDecoded.push_back(std::move(done));
+}
+
+void ImageCache::decodeWaiting() {
+    std::vector<std::string> waiting;
+    for (const auto& entry : m_undecoded) waiting.push_back(entry.first);
+    for (const auto& file : waiting) find(file);
 }
 
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {

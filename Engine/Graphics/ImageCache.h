@@ -63,6 +63,9 @@ public:
     // Runs `done` on the main thread once every picture handed out undecoded has its pixels; at once when none is on
     // its way.
     void whenDecoded(std::function<void()> done);
+    // Decodes here, at once, every picture handed out undecoded, for a caller that must read their pixels now, such as
+    // one that draws a scene into a picture.
+    void decodeWaiting();
 
     void remove(const std::string& file);
     void removeUnused();

@@ -126,7 +126,7 @@ void RadialProgress::draw(Canvas& canvas, const Paint& paint) const {
 }
 
 Size imageSize(const std::string& file) {
-    return ImageCache::getInstance()->require(file).size();
+    return ImageCache::getInstance()->requireToDraw(file).size();
 }
 
 }  // namespace engine

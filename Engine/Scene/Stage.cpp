@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ void Stage::render(Canvas& canvas, const Rect& pixels) const {
 
 std::shared_ptr<Image> renderToImage(const Node& node, Size size) {
     if (!(size.width >= 1 && size.height >= 1) || std::max(size.width, size.height) > kLargestImageSide) return nullptr;
+    // The picture is kept as drawn, so pictures still on their way are read now rather than left out.
+    ImageCache::getInstance()->decodeWaiting();
     auto image = std::make_shared<Image>(std::lround(size.width), std::lround(size.height));
     SoftwareCanvas canvas(*image);
     node.render(canvas, ontoPixels({{}, image->size()}, 1));

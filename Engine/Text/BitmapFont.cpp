@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Faults.h"
@@ -193,7 +194,10 @@ public:
           m_kernings(read.kernings) {
         if (!read.isFound) Faults::report("missing font " + file);
         std::map<int, ImagePtr> pages;
-        for (const auto& [id, picture] : read.pages) pages[id] = ImageCache::getInstance()->require(picture).image;
+        for (const auto& [id, picture] : read.pages) {
+            pages[id] = ImageCache::getInstance()->requireToDraw(picture).image;
+            m_pageFiles.push_back(picture);
+        }
         for (const auto& [code, glyph] : read.glyphs) {
             const ImagePtr page = glyph.page == FontFile::kNoPage ? nullptr : pages[glyph.page];
             m_glyphs[code] = {{page, glyph.area}, glyph.offset, glyph.advance};
@@ -202,7 +206,8 @@ public:
 
     BitmapFont(const std::string& file, Size cell, char first) {
         setMetrics(cell.height, cell.height * 0.85f);
-        const auto picture = ImageCache::getInstance()->require(file);
+        const auto picture = ImageCache::getInstance()->requireToDraw(file);
+        m_pageFiles.push_back(file);
         char32_t code = first;
         for (float y = 0; cell.height >= 1 && y + cell.height <= picture.area.height; y += cell.height) {
             for (float x = 0; cell.width >= 1 && x + cell.width <= picture.area.width; x += cell.width) {
@@ -225,6 +230,7 @@ public:
     }
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color, Outline) const override {
+        decodePages();
         const bool hasFallbacks =
             std::ranges::any_of(glyphs, [&](const PlacedGlyph& glyph) { return !m_glyphs.contains(glyph.code); });
         if (hasFallbacks) {
@@ -260,6 +266,13 @@ private:
         m_fallback.size = std::max(1.0f, lineHeight / 1.2f);
     }
 
+    // A font first read while a screen was built may still wait for its pictures. A label keeps what it draws, so
+    // they are decoded now rather than left out.
+    void decodePages() const {
+        if (std::exchange(m_hasPages, true)) return;
+        for (const auto& file : m_pageFiles) ImageCache::getInstance()->find(file);
+    }
+
     static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
         if (!glyph.frame || glyph.frame.area.isEmpty()) return;
         const Vec2 corner = at + glyph.offset;
@@ -283,6 +296,8 @@ private:
     float m_lineHeight = 34;
     float m_base = 27;
     Fallback m_fallback;
+    std::vector<std::string> m_pageFiles;
+    mutable bool m_hasPages = false;
     std::map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
 };

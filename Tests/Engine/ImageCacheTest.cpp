@@ -150,7 +150,7 @@ TEST(ImageCache, ASpritesPictureAskedForWhileDeferringComesWithItsSizeAndGetsIts
     EXPECT_EQ(frame.size(), decoded->size());
     EXPECT_FALSE(frame.image->isDecoded());
     EXPECT_EQ(cache.requireToDraw(png).image, frame.image) << "asked for twice, decoded once";
-    EXPECT_TRUE(cache.requireToDraw(photo).image->isDecoded()) << "only a PNG's header gives its size";
+    EXPECT_FALSE(cache.requireToDraw(photo).image->isDecoded()) << "a JPEG's header gives its size too";
     EXPECT_TRUE(cache.require("fonts/common_fnt_9.png").image->isDecoded()) << "a font reads the pixels at once";
     deferral.end();
 
@@ -164,7 +164,7 @@ TEST(ImageCache, ASpritesPictureAskedForWhileDeferringComesWithItsSizeAndGetsIts
     EXPECT_EQ(frame.image->pixels, decoded->pixels);
     EXPECT_EQ(cache.find(png), frame.image) << "kept as the one picture";
     EXPECT_TRUE(cache.requireToDraw("bg/bg_head_default.png").image->isDecoded()) << "no deferral is open";
-    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + 3);
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + 2);
 }
 
 TEST(ImageCache, AnUndecodedPictureThatMustBeReadAtOnceIsDecodedThereAndStaysTheSamePicture) {
@@ -188,12 +188,49 @@ TEST(ImageCache, ADeferralEndsWhenTheNextFrameBegins) {
     EXPECT_TRUE(cache.requireToDraw("logo/logo_big.png").image->isDecoded());
 }
 
-TEST(Image, APngsHeaderGivesItsSizeAndAnythingElseNone) {
-    const auto png = *Files::read("logo/logo_big.png");
-    EXPECT_EQ(Image::sizeOfPng(png), Image::decode(png)->size());
-    EXPECT_EQ(Image::sizeOfPng(png.substr(0, 23)), std::nullopt) << "cut short";
-    EXPECT_EQ(Image::sizeOfPng(*Files::read("bg/bg_offline.jpg")), std::nullopt);
-    EXPECT_EQ(Image::sizeOfPng(""), std::nullopt);
+TEST(Image, APngsOrAJpegsHeaderGivesItsSizeAndAnythingElseNone) {
+    const auto png = *Files::read("logo/logo_big.png"), jpeg = *Files::read("bg/bg_offline.jpg");
+    EXPECT_EQ(Image::sizeInHeader(png), Image::decode(png)->size());
+    EXPECT_EQ(Image::sizeInHeader(jpeg), Image::decode(jpeg)->size());
+    // A JPEG whose frame header comes after other segments and padding, as a camera's does.
+    const std::string comment("\xff\xfe\x00\x06note", 8);
+    const auto padded = jpeg.substr(0, 2) + comment + "\xff" + jpeg.substr(2);
+    EXPECT_EQ(Image::sizeInHeader(padded), Image::decode(jpeg)->size());
+    const std::pair<std::string, std::string> nothing[]{
+        {png.substr(0, 23), "a PNG cut short"},
+        {jpeg.substr(0, jpeg.find("\xff\xc0") + 6), "a JPEG cut inside its frame header"},
+        {std::string("\xff\xd8\xff\xda\x00\x02", 6), "a JPEG whose scan comes before any frame"},
+        {std::string("\xff\xd8\xff\xe0\xff\xff", 6), "a segment longer than the file"},
+        {*Files::read("fonts/common_fnt_9.fnt"), "no picture"},
+        {"", "nothing"},
+    };
+    for (const auto& [bytes, what] : nothing) EXPECT_EQ(Image::sizeInHeader(bytes), std::nullopt) << what;
+}
+
+// The workers finish in any order: each picture must still reach the one that asked for it.
+TEST(ImageCache, ManyPicturesDecodedAtOnceEachComeUnderTheirOwnName) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    std::vector<std::string> files;
+    for (const std::filesystem::path folder : Files::getSearchPaths()) {
+        for (const auto& file : std::filesystem::directory_iterator(folder / "icon")) {
+            if (file.path().extension() == ".png" && files.size() < 40)
+                files.push_back(file.path().lexically_relative(folder).string());
+        }
+    }
+    ASSERT_GE(files.size(), 20u);
+    std::map<std::string, ImagePtr> given;
+    for (const auto& file : files) {
+        cache.findAsync(file, [&given, file](ImagePtr image) { given[file] = std::move(image); });
+    }
+    finishBackgroundWork();
+    ASSERT_EQ(given.size(), files.size());
+    for (const auto& file : files) {
+        const ImagePtr decoded = Image::decode(*Files::read(file));
+        ASSERT_NE(given[file], nullptr) << file;
+        EXPECT_EQ(given[file]->size(), decoded->size()) << file;
+        EXPECT_EQ(given[file]->pixels, decoded->pixels) << file;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Armature.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
@@ -223,6 +224,34 @@ ImagePtr pictureOf(const Node& node) {
     FirstPicture canvas;
     node.render(canvas, {});
     return canvas.image;
+}
+
+// A screen built while its pictures are decoded elsewhere may read a font first; a label drawn before they are in keeps
+// what it drew, so it must still get its glyphs.
+TEST(Label, DrawsItsGlyphsWhenItsFontsPicturesAreStillOnTheirWay) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::Deferral deferral;
+    const auto digits = bitmapLabel("2048", "fonts/common_fnt_19.fnt");
+    deferral.end();
+    ASSERT_TRUE(cache.hasUndecoded()) << "the font's picture is asked for while deferring";
+    const ImagePtr drawn = pictureOf(*digits);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(drawn->pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0; }));
+    BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    MainQueue::run();
+    EXPECT_FALSE(cache.hasUndecoded());
+}
+
+TEST(Stage, DrawsIntoAPictureThePicturesStillOnTheirWay) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    ImageCache::Deferral deferral;
+    const auto logo = sprite("logo/logo_app.png");
+    ASSERT_FALSE(logo->getFrame().image->isDecoded());
+    const ImagePtr drawn = renderToImage(*logo, logo->getSize());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(drawn->pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0; }));
+    EXPECT_FALSE(cache.hasUndecoded());
 }
 
 TEST(Label, SharesAPictureOnlyWithTheSameLetters) {

@@ -238,3 +238,36 @@ TEST_F(DialogTest, ADialogWaitsHiddenUntilItsPicturesAreDecodedOffTheGamesThread
     EXPECT_TRUE(front->isVisible());
     EXPECT_FALSE(back->isVisible());
 }
+
+// A screen built across layers, such as a table, shows whole once its pictures are in, the rest of its frame included.
+TEST_F(DialogTest, LayersBuiltWhilePicturesAreOnTheirWayStayHiddenUntilAllAreIn) {
+    auto& cache = *engine::ImageCache::getInstance();
+    cache.removeUnused();
+    const auto cloth = runningScene()->add(make<Node>()), parts = runningScene()->add(make<Node>());
+    const auto keptHidden = runningScene()->add(make<Node>());
+    keptHidden->setVisible(false);
+
+    LayersShownWhenDecoded table;
+    table.begin();
+    const auto photo = cloth->add(sprite("bg/bg_offline.jpg"));
+    table.end({cloth, parts, keptHidden});
+    EXPECT_FALSE(cloth->isVisible());
+    EXPECT_FALSE(parts->isVisible());
+    const auto later = parts->add(sprite("face/icon_1.png"));
+    EXPECT_FALSE(photo->getFrame().image->isDecoded()) << "a JPEG waits with its size too";
+    EXPECT_FALSE(later->getFrame().image->isDecoded()) << "what the same frame adds is waited for";
+
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    engine::stepFrame();
+    EXPECT_TRUE(cloth->isVisible() && parts->isVisible());
+    EXPECT_TRUE(photo->getFrame().image->isDecoded() && later->getFrame().image->isDecoded());
+    EXPECT_FALSE(keptHidden->isVisible()) << "a layer hidden by its owner is left so";
+
+    // With every picture kept, nothing hides, and what follows is decoded where it is asked for.
+    LayersShownWhenDecoded again;
+    again.begin();
+    cloth->add(sprite("bg/bg_offline.jpg"));
+    again.end({cloth});
+    EXPECT_TRUE(cloth->isVisible());
+    EXPECT_TRUE(parts->add(sprite("face/icon_2.png"))->getFrame().image->isDecoded());
+}

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
@@ -39,11 +41,20 @@ FrameCost slowestFrameOpening(const GalleryPage& page) {
     return slowest;
 }
 
+// The gallery's pages, or with ZOZI_BENCH_PAGES=PREFIX those whose names begin so, to look at a few of them alone.
+std::vector<GalleryPage> pagesToOpen() {
+    auto pages = galleryPages();
+    if (const char* prefix = std::getenv("ZOZI_BENCH_PAGES")) {
+        std::erase_if(pages, [prefix](const GalleryPage& page) { return !page.name.starts_with(prefix); });
+    }
+    return pages;
+}
+
 // Every page of the gallery: the dialogs with their sample data, and the screens. A page counts at its better run.
 void SlowestFrameOpeningADialog(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<FrameCost> pages;
-        for (const auto& page : galleryPages()) {
+        for (const auto& page : pagesToOpen()) {
             try {
                 FrameCost best = slowestFrameOpening(page);
                 for (int run = 1; run < kRuns; ++run) {
@@ -55,6 +66,7 @@ void SlowestFrameOpeningADialog(benchmark::State& state) {
                 return state.SkipWithError((page.name + ": " + error.what()).c_str());
             }
         }
+        if (pages.empty()) return state.SkipWithError("no page has that name");
         std::ranges::sort(pages, std::ranges::greater{}, frameCost);
         const FrameCost& worst = pages.front();
         state.SetIterationTime(frameCost(worst) / 1e3);

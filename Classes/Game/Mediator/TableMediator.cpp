@@ -95,6 +95,8 @@ PLAY_TYPE TableMediator::playType() {
 
 // The order is that of drawing.
 void TableMediator::onRegister() {
+    // The table is built into an empty scene, so it is shown once its pictures are in rather than as it is built.
+    m_shown.begin();
     m_views = createViews();
     m_gameLayer = addView(LAYER::Main, make<GameLayer>());
     m_gameLayer->updateView(playType(), model<RoomModel>().getCurrentRoomInfo().roomname, isDuel());
@@ -113,6 +115,7 @@ void TableMediator::onRegister() {
     addView(LAYER::TableParts, m_views.tips);
     for (const auto& overlay : m_views.overlays) addView(LAYER::TableParts, overlay);
     m_topHolder = addView(LAYER::Dialogs, make<Node>());
+    m_shown.end({appView->getLayer(LAYER::Main), appView->getLayer(LAYER::TableParts), m_topHolder});
 }
 
 void TableMediator::registerChild(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "App/Framework/Mediator.h"
 #include "Game/Mediator/TableComponent.h"
 #include "Shared/Records/ResultRecords.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 class DirectionCountTime;
 class GameLayer;
@@ -122,6 +123,7 @@ private:
     void onResult(RESULT_TYPE type);
     void onDelayResult();
 
+    LayersShownWhenDecoded m_shown;
     Views m_views;
     RefPtr<GameLayer> m_gameLayer;
     RefPtr<RoomInfoLayer> m_roomInfo;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
-// A full-screen page with a row of tabs that slides in over the hall. The back arrow and the back key slide it out
-// again; then it sends the event with which its mediator removes it.
+// A full-screen page with a row of tabs that slides in over the hall once its pictures are decoded. The back arrow and
+// the back key slide it out again; then it sends the event with which its mediator removes it.
 class TabbedPage : public util::ModalLayer {
 protected:
     explicit TabbedPage(Event<> removeEvent);
@@ -14,7 +15,9 @@ protected:
     // Ignores a number without a tab.
     void selectTab(int index);
 
-    void onEnter() override { doMoveToScene(); }
+    void onEnter() override {
+        m_shown.enter(*this, [this] { doMoveToScene(); });
+    }
     bool onKeyReleased(Key key) override;
 
 private:
@@ -26,6 +29,7 @@ private:
     void doMoveToScene();
     void doBackToScene();
 
+    ShownWhenDecoded m_shown;
     Event<> m_removeEvent;
     Node* m_frame;
     std::vector<Tab> m_tabs;

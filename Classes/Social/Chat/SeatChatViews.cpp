@@ -4,6 +4,7 @@
 
 #include "App/Config/ChatTables.h"
 #include "App/Util/TextLayout.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Shared/Records/TableRecords.h"
 #include "UI/Palette.h"
 
@@ -65,10 +66,15 @@ void ChatActionExp::runExpAction(int id) {
     if (!config::isValidChatExp(id)) return;
     removeAllChildren();
     std::vector<engine::SpriteFrame> frames;
-    for (int number = 1; number <= config::getChatExpFrames(id); ++number) {
-        const auto frame =
-            util::GetFrameFromPlist(engine::format("exp_%02d_%d.png", id - config::kFirstChatExp + 1, number));
-        if (frame.image) frames.push_back(frame);
+    {
+        // The sheet is decoded off the game's thread the first time; the animation starts at once and shows when it
+        // is in, a frame or two later.
+        const engine::ImageCache::Deferral sheet;
+        for (int number = 1; number <= config::getChatExpFrames(id); ++number) {
+            const auto frame =
+                util::GetFrameFromPlist(engine::format("exp_%02d_%d.png", id - config::kFirstChatExp + 1, number));
+            if (frame.image) frames.push_back(frame);
+        }
     }
     if (frames.empty()) return;
     add(make<Sprite>(frames.front()), {.at = config::getChatExpPos(id), .scale = 0.7f})

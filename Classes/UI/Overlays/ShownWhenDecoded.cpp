@@ -16,3 +16,21 @@ void ShownWhenDecoded::enter(Node& screen, const std::function<void()>& appear) 
         if (screen.isRunning() && appear) appear();
     }));
 }
+
+void LayersShownWhenDecoded::end(const std::vector<Node*>& layers) {
+    auto* cache = engine::ImageCache::getInstance();
+    if (!m_pictures || !cache->hasUndecoded()) {
+        m_pictures.reset();
+        return;
+    }
+    std::vector<RefPtr<Node>> hidden;
+    for (Node* layer : layers) {
+        if (!layer || !layer->isVisible()) continue;
+        layer->setVisible(false);
+        hidden.emplace_back(layer);
+    }
+    // The layers outlive whoever built the screen on them, and are shown whether or not it is still there.
+    cache->whenDecoded([hidden = std::move(hidden)] {
+        for (const auto& layer : hidden) layer->setVisible(true);
+    });
+}

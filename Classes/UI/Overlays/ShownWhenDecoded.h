@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Engine/Graphics/ImageCache.h"
 #include "UI/Kit.h"
 
@@ -15,4 +18,19 @@ public:
 private:
     engine::ImageCache::Deferral m_pictures;
     bool m_isWaiting = false;
+};
+
+// Held by what builds a whole screen across layers of its own in one go, such as a table: the pictures that its sprites
+// ask for are decoded off the game's thread, and the layers stay hidden until they are in, so that the screen shows
+// whole a frame or two later rather than after a long frame.
+class LayersShownWhenDecoded {
+public:
+    // Before the screen is built.
+    void begin() { m_pictures.emplace(); }
+    // Once it is built. When a picture is on its way, hides the layers until all are in; the pictures that the rest of
+    // the frame asks for are then waited for too. Otherwise the pictures asked for from now on are decoded at once.
+    void end(const std::vector<Node*>& layers);
+
+private:
+    std::optional<engine::ImageCache::Deferral> m_pictures;
 };

@@ -217,6 +217,7 @@ TEST_F(CourseOfAHand, TheReadyPanelTogglesOnItsButtonAndClosesOnATouchBesideIt) 
 
 TEST_F(CourseOfAHand, ASeatForgetsAnOldStreakAndFreesItsBeanPlaces) {
     WholeTable table(game, PLAY_TYPE::RoreDi);
+    game.step();  // the table shows once its pictures are in
     const auto mark = [](ROLE_MARK kind, int value) {
         dispatchEvent(NTF_ROLE_MARK, QYROLEMARK{kind, value, SEAT::Left});
     };

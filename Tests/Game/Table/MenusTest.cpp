@@ -114,6 +114,7 @@ TEST_F(TableMenus, TheMoreRowHoldsWhatIsShownAndQueuesNewsWhileClosed) {
 
 TEST_F(TableMenus, TheOfflineStartButtonShowsBetweenHands) {
     WholeTable table(game, PLAY_TYPE::ChangSha, make<CSOfflineGameMediator>());
+    game.step();  // the table shows once its pictures are in
     EXPECT_TRUE(game.sees("开始游戏"));
     EXPECT_FALSE(game.sees("btn_chat"));
     table.step(PROCESS::Start);

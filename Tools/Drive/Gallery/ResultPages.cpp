@@ -5,6 +5,7 @@
 #include "Result/Share/ShareLayer.h"
 #include "Tools/Drive/Gallery.h"
 #include "Tools/Drive/ResultSamples.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 namespace {
 
@@ -16,9 +17,13 @@ GalleryPage page(const std::string& name, PLAY_TYPE playType, const std::functio
                  const std::vector<std::string>& taps = {}) {
     const auto open = [=](Driver& game) {
         samples::sitDown(playType);
+        // The cloth stands for the table, which shows once its pictures are in.
+        LayersShownWhenDecoded table;
+        table.begin();
         appView->getLayer(LAYER::Main)
             ->add(sprite("bg/bg_table_green.png"), {.at = windowSize().center()})
             ->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
+        table.end({appView->getLayer(LAYER::Main)});
         appView->addTo(LAYER::Results, screen());
         for (const auto& caption : taps) game.tap(caption);
         game.wait(1.5);

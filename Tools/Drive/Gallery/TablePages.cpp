@@ -172,6 +172,8 @@ void tournament(Driver& game, WholeTable& table) {
     table->gameLayer().updateCompeteSchedule("预赛", 2);
     table->menu().setCompetitionRankBtnVisible(true);
     table->menu().updateCompetitionRankBtn(12, 64);
+    // The table shows once its pictures are in.
+    game.waitUntil([&] { return !game.shown<Role>().empty(); }, "the seats");
     for (auto* role : game.shown<Role>()) role->updateCompetitionScore(1200 - 500 * role->getUserSeat());
 }
 
