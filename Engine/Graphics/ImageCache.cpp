@@ -5,6 +5,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/MainQueue.h"
@@ -36,6 +39,7 @@ public:
     using Done = std::function<void(std::shared_ptr<Image>)>;
 
     Loader() {
+        keepLargeBlocksApart();
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned threads = std::clamp(cores / 2, 1u, kMostThreads);
         for (unsigned i = 0; i < threads; ++i) {
@@ -53,6 +57,15 @@ public:
     }
 
 private:
+    // Pixels are allocated on the decoding threads and freed on the game's. Left to itself the allocator raises the
+    // size above which a block gets its own pages each time such a block is freed, and then keeps the freed pixels in
+    // each thread's own heap: about 60 MB more resident at a table. A fixed threshold hands every picture's pages back.
+    static void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    }
+
     // Enough to decode a screen's pictures together without crowding the game's own thread.
     static constexpr unsigned kMostThreads = 4;
 
