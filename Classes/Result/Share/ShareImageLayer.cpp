@@ -66,10 +66,11 @@ void ShareImageLayer::takeShot(const ShareImageJob& job) {
     }
     if (job.flashes) {
         m_isFlashing = true;
-        add(make<ColorLayer>(Colors::White))->run(act::sequence(act::fadeOut(1), act::call([this] {
-                                                                    m_isFlashing = false;
-                                                                    offerWhenReady();
-                                                                })));
+        const auto onFlashed = [this] {
+            m_isFlashing = false;
+            offerWhenReady();
+        };
+        add(make<ColorLayer>(Colors::White))->run(act::sequence(act::fadeOut(1), act::call(onFlashed)));
     }
     afterDecoding(guarded([this, picture, shot = m_shot] {
         if (shot == m_shot && getParent()) save(picture);
