@@ -125,6 +125,7 @@ void ShareImageLayer::hide() {
     removeAllChildren();
     m_isFlashing = false;
     m_onTaken = {};
+    m_saved.reset();
     endShot();
 }
 
