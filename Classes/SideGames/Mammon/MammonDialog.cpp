@@ -207,6 +207,7 @@ void MammonDialog::onHelp() {
 
 void MammonDialog::onClose() {
     playClick();
+    m_extendsOnAppearing = false;
     mammon().setMammonHide(true);
     m_root->stopAllActions();
     m_root->run(flyTo(mammon().getMammonButtonPos(), 0));
