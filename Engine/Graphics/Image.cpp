@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Services/Files.h"
 
@@ -129,16 +130,62 @@ std::optional<Size> Image::sizeInHeader(std::string_view bytes) {
     return sizeOfJpeg(bytes);
 }
 
-bool Image::save(const std::string& path) const {
+Image::Format Image::formatOf(const std::string& path) {
+    return path.ends_with(".jpg") || path.ends_with(".jpeg") ? Format::Jpeg : Format::Png;
+}
+
+namespace {
+
+std::string& bytesOf(SDL_RWops* stream) {
+    return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+// A stream that appends whatever is written to it to a string.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(bytesOf(self).size()); };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return static_cast<Sint64>(bytesOf(self).size()); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        bytesOf(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::optional<std::string> Image::encode(Format format) const {
     std::vector<Color> colors(pixels.size());
     std::ranges::transform(pixels, colors.begin(), unpremultiplied);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 32, width * kBytesPerPixel,
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || !Files::makeFolders(std::filesystem::path(path).parent_path())) return false;
-    const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    return (isJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
-                   : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+    std::string bytes;
+    SDL_RWops* stream = surface ? appendingTo(bytes) : nullptr;
+    if (!stream) return std::nullopt;
+    const int failed = format == Format::Jpeg ? IMG_SaveJPG_RW(surface.get(), stream, 1, kJpegQuality)
+                                              : IMG_SavePNG_RW(surface.get(), stream, 1);
+    if (failed != 0 || bytes.empty()) return std::nullopt;
+    return bytes;
+}
+
+bool Image::save(const std::string& path) const {
+    const auto bytes = encode(formatOf(path));
+    return bytes && saveEncoded(path, *bytes);
+}
+
+bool Image::saveEncoded(const std::string& path, std::string_view bytes) {
+    if (!Files::makeFolders(std::filesystem::path(path).parent_path())) return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }
 
 Color Image::colorAt(int x, int y) const {

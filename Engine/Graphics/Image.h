@@ -22,8 +22,16 @@ struct Image {
     static std::shared_ptr<Image> decode(std::string_view bytes);
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else.
     static std::optional<Size> sizeInHeader(std::string_view bytes);
-    // Writes a JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
+    enum class Format { Png, Jpeg };
+    // A JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
+    static Format formatOf(const std::string& path);
+    // The bytes of the file that save() writes; nothing when the picture cannot be encoded. It only reads the pixels,
+    // so it may run on any thread while nothing changes the image.
+    std::optional<std::string> encode(Format format) const;
+    // Writes the picture in the format that the path names, making the folders above it.
     bool save(const std::string& path) const;
+    // Writes a picture's encoded bytes as save() writes them.
+    static bool saveEncoded(const std::string& path, std::string_view bytes);
 
     Size size() const { return {width, height}; }
     // Canvases draw nothing of an image whose pixels are still on their way.

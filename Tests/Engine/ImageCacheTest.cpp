@@ -65,6 +65,29 @@ TEST(Image, DecodesEveryColourAndOpacityAsThePlatformConvertsThem) {
     }
 }
 
+// A picture encoded in memory, as it is for sharing, holds the very bytes that the platform writes into a file.
+TEST(Image, EncodesTheBytesThatThePlatformWritesToAFile) {
+    const ImagePtr photo = Image::decode(*Files::read("bg/bg_offline.jpg"));
+    ASSERT_NE(photo, nullptr);
+    std::vector<std::uint8_t> rgba;
+    for (const std::uint32_t pixel : photo->pixels) {
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                 static_cast<std::uint8_t>(pixel), 255});
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), photo->width, photo->height, 32,
+                                                             photo->width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    const std::string png = Files::dataPath("by_platform.png"), jpeg = Files::dataPath("by_platform.jpg");
+    ASSERT_EQ(IMG_SavePNG(surface.get(), png.c_str()), 0);
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), jpeg.c_str(), 92), 0);
+
+    EXPECT_EQ(photo->encode(Image::Format::Png), Files::read(png));
+    EXPECT_EQ(photo->encode(Image::Format::Jpeg), Files::read(jpeg));
+    const std::string saved = Files::dataPath("saved/photo.jpeg");
+    ASSERT_TRUE(photo->save(saved));
+    EXPECT_EQ(Files::read(saved), Files::read(jpeg));
+}
+
 TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhenShown) {
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";

@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include "App/Config/Faces.h"
 #include "App/Model/OnlineParams.h"
+#include "App/Model/UserModel.h"
 #include "App/Util/Base64.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Result/Brief/ResultBriefLayer.h"
@@ -61,6 +64,7 @@ TEST_F(Share, ChangShaPictureHasTheSloganAndACodeButNoButtons) {
     show(make<CSResultLayer>(true, samples::changShaWin()));
     const Vec2 onButton = game.find("再来一局")->getWorldBox().center() - Vec2{90, 0};
     game.tap("分享战绩");
+    game.expect("screenshot.jpg");
     expectResultLinkInPicture();
 
     const auto picture = engine::Image::decode(bytesOf(screenshotPath()));
@@ -93,12 +97,29 @@ TEST_F(Share, PosterFlashesThenOffersThreePlatforms) {
     EXPECT_EQ(outcomes.all, std::vector{false});
 }
 
+// The poster's pictures and the preview's are decoded off the game's thread, and the preview shows whole.
+TEST_F(Share, PosterAndPreviewPicturesAreNotDecodedOnTheGamesThread) {
+    show(make<ResultBriefLayer>(samples::finish(samples::fourPlayerWin()), PLAY_TYPE::RoreDi, true, false));
+    game.wait(0.5);
+    // At a table the player's own face is kept already.
+    auto& cache = *engine::ImageCache::getInstance();
+    cache.find(config::getFaceInfoByAvatarName(model<UserModel>().getMyDisplayedInfo().avatar).filename);
+    const auto& counts = cache.counts();
+    const int decodedBefore = counts.decodedOnUse;
+    game.tap("分享战绩");
+    game.expect("screenshot.jpg");
+    expectAll({"朋友圈", "QQ空间", "微博"});
+    EXPECT_EQ(counts.decodedOnUse, decodedBefore) << counts.lastDecodedOnUse;
+}
+
 TEST_F(Share, TournamentAndTwoPlayerCodesAreReadableToo) {
     share.showScreenshotShare({QQ_ZONE}, ShareImage::COMPETE_RESULT_VIEW, make<Layer>(), {});
+    game.expect("screenshot.jpg");
     expectResultLinkInPicture();
     game.back();
     std::remove(screenshotPath().c_str());
     share.showShareGBER({QQ_ZONE}, nullptr, {});
+    game.expect("screenshot.jpg");
     expectResultLinkInPicture();
 }
 

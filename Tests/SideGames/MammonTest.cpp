@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ImageCache.h"
 #include "Shared/Events/MammonEvents.h"
 #include "SideGames/Mammon/MammonDialog.h"
 #include "SideGames/Model/MammonModel.h"
@@ -55,6 +56,33 @@ TEST_F(Mammon, ADrawThatEndsBehindAClosedDialogIsOnlyNamed) {
     dispatchEvent(NTF_MAMMON_DIALOG_SHOW);
     game.expect("10000/5000");
     EXPECT_FALSE(model<MammonModel>().getMammonHide());
+}
+
+// The first opening builds the dialog with its pictures still on their way: it stays hidden until they are in, so that
+// it never shows half drawn, and only then flies out of the button.
+TEST_F(Mammon, FliesOutOnlyOnceItsPicturesAreIn) {
+    enterTable();
+    dispatchEvent(EVT_MAMMON_CONFIG, std::optional<RequestMode>());
+    MammonDialog* dialog = nullptr;
+    bool wasWaiting = false;
+    game.waitUntil(
+        [&] {
+            for (const auto& node : appView->getLayer(LAYER::Dialogs)->getChildren()) {
+                dialog = dynamic_cast<MammonDialog*>(node.get());
+                if (!dialog) continue;
+                wasWaiting = engine::ImageCache::getInstance()->hasUndecoded();
+                EXPECT_EQ(dialog->isVisible(), !wasWaiting);
+                return true;
+            }
+            return false;
+        },
+        "the dialog");
+    EXPECT_TRUE(wasWaiting) << "the dialog's pictures were decoded as it was built";
+
+    game.wait(1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FLOAT_EQ(dialog->getChildren().front()->getScale(), WindowUtil::scaleFit);
+    game.expect("初级场");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "App/Framework/View.h"
 #include "Result/Share/ShareTypes.h"
 
@@ -17,7 +19,8 @@ struct ShareImageJob {
 };
 
 // Composes a picture off screen and saves it as "screenshot.jpg". From then until the share is sent or given up it lies
-// over everything and takes all input. While it does, it ignores new jobs.
+// over everything and takes all input. While it does, it ignores new jobs. The pictures that the composition needs are
+// decoded, and the file is encoded, off the game's thread: the picture is offered a few frames after it is asked for.
 class ShareImageLayer : public Layer, public Singleton<ShareImageLayer> {
 public:
     ShareImageLayer();
@@ -34,13 +37,23 @@ protected:
 
 private:
     void show(ShareImageJob job, std::function<void()> onTaken);
-    bool onRender(ShareImageJob::Composer compose);
+    void takeShot(const ShareImageJob& job);
+    void save(const RefPtr<Node>& picture);
+    void onSaved(int shot, std::optional<std::string> bytes, engine::ImagePtr readBack);
+    void offerWhenReady();
     void endShot();
     void onCaptureScreenshot(SocialPlatform platform, Event<bool> finishEvent);
 
     RefPtr<Node> m_target;
     ShotCallback m_onShot;
+    std::function<void()> m_onTaken;
+    // Counts the shots of every layer, so that a file encoded for one that was given up is not taken for the next.
+    int m_shot = 0;
+    bool m_isFlashing = false;
     std::string m_path;
+    // The picture as the file holds it.
+    engine::ImagePtr m_saved;
+    std::jthread m_encoder;
 };
 
 using CSShareImageLayer = ShareImageLayer;

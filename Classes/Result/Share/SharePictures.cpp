@@ -27,8 +27,13 @@ private:
     static constexpr auto kShape = "bg/bg_head_default.png";
 };
 
+// The subject is drawn into the picture first, before pictures that are still on their way are asked for; what lies
+// under it goes behind it.
+constexpr int kBehindSubject = -1;
+
 void addBackdrop(Node& picture, const std::string& image) {
-    picture.add(sprite(image), {.anchor = Anchor::BottomLeft})->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
+    picture.add(sprite(image), {.anchor = Anchor::BottomLeft, .z = kBehindSubject})
+        ->setScale(WindowUtil::scaleX, WindowUtil::scaleY);
 }
 
 }  // namespace
@@ -54,18 +59,19 @@ void defaultView(Node& picture, const Node& subject) {
 
 void inviteView(Node& picture, const Node& subject) {
     const float fit = WindowUtil::scaleFit;
-    addBackdrop(picture, "bg/bg_hall.jpg");
-    picture.add(
-        sprite(kTitleLogo),
-        {.at = {5 * fit, WindowUtil::sizeDevice.height - 5 * fit}, .anchor = Anchor::TopLeft, .scale = 0.7f * fit});
     defaultView(picture, subject);
+    addBackdrop(picture, "bg/bg_hall.jpg");
+    picture.add(sprite(kTitleLogo), {.at = {5 * fit, WindowUtil::sizeDevice.height - 5 * fit},
+                                     .anchor = Anchor::TopLeft,
+                                     .scale = 0.7f * fit,
+                                     .z = kBehindSubject});
 }
 
 void competeResultView(Node& picture, const Node& subject) {
     const float fit = WindowUtil::scaleFit;
     const bool isTall = WindowUtil::sizeDevice.height / WindowUtil::sizeDevice.width >= 0.75f;
-    addBackdrop(picture, "bg/bg_table_green.png");
     defaultView(picture, subject);
+    addBackdrop(picture, "bg/bg_table_green.png");
     picture.add(sprite(kTitleLogo), {.at = {5 * WindowUtil::scaleX, picture.getHeight() - 15 * WindowUtil::scaleY},
                                      .anchor = Anchor::TopLeft,
                                      .scale = (isTall ? 0.9f : 0.8f) * fit});

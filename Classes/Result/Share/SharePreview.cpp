@@ -22,20 +22,6 @@ void decorate(Node* holder) {
     holder->add(sprite("bg/bg_petal_3.png"), {.at = {width + 25, height - 70}});
 }
 
-void addPlatforms(Node* holder, const SharePreview::Offer& offer) {
-    constexpr float kSpacing = 146;
-    const int count = std::ssize(offer.platforms);
-    const float firstX = (kPrintWidth - kSpacing * (count - 1)) / 2;
-    for (int i = 0; i < count; ++i) {
-        const auto button = platformButton(offer.platforms[i], {20, 12, Colors::White}, offer.onPick);
-        if (!button) continue;
-        holder->add(button, {.at = {firstX + kSpacing * i, -10}, .scale = 1.8f, .opacity = 0});
-        const Action popIn = act::sequence(act::delay(0.1f + 0.2f * i),
-                                           act::spawn(act::fadeIn(0.1), act::scaleTo(0.1, 1)).eased(ease::sineIn));
-        button->run(offer.buttonsClickIn ? act::sequence(popIn, act::call(playClick)) : popIn);
-    }
-}
-
 RefPtr<Button> closeButton(Button::Callback onClose) {
     constexpr auto kDisc = "bg/bg_func_menu_green.png";
     const auto look = [] { return LabelButton::createResSprite(kDisc, "button/btn_share_close.png"); };
@@ -46,13 +32,12 @@ RefPtr<Button> closeButton(Button::Callback onClose) {
 
 }  // namespace
 
-SharePreview::SharePreview(const std::string& path, const Offer& offer) {
+SharePreview::SharePreview(const engine::SpriteFrame& picture, const Offer& offer) : m_offer(offer) {
     const float fit = WindowUtil::scaleFit;
     const Vec2 middle = WindowUtil::sizeDevice.center();
     const Vec2 topRight = WindowUtil::sizeDevice.at(Anchor::TopRight);
-    const auto picture = sprite(path);
-    const float scale = kPrintWidth / picture->getWidth();
-    const Size print = picture->getSize() * scale;
+    const float scale = kPrintWidth / picture.size().width;
+    const Size print = picture.size() * scale;
 
     add(make<ColorLayer>(util::ModalLayer::kDim));
     add(card(print), {.at = middle + Vec2{0, kLift * fit}, .scale = fit, .rotation = -3});
@@ -60,11 +45,33 @@ SharePreview::SharePreview(const std::string& path, const Offer& offer) {
 
     auto* holder = add(make<Node>(print), {.at = middle, .anchor = Anchor::Center, .scale = fit});
     holder->add(card(print), {.at = print.center() + Vec2{0, kLift}});
-    holder->add(picture, {.at = {print.width / 2, kLift}, .anchor = Anchor::Bottom, .scale = scale});
+    holder->add(make<Sprite>(picture), {.at = {print.width / 2, kLift}, .anchor = Anchor::Bottom, .scale = scale});
     decorate(holder);
-    addPlatforms(holder, offer);
+    addPlatforms(holder);
 
     add(sprite("bg/bg_flower_bottom_left.png"), {.anchor = Anchor::BottomLeft, .scale = fit});
     add(sprite("bg/bg_flower_top_right.png"), {.at = topRight, .anchor = Anchor::TopRight, .scale = fit});
     add(closeButton(offer.onClose), {.at = topRight - Vec2{WindowUtil::scaleX, WindowUtil::scaleY} * 41, .scale = fit});
+}
+
+void SharePreview::addPlatforms(Node* holder) {
+    constexpr float kSpacing = 146;
+    const int count = std::ssize(m_offer.platforms);
+    const float firstX = (kPrintWidth - kSpacing * (count - 1)) / 2;
+    for (int i = 0; i < count; ++i) {
+        const auto button = platformButton(m_offer.platforms[i], {20, 12, Colors::White}, m_offer.onPick);
+        if (button)
+            m_buttons.push_back(holder->add(button, {.at = {firstX + kSpacing * i, -10}, .scale = 1.8f, .opacity = 0}));
+    }
+}
+
+// The buttons pop in from the moment the preview shows.
+void SharePreview::onEnter() {
+    m_shown.enter(*this, [this] {
+        for (int i = 0; i < std::ssize(m_buttons); ++i) {
+            const Action popIn = act::sequence(act::delay(0.1f + 0.2f * i),
+                                               act::spawn(act::fadeIn(0.1), act::scaleTo(0.1, 1)).eased(ease::sineIn));
+            m_buttons[i]->run(m_offer.buttonsClickIn ? act::sequence(popIn, act::call(playClick)) : popIn);
+        }
+    });
 }

@@ -99,7 +99,19 @@ void MammonDialog::initProgress() {
              {.at = pot->getSize().at(Anchor::TopRight) - Vec2{10, 10}});
 }
 
+void MammonDialog::onEnter() {
+    m_isAppearing = true;
+    m_shown.enter(*this, [this] {
+        m_isAppearing = false;
+        if (std::exchange(m_extendsOnAppearing, false)) extendRootNode();
+    });
+}
+
 void MammonDialog::extendRootNode() {
+    if (m_isAppearing) {
+        m_extendsOnAppearing = true;
+        return;
+    }
     updateTips();
     setVisible(true);
     stopAllActions();
@@ -195,6 +207,7 @@ void MammonDialog::onHelp() {
 
 void MammonDialog::onClose() {
     playClick();
+    m_extendsOnAppearing = false;
     mammon().setMammonHide(true);
     m_root->stopAllActions();
     m_root->run(flyTo(mammon().getMammonButtonPos(), 0));

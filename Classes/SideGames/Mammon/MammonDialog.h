@@ -2,11 +2,12 @@
 
 #include "Shared/Records/MammonRecords.h"
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 class MammonWheel;
 
 // The god of wealth's wheel, with the pot under it and the grades beside it. It starts inside the table's button, and
-// closing only shrinks it back there, so that a draw runs on.
+// closing only shrinks it back there, so that a draw runs on. The first time, it flies out once its pictures are in.
 class MammonDialog : public util::ModalLayer {
 public:
     MammonDialog(MammonGrades grades, MammonAwards groups);
@@ -18,6 +19,7 @@ public:
 protected:
     bool onTouchBegan(const Touch&) override { return isVisible(); }
     bool onKeyReleased(Key) override;
+    void onEnter() override;
 
 private:
     struct GradeButton {
@@ -44,6 +46,9 @@ private:
     void onHelp();
     void onClose();
 
+    ShownWhenDecoded m_shown;
+    bool m_isAppearing = false;
+    bool m_extendsOnAppearing = false;
     MammonGrades m_grades;
     MammonAwards m_groups;
     MAMMON_TYPE m_grade = MAMMON_TYPE::Primary;

@@ -5,9 +5,13 @@
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
 
+std::string SaveImage::screenshotPath() {
+    return engine::Files::dataPath("screenshot.jpg");
+}
+
 std::string SaveImage::writeScreenshot(const Node& node) {
     const auto image = engine::renderToImage(node, node.getSize());
-    const std::string path = engine::Files::dataPath("screenshot.jpg");
+    const std::string path = screenshotPath();
     if (!image || !image->save(path)) {
         engine::log("SaveImage::writeScreenshot >>> no picture could be written");
         return {};

@@ -10,6 +10,9 @@ class Node;
 
 namespace SaveImage {
 
+// Where pictures to be shared or kept are written: "screenshot.jpg" in the data folder.
+std::string screenshotPath();
+
 // Draws a node into "screenshot.jpg" and gives the file's path, or nothing when it could not be written.
 std::string writeScreenshot(const engine::Node& node);
 
