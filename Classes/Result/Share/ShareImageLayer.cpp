@@ -1,5 +1,7 @@
 #include "Result/Share/ShareImageLayer.h"
 
+#include <memory>
+
 #include "App/Util/PlatformFunction.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
@@ -82,8 +84,9 @@ void ShareImageLayer::save(const RefPtr<Node>& picture) {
     const engine::ImagePtr image = engine::renderToImage(*picture, picture->getSize());
     if (!image) return hide();
     m_path = SaveImage::screenshotPath();
-    m_encoder = std::jthread([image, format = engine::Image::formatOf(m_path), shot = m_shot] {
-        const engine::BackgroundWork work;
+    // The mark is taken here, so that a stepped run cannot step past the job before its thread begins.
+    auto work = std::make_unique<engine::BackgroundWork>();
+    m_encoder = std::jthread([image, format = engine::Image::formatOf(m_path), shot = m_shot, work = std::move(work)] {
         auto bytes = image->encode(format);
         auto readBack = bytes ? engine::Image::decode(*bytes) : nullptr;
         engine::MainQueue::post([shot, bytes = std::move(bytes), readBack = std::move(readBack)]() mutable {
