@@ -7,3 +7,10 @@ int Holding::searchPairNumber() const {
     CSMJCardUtil::CheckPlainWinUtil(m_chows, chosen, CSMJCardUtil::MakeGroups(hand, m_pongs, m_kongs), 0, number);
     return number;
 }
+
+int Holding::countedPairNumber(int pairSuit) const {
+    const int number = m_counts.pairNumberIn(pairSuit);
+    // An id that is no tile completes nothing, nor does a fifth copy, which the ready tests try out.
+    const bool counted = number != TileCounts::kNoPair && m_counts.size() == handSize() && !m_counts.hasFifthCopy();
+    return counted ? number : TileCounts::kNoPair;
+}

@@ -13,7 +13,7 @@ public:
 
     Holding(const CSMJCardUtil::Tiles& hand, const CSMJCardUtil::Tiles& pongs, const CSMJCardUtil::Kongs& kongs,
             const CSMJCardUtil::Chows& chows)
-        : m_hand(hand), m_pongs(pongs), m_kongs(kongs), m_chows(chows), m_counts(hand) {}
+        : m_hand(hand), m_pongs(pongs), m_kongs(kongs), m_chows(chows), m_counts(hand), m_full(hasWinningSize()) {}
 
     static constexpr bool isTwoFiveEight(int number) { return number == 2 || number == 5 || number == 8; }
 
@@ -22,6 +22,7 @@ public:
         Holding longer = *this;
         longer.m_extraTile = tile;
         longer.m_counts.add(tile);
+        longer.m_full = longer.hasWinningSize();
         return longer;
     }
 
@@ -30,7 +31,7 @@ public:
     int melds() const { return pongsAndKongs() + static_cast<int>(m_chows.size()); }
     int handSize() const { return static_cast<int>(m_hand.size()) + (m_extraTile != kNoTile); }
     // Whether it has as many tiles as a winning hand, a kong counting three.
-    bool isFull() const { return handSize() + 3 * melds() == kWinningSize; }
+    bool isFull() const { return m_full; }
 
     bool hasConcealedKong() const { return std::ranges::any_of(m_kongs, isConcealedKong); }
     bool isConcealed() const {
@@ -48,16 +49,16 @@ public:
         return allMeldTiles([suit](int tile) { return game::suitOf(tile) == suit; });
     }
 
-    // The number of the pair when the holding is four melds and a pair; else TileCounts::kNoPair.
+    // The number of the pair when the holding is four melds and a pair; else TileCounts::kNoPair. Most hands fail on
+    // the suits' counts, before their melds are looked for.
     int pairNumber() const {
         if (!isFull()) return searchPairNumber();
-        const int number = m_counts.pairNumber();
-        // An id that is no tile completes nothing, nor does a fifth copy, which the ready tests try out.
-        const bool counted = number != TileCounts::kNoPair && m_counts.size() == handSize() && !m_counts.hasFifthCopy();
-        return counted ? number : TileCounts::kNoPair;
+        const int pairSuit = m_counts.suitOfPair();
+        return pairSuit == TileCounts::kNoPair ? TileCounts::kNoPair : countedPairNumber(pairSuit);
     }
 
 private:
+    bool hasWinningSize() const { return handSize() + 3 * melds() == kWinningSize; }
     static bool isConcealedKong(const QYCSTILEPATTERNITEM& kong) { return kong.kongType == CS_KONG_TYPE::Concealed; }
 
     template <class Test>
@@ -68,6 +69,7 @@ private:
 
     // With a tile too many, four equal tiles in the hand can stand as a meld: that hand is ready once it has konged.
     int searchPairNumber() const;
+    int countedPairNumber(int pairSuit) const;
 
     const CSMJCardUtil::Tiles& m_hand;
     const CSMJCardUtil::Tiles& m_pongs;
@@ -75,4 +77,5 @@ private:
     const CSMJCardUtil::Chows& m_chows;
     TileCounts m_counts;
     int m_extraTile = kNoTile;
+    bool m_full;  // Counted once, as every win test asks it.
 };

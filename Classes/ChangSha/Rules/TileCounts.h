@@ -18,12 +18,26 @@ struct HandShape {
 
 namespace game {
 
-// What one tile id adds to each suit's word of `TileCounts`: its digit in its own suit and nothing in the others.
-// Every id of the three suits has a row, the ids after a nine too, so that the table counts as `add` does.
-constexpr auto kSuitDigits = [] {
-    std::array<std::array<std::uint64_t, kSuits>, tileOf(kSuits, 0)> digits{};
-    for (int tile = 0; tile < tileOf(kSuits, 0); ++tile)
-        digits[tile][suitOf(tile)] = std::uint64_t{1} << (4 * faceOf(tile));
+// What a tile id adds as `TileCounts` counts a hand: the digit of its face in a number of 27 hexadecimal digits that
+// holds the three suits one after the other, kept in a low and a high word. The table has a row for each of the 64
+// ids that the lowest six bits tell apart; those that are no tile add to a count of their own, above the suits.
+struct CountingDigits {
+    static constexpr int kRows = 64;
+    static constexpr int kOtherIdsBit = 112;
+    std::array<std::uint64_t, kRows> low{}, high{};
+};
+
+constexpr auto kCountingDigits = [] {
+    CountingDigits digits;
+    for (int tile = 0; tile < CountingDigits::kRows; ++tile) {
+        const bool isTile = suitOf(tile) < kSuits && faceOf(tile) < kFaces;
+        const int bit = isTile ? 4 * (kFaces * suitOf(tile) + faceOf(tile)) : CountingDigits::kOtherIdsBit;
+        if (bit < 64) {
+            digits.low[tile] = std::uint64_t{1} << bit;
+        } else {
+            digits.high[tile] = std::uint64_t{1} << (bit - 64);
+        }
+    }
     return digits;
 }();
 
@@ -36,17 +50,28 @@ public:
     static constexpr int kNoPair = -1;
 
     explicit TileCounts(const std::vector<int>& tiles) {
-        // The sums stay in registers: adding to the word of the tile's suit would make each tile wait on the one
-        // before, through memory.
-        Suit characters = 0, bamboos = 0, dots = 0;
+        // Each tile adds its digit to two words that stay in registers, where adding to the word of the tile's suit
+        // would make each tile wait on the one before, through memory; two tiles a round halve the loop's own work.
+        // No digit overflows into the next while at most 15 tiles are counted. Longer lists, and lists with an id
+        // that is no tile (one beyond the table shows in `ids`), are counted tile by tile instead.
+        std::uint64_t low = 0, high = 0;
+        unsigned ids = 0;
+#pragma GCC unroll 2
         for (int tile : tiles) {
-            if (static_cast<unsigned>(tile) >= game::kSuitDigits.size()) continue;
-            const auto& digits = game::kSuitDigits[tile];
-            characters += digits[0];
-            bamboos += digits[1];
-            dots += digits[2];
+            const unsigned row = tile & (game::CountingDigits::kRows - 1);
+            low += game::kCountingDigits.low[row];
+            high += game::kCountingDigits.high[row];
+            ids |= tile;
         }
-        m_suits = {characters, bamboos, dots};
+        const bool allTiles =
+            ids < game::CountingDigits::kRows && high >> (game::CountingDigits::kOtherIdsBit - 64) == 0;
+        if (!allTiles || tiles.size() > kLongestHand) {
+            for (int tile : tiles) add(tile);
+            return;
+        }
+        // Digits 0 to 8 are the characters, 9 to 17 the bamboos and 18 to 26 the dots.
+        m_suits = {low & kSuitDigits, (low >> kSuitBits | high << (64 - kSuitBits)) & kSuitDigits,
+                   high >> (2 * kSuitBits - 64) & kSuitDigits};
     }
 
     void add(int tile) {
@@ -55,14 +80,32 @@ public:
     }
 
     // The tiles counted: an id that is no tile is left out.
-    int size() const { return sizeOf(m_suits[0] + m_suits[1] + m_suits[2]); }
+    int size() const {
+        return sizeOf(m_suits[0] + m_suits[1] + m_suits[2]);
+    }
     // Whether some tile is held more than four times, as the ready tests try out.
-    bool hasFifthCopy() const { return (overFour(m_suits[0]) | overFour(m_suits[1]) | overFour(m_suits[2])) != 0; }
+    bool hasFifthCopy() const {
+        return (overFour(m_suits[0]) | overFour(m_suits[1]) | overFour(m_suits[2])) != 0;
+    }
 
-    int suitsHeld() const { return (m_suits[0] != 0) + (m_suits[1] != 0) + (m_suits[2] != 0); }
-    bool hasTwoFiveEight() const { return (allSuits() & kTwoFiveEight) != 0; }
-    bool hasOnlyTwoFiveEight() const { return (allSuits() & ~kTwoFiveEight) == 0; }
-    bool hasOnlyEvenCounts() const { return (allSuits() & kOneOfEach) == 0; }
+    int suitsHeld() const {
+        return (m_suits[0] != 0) + (m_suits[1] != 0) + (m_suits[2] != 0);
+    }
+    bool hasTwoFiveEight() const {
+        return (allSuits() & kTwoFiveEight) != 0;
+    }
+    bool hasOnlyTwoFiveEight() const {
+        return (allSuits() & ~kTwoFiveEight) == 0;
+    }
+    bool hasOnlyEvenCounts() const {
+        return (allSuits() & kOneOfEach) == 0;
+    }
+
+    // Whether some tile is held just once, as `shape` counts singles.
+    bool hasSingle() const {
+        const auto singles = [](Suit suit) { return suit & ~(suit >> 1) & ~(suit >> 2) & kOneOfEach; };
+        return (singles(m_suits[0]) | singles(m_suits[1]) | singles(m_suits[2])) != 0;
+    }
 
     HandShape shape() const {
         // A digit for each face, counting the suits that hold that face once, twice and so on.
@@ -77,33 +120,52 @@ public:
         return {sizeOf(singles), sizeOf(pairs), sizeOf(triplets), sizeOf(quads)};
     }
 
-    // When the tiles are runs and triplets and exactly one pair, the number (1 to 9) of that pair; else kNoPair. If
-    // several pairs would do, their numbers differ by multiples of three, so all or none of them are 2, 5 or 8.
-    int pairNumber() const {
-        // The suit of the pair has two tiles over a multiple of three, each other suit none. The remainders are
-        // read as one number in base three, so that a single test tells which case it is.
-        const int spare = sizeOf(m_suits[0]) % 3 + 3 * (sizeOf(m_suits[1]) % 3) + 9 * (sizeOf(m_suits[2]) % 3);
-        const int pairSuit = spare == 2 ? 0 : spare == 2 * 3 ? 1 : spare == 2 * 9 ? 2 : kNoPair;
-        if (pairSuit == kNoPair) return kNoPair;
+    // The one suit that can hold the pair if the tiles are runs and triplets and exactly one pair; else kNoPair. It
+    // has two tiles over a multiple of three, each other suit none, and most hands that do not win have no such suit.
+    // The remainders are read as one number in base three, so that a single test tells which case it is.
+    int suitOfPair() const {
+        const int spare = remainderOf(m_suits[0]) + 3 * remainderOf(m_suits[1]) + 9 * remainderOf(m_suits[2]);
+        return spare == 2 ? 0 : spare == 2 * 3 ? 1 : spare == 2 * 9 ? 2 : kNoPair;
+    }
+    // When the tiles are runs and triplets and exactly one pair, which is in the given suit, the number (1 to 9) of
+    // that pair; else kNoPair. If several pairs would do, their numbers differ by multiples of three, so all or none of
+    // them are 2, 5 or 8.
+    int pairNumberIn(int pairSuit) const {
         if (!isMelds(m_suits[(pairSuit + 1) % 3]) || !isMelds(m_suits[(pairSuit + 2) % 3])) return kNoPair;
-        return pairNumberIn(m_suits[pairSuit]);
+        return pairNumberOf(m_suits[pairSuit]);
     }
 
 private:
     using Suit = std::uint64_t;
 
+    static constexpr std::size_t kLongestHand = 15;
+    static constexpr int kSuitBits = 4 * game::kFaces;
+    static constexpr Suit kSuitDigits = (Suit{1} << kSuitBits) - 1;
+
     static constexpr Suit kOneOfEach = 0x111111111;
     static constexpr Suit kTwoFiveEight = 0x0F00F00F0;
     static constexpr Suit kOneFourSeven = 0x00F00F00F;
 
-    static constexpr Suit oneOf(int face) { return Suit{1} << (4 * face); }
-    static constexpr int copiesOf(Suit suit, int face) { return (suit >> (4 * face)) & 15; }
+    static constexpr Suit oneOf(int face) {
+        return Suit{1} << (4 * face);
+    }
+    static constexpr int copiesOf(Suit suit, int face) {
+        return (suit >> (4 * face)) & 15;
+    }
     // A digit over four has its eights bit, or its fours bit with another.
     static constexpr Suit overFour(Suit suit) {
         return ((suit >> 3) | ((suit >> 2) & ((suit >> 1) | suit))) & kOneOfEach;
     }
     // The multiplication adds up all nine digits in the ninth.
-    static constexpr int sizeOf(Suit suit) { return copiesOf(suit * kOneOfEach, game::kFaces - 1); }
+    static constexpr int sizeOf(Suit suit) {
+        return copiesOf(suit * kOneOfEach, game::kFaces - 1);
+    }
+
+    // A suit's count modulo three.
+    static int remainderOf(Suit suit) {
+        static constexpr std::array<std::uint8_t, 16> kRemainders{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0};
+        return kRemainders[sizeOf(suit)];
+    }
 
     // Copies of the lowest tile that make no triplet must each start a run.
     static bool isMelds(Suit suit) {
@@ -117,7 +179,7 @@ private:
     }
 
     // The faces of a meld add up to a multiple of three, so the sum of all faces leaves only three places for the pair.
-    static int pairNumberIn(Suit suit) {
+    static int pairNumberOf(Suit suit) {
         const int faceSum = sizeOf(suit & (kOneFourSeven << 4)) + 2 * sizeOf(suit & (kOneFourSeven << 8));
         for (int face = 2 * faceSum % 3; face < game::kFaces; face += 3) {
             if (copiesOf(suit, face) >= 2 && isMelds(suit - 2 * oneOf(face))) return face + 1;
@@ -125,7 +187,9 @@ private:
         return kNoPair;
     }
 
-    Suit allSuits() const { return m_suits[0] | m_suits[1] | m_suits[2]; }
+    Suit allSuits() const {
+        return m_suits[0] | m_suits[1] | m_suits[2];
+    }
 
     std::array<Suit, game::kSuits> m_suits{};
 };

@@ -22,7 +22,10 @@ HuTypeList patternsOf(const Holding& holding, int pairNumber, bool selfDrawn) {
     HuTypeList patterns;
     const bool melded = pairNumber != TileCounts::kNoPair;
     const bool allTwoFiveEight = holding.isAllTwoFiveEight();
-    const HandShape shape = holding.counts().shape();
+    // In a holding of a winning size, seven pairs, all pongs and all melded hold no tile just once, so that a plain
+    // hand seldom needs its shape.
+    const bool mayBeSets = !holding.isFull() || !holding.counts().hasSingle();
+    const HandShape shape = mayBeSets ? holding.counts().shape() : HandShape{};
     if (holding.melds() == 0 && shape.pairs + 2 * shape.quads == 7) patterns.push_back(sevenPairsGrade(shape.quads));
     if (holding.pongsAndKongs() + shape.triplets == Holding::kWinningMelds && shape.pairs == 1) {
         patterns.push_back(CS_HU_TYPE::AllPongs);

@@ -112,6 +112,19 @@ TEST(WinDetection, NamesThePatternsOfAHand) {
     }
 }
 
+// An id that is no tile stands for nothing, even where its low bits or its place after a nine name a tile that the
+// hand needs: here the 1 of bamboos.
+TEST(WinDetection, IdsThatAreNoTilesCompleteNothing) {
+    const Tiles winning{0, 1, 2, 16, 17, 18, 32, 33, 34, 5, 6, 7, 4, 4};
+    ASSERT_TRUE(CSMJCardUtil::CanWin(winning, {}, {}, {}, false));
+    for (const int id : {game::tileOf(0, game::kFaces), game::tileOf(5, 0), game::tileOf(-3, 0), kNoTile}) {
+        Tiles hand = winning;
+        std::ranges::replace(hand, game::tileOf(1, 0), id);
+        EXPECT_FALSE(CSMJCardUtil::CanWin(hand, {}, {}, {}, false)) << id;
+        EXPECT_TRUE(CSMJCardUtil::GetHuType(hand, {}, {}, {}, true).empty()) << id;
+    }
+}
+
 // Melds, kongs and the way the last tile came decide "门清" and "全求人"; the hand size decides whether it is a win.
 TEST(WinDetection, TheWayTheTileCameAndTheMeldsChangeThePatterns) {
     const Tiles plainWithoutKong{0, 1, 2, 16, 17, 18, 32, 33, 34, 4, 4};
