@@ -81,7 +81,7 @@ void KeyValueStore::flush() {
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
     m_hasUnflushedChanges = true;
-    // A hand's end sets several values; compiling the statement each time cost as much as writing the value.
+    // Compiled once: values are set while a frame is being made, such as at a hand's end.
     auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
     if (!prepared) prepared = prepare(m_database.get(), text);
     sqlite3_stmt* statement = prepared.get();
