@@ -81,12 +81,18 @@ void KeyValueStore::flush() {
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
     m_hasUnflushedChanges = true;
-    const auto statement = prepare(m_database.get(), text);
+    // Compiled once: values are set while a frame is being made, such as at a hand's end.
+    auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
+    if (!prepared) prepared = prepare(m_database.get(), text);
+    sqlite3_stmt* statement = prepared.get();
     int index = 0;
-    for (const auto value : values) sqlite3_bind_blob64(statement.get(), ++index, value.data(), value.size(), nullptr);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE) {
+    for (const auto value : values) sqlite3_bind_blob64(statement, ++index, value.data(), value.size(), nullptr);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
         log("KeyValueStore::change >>> a setting was not saved: %s", sqlite3_errmsg(m_database.get()));
     }
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
 }
 
 }  // namespace engine

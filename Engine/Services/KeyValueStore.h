@@ -7,6 +7,7 @@
 #include "Engine/Core/Singleton.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -33,6 +34,8 @@ private:
     void change(const char* statement, std::initializer_list<std::string_view> values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+    // By their text; they go before the database closes.
+    std::map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
     std::map<std::string, std::string> m_entries;
     bool m_hasUnflushedChanges = false;
 };

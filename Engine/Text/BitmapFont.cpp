@@ -231,19 +231,22 @@ public:
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color, Outline) const override {
         decodePages();
-        const bool hasFallbacks =
-            std::ranges::any_of(glyphs, [&](const PlacedGlyph& glyph) { return !m_glyphs.contains(glyph.code); });
-        if (hasFallbacks) {
-            drawOutline(context, m_fallback.outline, [&](cairo_t* shapes) {
-                for (const auto& [code, at] : glyphs) {
-                    if (!m_glyphs.contains(code))
-                        m_fallback.face->fill(shapes, code, at + Vec2{0, m_base}, m_fallback.size);
-                }
+        const auto runs = fallbackRuns(glyphs);
+        CairoSurface covered(nullptr, cairo_surface_destroy);
+        if (!runs.empty()) {
+            covered = coverageOf(context, [&](cairo_t* shapes) {
+                for (const auto& run : runs) fillFallbacks(shapes, run);
             });
+            drawOutline(context, m_fallback.outline, covered.get());
         }
-        for (const auto& [code, at] : glyphs) {
-            const auto found = m_glyphs.find(code);
-            found != m_glyphs.end() ? drawCut(context, found->second, at) : drawFallback(context, code, at);
+        // In the order of the text, where neighbours touch.
+        auto run = runs.begin();
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            if (run != runs.end() && run->first == i) {
+                paintFallbacks(context, *run++, runs.size() == 1 ? covered.get() : nullptr);
+            }
+            const auto found = m_glyphs.find(glyphs[i].code);
+            if (found != m_glyphs.end()) drawCut(context, found->second, glyphs[i].at);
         }
     }
 
@@ -281,16 +284,51 @@ private:
         cairo_paint(context);
     }
 
-    void drawFallback(cairo_t* context, char32_t code, Vec2 at) const {
-        const Vec2 origin = at + Vec2{0, m_base};
-        cairo_pattern_t* gradient =
-            cairo_pattern_create_linear(0, origin.y - 0.88 * m_fallback.size, 0, origin.y + 0.12 * m_fallback.size);
+    // Glyphs that the pictures lack, next to each other on one line. They are laid once for the outline and once for
+    // their line's gradient, rather than twice each.
+    struct FallbackRun {
+        std::size_t first;
+        float baseline;
+        std::vector<PlacedGlyph> glyphs;
+    };
+
+    std::vector<FallbackRun> fallbackRuns(const std::vector<PlacedGlyph>& glyphs) const {
+        std::vector<FallbackRun> runs;
+        bool isInRun = false;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const auto& [code, at] = glyphs[i];
+            if (m_glyphs.contains(code)) {
+                isInRun = false;
+                continue;
+            }
+            const float baseline = at.y + m_base;
+            if (!isInRun || runs.back().baseline != baseline) runs.push_back({i, baseline, {}});
+            runs.back().glyphs.push_back(glyphs[i]);
+            isInRun = true;
+        }
+        return runs;
+    }
+
+    void fillFallbacks(cairo_t* context, const FallbackRun& run) const {
+        for (const auto& [code, at] : run.glyphs) {
+            m_fallback.face->fill(context, code, at + Vec2{0, m_base}, m_fallback.size);
+        }
+    }
+
+    // Through `covered` when it holds the run alone.
+    void paintFallbacks(cairo_t* context, const FallbackRun& run, cairo_surface_t* covered) const {
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, run.baseline - 0.88 * m_fallback.size, 0,
+                                                                run.baseline + 0.12 * m_fallback.size);
         for (const auto& [stop, color] : {std::pair(0, m_fallback.top), std::pair(1, m_fallback.bottom)}) {
             cairo_pattern_add_color_stop_rgb(gradient, stop, color.r / 255.0, color.g / 255.0, color.b / 255.0);
         }
         cairo_set_source(context, gradient);
         cairo_pattern_destroy(gradient);
-        m_fallback.face->fill(context, code, origin, m_fallback.size);
+        if (covered) {
+            paintThrough(context, covered);
+        } else {
+            paintThrough(context, coverageOf(context, [&](cairo_t* shapes) { fillFallbacks(shapes, run); }).get());
+        }
     }
 
     float m_lineHeight = 34;

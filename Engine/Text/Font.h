@@ -20,6 +20,8 @@ struct Outline {
     Color color;
     float width = 0;
 
+    bool isShown() const { return width > 0 && color.a > 0; }
+
     bool operator==(const Outline&) const = default;
 };
 
@@ -50,9 +52,15 @@ protected:
     ~Typeface() = default;
 };
 
-// Paints the outline's colour over what `drawShapes` covers and up to the outline's width around it, as a stroke of
-// twice that width with round joins would under the shapes. `drawShapes` draws on a context in the same space as
-// `context`, with an opaque source.
+// What `drawShapes` covers when it draws with an opaque source on a context in the same space as `context`: an A8
+// surface of the size of the context's target.
+CairoSurface coverageOf(cairo_t* context, const std::function<void(cairo_t*)>& drawShapes);
+// Paints the context's source where a coverage from coverageOf() covers, as drawing the shapes with it would.
+void paintThrough(cairo_t* context, cairo_surface_t* coverage);
+// Paints the outline's colour over the coverage and up to the outline's width around it, as a stroke of twice that
+// width with round joins would under the shapes.
+void drawOutline(cairo_t* context, Outline outline, cairo_surface_t* coverage);
+// The same, for shapes that are drawn for the outline alone.
 void drawOutline(cairo_t* context, Outline outline, const std::function<void(cairo_t*)>& drawShapes);
 
 inline constexpr auto kSystemFamily = "Noto Sans CJK SC";

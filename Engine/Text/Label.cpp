@@ -1,6 +1,7 @@
 #include "Engine/Text/Label.h"
 
 #include <list>
+#include <unordered_map>
 
 #include "Engine/Core/Immortal.h"
 #include "Engine/Graphics/Canvas.h"
@@ -56,33 +57,58 @@ struct PictureKey {
     bool operator==(const PictureKey&) const = default;
 };
 
+struct PictureKeyHash {
+    std::size_t operator()(const PictureKey& key) const {
+        std::size_t hash = std::hash<const Font*>()(key.font.get());
+        // Adding zero makes -0 and +0, which compare equal, hash alike.
+        const auto mix = [&hash](auto value) { hash = hash * 1'000'003 ^ std::hash<decltype(value)>()(value + 0); };
+        for (const auto& [code, at] : key.glyphs) {
+            mix(code);
+            mix(at.x);
+            mix(at.y);
+        }
+        mix(key.size.width);
+        mix(key.size.height);
+        mix(key.ink.r | key.ink.g << 8 | key.ink.b << 16);
+        mix(key.outline.width);
+        mix(key.density);
+        return hash;
+    }
+};
+
 // The pictures of the texts drawn lately, for labels that show one again: a button made anew for every result, a hint
-// that comes back every hand.
+// that comes back every hand. A screen of new labels asks for hundreds that are not kept, so they are found by hash.
 class KeptPictures {
 public:
     // The picture drawn from the key, which is then the last to be let go.
     ImagePtr find(const PictureKey& key) {
-        const auto found = std::ranges::find(m_kept, key, &Kept::key);
-        if (found == m_kept.end()) return nullptr;
-        m_kept.splice(m_kept.begin(), m_kept, found);
-        return found->picture;
+        const auto found = m_byKey.find(key);
+        if (found == m_byKey.end()) return nullptr;
+        m_byUse.splice(m_byUse.begin(), m_byUse, found->second);
+        return found->second->picture;
     }
 
     void keep(PictureKey key, ImagePtr picture) {
+        if (m_byKey.contains(key)) return;
         m_pixels += picture->pixels.size();
-        m_kept.push_front({std::move(key), std::move(picture)});
-        while (m_pixels > kKeptPixels && m_kept.size() > 1) {
-            m_pixels -= m_kept.back().picture->pixels.size();
-            m_kept.pop_back();
+        m_byUse.push_front({nullptr, std::move(picture)});
+        const auto kept = m_byKey.emplace(std::move(key), m_byUse.begin()).first;
+        m_byUse.front().key = &kept->first;
+        while (m_pixels > kKeptPixels && m_byUse.size() > 1) {
+            m_pixels -= m_byUse.back().picture->pixels.size();
+            m_byKey.erase(*m_byUse.back().key);
+            m_byUse.pop_back();
         }
     }
 
 private:
     struct Kept {
-        PictureKey key;
+        const PictureKey* key;
         ImagePtr picture;
     };
-    std::list<Kept> m_kept;
+    // The most lately used first.
+    std::list<Kept> m_byUse;
+    std::unordered_map<PictureKey, std::list<Kept>::iterator, PictureKeyHash> m_byKey;
     std::size_t m_pixels = 0;
 };
 

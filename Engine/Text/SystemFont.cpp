@@ -87,11 +87,19 @@ public:
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const override {
         const Vec2 toBaseline{0, std::round(m_size * kBaselinePerSize)};
-        drawOutline(context, outline, [&](cairo_t* shapes) {
-            for (const auto& [code, at] : glyphs) m_face.fill(shapes, code, at + toBaseline, m_size);
-        });
+        const auto fillGlyphs = [&](cairo_t* on) {
+            for (const auto& [code, at] : glyphs) m_face.fill(on, code, at + toBaseline, m_size);
+        };
+        if (!outline.isShown()) {
+            setSourceColor(context, color);
+            fillGlyphs(context);
+            return;
+        }
+        // The letters are laid once, for their outline and for their colour.
+        const auto coverage = coverageOf(context, fillGlyphs);
+        drawOutline(context, outline, coverage.get());
         setSourceColor(context, color);
-        for (const auto& [code, at] : glyphs) m_face.fill(context, code, at + toBaseline, m_size);
+        paintThrough(context, coverage.get());
     }
 
 private:

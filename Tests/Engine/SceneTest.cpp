@@ -273,6 +273,21 @@ TEST(Label, SharesAPictureOnlyWithTheSameLetters) {
     EXPECT_NE(pictureOf(*label("长沙", 31)), shown);
 }
 
+// Pictures are kept up to a budget of pixels; the one unused for longest goes first, and is drawn again when it is
+// next shown.
+TEST(Label, LetsTheLeastLatelyShownPictureGoFirst) {
+    const auto big = [](int number) { return label(std::to_string(number), 300); };
+    const ImagePtr first = pictureOf(*big(0));
+    const ImagePtr second = pictureOf(*big(1));
+    for (int number = 2; number < 40; ++number) {
+        const ImagePtr drawn = pictureOf(*big(number));
+        ASSERT_EQ(pictureOf(*big(number)), drawn) << number;
+        ASSERT_EQ(pictureOf(*big(1)), second) << "shown again at " << number;
+    }
+    EXPECT_NE(pictureOf(*big(0)), first) << "let go long ago";
+    EXPECT_EQ(pictureOf(*big(39)), pictureOf(*big(39)));
+}
+
 TEST(Label, DrawsSizesBelowAPointAndNoNumberAtOnePoint) {
     for (const float size : {0.0f, -3.0f, 0.5f, std::nanf("")}) {
         EXPECT_EQ(systemFont(size), systemFont(1)) << size;
@@ -315,6 +330,38 @@ TEST(Label, ReadsAFontFileAsWrittenAndAhead) {
     EXPECT_THAT(Faults::take(), SizeIs(0)) << "a missing font is a fault where it is shown";
     bitmapLabel("1", "fonts/none.fnt");
     EXPECT_THAT(Faults::take(), SizeIs(1));
+}
+
+// Letters that a bitmap font lacks are shaded from the top of their own line to its bottom.
+TEST(Label, ShadesEachLineOfFallbackLettersOnItsOwn) {
+    const auto file = Files::dataPath("fonts/shaded.fnt");
+    Files::write(file,
+                 "common lineHeight=46 base=37 pages=0\n"
+                 "fallback face=\"Noto Sans CJK SC\" bold=1 size=30 top=#ff0000 bottom=#0000ff outline=#00ff00 "
+                 "outlineWidth=1.5\n");
+    const ImagePtr drawn = pictureOf(*bitmapLabel("田田\n田", file));
+    ASSERT_NE(drawn, nullptr);
+    const auto pixel = [&](int x, int y) { return drawn->pixels[y * drawn->width + x]; };
+    const auto isInked = [&](int y) {
+        for (int x = 0; x < drawn->width; ++x) {
+            if (pixel(x, y) >> 24 != 0) return true;
+        }
+        return false;
+    };
+    // The first inked row of each line, and the reddest and bluest letter pixel a few rows into it.
+    std::vector<int> lineTops;
+    for (int y = 0; y < drawn->height; ++y) {
+        if (isInked(y) && (y == 0 || !isInked(y - 1))) lineTops.push_back(y);
+    }
+    ASSERT_THAT(lineTops, SizeIs(2));
+    for (const int top : lineTops) {
+        int reddest = 0;
+        for (int x = 0; x < drawn->width; ++x) {
+            const std::uint32_t near = pixel(x, top + 4);
+            reddest = std::max(reddest, static_cast<int>(near >> 16 & 0xff) - static_cast<int>(near & 0xff));
+        }
+        EXPECT_GT(reddest, 100) << "the top of the line at " << top << " is shaded red, as its first line's is";
+    }
 }
 
 // A square drawn at twice the size: its outline reaches the outline's width in points, rounded at the corners.

@@ -16,9 +16,9 @@ struct SceneRecipe {
 };
 
 // The fonts that a Changsha table shows as it opens.
-const std::vector<std::string> kChangShaTableFonts{"fonts/common_fnt_5.fnt", "fonts/common_fnt_6.fnt",
-                                                   "fonts/common_fnt_9.fnt", "fonts/common_fnt_7.fnt",
-                                                   "fonts/roredi_fnt_1.fnt"};
+const std::vector<std::string> kChangShaTableFonts{
+    "fonts/common_fnt_5.fnt", "fonts/common_fnt_6.fnt", "fonts/common_fnt_2.fnt", "changsha/fonts/cs_game_fnt_1.fnt",
+    "fonts/common_fnt_9.fnt", "fonts/common_fnt_7.fnt", "fonts/roredi_fnt_1.fnt"};
 
 const SceneRecipe SceneSplash{{"SplashMediator"}};
 
