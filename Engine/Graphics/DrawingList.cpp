@@ -148,6 +148,7 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
          .frame = SpriteFrame(frame.image, frame.area),
          .target = target,
          .paint = paint,
+         .placed = placedOnPixels(target, paint.transform),
          .reach = grown(paint.transform.boundsOf(target))});
 }
 
@@ -238,8 +239,7 @@ bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step&
     if (step.kind == Kind::Frame) {
         return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
                step.paint.color == theirs.paint.color && step.paint.isGray == theirs.paint.isGray &&
-               placedOnPixels(step.target, step.paint.transform) ==
-                   placedOnPixels(theirs.target, theirs.paint.transform);
+               step.placed == theirs.placed;
     }
     if (step.reach != theirs.reach) return false;
     switch (step.kind) {
@@ -306,6 +306,7 @@ std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canv
         forget();
     }
     DrawingList next(m_image.size());
+    if (m_shown) next.m_steps.reserve(m_shown->m_steps.size());
     draw(next);
     auto changed = m_shown ? next.differenceFrom(*m_shown) : std::vector{Rect({}, m_image.size())};
     const std::optional<DrawingList> earlier = std::exchange(m_shown, std::move(next));

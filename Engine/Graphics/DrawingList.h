@@ -35,6 +35,8 @@ private:
         SpriteFrame frame;
         Rect target;
         Paint paint;
+        // For a picture: where the software canvas puts it, which decides its pixels.
+        Transform placed;
         std::size_t firstCorner = 0, corners = 0;
         // Where the step may change pixels.
         Rect reach;
