@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Graphics/SoftwareCanvas.h"
 
@@ -16,6 +17,8 @@ constexpr std::size_t kLookAhead = 16;
 // Drawing one more rectangle again costs about as much as this many pixels more in one.
 constexpr float kPixelsPerArea = 1024;
 constexpr std::size_t kMostAreas = 8;
+// Keeping the pixels under a change pays where the area is small, as around a turning picture.
+constexpr float kMostKeptPixels = 256 * 256;
 
 Rect intersection(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -145,6 +148,7 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
          .frame = SpriteFrame(frame.image, frame.area),
          .target = target,
          .paint = paint,
+         .placed = placedOnPixels(target, paint.transform),
          .reach = grown(paint.transform.boundsOf(target))});
 }
 
@@ -161,16 +165,23 @@ void DrawingList::fillPolygon(std::span<const Vec2> corners, const Paint& paint)
 }
 
 void DrawingList::pushClip(const Rect& pixels) {
+    m_openClips.emplace_back(m_steps.size(), m_openGroups);
     add({.kind = Kind::PushClip, .target = pixels, .reach = grown(pixels)});
     m_clips.push_back(intersection(m_clips.empty() ? m_bounds : m_clips.back(), grown(pixels)));
 }
 
 void DrawingList::popClip() {
+    if (!m_openClips.empty()) {
+        const auto [push, groups] = m_openClips.back();
+        m_openClips.pop_back();
+        if (groups == m_openGroups) m_steps[push].clipEnd = m_steps.size();
+    }
     add({.kind = Kind::PopClip, .reach = m_bounds});
     if (!m_clips.empty()) m_clips.pop_back();
 }
 
 void DrawingList::beginMasked() {
+    ++m_openGroups;
     add({.kind = Kind::BeginMasked, .reach = m_bounds});
 }
 
@@ -179,29 +190,47 @@ void DrawingList::beginMask() {
 }
 
 void DrawingList::endMasked() {
+    --m_openGroups;
     add({.kind = Kind::EndMasked, .reach = m_bounds});
 }
 
-void DrawingList::replay(Canvas& canvas, const Rect& within) const {
+std::vector<std::size_t> DrawingList::stepsWithin(const Rect& within) const {
     // A step's reach holds every pixel that it may touch, so one that misses the area is clipped away whole.
     const auto misses = [&](const Rect& reach) {
         return reach.right() <= within.x || reach.x >= within.right() || reach.top() <= within.y ||
                reach.y >= within.top();
     };
-    for (const Step& step : m_steps) {
-        if ((step.kind == Kind::Frame || step.kind == Kind::Polygon) && misses(step.reach)) continue;
-        switch (step.kind) {
-            case Kind::Frame: canvas.drawFrame(step.frame, step.target, step.paint); break;
-            case Kind::Polygon:
-                canvas.fillPolygon(std::span(m_corners).subspan(step.firstCorner, step.corners), step.paint);
-                break;
-            case Kind::PushClip: canvas.pushClip(step.target); break;
-            case Kind::PopClip: canvas.popClip(); break;
-            case Kind::BeginMasked: canvas.beginMasked(); break;
-            case Kind::BeginMask: canvas.beginMask(); break;
-            case Kind::EndMasked: canvas.endMasked(); break;
+    std::vector<std::size_t> steps;
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        const Step& step = m_steps[i];
+        if (misses(step.reach)) {
+            if (step.kind == Kind::Frame || step.kind == Kind::Polygon) continue;
+            if (step.kind == Kind::PushClip && step.clipEnd > i) {
+                i = step.clipEnd;
+                continue;
+            }
         }
+        steps.push_back(i);
     }
+    return steps;
+}
+
+void DrawingList::play(Canvas& canvas, const Step& step) const {
+    switch (step.kind) {
+        case Kind::Frame: canvas.drawFrame(step.frame, step.target, step.paint); break;
+        case Kind::Polygon:
+            canvas.fillPolygon(std::span(m_corners).subspan(step.firstCorner, step.corners), step.paint);
+            break;
+        case Kind::PushClip: canvas.pushClip(step.target); break;
+        case Kind::PopClip: canvas.popClip(); break;
+        case Kind::BeginMasked: canvas.beginMasked(); break;
+        case Kind::BeginMask: canvas.beginMask(); break;
+        case Kind::EndMasked: canvas.endMasked(); break;
+    }
+}
+
+void DrawingList::replay(Canvas& canvas, const Rect& within) const {
+    for (const std::size_t step : stepsWithin(within)) play(canvas, m_steps[step]);
 }
 
 bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step& theirs) const {
@@ -210,8 +239,7 @@ bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step&
     if (step.kind == Kind::Frame) {
         return step.frame.image == theirs.frame.image && step.frame.area == theirs.frame.area &&
                step.paint.color == theirs.paint.color && step.paint.isGray == theirs.paint.isGray &&
-               placedOnPixels(step.target, step.paint.transform) ==
-                   placedOnPixels(theirs.target, theirs.paint.transform);
+               step.placed == theirs.placed;
     }
     if (step.reach != theirs.reach) return false;
     switch (step.kind) {
@@ -275,27 +303,104 @@ std::vector<Rect> DrawingList::differenceFrom(const DrawingList& earlier) const 
 std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canvas&)>& draw) {
     if (m_image.size() != pixels) {
         m_image = Image(std::lround(pixels.width), std::lround(pixels.height));
-        m_shown.reset();
+        forget();
     }
     DrawingList next(m_image.size());
+    if (m_shown) next.m_steps.reserve(m_shown->m_steps.size());
     draw(next);
     auto changed = m_shown ? next.differenceFrom(*m_shown) : std::vector{Rect({}, m_image.size())};
-    m_shown = std::move(next);
-    if (changed.empty()) return changed;
+    const std::optional<DrawingList> earlier = std::exchange(m_shown, std::move(next));
 
-    SoftwareCanvas canvas(m_image);
-    for (const Rect& area : changed) {
+    std::vector<Underlay> kept;
+    if (!changed.empty()) {
+        SoftwareCanvas canvas(m_image);
+        for (const Rect& area : changed) {
+            const bool changedBefore = std::ranges::find(m_lastChanged, area) != m_lastChanged.end();
+            drawAgain(canvas, area, earlier ? &*earlier : nullptr, changedBefore, kept);
+        }
+    }
+    m_underlays = std::move(kept);
+    m_lastChanged = changed;
+    return changed;
+}
+
+void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList* earlier, bool changedBefore,
+                            std::vector<Underlay>& kept) {
+    using Kind = DrawingList::Kind;
+    const DrawingList& list = *m_shown;
+    const auto steps = list.stepsWithin(area);
+    // How many of the steps within the area draw as those of the frame before did.
+    std::size_t same = 0;
+    if (earlier) {
+        const auto theirs = earlier->stepsWithin(area);
+        while (same < steps.size() && same < theirs.size() &&
+               list.isSame(list.m_steps[steps[same]], *earlier, earlier->m_steps[theirs[same]])) {
+            ++same;
+        }
+    }
+    // Pixels can be kept only where no masked group is open, as the group's own are not yet in the picture.
+    std::size_t cut = 0;
+    for (std::size_t k = 0, open = 0; k <= same; ++k) {
+        if (open == 0) cut = k;
+        if (k == same) break;
+        const Kind kind = list.m_steps[steps[k]].kind;
+        if (kind == Kind::BeginMasked) ++open;
+        if (kind == Kind::EndMasked && open > 0) --open;
+    }
+
+    std::size_t start = 0;
+    Underlay* underlay = nullptr;
+    const auto found = std::ranges::find(m_underlays, area, &Underlay::area);
+    if (found != m_underlays.end() && found->steps <= same) {
+        copyIn(area, found->pixels);
+        start = found->steps;
+        underlay = &kept.emplace_back(std::move(*found));
+    } else {
         const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
         const int right = static_cast<int>(area.right()), bottom = static_cast<int>(area.top());
         for (int row = top; row < bottom; ++row) {
             const auto first = m_image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_image.width;
             std::fill(first + left, first + right, kOpaqueBlack);
         }
-        canvas.pushClip(area);
-        m_shown->replay(canvas, area);
-        canvas.popClip();
     }
-    return changed;
+    // Kept only for an area drawn again frame after frame, as keeping costs a copy of its pixels.
+    const bool keeps = changedBefore && cut > start && area.width * area.height <= kMostKeptPixels;
+    const auto keep = [&] {
+        if (!underlay) underlay = &kept.emplace_back(Underlay{.area = area});
+        underlay->steps = cut;
+        copyOut(area, underlay->pixels);
+    };
+
+    canvas.pushClip(area);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (keeps && k == cut) keep();
+        const auto& step = list.m_steps[steps[k]];
+        // Under the kept pixels only the clips are needed, for what is drawn above them.
+        if (k < start && step.kind != Kind::PushClip && step.kind != Kind::PopClip) continue;
+        list.play(canvas, step);
+    }
+    if (keeps && cut == steps.size()) keep();
+    canvas.popClip();
+}
+
+void KeptPicture::copyOut(const Rect& area, std::vector<std::uint32_t>& pixels) const {
+    const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+    const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const auto first = m_image.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * m_image.width + left;
+        std::copy(first, first + width, pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+}
+
+void KeptPicture::copyIn(const Rect& area, const std::vector<std::uint32_t>& pixels) {
+    const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+    const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    for (int row = 0; row < height; ++row) {
+        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
+        std::copy(first, first + width,
+                  m_image.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * m_image.width + left);
+    }
 }
 
 }  // namespace engine

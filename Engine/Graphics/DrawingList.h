@@ -35,11 +35,19 @@ private:
         SpriteFrame frame;
         Rect target;
         Paint paint;
+        // For a picture: where the software canvas puts it, which decides its pixels.
+        Transform placed;
         std::size_t firstCorner = 0, corners = 0;
         // Where the step may change pixels.
         Rect reach;
+        // For a clip that holds whole masked groups: the step that ends it.
+        std::size_t clipEnd = 0;
     };
 
+    // The steps that may change a pixel of `within`, in the order they are drawn. A clip that misses it is left out
+    // with all it holds.
+    std::vector<std::size_t> stepsWithin(const Rect& within) const;
+    void play(Canvas& canvas, const Step& step) const;
     bool isSame(const Step& step, const DrawingList& other, const Step& theirs) const;
     // Where the step's pixels may show, often less than its reach: a turning picture leaves its clear corners alone.
     static Rect damageOf(const Step& step);
@@ -47,24 +55,48 @@ private:
 
     Rect m_bounds;
     std::vector<Rect> m_clips;
+    // For each clip open: its step, and how many masked groups were open when it began.
+    std::vector<std::pair<std::size_t, int>> m_openClips;
+    int m_openGroups = 0;
     std::vector<Step> m_steps;
     std::vector<Vec2> m_corners;
+
+    friend class KeptPicture;
 };
 
-// The picture last shown in a window, drawn again only where it has changed.
+// The picture last shown in a window, drawn again only where it has changed. Where the same rectangle changes frame
+// after frame, as around a turning picture, the pixels of what lies under the first step that changes are kept, and
+// only that step and what lies above it are drawn again, until anything under it changes.
 class KeptPicture {
 public:
     // Lets `draw` draw the next frame and brings the picture up to date. Returns the rectangles of pixels that
     // changed, none when the picture is as it was.
     std::vector<Rect> update(Size pixels, const std::function<void(Canvas&)>& draw);
     // The next update draws everything, as after the window was covered.
-    void forget() { m_shown.reset(); }
+    void forget() {
+        m_shown.reset();
+        m_underlays.clear();
+    }
 
     const Image& image() const { return m_image; }
 
 private:
+    // The pixels of an area as the first `steps` steps drawn within it leave them.
+    struct Underlay {
+        Rect area;
+        std::size_t steps = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void drawAgain(Canvas& canvas, const Rect& area, const DrawingList* earlier, bool changedBefore,
+                   std::vector<Underlay>& kept);
+    void copyOut(const Rect& area, std::vector<std::uint32_t>& pixels) const;
+    void copyIn(const Rect& area, const std::vector<std::uint32_t>& pixels);
+
     Image m_image{0, 0};
     std::optional<DrawingList> m_shown;
+    std::vector<Rect> m_lastChanged;
+    std::vector<Underlay> m_underlays;
 };
 
 }  // namespace engine

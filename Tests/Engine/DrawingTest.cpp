@@ -189,4 +189,74 @@ TEST(KeptPicture, DrawsTurningPicturesAgainOnlyWhereTheyShowAndFarChangesApart) 
     }
 }
 
+// A picture that pulses in place, over pictures and a masked group that stand still and under one above it. Its
+// area is drawn again each frame from the pixels kept under it, until something under it changes.
+TEST(KeptPicture, DrawsAPulsingPictureOverWhatWasKeptUnderItAsAWholeDrawingWould) {
+    constexpr Size size{160, 100};
+    const auto scene = make<Node>(size);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, size));
+    auto* under = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {60, 50}, .scale = 2});
+    const auto stencil = make<DrawNode>();
+    stencil->fillCircle({8, 8}, 7, Colors::White);
+    auto* masked = scene->add(make<ClipStencil>(stencil), {.at = {52, 44}});
+    auto* inMask = masked->add(make<ColorLayer>(Colors::Red, Size{16, 16}));
+    auto* pulsing = scene->add(make<Sprite>(SpriteFrame(spokes(30))), {.at = {60, 50}});
+    auto* above = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {62, 52}});
+    auto* far = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {140, 20}});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(size, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    // Changes under the pulsing picture, within its area, between pulses that are kept.
+    const std::vector<std::function<void()>> changes{
+        [&] { under->setOpacity(120); },
+        [&] { inMask->setColor(Colors::Blue); },
+        [&] {
+            masked->setPosition({54, 45});
+        },
+        [&] {
+            under->add(make<ColorLayer>(Colors::Yellow, Size{2, 2}), {.at = {5, 4}});
+        },
+        [&] { under->setVisible(false); },
+        [&] { above->setRotation(20); },
+        [&] { far->setOpacity(90); },
+        [&] { pulsing->setScale(1.2f); },
+    };
+    int pulse = 0;
+    const auto pulses = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            pulsing->setOpacity(++pulse % 2 ? 140 : 230);
+            ASSERT_THAT(update(), testing::Not(testing::IsEmpty()));
+            ASSERT_EQ(picture.image().pixels, drawnWhole(*scene).pixels) << "pulse " << pulse;
+        }
+    };
+    pulses(3);
+    for (const auto& change : changes) {
+        change();
+        pulses(3);
+    }
+}
+
+// Turning, the picture is drawn again over the kept pixels only while its area stays the same; a change under it
+// shows at once.
+TEST(KeptPicture, TurnsAPictureOverWhatWasKeptUnderIt) {
+    constexpr Size size{120, 100};
+    const auto scene = make<Node>(size);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, size));
+    auto* under = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {60, 50}, .scale = 2});
+    auto* glow = scene->add(make<Sprite>(SpriteFrame(spokes(40))), {.at = {60.3f, 49.6f}});
+    scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {60, 50}, .scale = 1.5f});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(size, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    for (int step = 1; step < 40; ++step) {
+        glow->setRotation(30 + step * 0.7f);
+        if (step == 12) under->setOpacity(100);
+        if (step == 25) under->setColor(Colors::Red);
+        ASSERT_THAT(update(), testing::SizeIs(1));
+        ASSERT_EQ(pixelsApart(picture.image(), drawnWhole(*scene)), 0) << step;
+    }
+}
+
 }  // namespace
