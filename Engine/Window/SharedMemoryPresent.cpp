@@ -116,7 +116,7 @@ private:
     void waitUntilTaken() {
         if (!m_taken) return;
         const auto taken = *std::exchange(m_taken, std::nullopt);
-        // A frame later the reply is almost always in, and reading it alone spares asking whether it is.
+        // A frame later the reply has almost always come, and taking it without waiting spares a system call.
         void* reply = nullptr;
         xcb_generic_error_t* error = nullptr;
         if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
