@@ -14,3 +14,5 @@ pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+# Without it, frames in software go to an X display through SDL.
+pkg_check_modules(XCB_SHM IMPORTED_TARGET xcb xcb-shm)

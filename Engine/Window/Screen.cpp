@@ -11,17 +11,35 @@
 #include "Engine/Graphics/DrawingList.h"
 #include "Engine/Graphics/GpuCanvas.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
+#include "Engine/Window/SharedMemoryPresent.h"
 
 namespace engine {
 namespace {
 
 class SoftwareScreen : public Screen {
 public:
-    explicit SoftwareScreen(std::shared_ptr<SDL_Window> window) : m_window(std::move(window)) {
+    explicit SoftwareScreen(std::shared_ptr<SDL_Window> window)
+        : m_window(std::move(window)), m_present(SharedMemoryPresent::open(m_window.get())) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
     void show(const std::function<void(Canvas&)>& draw) override {
+        if (m_present) {
+            const Size size = m_present->size();
+            if (size.width < 1 || size.height < 1) return;
+            const auto changed = m_picture.update(size, draw);
+            if (changed.empty() || m_present->show(m_picture.image(), changed)) return;
+            // The display would not take it: this frame and the ones after go through SDL.
+            m_present.reset();
+            m_picture.forget();
+        }
+        showThroughSdl(draw);
+    }
+
+    void forgetShown() override { m_picture.forget(); }
+
+private:
+    void showThroughSdl(const std::function<void(Canvas&)>& draw) {
         SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
         if (!surface) return;
         // A new surface, as after a resize, holds nothing yet.
@@ -44,10 +62,8 @@ public:
         SDL_UpdateWindowSurfaceRects(m_window.get(), areas.data(), static_cast<int>(areas.size()));
     }
 
-    void forgetShown() override { m_picture.forget(); }
-
-private:
     std::shared_ptr<SDL_Window> m_window;
+    std::unique_ptr<SharedMemoryPresent> m_present;
     SDL_Surface* m_surface = nullptr;
     KeptPicture m_picture;
 };

@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Window/FrameWait.h"
 #include "Engine/Window/Screen.h"
 
 namespace engine {
@@ -54,6 +54,7 @@ Window::Window(const std::string& title, Size size) {
                    SDL_DestroyWindow);
     if (!m_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     m_screen = Screen::open(m_window);
+    m_frameWait = std::make_unique<FrameWait>(m_window.get());
     Stage::getInstance()->setWindowSize(size);
 }
 
@@ -75,15 +76,22 @@ void Window::run() {
     const Stage& stage = *Stage::getInstance();
 
     for (auto lastFrame = steady_clock::now(), due = lastFrame; !stage.wantsToQuit();) {
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        handleEvents();
         const auto now = steady_clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         if (!stage.isPaused()) stepFrame(std::min(elapsed.count(), kLongestFrame));
         followFocus();
         if (!m_isMinimized && Stage::takeChanged()) draw();
         if (!std::exchange(m_hasShownFrame, true)) log("Window::run >>> first frame shown");
-        std::this_thread::sleep_until(due = std::max(due + interval, now));
+        m_frameWait->sleepUntil(due = std::max(due + interval, now));
     }
+}
+
+void Window::handleEvents() {
+    if (!m_frameWait->shouldAsk()) return;
+    bool hadEvents = false;
+    for (SDL_Event event; SDL_PollEvent(&event); hadEvents = true) handle(event);
+    m_frameWait->asked(hadEvents);
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -13,6 +13,7 @@ struct SDL_WindowEvent;
 
 namespace engine {
 
+class FrameWait;
 class Screen;
 
 // The stage in a desktop window. The mouse is the finger and Escape the back key; a resized window scales the picture
@@ -31,6 +32,8 @@ public:
     std::function<void()> onRestored;
 
 private:
+    // Hands the events that came since the last frame to the stage, when the display may have sent some.
+    void handleEvents();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleWindowChange(const SDL_WindowEvent& event);
@@ -42,6 +45,7 @@ private:
 
     std::shared_ptr<SDL_Window> m_window;
     std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<FrameWait> m_frameWait;
     bool m_isMinimized = false;
     bool m_hasShownFrame = false;
 };

@@ -1,0 +1,215 @@
+#include "Engine/Window/SharedMemoryPresent.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ZOZI_HAS_XCB_SHM)
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kDepth = 24;
+constexpr std::uint8_t kBitsPerPixel = 32;
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> own(Reply* reply) {
+    return {reply, &std::free};
+}
+
+// Whether the window's pixels are four bytes each, blue first, as the picture's are.
+bool takesPicturePixels(xcb_connection_t* connection, xcb_window_t window) {
+    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto attributes =
+        own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    if (!geometry || !attributes || geometry->depth != kDepth) return false;
+
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    bool hasFormat = false;
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format))
+        hasFormat |= format.data->depth == kDepth && format.data->bits_per_pixel == kBitsPerPixel;
+    if (!hasFormat) return false;
+
+    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen)) {
+        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth)) {
+            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual)) {
+                if (visual.data->visual_id != attributes->visual) continue;
+                return visual.data->red_mask == 0xff0000 && visual.data->green_mask == 0xff00 &&
+                       visual.data->blue_mask == 0xff;
+            }
+        }
+    }
+    return false;
+}
+
+class XcbSharedMemoryPresent : public SharedMemoryPresent {
+public:
+    XcbSharedMemoryPresent(SDL_Window* window, xcb_connection_t* connection, xcb_window_t target)
+        : m_sdlWindow(window), m_connection(connection), m_window(target), m_context(xcb_generate_id(connection)) {
+        const std::uint32_t noExposures = 0;
+        xcb_create_gc(m_connection, m_context, m_window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+
+    ~XcbSharedMemoryPresent() override {
+        dropSegment();
+        xcb_free_gc(m_connection, m_context);
+        xcb_disconnect(m_connection);
+    }
+
+    Size size() const override {
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(m_sdlWindow, &width, &height);
+        return {width, height};
+    }
+
+    bool show(const Image& picture, std::span<const Rect> areas) override {
+        waitUntilTaken();
+        if (m_isBroken) return false;
+        if (!hasSegmentFor(picture) && !makeSegment(picture.width, picture.height)) return refused("no shared memory");
+
+        for (const Rect& area : areas) {
+            const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+            const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+            for (int row = top; row < top + height; ++row) {
+                const std::size_t first = static_cast<std::size_t>(row) * picture.width + left;
+                std::memcpy(m_segment->pixels + first, picture.pixels.data() + first, width * sizeof(std::uint32_t));
+            }
+            xcb_shm_put_image(m_connection, m_window, m_context, picture.width, picture.height, left, top, width,
+                              height, left, top, kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
+        }
+        // The reply comes once the display has read the puts before it.
+        m_taken = xcb_get_input_focus(m_connection);
+        xcb_flush(m_connection);
+        return !xcb_connection_has_error(m_connection) || refused("the connection broke");
+    }
+
+    bool attach(int width, int height) { return makeSegment(width, height); }
+
+private:
+    struct Segment {
+        xcb_shm_seg_t id;
+        std::uint32_t* pixels;
+        int width;
+        int height;
+    };
+
+    bool hasSegmentFor(const Image& picture) const {
+        return m_segment && m_segment->width == picture.width && m_segment->height == picture.height;
+    }
+
+    void waitUntilTaken() {
+        if (!m_taken) return;
+        const auto taken = *std::exchange(m_taken, std::nullopt);
+        // A frame later the reply has almost always come, and taking it without waiting spares a system call.
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
+            reply = xcb_get_input_focus_reply(m_connection, taken, &error);
+        std::free(reply);
+        std::free(error);
+        // Nothing else comes on this connection but the errors of the puts.
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection)) {
+            if (event->response_type == 0) m_hadError = true;
+            std::free(event);
+        }
+        if (m_hadError) refused("the display refused a picture");
+    }
+
+    bool makeSegment(int width, int height) {
+        dropSegment();
+        const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+        if (bytes == 0) return false;
+        const int memory = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (memory < 0) return false;
+        void* pixels = shmat(memory, nullptr, 0);
+        const bool isMapped = pixels != reinterpret_cast<void*>(-1);
+        const xcb_shm_seg_t id = xcb_generate_id(m_connection);
+        const bool isShared =
+            isMapped && !own(xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, id, memory, 0)));
+        // Marked for removal now, the memory goes when both sides have let go of it, even if this program dies.
+        shmctl(memory, IPC_RMID, nullptr);
+        if (!isShared) {
+            if (isMapped) shmdt(pixels);
+            return false;
+        }
+        m_segment = Segment{id, static_cast<std::uint32_t*>(pixels), width, height};
+        return true;
+    }
+
+    void dropSegment() {
+        waitUntilTaken();
+        if (!m_segment) return;
+        xcb_shm_detach(m_connection, m_segment->id);
+        xcb_flush(m_connection);
+        shmdt(m_segment->pixels);
+        m_segment.reset();
+    }
+
+    bool refused(const char* why) {
+        if (!std::exchange(m_isBroken, true)) log("SharedMemoryPresent >>> %s; showing frames through SDL", why);
+        return false;
+    }
+
+    SDL_Window* m_sdlWindow;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+    xcb_gcontext_t m_context;
+    std::optional<Segment> m_segment;
+    std::optional<xcb_get_input_focus_cookie_t> m_taken;
+    bool m_hadError = false;
+    bool m_isBroken = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SharedMemoryPresent> SharedMemoryPresent::open(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    // The same display as SDL's, on a connection whose replies and errors nobody else reads.
+    xcb_connection_t* connection = xcb_connect(DisplayString(info.info.x11.display), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    const auto version = own(xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
+    if (!version || !takesPicturePixels(connection, info.info.x11.window)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    auto present = std::make_unique<XcbSharedMemoryPresent>(window, connection, info.info.x11.window);
+    const Size size = present->size();
+    // A display on another machine cannot reach this memory.
+    if (!present->attach(static_cast<int>(size.width), static_cast<int>(size.height))) return nullptr;
+    return present;
+}
+
+}  // namespace engine
+
+#else
+
+namespace engine {
+
+std::unique_ptr<SharedMemoryPresent> SharedMemoryPresent::open(SDL_Window*) {
+    return nullptr;
+}
+
+}  // namespace engine
+
+#endif
