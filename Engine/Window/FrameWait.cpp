@@ -16,8 +16,9 @@ FrameWait::FrameWait(SDL_Window* window) {
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     Display* display = info.info.x11.display;
     m_connection = ConnectionNumber(display);
-    // Events that came with a reply SDL waited for lie in this queue, not on the connection.
-    m_hasQueued = [display] { return QLength(display) > 0; };
+    // Events that came with a reply SDL waited for lie in the display's queue, not on the connection; those that SDL
+    // made itself, as for a window resized from here, lie in its own.
+    m_hasQueued = [display] { return QLength(display) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); };
 #else
     (void)window;
 #endif
