@@ -87,8 +87,14 @@ private:
         Rect area;
     };
 
+    Loader& loader();
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
+    // A kept picture, counted as used, or one decoded ahead that waits to be stored; null when it is neither.
+    ImagePtr findKept(const std::string& file);
     ImagePtr findOrDefer(const std::string& file);
+    // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
+    void storeDecodedAhead();
+    ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
     void trim();
 
     std::map<std::string, Entry> m_images;
