@@ -273,6 +273,7 @@ void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)
 
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
     std::vector<std::string> wanted;
+    wanted.reserve(files.size());
     for (const auto& file : files) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
         if (const auto kept = m_images.find(file); kept != m_images.end()) {

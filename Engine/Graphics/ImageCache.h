@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Singleton.h"
@@ -97,9 +98,9 @@ private:
     ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
     void trim();
 
-    std::map<std::string, Entry> m_images;
+    std::unordered_map<std::string, Entry> m_images;
     std::map<std::string, SheetFrame> m_frames;
-    std::set<std::string> m_ahead;
+    std::unordered_set<std::string> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;
