@@ -1,7 +1,7 @@
 #include "Engine/Core/Event.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Faults.h"
@@ -13,8 +13,13 @@ namespace {
 
 using Listeners = std::vector<std::shared_ptr<Subscription::Listener>>;
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // The bus keeps every name that was ever listened to, so that a name's list stays where it is.
-struct Bus : std::map<std::string, Listeners, std::less<>> {};
+struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
 
 Listeners& listenersOf(std::string_view name) {
     auto& bus = immortal<Bus>();

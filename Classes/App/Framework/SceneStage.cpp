@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "App/Framework/AppView.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Text/Label.h"
 
@@ -20,7 +21,11 @@ void SceneCommon::onRegister() {
     }
     if (m_hasLeft) return;
     if (m_picturesAhead) engine::ImageCache::getInstance()->decodeAhead(*m_picturesAhead);
-    if (m_fontsAhead) engine::readFontsAhead(*m_fontsAhead);
+    // Reading fonts starts a thread of its own, which the frame that opens a screen can do without.
+    if (m_fontsAhead)
+        engine::MainQueue::post(guarded([this] {
+            if (!m_hasLeft) engine::readFontsAhead(*m_fontsAhead);
+        }));
 }
 
 void SceneCommon::onRemove() {
