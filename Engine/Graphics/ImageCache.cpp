@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
 // How many pictures decoded ahead are stored in a frame. A screen's list arrives at once when the threads are quick,
 // and storing it whole would make one long frame; a picture wanted before its turn is stored when it is asked for.
-constexpr std::size_t kStoredAheadPerFrame = 32;
+constexpr std::size_t kStoredAheadPerFrame = 48;
 
 std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
