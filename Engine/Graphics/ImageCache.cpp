@@ -78,7 +78,7 @@ public:
     void release(std::vector<ImagePtr> pictures) {
         if (pictures.empty()) return;
         const std::lock_guard lock(m_mutex);
-        m_orders.push_back({{}, kAhead, std::make_unique<BackgroundWork>(), std::move(pictures)});
+        m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .released = std::move(pictures)});
         m_ordered.notify_one();
     }
 
@@ -265,10 +265,8 @@ void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)
 }
 
 void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {
-    const auto found = m_images.find(file);
-    if (found == m_images.end()) return loadAsync(file, std::move(done));
-    found->second.lastUse = ++m_uses;
-    done(found->second.image);
+    if (auto image = findKept(file)) return done(std::move(image));
+    loadAsync(file, std::move(done));
 }
 
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
