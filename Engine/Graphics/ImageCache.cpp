@@ -202,7 +202,9 @@ ImagePtr ImageCache::findKept(const std::string& file) {
     }
     if (!m_ahead.contains(file)) return nullptr;
     auto decoded = loader().takeDecodedAhead(file);
-    return decoded ? storeDecodedAhead(file, std::move(*decoded)) : nullptr;
+    if (!decoded) return nullptr;
+    m_hasStoredOnDemand = true;
+    return storeDecodedAhead(file, std::move(*decoded));
 }
 
 SpriteFrame ImageCache::require(const std::string& file) {
@@ -284,6 +286,8 @@ void ImageCache::decodeAhead(const std::vector<std::string>& files) {
 }
 
 void ImageCache::storeDecodedAhead() {
+    // A frame that has built a screen from the pictures waiting here has stored enough of them.
+    if (std::exchange(m_hasStoredOnDemand, false)) return MainQueue::post([this] { storeDecodedAhead(); });
     auto [slice, isLast] = loader().takeDecodedAhead(kStoredAheadPerFrame);
     for (auto& [file, image] : slice) storeDecodedAhead(file, std::move(image));
     if (!isLast) MainQueue::post([this] { storeDecodedAhead(); });

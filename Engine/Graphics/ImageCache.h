@@ -104,6 +104,7 @@ private:
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;
+    bool m_hasStoredOnDemand = false;  // a picture decoded ahead was stored before its turn, since the last slice
     std::uint64_t m_uses = 0;
     std::size_t m_pixels = 0;  // of all that are kept
     Counts m_counts;
