@@ -1,7 +1,7 @@
 #include "Engine/Core/Event.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Faults.h"
@@ -9,17 +9,31 @@
 
 namespace engine {
 
-struct Subscription::Listener {
-    std::string name;
-    EventHandler handler;
-    bool isListening = true;
-};
-
 namespace {
 
-struct Bus : std::map<std::string, std::vector<std::shared_ptr<Subscription::Listener>>, std::less<>> {};
+using Listeners = std::vector<std::shared_ptr<Subscription::Listener>>;
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The bus keeps every name that was ever listened to, so that a name's list stays where it is.
+struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
+
+Listeners& listenersOf(std::string_view name) {
+    auto& bus = immortal<Bus>();
+    const auto found = bus.find(name);
+    return found != bus.end() ? found->second : bus.try_emplace(std::string(name)).first->second;
+}
 
 }  // namespace
+
+struct Subscription::Listener {
+    EventHandler handler;
+    Listeners* listeners;
+    bool isListening = true;
+};
 
 bool EventData::expect(const std::type_info& expected) const {
     if (*type == expected) return true;
@@ -28,14 +42,14 @@ bool EventData::expect(const std::type_info& expected) const {
 }
 
 Subscription::Subscription(std::string_view name, EventHandler handler)
-    : m_listener(std::make_shared<Listener>(Listener{std::string(name), std::move(handler)})) {
-    immortal<Bus>()[m_listener->name].push_back(m_listener);
+    : m_listener(std::make_shared<Listener>(Listener{std::move(handler), &listenersOf(name)})) {
+    m_listener->listeners->push_back(m_listener);
 }
 
 Subscription::~Subscription() {
     if (!m_listener) return;
     m_listener->isListening = false;
-    std::erase(immortal<Bus>()[m_listener->name], m_listener);
+    std::erase(*m_listener->listeners, m_listener);
 }
 
 void deliver(const EventData& data) {

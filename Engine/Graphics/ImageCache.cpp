@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,6 +18,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
+// How many pictures decoded ahead are stored in a frame. A screen's list arrives at once when the threads are quick,
+// and storing it whole would make one long frame; a picture wanted before its turn is stored when it is asked for.
+constexpr std::size_t kStoredAheadPerFrame = 48;
 
 std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
@@ -33,12 +37,18 @@ ImagePtr placeholder() {
 
 }  // namespace
 
-// The threads that decode pictures, taking them in the order in which they were asked for; urgent ones go first.
+// The threads that decode pictures, taking them in the order in which they were asked for; urgent ones go first. The
+// pictures decoded ahead wait together for the game's thread to store them, which it does a slice a frame.
 class ImageCache::Loader {
 public:
     using Done = std::function<void(std::shared_ptr<Image>)>;
+    struct Decoded {
+        std::string file;
+        std::shared_ptr<Image> image;
+    };
 
-    Loader() {
+    // `aheadArrived` runs on the main thread when pictures decoded ahead have come to be stored.
+    explicit Loader(std::function<void()> aheadArrived) : m_aheadArrived(std::move(aheadArrived)) {
         keepLargeBlocksApart();
         const unsigned cores = std::thread::hardware_concurrency();
         const unsigned threads = std::clamp(cores / 2, 1u, kMostThreads);
@@ -56,6 +66,44 @@ public:
         m_ordered.notify_one();
     }
 
+    // Orders a screen's pictures in one go, behind those already ordered.
+    void loadAhead(std::vector<std::string> files) {
+        const std::lock_guard lock(m_mutex);
+        for (auto& file : files) m_orders.push_back({std::move(file), kAhead, std::make_unique<BackgroundWork>()});
+        m_ordered.notify_all();
+    }
+
+    // Lets go of pictures that only these hold. Handing a large picture's pages back takes long enough to be felt in
+    // the frame that drops it.
+    void release(std::vector<ImagePtr> pictures) {
+        if (pictures.empty()) return;
+        const std::lock_guard lock(m_mutex);
+        m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .released = std::move(pictures)});
+        m_ordered.notify_one();
+    }
+
+    // At most `most` of the pictures decoded ahead, in the order in which they came, and whether that was the last of
+    // them. While some are left, they are not announced again: the caller comes back for them.
+    std::pair<std::vector<Decoded>, bool> takeDecodedAhead(std::size_t most) {
+        const std::lock_guard lock(m_mutex);
+        const auto end = m_decodedAhead.begin() + static_cast<std::ptrdiff_t>(std::min(most, m_decodedAhead.size()));
+        std::vector<Decoded> slice(std::make_move_iterator(m_decodedAhead.begin()), std::make_move_iterator(end));
+        m_decodedAhead.erase(m_decodedAhead.begin(), end);
+        m_isAheadAnnounced = !m_decodedAhead.empty();
+        return {std::move(slice), !m_isAheadAnnounced};
+    }
+
+    // The picture decoded ahead under that name, if it has come and waits to be stored; null inside when it could not
+    // be decoded.
+    std::optional<std::shared_ptr<Image>> takeDecodedAhead(const std::string& file) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = std::ranges::find(m_decodedAhead, file, &Decoded::file);
+        if (found == m_decodedAhead.end()) return std::nullopt;
+        auto image = std::move(found->image);
+        m_decodedAhead.erase(found);
+        return image;
+    }
+
 private:
     // Pixels are allocated on the decoding threads and freed on the game's. Left to itself the allocator raises the
     // size above which a block gets its own pages each time such a block is freed, and then keeps the freed pixels in
@@ -69,10 +117,14 @@ private:
     // Enough to decode a screen's pictures together without crowding the game's own thread.
     static constexpr unsigned kMostThreads = 4;
 
+    // The id of an order decoded ahead, which waits for no callback.
+    static constexpr std::uint64_t kAhead = 0;
+
     struct Order {
         std::string file;
         std::uint64_t id;
         std::unique_ptr<BackgroundWork> work;
+        std::vector<ImagePtr> released;  // in an order that decodes nothing
     };
 
     void run(const std::stop_token& stop) {
@@ -81,11 +133,28 @@ private:
             Order order = std::move(m_orders.front());
             m_orders.pop_front();
             lock.unlock();
-            MainQueue::post([this, id = order.id, image = readImage(order.file)] { takeDone(id)(image); });
+            if (!order.released.empty()) {
+                order.released.clear();
+                order.work.reset();
+                lock.lock();
+                continue;
+            }
+            auto image = readImage(order.file);
+            if (order.id == kAhead) {
+                deliverAhead({std::move(order.file), std::move(image)});
+            } else {
+                MainQueue::post([this, id = order.id, image = std::move(image)] { takeDone(id)(image); });
+            }
             // The work ends only once its result is posted.
             order.work.reset();
             lock.lock();
         }
+    }
+
+    void deliverAhead(Decoded decoded) {
+        const std::lock_guard lock(m_mutex);
+        m_decodedAhead.push_back(std::move(decoded));
+        if (!std::exchange(m_isAheadAnnounced, true)) MainQueue::post(m_aheadArrived);
     }
 
     // The callbacks may hold counted objects, so only the main thread moves them in and takes them out.
@@ -95,11 +164,14 @@ private:
         return std::move(waiting.mapped());
     }
 
+    const std::function<void()> m_aheadArrived;
     std::mutex m_mutex;
     std::condition_variable_any m_ordered;
     std::deque<Order> m_orders;
     std::map<std::uint64_t, Done> m_waiting;
-    std::uint64_t m_lastId = 0;
+    std::uint64_t m_lastId = kAhead;
+    std::deque<Decoded> m_decodedAhead;
+    bool m_isAheadAnnounced = false;      // a call to store them is on its way, or they are being stored
     std::vector<std::jthread> m_threads;  // last, so that they stop before the rest goes
 };
 
@@ -107,19 +179,32 @@ ImageCache::ImageCache() = default;
 
 ImageCache::~ImageCache() = default;
 
+ImageCache::Loader& ImageCache::loader() {
+    if (!m_loader) m_loader = std::make_unique<Loader>([this] { storeDecodedAhead(); });
+    return *m_loader;
+}
+
 ImagePtr ImageCache::find(const std::string& file) {
-    const auto found = m_images.find(file);
-    if (found == m_images.end()) {
-        // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
-        auto image = readImage(file);
-        if (image) {
-            ++m_counts.decodedOnUse;
-            m_counts.lastDecodedOnUse = file;
-        }
-        return keep(file, std::move(image));
+    if (auto image = findKept(file)) return image;
+    // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
+    auto image = readImage(file);
+    if (image) {
+        ++m_counts.decodedOnUse;
+        m_counts.lastDecodedOnUse = file;
     }
-    found->second.lastUse = ++m_uses;
-    return found->second.image;
+    return keep(file, std::move(image));
+}
+
+ImagePtr ImageCache::findKept(const std::string& file) {
+    if (const auto found = m_images.find(file); found != m_images.end()) {
+        found->second.lastUse = ++m_uses;
+        return found->second.image;
+    }
+    if (!m_ahead.contains(file)) return nullptr;
+    auto decoded = loader().takeDecodedAhead(file);
+    if (!decoded) return nullptr;
+    m_hasStoredOnDemand = true;
+    return storeDecodedAhead(file, std::move(*decoded));
 }
 
 SpriteFrame ImageCache::require(const std::string& file) {
@@ -141,14 +226,14 @@ SpriteFrame ImageCache::requireToDraw(const std::string& file) {
 }
 
 ImagePtr ImageCache::findOrDefer(const std::string& file) {
-    if (m_openDeferrals == 0 || m_images.contains(file)) return find(file);
+    if (m_openDeferrals == 0) return find(file);
+    if (auto image = findKept(file)) return image;
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) return waiting->second;
     const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
-    if (!m_loader) m_loader = std::make_unique<Loader>();
-    m_loader->load(
+    loader().load(
         file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
     return image;
 }
@@ -176,34 +261,45 @@ void ImageCache::decodeWaiting() {
 }
 
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
-    if (!m_loader) m_loader = std::make_unique<Loader>();
-    m_loader->load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {
+    loader().load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {
         done(keep(file, std::move(image)));
     });
 }
 
 void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {
-    const auto found = m_images.find(file);
-    if (found == m_images.end()) return loadAsync(file, std::move(done));
-    found->second.lastUse = ++m_uses;
-    done(found->second.image);
+    if (auto image = findKept(file)) return done(std::move(image));
+    loadAsync(file, std::move(done));
 }
 
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
+    std::vector<std::string> wanted;
+    wanted.reserve(files.size());
     for (const auto& file : files) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
         if (const auto kept = m_images.find(file); kept != m_images.end()) {
             kept->second.lastUse = ++m_uses;
             continue;
         }
-        if (!m_ahead.insert(file).second) continue;
-        loadAsync(file, [this, file](const ImagePtr& image) {
-            m_ahead.erase(file);
-            if (image) ++m_counts.decodedAhead;
-            // The pictures of a screen to come arrive together: room is made once for all of them.
-            if (m_ahead.empty()) trim();
-        });
+        if (m_ahead.insert(file).second) wanted.push_back(file);
     }
+    if (!wanted.empty()) loader().loadAhead(std::move(wanted));
+}
+
+void ImageCache::storeDecodedAhead() {
+    // A frame that has built a screen from the pictures waiting here has stored enough of them.
+    if (std::exchange(m_hasStoredOnDemand, false)) return MainQueue::post([this] { storeDecodedAhead(); });
+    auto [slice, isLast] = loader().takeDecodedAhead(kStoredAheadPerFrame);
+    for (auto& [file, image] : slice) storeDecodedAhead(file, std::move(image));
+    if (!isLast) MainQueue::post([this] { storeDecodedAhead(); });
+}
+
+ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image) {
+    if (image) ++m_counts.decodedAhead;
+    auto kept = keep(file, std::move(image));
+    m_ahead.erase(file);
+    // The pictures of a screen to come arrive together: room is made once for all of them.
+    if (m_ahead.empty()) trim();
+    return kept;
 }
 
 void ImageCache::remove(const std::string& file) {
@@ -274,12 +370,15 @@ void ImageCache::trim() {
         if (isUnused(*entry)) unused.push_back(entry);
     }
     std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastUse; });
+    std::vector<ImagePtr> dropped;
     for (const auto entry : unused) {
-        if (pixels <= kBudgetInPixels) return;
+        if (pixels <= kBudgetInPixels) break;
         pixels -= entry->second.pixels;
         m_pixels -= entry->second.pixels;
+        dropped.push_back(std::move(entry->second.image));
         m_images.erase(entry);
     }
+    loader().release(std::move(dropped));
 }
 
 }  // namespace engine

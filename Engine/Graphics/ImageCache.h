@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Singleton.h"
@@ -87,16 +88,23 @@ private:
         Rect area;
     };
 
+    Loader& loader();
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
+    // A kept picture, counted as used, or one decoded ahead that waits to be stored; null when it is neither.
+    ImagePtr findKept(const std::string& file);
     ImagePtr findOrDefer(const std::string& file);
+    // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
+    void storeDecodedAhead();
+    ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
     void trim();
 
-    std::map<std::string, Entry> m_images;
+    std::unordered_map<std::string, Entry> m_images;
     std::map<std::string, SheetFrame> m_frames;
-    std::set<std::string> m_ahead;
+    std::unordered_set<std::string> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;
+    bool m_hasStoredOnDemand = false;  // a picture decoded ahead was stored before its turn, since the last slice
     std::uint64_t m_uses = 0;
     std::size_t m_pixels = 0;  // of all that are kept
     Counts m_counts;

@@ -119,6 +119,40 @@ TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
     EXPECT_EQ(cache.find(photo), shown);
 }
 
+// A screen's pictures that come back together are stored over several frames; one wanted before its turn is taken
+// from those waiting, by a sprite as well as by a deferred one, and none is decoded a second time.
+TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTurnIsNotDecodedAgain) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    std::vector<std::string> files;
+    for (const std::filesystem::path folder : Files::getSearchPaths()) {
+        for (const auto& file : std::filesystem::directory_iterator(folder / "icon")) {
+            if (file.path().extension() == ".png") files.push_back(file.path().lexically_relative(folder).string());
+        }
+    }
+    ASSERT_GE(files.size(), 80u);
+    files.resize(80);
+    const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
+    cache.decodeAhead(files);
+    finishBackgroundWork();
+    const int storedInOneFrame = cache.counts().decodedAhead - ahead;
+    EXPECT_GT(storedInOneFrame, 0);
+    EXPECT_LT(storedInOneFrame, 80);
+
+    const ImagePtr last = cache.find(files.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->pixels, Image::decode(*Files::read(files.back()))->pixels);
+    {
+        const ImageCache::Deferral deferral;
+        EXPECT_TRUE(cache.requireToDraw(files[files.size() - 2]).image->isDecoded()) << "it has come already";
+    }
+    EXPECT_FALSE(cache.hasUndecoded());
+    for (int frame = 0; frame < 80 && cache.counts().decodedAhead - ahead < 80; ++frame) MainQueue::run();
+    EXPECT_EQ(cache.counts().decodedAhead - ahead, 80);
+    EXPECT_EQ(cache.counts().decodedOnUse, onUse) << cache.counts().lastDecodedOnUse;
+    EXPECT_EQ(cache.find(files.back()), last);
+}
+
 TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhileHeld) {
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";

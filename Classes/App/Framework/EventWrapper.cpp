@@ -8,7 +8,7 @@ void EventWrapper::addEventListener(std::string_view name, engine::EventHandler 
 }
 
 void EventWrapper::removeEventListener(std::string_view name) {
-    m_subscriptions.erase(std::string(name));
+    if (const auto found = m_subscriptions.find(name); found != m_subscriptions.end()) m_subscriptions.erase(found);
 }
 
 void EventWrapper::removeAllEventListeners() {

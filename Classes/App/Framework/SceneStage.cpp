@@ -3,15 +3,16 @@
 #include <utility>
 
 #include "App/Framework/AppView.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Text/Label.h"
 
 SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave,
-                         std::vector<std::string> picturesAhead, std::vector<std::string> fontsAhead)
+                         const std::vector<std::string>* picturesAhead, const std::vector<std::string>* fontsAhead)
     : m_mediators(std::move(mediators)),
       m_onLeave(std::move(onLeave)),
-      m_picturesAhead(std::move(picturesAhead)),
-      m_fontsAhead(std::move(fontsAhead)) {}
+      m_picturesAhead(picturesAhead),
+      m_fontsAhead(fontsAhead) {}
 
 void SceneCommon::onRegister() {
     // A mediator may change the scene while it registers; the rest of the list is then no longer wanted.
@@ -19,8 +20,12 @@ void SceneCommon::onRegister() {
         if (!m_hasLeft) AppView::getInstance()->registerMediator(name);
     }
     if (m_hasLeft) return;
-    engine::ImageCache::getInstance()->decodeAhead(m_picturesAhead);
-    engine::readFontsAhead(m_fontsAhead);
+    if (m_picturesAhead) engine::ImageCache::getInstance()->decodeAhead(*m_picturesAhead);
+    // Reading fonts starts a thread of its own, which the frame that opens a screen can do without.
+    if (m_fontsAhead)
+        engine::MainQueue::post(guarded([this] {
+            if (!m_hasLeft) engine::readFontsAhead(*m_fontsAhead);
+        }));
 }
 
 void SceneCommon::onRemove() {

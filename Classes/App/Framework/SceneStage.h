@@ -7,11 +7,13 @@
 #include "Shared/Records/Basics.h"
 
 // A screen of the game: nothing but a list of mediators that come and go together. Once they are registered, the
-// pictures and fonts of the screen that the player is likely to open next are made ready, off the game's thread.
+// pictures and fonts of the screen that the player is likely to open next are made ready, off the game's thread. Those
+// lists are the game's own and outlive every scene.
 class SceneCommon : public Ref {
 public:
     explicit SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave = {},
-                         std::vector<std::string> picturesAhead = {}, std::vector<std::string> fontsAhead = {});
+                         const std::vector<std::string>* picturesAhead = nullptr,
+                         const std::vector<std::string>* fontsAhead = nullptr);
 
     void onRegister();
     void onRemove();
@@ -19,8 +21,8 @@ public:
 private:
     std::vector<std::string> m_mediators;
     std::function<void()> m_onLeave;
-    std::vector<std::string> m_picturesAhead;
-    std::vector<std::string> m_fontsAhead;
+    const std::vector<std::string>* m_picturesAhead;
+    const std::vector<std::string>* m_fontsAhead;
     bool m_hasLeft = false;
 };
 

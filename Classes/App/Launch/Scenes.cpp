@@ -186,6 +186,5 @@ RefPtr<SceneCommon> createScene(SCENE scene) {
         [recipe] {
             if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
         },
-        recipe->picturesAhead ? recipe->picturesAhead() : std::vector<std::string>{},
-        recipe->fontsAhead ? *recipe->fontsAhead : std::vector<std::string>{});
+        recipe->picturesAhead ? &recipe->picturesAhead() : nullptr, recipe->fontsAhead);
 }
