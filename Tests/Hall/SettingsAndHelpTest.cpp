@@ -1,4 +1,5 @@
 #include "App/Util/MusicUtil.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Hall/Help/CommonProblemDialog.h"
 #include "Hall/Update/AppUpdate.h"
@@ -64,8 +65,11 @@ TEST_F(InHall, AnUpdateHaltsTheGameUntilItsDialogIsClosedAndCanBeCheckedAgain) {
 TEST_F(LoggedOut, HelpOpensOnTheRulesAndSlidesAwayWithTheBackKey) {
     const auto pagesBefore = appView->getLayer(LAYER::Pages)->getChildCount();
     dispatchEvent(NTF_SHOW_HELP, std::nullopt);
+    const auto& counts = engine::ImageCache::getInstance()->counts();
+    const int decodedOnUse = counts.decodedOnUse;
     game.tap("结算规则");
     game.expect("changsha/txt/txt_rule_changsha_result.png");
+    EXPECT_EQ(counts.decodedOnUse, decodedOnUse) << counts.lastDecodedOnUse;
     EXPECT_FALSE(game.sees(kChannel));
     game.back();
     game.wait(0.5);

@@ -1,5 +1,6 @@
 #include "Hall/Help/RulePannel.h"
 
+#include "Engine/Graphics/ImageCache.h"
 #include "Hall/Navigation/TabbedPage.h"
 #include "UI/Widgets/SlideModule.h"
 
@@ -55,7 +56,8 @@ RulePannel::RulePannel() {
     addPlayTypes();
     addDecorations();
     addTopics();
-    updateView();
+    // The dialog that holds the panel shows once the first picture is in.
+    show(m_playType, m_topic, sprite(pictureOf(m_playType, m_topic)));
 }
 
 void RulePannel::addDecorations() {
@@ -90,22 +92,39 @@ void RulePannel::addTopics() {
 }
 
 void RulePannel::onPlayMenuClick(PLAY_TYPE playType) {
-    if (std::exchange(m_playType, playType) != playType) m_topic = RULE_SHOW_TYPE::Basics;
-    updateView();
+    showWhenDecoded(playType, playType == m_playType ? m_topic : RULE_SHOW_TYPE::Basics);
 }
 
 void RulePannel::onRuleMenuClick(RULE_SHOW_TYPE topic) {
-    m_topic = topic;
-    updateView();
+    showWhenDecoded(m_playType, topic);
 }
 
-void RulePannel::updateView() {
-    for (const auto& [playType, button] : m_playTypeButtons) button->setEnabled(playType != m_playType);
-    for (const auto& [topic, button] : m_topicButtons) button->setEnabled(topic != m_topic);
+const char* RulePannel::pictureOf(PLAY_TYPE playType, RULE_SHOW_TYPE topic) {
+    const RuleBook& book = *std::ranges::find(kRuleBooks, playType, &RuleBook::playType);
+    return book.pictures[static_cast<int>(topic)];
+}
 
-    const RuleBook& book = *std::ranges::find(kRuleBooks, m_playType, &RuleBook::playType);
+// A topic's picture is large enough to take a few frames to decode: it is decoded off the game's thread, and the
+// choice shows, buttons and picture together, once it is in. Only the last choice made shows.
+void RulePannel::showWhenDecoded(PLAY_TYPE playType, RULE_SHOW_TYPE topic) {
+    RefPtr<Sprite> picture;
+    {
+        const engine::ImageCache::Deferral decodedElsewhere;
+        picture = sprite(pictureOf(playType, topic));
+    }
+    const int choice = ++m_choices;
+    engine::ImageCache::getInstance()->whenDecoded(guarded([this, playType, topic, picture, choice] {
+        if (choice == m_choices) show(playType, topic, picture);
+    }));
+}
+
+void RulePannel::show(PLAY_TYPE playType, RULE_SHOW_TYPE topic, const RefPtr<Sprite>& picture) {
+    m_playType = playType;
+    m_topic = topic;
+    for (const auto& [type, button] : m_playTypeButtons) button->setEnabled(type != m_playType);
+    for (const auto& [shown, button] : m_topicButtons) button->setEnabled(shown != m_topic);
+
     m_view->content()->removeAllChildren();
-    auto* picture =
-        m_view->content()->add(sprite(book.pictures[static_cast<int>(m_topic)]), {.anchor = Anchor::BottomLeft});
+    m_view->content()->add(picture, {.anchor = Anchor::BottomLeft});
     m_view->setContentSize(picture->getSize());
 }

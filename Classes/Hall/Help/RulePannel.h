@@ -20,11 +20,14 @@ private:
     void addTopics();
     void onPlayMenuClick(PLAY_TYPE playType);
     void onRuleMenuClick(RULE_SHOW_TYPE topic);
-    void updateView();
+    static const char* pictureOf(PLAY_TYPE playType, RULE_SHOW_TYPE topic);
+    void showWhenDecoded(PLAY_TYPE playType, RULE_SHOW_TYPE topic);
+    void show(PLAY_TYPE playType, RULE_SHOW_TYPE topic, const RefPtr<Sprite>& picture);
 
     PLAY_TYPE m_playType = PLAY_TYPE::ChangSha;
     RULE_SHOW_TYPE m_topic = RULE_SHOW_TYPE::Basics;
     engine::ScrollView* m_view;
     std::map<PLAY_TYPE, Button*> m_playTypeButtons;
     std::map<RULE_SHOW_TYPE, Button*> m_topicButtons;
+    int m_choices = 0;
 };

@@ -1,6 +1,7 @@
 #include "Net/Web/ImageLoader.h"
 
 #include "App/Util/Url.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Services/Files.h"
@@ -32,19 +33,6 @@ void dispatchEventOnFinish(const std::string& name) {
 void serve(const ImageLoadInfo& info, const std::string& path) {
     attachImageToContainer(*info.container, info.anchor, path);
     dispatchEventOnFinish(info.finishEvent);
-}
-
-// The bytes are kept as they came, whatever the URL's tail says about their format.
-bool saveToCache(const engine::HttpResponse& response, const std::string& path) {
-    engine::log("ImageLoader::onLoadComplete >>> [code=%ld]", response.status);
-    if (!response.succeeded) {
-        engine::log("ImageLoader::onLoadComplete >>> failed");
-        return false;
-    }
-    if (!engine::Image::decode(response.body)) return false;
-    engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
-    engine::ImageCache::getInstance()->remove(path);
-    return engine::Files::write(path, response.body) && isPicture(path);
 }
 
 }  // namespace
@@ -107,7 +95,38 @@ void ImageLoader::onLoadComplete(const engine::HttpResponse& response, const std
     engine::log("ImageLoader::onLoadComplete >>> [url=%s]", url);
     const bool isWanted = m_waiting.contains(url);
     if (!isWanted) engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url=%s]", url);
-    onLoaded(isWanted && saveToCache(response, getCachePath(url)), url);
+    if (!isWanted) return onLoaded(false, url);
+    engine::log("ImageLoader::onLoadComplete >>> [code=%ld]", response.status);
+    if (!response.succeeded) {
+        engine::log("ImageLoader::onLoadComplete >>> failed");
+        return onLoaded(false, url);
+    }
+    save(response.body, url);
+}
+
+// The bytes are kept as they came, whatever the URL's tail says about their format, once they are known to make a
+// picture. They are read and written on a thread of their own, and the picture is decoded off the game's thread too.
+void ImageLoader::save(const std::string& body, const std::string& url) {
+    m_saving = url;
+    // The mark is taken here, so that a stepped run cannot step past the job before its thread begins.
+    auto work = std::make_unique<engine::BackgroundWork>();
+    m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
+        const bool isSaved = engine::Image::decode(body) && engine::Files::write(path, body);
+        engine::MainQueue::post([url, isSaved] {
+            if (hasInstance()) getInstance()->onSaved(isSaved, url);
+        });
+    });
+}
+
+void ImageLoader::onSaved(bool isSaved, const std::string& url) {
+    // A loader made anew after the download began did not ask for it.
+    if (url != std::exchange(m_saving, {})) return;
+    if (!isSaved) return onLoaded(false, url);
+    const std::string path = getCachePath(url);
+    engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
+    auto* cache = engine::ImageCache::getInstance();
+    cache->remove(path);
+    cache->findAsync(path, guarded([this, url](const engine::ImagePtr& image) { onLoaded(image != nullptr, url); }));
 }
 
 // The entries are taken one by one, because a finish event may give a later container another picture.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "App/Framework/Prelude.h"
 #include "Engine/Scene/Node.h"
@@ -40,10 +41,14 @@ private:
     void load(const std::string& url);
     void loadNext();
     void onLoadComplete(const engine::HttpResponse& response, const std::string& url);
+    void save(const std::string& body, const std::string& url);
+    void onSaved(bool isSaved, const std::string& url);
     void onLoaded(bool success, const std::string& url);
 
     // A URL is here from its first request until its download ends.
     std::map<std::string, std::deque<ImageLoadInfo>> m_waiting;
     std::deque<std::string> m_queue;
     bool m_isLoading = false;
+    std::string m_saving;
+    std::jthread m_saver;  // last, so that it ends before the rest goes
 };

@@ -54,7 +54,10 @@ TEST_F(ImageLoaderTest, OneDownloadServesEverybodyAndThenTheCacheDoes) {
     load(first, kPoster);
     load(second, kPoster);
     EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    const auto& counts = engine::ImageCache::getInstance()->counts();
+    const int decodedOnUse = counts.decodedOnUse;
     finishDownloads();
+    EXPECT_EQ(counts.decodedOnUse, decodedOnUse) << counts.lastDecodedOnUse;
     EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
     EXPECT_EQ(pictureIn(second)->getAnchor(), engine::Vec2(0, 1));
     EXPECT_EQ(shown, 2);
