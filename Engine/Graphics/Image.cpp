@@ -30,6 +30,15 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
     return channel * alpha / 255;
 }
 
+// SDL keeps a thread's last error in storage of that thread, which it frees by itself only for threads it started.
+// Pictures are read and written on threads of ours too: each one that does lets go of that storage when it ends.
+void freeSdlStorageAtThreadEnd() {
+    struct Storage {
+        ~Storage() { SDL_TLSCleanup(); }
+    };
+    [[maybe_unused]] static thread_local const Storage storage;
+}
+
 // The two layouts that nearly every picture is read in, converted and premultiplied in one pass; null for others,
 // and for a picture with a transparent colour.
 std::shared_ptr<Image> premultipliedCopy(SDL_Surface& surface) {
@@ -63,6 +72,7 @@ std::shared_ptr<Image> premultipliedCopy(SDL_Surface& surface) {
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.empty()) return nullptr;
+    freeSdlStorageAtThreadEnd();
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
                        SDL_FreeSurface);
     if (!read) return nullptr;
@@ -163,6 +173,7 @@ SDL_RWops* appendingTo(std::string& bytes) {
 }  // namespace
 
 std::optional<std::string> Image::encode(Format format) const {
+    freeSdlStorageAtThreadEnd();
     std::vector<Color> colors(pixels.size());
     std::ranges::transform(pixels, colors.begin(), unpremultiplied);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 32, width * kBytesPerPixel,
