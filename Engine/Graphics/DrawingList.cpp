@@ -1,6 +1,7 @@
 #include "Engine/Graphics/DrawingList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,22 @@ constexpr float kPixelsPerArea = 1024;
 constexpr std::size_t kMostAreas = 8;
 // Keeping the pixels under a change pays where the area is small, as around a turning picture.
 constexpr float kMostKeptPixels = 256 * 256;
+// Bounds on the finished areas kept, and on the fingerprints remembered to find those that come back.
+constexpr std::size_t kMostFinishedPixels = 1 << 20;
+constexpr std::size_t kFingerprintsSeen = 256;
+// A finished area not drawn for this many updates is let go, with the pictures it holds.
+constexpr std::size_t kUpdatesFinishedKept = 300;
+
+std::size_t mixed(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+template <class... Values>
+std::size_t mixed(std::size_t seed, float first, Values... rest) {
+    seed = mixed(seed, std::bit_cast<std::uint32_t>(first));
+    if constexpr (sizeof...(rest) > 0) seed = mixed(seed, rest...);
+    return seed;
+}
 
 Rect intersection(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -234,6 +251,11 @@ void DrawingList::replay(Canvas& canvas, const Rect& within) const {
 }
 
 bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step& theirs) const {
+    return isSame(step, m_corners, theirs, other.m_corners);
+}
+
+bool DrawingList::isSame(const Step& step, std::span<const Vec2> corners, const Step& theirs,
+                         std::span<const Vec2> theirCorners) {
     if (step.kind != theirs.kind) return false;
     // A picture moved by less than a pixel may land where it was.
     if (step.kind == Kind::Frame) {
@@ -245,10 +267,30 @@ bool DrawingList::isSame(const Step& step, const DrawingList& other, const Step&
     switch (step.kind) {
         case Kind::Polygon:
             return step.paint == theirs.paint &&
-                   std::ranges::equal(std::span(m_corners).subspan(step.firstCorner, step.corners),
-                                      std::span(other.m_corners).subspan(theirs.firstCorner, theirs.corners));
+                   std::ranges::equal(corners.subspan(step.firstCorner, step.corners),
+                                      theirCorners.subspan(theirs.firstCorner, theirs.corners));
         case Kind::PushClip: return step.target == theirs.target;
         default: return true;
+    }
+}
+
+std::size_t DrawingList::fingerprintOf(const Step& step) const {
+    std::size_t seed =
+        mixed(static_cast<std::size_t>(step.kind), step.reach.x, step.reach.y, step.reach.width, step.reach.height);
+    switch (step.kind) {
+        case Kind::Frame:
+            seed = mixed(seed, reinterpret_cast<std::uintptr_t>(step.frame.image.get()));
+            seed = mixed(seed, step.frame.area.x, step.frame.area.y, step.frame.area.width, step.frame.area.height);
+            seed = mixed(seed, step.placed.xx, step.placed.yx, step.placed.xy, step.placed.yy, step.placed.dx,
+                         step.placed.dy);
+            return mixed(seed, std::bit_cast<std::uint32_t>(step.paint.color) + step.paint.isGray);
+        case Kind::Polygon:
+            for (const Vec2 corner : std::span(m_corners).subspan(step.firstCorner, step.corners)) {
+                seed = mixed(seed, corner.x, corner.y);
+            }
+            return mixed(seed, std::bit_cast<std::uint32_t>(step.paint.color) + step.paint.isGray);
+        case Kind::PushClip: return mixed(seed, step.target.x, step.target.y, step.target.width, step.target.height);
+        default: return seed;
     }
 }
 
@@ -321,7 +363,47 @@ std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canv
     }
     m_underlays = std::move(kept);
     m_lastChanged = changed;
+    ++m_updates;
+    while (!m_finished.empty() && m_finished.back().lastUsed + kUpdatesFinishedKept < m_updates) {
+        m_finishedPixels -= m_finished.back().pixels.size();
+        m_finished.pop_back();
+    }
     return changed;
+}
+
+const KeptPicture::Finished* KeptPicture::finished(const Rect& area, std::size_t fingerprint,
+                                                   std::span<const std::size_t> steps) {
+    const DrawingList& list = *m_shown;
+    const auto matches = [&](const Finished& done) {
+        if (done.fingerprint != fingerprint || done.area != area || done.steps.size() != steps.size()) return false;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (!DrawingList::isSame(list.m_steps[steps[k]], list.m_corners, done.steps[k], done.corners)) return false;
+        }
+        return true;
+    };
+    const auto found = std::ranges::find_if(m_finished, matches);
+    if (found == m_finished.end()) return nullptr;
+    m_finished.splice(m_finished.begin(), m_finished, found);
+    m_finished.front().lastUsed = m_updates;
+    return &m_finished.front();
+}
+
+void KeptPicture::keepFinished(const Rect& area, std::size_t fingerprint, std::span<const std::size_t> steps) {
+    const DrawingList& list = *m_shown;
+    Finished done{.area = area, .fingerprint = fingerprint, .lastUsed = m_updates};
+    for (const std::size_t index : steps) {
+        auto& step = done.steps.emplace_back(list.m_steps[index]);
+        const auto corners = std::span(list.m_corners).subspan(step.firstCorner, step.corners);
+        step.firstCorner = done.corners.size();
+        done.corners.insert(done.corners.end(), corners.begin(), corners.end());
+    }
+    copyOut(area, done.pixels);
+    m_finishedPixels += done.pixels.size();
+    m_finished.push_front(std::move(done));
+    while (m_finishedPixels > kMostFinishedPixels) {
+        m_finishedPixels -= m_finished.back().pixels.size();
+        m_finished.pop_back();
+    }
 }
 
 void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList* earlier, bool changedBefore,
@@ -348,9 +430,21 @@ void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList*
         if (kind == Kind::EndMasked && open > 0) --open;
     }
 
+    const auto found = std::ranges::find(m_underlays, area, &Underlay::area);
+    // The same steps within the same area leave the same pixels.
+    const bool mayKeepFinished = changedBefore && area.width * area.height <= kMostKeptPixels;
+    std::size_t fingerprint = 0;
+    if (mayKeepFinished) {
+        fingerprint = mixed(0, area.x, area.y, area.width, area.height);
+        for (const std::size_t index : steps) fingerprint = mixed(fingerprint, list.fingerprintOf(list.m_steps[index]));
+        if (const Finished* done = finished(area, fingerprint, steps)) {
+            copyIn(area, done->pixels);
+            if (found != m_underlays.end() && found->steps <= same) kept.push_back(std::move(*found));
+            return;
+        }
+    }
     std::size_t start = 0;
     Underlay* underlay = nullptr;
-    const auto found = std::ranges::find(m_underlays, area, &Underlay::area);
     if (found != m_underlays.end() && found->steps <= same) {
         copyIn(area, found->pixels);
         start = found->steps;
@@ -381,6 +475,15 @@ void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList*
     }
     if (keeps && cut == steps.size()) keep();
     canvas.popClip();
+    if (mayKeepFinished) {
+        if (std::ranges::find(m_seen, fingerprint) != m_seen.end()) {
+            keepFinished(area, fingerprint, steps);
+        } else if (m_seen.size() < kFingerprintsSeen) {
+            m_seen.push_back(fingerprint);
+        } else {
+            m_seen[m_nextSeen++ % kFingerprintsSeen] = fingerprint;
+        }
+    }
 }
 
 void KeptPicture::copyOut(const Rect& area, std::vector<std::uint32_t>& pixels) const {

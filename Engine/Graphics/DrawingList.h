@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Graphics/Canvas.h"
@@ -49,8 +51,12 @@ private:
     std::vector<std::size_t> stepsWithin(const Rect& within) const;
     void play(Canvas& canvas, const Step& step) const;
     bool isSame(const Step& step, const DrawingList& other, const Step& theirs) const;
+    static bool isSame(const Step& step, std::span<const Vec2> corners, const Step& theirs,
+                       std::span<const Vec2> theirCorners);
     // Where the step's pixels may show, often less than its reach: a turning picture leaves its clear corners alone.
     static Rect damageOf(const Step& step);
+    // Equal for steps that are the same; mostly different for others.
+    std::size_t fingerprintOf(const Step& step) const;
     void add(Step step);
 
     Rect m_bounds;
@@ -76,6 +82,9 @@ public:
     void forget() {
         m_shown.reset();
         m_underlays.clear();
+        m_finished.clear();
+        m_finishedPixels = 0;
+        m_seen.clear();
     }
 
     const Image& image() const { return m_image; }
@@ -88,8 +97,21 @@ private:
         std::vector<std::uint32_t> pixels;
     };
 
+    // The pixels of an area as all the steps drawn within it leave them, kept where the same steps come back, as in a
+    // picture that pulses.
+    struct Finished {
+        Rect area;
+        std::size_t fingerprint = 0;
+        std::vector<DrawingList::Step> steps;
+        std::vector<Vec2> corners;
+        std::vector<std::uint32_t> pixels;
+        std::size_t lastUsed = 0;
+    };
+
     void drawAgain(Canvas& canvas, const Rect& area, const DrawingList* earlier, bool changedBefore,
                    std::vector<Underlay>& kept);
+    const Finished* finished(const Rect& area, std::size_t fingerprint, std::span<const std::size_t> steps);
+    void keepFinished(const Rect& area, std::size_t fingerprint, std::span<const std::size_t> steps);
     void copyOut(const Rect& area, std::vector<std::uint32_t>& pixels) const;
     void copyIn(const Rect& area, const std::vector<std::uint32_t>& pixels);
 
@@ -97,6 +119,13 @@ private:
     std::optional<DrawingList> m_shown;
     std::vector<Rect> m_lastChanged;
     std::vector<Underlay> m_underlays;
+    // The latest used first.
+    std::list<Finished> m_finished;
+    std::size_t m_finishedPixels = 0;
+    std::size_t m_updates = 0;
+    // The fingerprints of the areas drawn lately, to tell which come back.
+    std::vector<std::size_t> m_seen;
+    std::size_t m_nextSeen = 0;
 };
 
 }  // namespace engine

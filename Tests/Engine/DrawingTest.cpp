@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 
 #include "Engine/Graphics/DrawingList.h"
@@ -234,6 +235,35 @@ TEST(KeptPicture, DrawsAPulsingPictureOverWhatWasKeptUnderItAsAWholeDrawingWould
     for (const auto& change : changes) {
         change();
         pulses(3);
+    }
+}
+
+// A picture that pulses through the same few opacities over and over: an area that comes back as it was is copied
+// from the time before, but only while everything within it is as it was then, under the picture too.
+TEST(KeptPicture, CopiesAnAreaThatComesBackOnlyWhileAllWithinItIsAsBefore) {
+    constexpr Size size{120, 100};
+    const auto scene = make<Node>(size);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, size));
+    auto* under = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {60, 50}, .scale = 2});
+    auto* pulsing = scene->add(make<Sprite>(SpriteFrame(spokes(30))), {.at = {60, 50}});
+    auto* above = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {62, 52}});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(size, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    const std::vector<std::function<void()>> changes{
+        [&] { under->setOpacity(120); }, [&] { above->setColor(Colors::Red); }, [&] { under->setOpacity(255); },
+        [&] { above->setColor(Colors::White); },
+        [&] {
+            under->setPosition({61, 50});
+        }};
+    for (std::size_t change = 0; change <= changes.size(); ++change) {
+        for (int pulse = 0; pulse < 12; ++pulse) {
+            pulsing->setOpacity(std::array{140, 200, 230}[pulse % 3]);
+            ASSERT_THAT(update(), testing::SizeIs(1));
+            ASSERT_EQ(picture.image().pixels, drawnWhole(*scene).pixels) << "change " << change << " pulse " << pulse;
+        }
+        if (change < changes.size()) changes[change]();
     }
 }
 
