@@ -69,7 +69,7 @@ public:
     // Orders a screen's pictures in one go, behind those already ordered. A worker makes the orders, which for a
     // table's hundreds of pictures takes long enough to be felt in the frame that opens the screen before it.
     void loadAhead(std::vector<std::string> files) {
-        run([this, files = std::move(files)]() mutable {
+        runJob([this, files = std::move(files)]() mutable {
             const std::lock_guard lock(m_mutex);
             for (auto& file : files) {
                 m_orders.push_back({.file = std::move(file), .work = std::make_unique<BackgroundWork>()});
@@ -79,7 +79,7 @@ public:
     }
 
     // Runs a job behind the orders already made.
-    void run(std::function<void()> job) {
+    void runJob(std::function<void()> job) {
         const std::lock_guard lock(m_mutex);
         m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .job = std::move(job)});
         m_ordered.notify_one();
@@ -287,7 +287,7 @@ void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)
 }
 
 void ImageCache::runOnWorker(std::function<void()> job) {
-    loader().run(std::move(job));
+    loader().runJob(std::move(job));
 }
 
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
