@@ -69,19 +69,22 @@ public:
     // Orders a screen's pictures in one go, behind those already ordered. A worker makes the orders, which for a
     // table's hundreds of pictures takes long enough to be felt in the frame that opens the screen before it.
     void loadAhead(std::vector<std::string> files) {
-        runJob([this, files = std::move(files)]() mutable {
+        auto order = [this, files = std::move(files)]() mutable {
             const std::lock_guard lock(m_mutex);
             for (auto& file : files) {
                 m_orders.push_back({.file = std::move(file), .work = std::make_unique<BackgroundWork>()});
             }
             m_ordered.notify_all();
-        });
+        };
+        const std::lock_guard lock(m_mutex);
+        m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .job = std::move(order)});
+        m_ordered.notify_one();
     }
 
-    // Runs a job behind the orders already made.
+    // Runs a job before the pictures that wait: jobs are short, and prepare what a screen needs as it opens.
     void runJob(std::function<void()> job) {
         const std::lock_guard lock(m_mutex);
-        m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .job = std::move(job)});
+        m_orders.push_front({.work = std::make_unique<BackgroundWork>(), .job = std::move(job)});
         m_ordered.notify_one();
     }
 

@@ -36,8 +36,8 @@ public:
     // Decodes these pictures on the worker thread, so that the screen that shows them next finds them ready. Those
     // already kept or on their way are skipped; a missing one is left to be reported where it is shown.
     void decodeAhead(const std::vector<std::string>& files);
-    // Runs a job that prepares a screen, such as reading its fonts, on a thread that decodes pictures, behind the
-    // pictures already asked for. It must not touch the game's objects; it may post to the main thread.
+    // Runs a short job that prepares a screen, such as reading its fonts, on a thread that decodes pictures, before the
+    // pictures that wait. It must not touch the game's objects; it may post to the main thread.
     void runOnWorker(std::function<void()> job);
 
     // How many pictures were decoded where they were first asked for (on the game's thread), and how many ahead.
