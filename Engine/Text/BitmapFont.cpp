@@ -362,7 +362,7 @@ void readFontsAhead(std::vector<std::string> files) {
         return loaded.byFile.contains(file) || loaded.readAhead.contains(file);
     });
     if (files.empty()) return;
-    // On a thread that is already there: starting one of its own would take about as long as reading the files.
+    // On a thread that decodes pictures: starting one of its own is felt in the frame that opens a screen.
     ImageCache::getInstance()->runOnWorker([files = std::move(files)] {
         for (const auto& file : files) {
             MainQueue::post([file, read = std::make_shared<FontFile>(readFontFile(file))] {
