@@ -61,16 +61,31 @@ public:
         const std::lock_guard lock(m_mutex);
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
-        Order order{file, id, std::make_unique<BackgroundWork>()};
+        Order order{.file = file, .id = id, .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
     }
 
-    // Orders a screen's pictures in one go, behind those already ordered.
+    // Orders a screen's pictures in one go, behind those already ordered. A worker makes the orders, which for a
+    // table's hundreds of pictures takes long enough to be felt in the frame that opens the screen before it.
     void loadAhead(std::vector<std::string> files) {
+        auto order = [this, files = std::move(files)]() mutable {
+            const std::lock_guard lock(m_mutex);
+            for (auto& file : files) {
+                m_orders.push_back({.file = std::move(file), .work = std::make_unique<BackgroundWork>()});
+            }
+            m_ordered.notify_all();
+        };
         const std::lock_guard lock(m_mutex);
-        for (auto& file : files) m_orders.push_back({std::move(file), kAhead, std::make_unique<BackgroundWork>()});
-        m_ordered.notify_all();
+        m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .job = std::move(order)});
+        m_ordered.notify_one();
+    }
+
+    // Runs a job before the pictures that wait: jobs are short, and prepare what a screen needs as it opens.
+    void runJob(std::function<void()> job) {
+        const std::lock_guard lock(m_mutex);
+        m_orders.push_front({.work = std::make_unique<BackgroundWork>(), .job = std::move(job)});
+        m_ordered.notify_one();
     }
 
     // Lets go of pictures that only these hold. Handing a large picture's pages back takes long enough to be felt in
@@ -120,11 +135,13 @@ private:
     // The id of an order decoded ahead, which waits for no callback.
     static constexpr std::uint64_t kAhead = 0;
 
+    // An order decodes its file, or else lets go of its pictures or runs its job.
     struct Order {
         std::string file;
-        std::uint64_t id;
+        std::uint64_t id = kAhead;
         std::unique_ptr<BackgroundWork> work;
-        std::vector<ImagePtr> released;  // in an order that decodes nothing
+        std::vector<ImagePtr> released;
+        std::function<void()> job;
     };
 
     void run(const std::stop_token& stop) {
@@ -133,8 +150,9 @@ private:
             Order order = std::move(m_orders.front());
             m_orders.pop_front();
             lock.unlock();
-            if (!order.released.empty()) {
+            if (!order.released.empty() || order.job) {
                 order.released.clear();
+                if (order.job) order.job();
                 order.work.reset();
                 lock.lock();
                 continue;
@@ -203,7 +221,7 @@ ImagePtr ImageCache::findKept(const std::string& file) {
     if (!m_ahead.contains(file)) return nullptr;
     auto decoded = loader().takeDecodedAhead(file);
     if (!decoded) return nullptr;
-    m_hasStoredOnDemand = true;
+    m_isFrameTaken = true;
     return storeDecodedAhead(file, std::move(*decoded));
 }
 
@@ -271,6 +289,10 @@ void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)
     loadAsync(file, std::move(done));
 }
 
+void ImageCache::runOnWorker(std::function<void()> job) {
+    loader().runJob(std::move(job));
+}
+
 void ImageCache::decodeAhead(const std::vector<std::string>& files) {
     std::vector<std::string> wanted;
     wanted.reserve(files.size());
@@ -282,12 +304,15 @@ void ImageCache::decodeAhead(const std::vector<std::string>& files) {
         }
         if (m_ahead.insert(file).second) wanted.push_back(file);
     }
-    if (!wanted.empty()) loader().loadAhead(std::move(wanted));
+    if (wanted.empty()) return;
+    loader().loadAhead(std::move(wanted));
+    // The first of them may come while this frame still runs, which has opened a screen.
+    m_isFrameTaken = true;
 }
 
 void ImageCache::storeDecodedAhead() {
-    // A frame that has built a screen from the pictures waiting here has stored enough of them.
-    if (std::exchange(m_hasStoredOnDemand, false)) return MainQueue::post([this] { storeDecodedAhead(); });
+    // A frame that has built a screen from the pictures waiting here, or ordered them, has done enough.
+    if (std::exchange(m_isFrameTaken, false)) return MainQueue::post([this] { storeDecodedAhead(); });
     auto [slice, isLast] = loader().takeDecodedAhead(kStoredAheadPerFrame);
     for (auto& [file, image] : slice) storeDecodedAhead(file, std::move(image));
     if (!isLast) MainQueue::post([this] { storeDecodedAhead(); });

@@ -36,6 +36,9 @@ public:
     // Decodes these pictures on the worker thread, so that the screen that shows them next finds them ready. Those
     // already kept or on their way are skipped; a missing one is left to be reported where it is shown.
     void decodeAhead(const std::vector<std::string>& files);
+    // Runs a short job that prepares a screen, such as reading its fonts, on a thread that decodes pictures, before the
+    // pictures that wait. It must not touch the game's objects; it may post to the main thread.
+    void runOnWorker(std::function<void()> job);
 
     // How many pictures were decoded where they were first asked for (on the game's thread), and how many ahead.
     struct Counts {
@@ -104,7 +107,8 @@ private:
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;
-    bool m_hasStoredOnDemand = false;  // a picture decoded ahead was stored before its turn, since the last slice
+    // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
+    bool m_isFrameTaken = false;
     std::uint64_t m_uses = 0;
     std::size_t m_pixels = 0;  // of all that are kept
     Counts m_counts;

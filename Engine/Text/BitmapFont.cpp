@@ -3,7 +3,6 @@
 #include <map>
 #include <ranges>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -186,32 +185,31 @@ FontFile readFontFile(const std::string& file) {
 // Glyphs cut from pictures. Those it lacks are drawn from a typeface, as the file's "fallback" line describes.
 class BitmapFont : public Font {
 public:
-    BitmapFont(const FontFile& read, const std::string& file)
+    // Takes over the tables of the file rather than copying them: a font has hundreds of glyphs.
+    BitmapFont(FontFile&& read, const std::string& file)
         : m_lineHeight(read.lineHeight),
           m_base(read.base),
           m_fallback{&Typeface::named(read.fallback.face, read.fallback.isBold), read.fallback.size, read.fallback.top,
                      read.fallback.bottom, read.fallback.outline},
-          m_kernings(read.kernings) {
+          m_glyphs(std::move(read.glyphs)),
+          m_kernings(std::move(read.kernings)) {
         if (!read.isFound) Faults::report("missing font " + file);
-        std::map<int, ImagePtr> pages;
         for (const auto& [id, picture] : read.pages) {
-            pages[id] = ImageCache::getInstance()->requireToDraw(picture).image;
+            m_pages[id] = ImageCache::getInstance()->requireToDraw(picture).image;
             m_pageFiles.push_back(picture);
-        }
-        for (const auto& [code, glyph] : read.glyphs) {
-            const ImagePtr page = glyph.page == FontFile::kNoPage ? nullptr : pages[glyph.page];
-            m_glyphs[code] = {{page, glyph.area}, glyph.offset, glyph.advance};
         }
     }
 
     BitmapFont(const std::string& file, Size cell, char first) {
         setMetrics(cell.height, cell.height * 0.85f);
         const auto picture = ImageCache::getInstance()->requireToDraw(file);
+        constexpr int kOnlyPage = 0;
+        m_pages[kOnlyPage] = picture.image;
         m_pageFiles.push_back(file);
         char32_t code = first;
         for (float y = 0; cell.height >= 1 && y + cell.height <= picture.area.height; y += cell.height) {
             for (float x = 0; cell.width >= 1 && x + cell.width <= picture.area.width; x += cell.width) {
-                m_glyphs[code++] = {{picture.image, {{x, y}, cell}}, {}, cell.width};
+                m_glyphs[code++] = {kOnlyPage, {{x, y}, cell}, {}, cell.width};
             }
         }
     }
@@ -251,11 +249,7 @@ public:
     }
 
 private:
-    struct Glyph {
-        SpriteFrame frame;
-        Vec2 offset;
-        float advance;
-    };
+    using Glyph = FontFile::Glyph;
     struct Fallback {
         const Typeface* face = &Typeface::named(kSystemFamily, true);
         float size = 28;
@@ -276,10 +270,11 @@ private:
         for (const auto& file : m_pageFiles) ImageCache::getInstance()->find(file);
     }
 
-    static void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) {
-        if (!glyph.frame || glyph.frame.area.isEmpty()) return;
+    void drawCut(cairo_t* context, const Glyph& glyph, Vec2 at) const {
+        const auto page = m_pages.find(glyph.page);
+        if (page == m_pages.end() || !page->second || glyph.area.isEmpty()) return;
         const Vec2 corner = at + glyph.offset;
-        cairo_set_source_surface(context, surfaceOf(*glyph.frame.image, glyph.frame.area).get(), std::round(corner.x),
+        cairo_set_source_surface(context, surfaceOf(*page->second, glyph.area).get(), std::round(corner.x),
                                  std::round(corner.y));
         cairo_paint(context);
     }
@@ -334,6 +329,7 @@ private:
     float m_lineHeight = 34;
     float m_base = 27;
     Fallback m_fallback;
+    std::map<int, ImagePtr> m_pages;
     std::vector<std::string> m_pageFiles;
     mutable bool m_hasPages = false;
     std::map<char32_t, Glyph> m_glyphs;
@@ -343,7 +339,7 @@ private:
 struct LoadedFonts : Singleton<LoadedFonts> {
     std::map<std::string, std::shared_ptr<const Font>> byFile;
     // Files read ahead that no font has been made of yet.
-    std::map<std::string, std::shared_ptr<const FontFile>> readAhead;
+    std::map<std::string, std::shared_ptr<FontFile>> readAhead;
 };
 
 }  // namespace
@@ -353,7 +349,7 @@ std::shared_ptr<const Font> bitmapFont(const std::string& file) {
     auto& font = loaded.byFile[file];
     if (font) return font;
     if (const auto ahead = loaded.readAhead.extract(file)) {
-        font = std::make_shared<BitmapFont>(*ahead.mapped(), file);
+        font = std::make_shared<BitmapFont>(std::move(*ahead.mapped()), file);
     } else {
         font = std::make_shared<BitmapFont>(readFontFile(file), file);
     }
@@ -366,14 +362,15 @@ void readFontsAhead(std::vector<std::string> files) {
         return loaded.byFile.contains(file) || loaded.readAhead.contains(file);
     });
     if (files.empty()) return;
-    std::thread([files = std::move(files), work = std::make_unique<BackgroundWork>()] {
+    // On a thread that decodes pictures: starting one of its own is felt in the frame that opens a screen.
+    ImageCache::getInstance()->runOnWorker([files = std::move(files)] {
         for (const auto& file : files) {
-            MainQueue::post([file, read = std::make_shared<const FontFile>(readFontFile(file))] {
+            MainQueue::post([file, read = std::make_shared<FontFile>(readFontFile(file))] {
                 auto& loaded = *LoadedFonts::getInstance();
                 if (!loaded.byFile.contains(file)) loaded.readAhead.try_emplace(file, read);
             });
         }
-    }).detach();
+    });
 }
 
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first) {

@@ -28,24 +28,32 @@ std::vector<Reach> reachesOf(double radius) {
     return reaches;
 }
 
+// The compiler of release builds turns a loop into vector instructions only when it knows the loop's length, so a row
+// is taken in pieces of this many pixels and the rest one by one.
+constexpr int kVectorWidth = 16;
+
+template <class Lends>
+void lendOver(const unsigned char* __restrict from, unsigned char* __restrict to, int count, Lends lends) {
+    int x = 0;
+    for (; x + kVectorWidth <= count; x += kVectorWidth) {
+        for (int i = 0; i < kVectorWidth; ++i) to[x + i] = std::max(to[x + i], lends(from[x + i]));
+    }
+    for (; x < count; ++x) to[x] = std::max(to[x], lends(from[x]));
+}
+
 // Lends each covered pixel of a row to the pixel at one reach from it, in `to`, where that pixel has less. Byte
-// arithmetic that saturates, so that the compiler can vectorise the loops.
+// arithmetic that saturates, so that the loops can be vectorised.
 void lendRow(const unsigned char* __restrict from, unsigned char* __restrict to, int count, int lent) {
     if (lent >= 0) {
         const auto gain = static_cast<unsigned char>(std::min(lent, kFull));
         const auto room = static_cast<unsigned char>(kFull - gain);
-        for (int x = 0; x < count; ++x) {
-            const unsigned char covered = from[x];
-            const unsigned char lends = covered == 0 ? 0 : covered > room ? kFull : covered + gain;
-            to[x] = std::max(to[x], lends);
-        }
+        lendOver(from, to, count, [=](unsigned char covered) -> unsigned char {
+            return covered == 0 ? 0 : covered > room ? kFull : covered + gain;
+        });
     } else {
         const auto loss = static_cast<unsigned char>(std::min(-lent, kFull));
-        for (int x = 0; x < count; ++x) {
-            const unsigned char covered = from[x];
-            const unsigned char lends = covered > loss ? covered - loss : 0;
-            to[x] = std::max(to[x], lends);
-        }
+        lendOver(from, to, count,
+                 [=](unsigned char covered) -> unsigned char { return covered > loss ? covered - loss : 0; });
     }
 }
 

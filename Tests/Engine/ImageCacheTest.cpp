@@ -95,6 +95,8 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
     cache.decodeAhead({kept, photo, missing, photo});
     cache.decodeAhead({photo});
     finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead, 0) << "the frame that orders them stores none";
+    MainQueue::run();
     EXPECT_EQ(cache.counts().decodedAhead, 1) << "a picture kept or on its way is skipped";
 
     const ImagePtr ahead = cache.find(photo);
@@ -135,6 +137,8 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
     cache.decodeAhead(files);
     finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead, ahead) << "the frame that orders them stores none";
+    MainQueue::run();
     const int storedInOneFrame = cache.counts().decodedAhead - ahead;
     EXPECT_GT(storedInOneFrame, 0);
     EXPECT_LT(storedInOneFrame, 80);
