@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 constexpr std::uint8_t kDepth = 24;
 constexpr std::uint8_t kBitsPerPixel = 32;
+// The display's replies wait on the connection for at most this many frames before they are taken; errors of the puts
+// are noticed when they are.
+constexpr std::size_t kMostFramesUntaken = 120;
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -79,22 +83,25 @@ public:
     }
 
     bool show(const Image& picture, std::span<const Rect> areas) override {
-        waitUntilTaken();
         if (m_isBroken) return false;
         if (!hasSegmentFor(picture) && !makeSegment(picture.width, picture.height)) return refused("no shared memory");
 
-        for (const Rect& area : areas) {
-            const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
-            const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
-            for (int row = top; row < top + height; ++row) {
-                const std::size_t first = static_cast<std::size_t>(row) * picture.width + left;
-                std::memcpy(m_segment->pixels + first, picture.pixels.data() + first, width * sizeof(std::uint32_t));
-            }
-            xcb_shm_put_image(m_connection, m_window, m_context, picture.width, picture.height, left, top, width,
-                              height, left, top, kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
+        const std::size_t room = static_cast<std::size_t>(m_segment->width) * m_segment->height;
+        std::size_t pixels = 0;
+        for (const Rect& area : areas)
+            pixels += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+        if (pixels > room) {
+            // Areas that overlap may add up to more than the window: they are written where they lie.
+            waitUntilTaken();
+            for (const Rect& area : areas) putInPlace(picture, area);
+            m_used = room;
+        } else {
+            if (m_used + pixels > room || m_untaken.size() >= kMostFramesUntaken) waitUntilTaken();
+            for (const Rect& area : areas) putPacked(picture, area);
         }
+        if (m_isBroken) return false;
         // The reply comes once the display has read the puts before it.
-        m_taken = xcb_get_input_focus(m_connection);
+        m_untaken.push_back(xcb_get_input_focus(m_connection));
         xcb_flush(m_connection);
         return !xcb_connection_has_error(m_connection) || refused("the connection broke");
     }
@@ -109,20 +116,50 @@ private:
         int height;
     };
 
+    // Writes the area's rows one after the other into the memory not used since the display last read it: the rows of
+    // a small area then lie on a few pages, where in the picture each row lies on another, and the next frames write
+    // elsewhere, so that they need not wait for the display to have read this one.
+    void putPacked(const Image& picture, const Rect& area) {
+        const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+        const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+        std::uint32_t* to = m_segment->pixels + m_used;
+        for (int row = top; row < top + height; ++row, to += width)
+            std::memcpy(to, picture.pixels.data() + static_cast<std::size_t>(row) * picture.width + left,
+                        width * sizeof(std::uint32_t));
+        xcb_shm_put_image(m_connection, m_window, m_context, width, height, 0, 0, width, height, left, top, kDepth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, m_used * sizeof(std::uint32_t));
+        m_used += static_cast<std::size_t>(width) * height;
+    }
+
+    void putInPlace(const Image& picture, const Rect& area) {
+        const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+        const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+        for (int row = top; row < top + height; ++row) {
+            const std::size_t first = static_cast<std::size_t>(row) * picture.width + left;
+            std::memcpy(m_segment->pixels + first, picture.pixels.data() + first, width * sizeof(std::uint32_t));
+        }
+        xcb_shm_put_image(m_connection, m_window, m_context, picture.width, picture.height, left, top, width, height,
+                          left, top, kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
+    }
+
     bool hasSegmentFor(const Image& picture) const {
         return m_segment && m_segment->width == picture.width && m_segment->height == picture.height;
     }
 
+    // Waits until the display has read every frame sent, after which the whole memory may be written again.
     void waitUntilTaken() {
-        if (!m_taken) return;
-        const auto taken = *std::exchange(m_taken, std::nullopt);
-        // A frame later the reply has almost always come, and taking it without waiting spares a system call.
-        void* reply = nullptr;
-        xcb_generic_error_t* error = nullptr;
-        if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
-            reply = xcb_get_input_focus_reply(m_connection, taken, &error);
-        std::free(reply);
-        std::free(error);
+        // The replies of all but the latest frame have long come, and so, almost always, has that one: taking them
+        // without waiting reads them all at once.
+        for (const auto taken : m_untaken) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
+                reply = xcb_get_input_focus_reply(m_connection, taken, &error);
+            std::free(reply);
+            std::free(error);
+        }
+        m_untaken.clear();
+        m_used = 0;
         // Nothing else comes on this connection but the errors of the puts.
         while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection)) {
             if (event->response_type == 0) m_hadError = true;
@@ -171,7 +208,10 @@ private:
     xcb_window_t m_window;
     xcb_gcontext_t m_context;
     std::optional<Segment> m_segment;
-    std::optional<xcb_get_input_focus_cookie_t> m_taken;
+    // The requests sent after each frame's puts whose replies have not been taken.
+    std::vector<xcb_get_input_focus_cookie_t> m_untaken;
+    // The pixels of the memory written since the display last read it all.
+    std::size_t m_used = 0;
     bool m_hadError = false;
     bool m_isBroken = false;
 };
