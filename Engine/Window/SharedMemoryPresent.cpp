@@ -15,7 +15,6 @@
 #include <cstring>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "Engine/Core/Log.h"
 
@@ -24,9 +23,9 @@ namespace {
 
 constexpr std::uint8_t kDepth = 24;
 constexpr std::uint8_t kBitsPerPixel = 32;
-// The display's replies wait on the connection for at most this many frames before they are taken; errors of the puts
-// are noticed when they are.
-constexpr std::size_t kMostFramesUntaken = 120;
+// Frames go to one half of the shared memory for at most this long before they go to the other. The display's errors
+// are read when they change halves.
+constexpr int kMostFramesInAHalf = 60;
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -86,22 +85,30 @@ public:
         if (m_isBroken) return false;
         if (!hasSegmentFor(picture) && !makeSegment(picture.width, picture.height)) return refused("no shared memory");
 
-        const std::size_t room = static_cast<std::size_t>(m_segment->width) * m_segment->height;
+        const std::size_t room = static_cast<std::size_t>(m_segment->width) * m_segment->height, half = room / 2;
         std::size_t pixels = 0;
         for (const Rect& area : areas)
             pixels += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
-        if (pixels > room) {
-            // Areas that overlap may add up to more than the window: they are written where they lie.
-            waitUntilTaken();
-            for (const Rect& area : areas) putInPlace(picture, area);
-            m_used = room;
+        if (pixels <= half) {
+            if (m_used + pixels > half || m_framesInHalf == kMostFramesInAHalf) moveToTheOtherHalf();
+            for (const Rect& area : areas) m_used += putPacked(picture, area, m_half * half + m_used);
+            ++m_framesInHalf;
+            m_isHalfUnmarked = true;
         } else {
-            if (m_used + pixels > room || m_untaken.size() >= kMostFramesUntaken) waitUntilTaken();
-            for (const Rect& area : areas) putPacked(picture, area);
+            waitUntilAllIsRead();
+            if (pixels <= room) {
+                std::size_t at = 0;
+                for (const Rect& area : areas) at += putPacked(picture, area, at);
+            } else {
+                // Areas that overlap may add up to more than the window: they are written where they lie.
+                for (const Rect& area : areas) putInPlace(picture, area);
+            }
+            // The whole memory is in use until the display has read this frame.
+            m_marks[0] = xcb_get_input_focus(m_connection);
+            m_half = 1;
+            m_used = half;
         }
         if (m_isBroken) return false;
-        // The reply comes once the display has read the puts before it.
-        m_untaken.push_back(xcb_get_input_focus(m_connection));
         xcb_flush(m_connection);
         return !xcb_connection_has_error(m_connection) || refused("the connection broke");
     }
@@ -116,19 +123,18 @@ private:
         int height;
     };
 
-    // Writes the area's rows one after the other into the memory not used since the display last read it: the rows of
-    // a small area then lie on a few pages, where in the picture each row lies on another, and the next frames write
-    // elsewhere, so that they need not wait for the display to have read this one.
-    void putPacked(const Image& picture, const Rect& area) {
+    // Writes the area's rows one after the other into the memory from the pixel `at` on, and gives how many pixels
+    // that took. The rows of a small area then lie on a few pages, where in the picture each row lies on another.
+    std::size_t putPacked(const Image& picture, const Rect& area, std::size_t at) {
         const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
         const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
-        std::uint32_t* to = m_segment->pixels + m_used;
+        std::uint32_t* to = m_segment->pixels + at;
         for (int row = top; row < top + height; ++row, to += width)
             std::memcpy(to, picture.pixels.data() + static_cast<std::size_t>(row) * picture.width + left,
                         width * sizeof(std::uint32_t));
         xcb_shm_put_image(m_connection, m_window, m_context, width, height, 0, 0, width, height, left, top, kDepth,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, m_used * sizeof(std::uint32_t));
-        m_used += static_cast<std::size_t>(width) * height;
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, at * sizeof(std::uint32_t));
+        return static_cast<std::size_t>(width) * height;
     }
 
     void putInPlace(const Image& picture, const Rect& area) {
@@ -146,20 +152,38 @@ private:
         return m_segment && m_segment->width == picture.width && m_segment->height == picture.height;
     }
 
-    // Waits until the display has read every frame sent, after which the whole memory may be written again.
-    void waitUntilTaken() {
-        // The replies of all but the latest frame have long come, and so, almost always, has that one: taking them
-        // without waiting reads them all at once.
-        for (const auto taken : m_untaken) {
-            void* reply = nullptr;
-            xcb_generic_error_t* error = nullptr;
-            if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
-                reply = xcb_get_input_focus_reply(m_connection, taken, &error);
-            std::free(reply);
-            std::free(error);
-        }
-        m_untaken.clear();
+    // Frames that change little take turns in the two halves of the memory. A half is written again only once the
+    // display has said that it read the frames of its last turn, which it said long before, during the other's turn.
+    void moveToTheOtherHalf() {
+        markTheHalf();
+        m_half = 1 - m_half;
+        take(m_marks[m_half]);
         m_used = 0;
+        m_framesInHalf = 0;
+    }
+
+    void waitUntilAllIsRead() {
+        markTheHalf();
+        take(m_marks[0]);
+        take(m_marks[1]);
+        m_used = 0;
+        m_framesInHalf = 0;
+    }
+
+    // The reply to a request sent after the puts comes once the display has read them.
+    void markTheHalf() {
+        if (std::exchange(m_isHalfUnmarked, false)) m_marks[m_half] = xcb_get_input_focus(m_connection);
+    }
+
+    void take(std::optional<xcb_get_input_focus_cookie_t>& mark) {
+        if (!mark) return;
+        const auto sequence = std::exchange(mark, std::nullopt)->sequence;
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (!xcb_poll_for_reply(m_connection, sequence, &reply, &error))
+            reply = xcb_get_input_focus_reply(m_connection, {sequence}, &error);
+        std::free(reply);
+        std::free(error);
         // Nothing else comes on this connection but the errors of the puts.
         while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection)) {
             if (event->response_type == 0) m_hadError = true;
@@ -190,7 +214,7 @@ private:
     }
 
     void dropSegment() {
-        waitUntilTaken();
+        waitUntilAllIsRead();
         if (!m_segment) return;
         xcb_shm_detach(m_connection, m_segment->id);
         xcb_flush(m_connection);
@@ -208,10 +232,14 @@ private:
     xcb_window_t m_window;
     xcb_gcontext_t m_context;
     std::optional<Segment> m_segment;
-    // The requests sent after each frame's puts whose replies have not been taken.
-    std::vector<xcb_get_input_focus_cookie_t> m_untaken;
-    // The pixels of the memory written since the display last read it all.
+    // For each half, the request after the puts that read it, until its reply is taken.
+    std::optional<xcb_get_input_focus_cookie_t> m_marks[2];
+    int m_half = 0;
+    // The pixels written in this half since its turn began.
     std::size_t m_used = 0;
+    int m_framesInHalf = 0;
+    // Whether puts that read this half were sent after its last mark.
+    bool m_isHalfUnmarked = false;
     bool m_hadError = false;
     bool m_isBroken = false;
 };
