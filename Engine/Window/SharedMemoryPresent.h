@@ -11,10 +11,10 @@ struct SDL_Window;
 namespace engine {
 
 // Puts rectangles of a picture into an X window through memory shared with the display, on a connection of its own.
-// SDL's window surface waits for the display to take each frame before it returns. This writes each frame's
-// rectangles after the last ones into the memory, and asks whether the display has read them only once the memory is
-// used up, which with small changes is about once in two seconds. The picture's pixels must be laid out as the
-// window's, which is the common 24-bit colour.
+// SDL's window surface waits for the display to take each frame before it returns. This writes the rectangles of
+// frames one after another into the memory, and waits only before it writes again where the display may not yet have
+// read, by when the display has long said that it has: so a still screen reads nothing from the display but a reply
+// once a second. The picture's pixels must be laid out as the window's, which is the common 24-bit colour.
 class SharedMemoryPresent {
 public:
     // Nothing when the window is not on an X display, or the display cannot share memory or take these pixels.
