@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::uint8_t kDepth = 24;
 constexpr std::uint8_t kBitsPerPixel = 32;
-// Frames go to one half of the shared memory for at most this long before they go to the other. The display's errors
-// are read when they change halves.
+// A half of the shared memory takes at most this many frames before the other half takes its turn, so that the
+// display's errors, read at each change of turn, are noticed within a second.
 constexpr int kMostFramesInAHalf = 60;
 
 template <typename Reply>
