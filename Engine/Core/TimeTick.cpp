@@ -66,16 +66,20 @@ void TimeTick::runTimers(float elapsed) {
     auto& schedule = immortal<Schedule>();
     for (std::size_t i = 0, count = schedule.size(); i < count; ++i) {
         const auto timer = schedule[i];
-        if (!timer->owner || timer->owner->areTimersPaused() || timer->armedAt == Clock::now()) continue;
+        // A timer without its callback is running it, and this is a frame stepped from within it.
+        if (!timer->owner || !timer->callback || timer->owner->areTimersPaused() || timer->armedAt == Clock::now())
+            continue;
         timer->elapsed += elapsed;
         if (timer->elapsed + kTolerance < timer->interval) continue;
 
-        // The callback is taken or copied first, since it may cancel its own timer.
-        const auto callback = timer->repeats ? timer->callback : std::exchange(timer->callback, nullptr);
+        // The callback is taken out while it runs, since it may end its own timer, and put back if the timer goes on.
+        // Copying it instead would cost an allocation for every timer every frame.
+        auto callback = std::exchange(timer->callback, nullptr);
         const double passed = std::max<double>(timer->interval, elapsed);
         if (!timer->repeats) timer->owner = nullptr;
         timer->elapsed = std::clamp(timer->elapsed - timer->interval, 0.0, timer->interval);
         callback(static_cast<float>(passed));
+        if (timer->owner && !timer->callback) timer->callback = std::move(callback);
     }
     std::erase_if(schedule, [](const auto& timer) { return !timer->owner; });
 }

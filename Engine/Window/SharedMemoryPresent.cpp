@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::uint8_t kDepth = 24;
 constexpr std::uint8_t kBitsPerPixel = 32;
+// A half of the shared memory takes at most this many frames before the other half takes its turn, so that the
+// display's errors, read at each change of turn, are noticed within a second.
+constexpr int kMostFramesInAHalf = 60;
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -79,22 +82,33 @@ public:
     }
 
     bool show(const Image& picture, std::span<const Rect> areas) override {
-        waitUntilTaken();
         if (m_isBroken) return false;
         if (!hasSegmentFor(picture) && !makeSegment(picture.width, picture.height)) return refused("no shared memory");
 
-        for (const Rect& area : areas) {
-            const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
-            const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
-            for (int row = top; row < top + height; ++row) {
-                const std::size_t first = static_cast<std::size_t>(row) * picture.width + left;
-                std::memcpy(m_segment->pixels + first, picture.pixels.data() + first, width * sizeof(std::uint32_t));
+        const std::size_t room = static_cast<std::size_t>(m_segment->width) * m_segment->height, half = room / 2;
+        std::size_t pixels = 0;
+        for (const Rect& area : areas)
+            pixels += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+        if (pixels <= half) {
+            if (m_used + pixels > half || m_framesInHalf == kMostFramesInAHalf) moveToTheOtherHalf();
+            for (const Rect& area : areas) m_used += putPacked(picture, area, m_half * half + m_used);
+            ++m_framesInHalf;
+            m_isHalfUnmarked = true;
+        } else {
+            waitUntilAllIsRead();
+            if (pixels <= room) {
+                std::size_t at = 0;
+                for (const Rect& area : areas) at += putPacked(picture, area, at);
+            } else {
+                // Areas that overlap may add up to more than the window: they are written where they lie.
+                for (const Rect& area : areas) putInPlace(picture, area);
             }
-            xcb_shm_put_image(m_connection, m_window, m_context, picture.width, picture.height, left, top, width,
-                              height, left, top, kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
+            // The whole memory is in use until the display has read this frame.
+            m_marks[0] = xcb_get_input_focus(m_connection);
+            m_half = 1;
+            m_used = half;
         }
-        // The reply comes once the display has read the puts before it.
-        m_taken = xcb_get_input_focus(m_connection);
+        if (m_isBroken) return false;
         xcb_flush(m_connection);
         return !xcb_connection_has_error(m_connection) || refused("the connection broke");
     }
@@ -109,18 +123,65 @@ private:
         int height;
     };
 
+    // Writes the area's rows one after the other into the memory from the pixel `at` on, and gives how many pixels
+    // that took. The rows of a small area then lie on a few pages, where in the picture each row lies on another.
+    std::size_t putPacked(const Image& picture, const Rect& area, std::size_t at) {
+        const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+        const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+        std::uint32_t* to = m_segment->pixels + at;
+        for (int row = top; row < top + height; ++row, to += width)
+            std::memcpy(to, picture.pixels.data() + static_cast<std::size_t>(row) * picture.width + left,
+                        width * sizeof(std::uint32_t));
+        xcb_shm_put_image(m_connection, m_window, m_context, width, height, 0, 0, width, height, left, top, kDepth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, at * sizeof(std::uint32_t));
+        return static_cast<std::size_t>(width) * height;
+    }
+
+    void putInPlace(const Image& picture, const Rect& area) {
+        const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+        const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+        for (int row = top; row < top + height; ++row) {
+            const std::size_t first = static_cast<std::size_t>(row) * picture.width + left;
+            std::memcpy(m_segment->pixels + first, picture.pixels.data() + first, width * sizeof(std::uint32_t));
+        }
+        xcb_shm_put_image(m_connection, m_window, m_context, picture.width, picture.height, left, top, width, height,
+                          left, top, kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment->id, 0);
+    }
+
     bool hasSegmentFor(const Image& picture) const {
         return m_segment && m_segment->width == picture.width && m_segment->height == picture.height;
     }
 
-    void waitUntilTaken() {
-        if (!m_taken) return;
-        const auto taken = *std::exchange(m_taken, std::nullopt);
-        // A frame later the reply has almost always come, and taking it without waiting spares a system call.
+    // Frames that change little take turns in the two halves of the memory. A half is written again only once the
+    // display has said that it read the frames of its last turn, which it said long before, during the other's turn.
+    void moveToTheOtherHalf() {
+        markTheHalf();
+        m_half = 1 - m_half;
+        take(m_marks[m_half]);
+        m_used = 0;
+        m_framesInHalf = 0;
+    }
+
+    void waitUntilAllIsRead() {
+        markTheHalf();
+        take(m_marks[0]);
+        take(m_marks[1]);
+        m_used = 0;
+        m_framesInHalf = 0;
+    }
+
+    // The reply to a request sent after the puts comes once the display has read them.
+    void markTheHalf() {
+        if (std::exchange(m_isHalfUnmarked, false)) m_marks[m_half] = xcb_get_input_focus(m_connection);
+    }
+
+    void take(std::optional<xcb_get_input_focus_cookie_t>& mark) {
+        if (!mark) return;
+        const auto sequence = std::exchange(mark, std::nullopt)->sequence;
         void* reply = nullptr;
         xcb_generic_error_t* error = nullptr;
-        if (!xcb_poll_for_reply(m_connection, taken.sequence, &reply, &error))
-            reply = xcb_get_input_focus_reply(m_connection, taken, &error);
+        if (!xcb_poll_for_reply(m_connection, sequence, &reply, &error))
+            reply = xcb_get_input_focus_reply(m_connection, {sequence}, &error);
         std::free(reply);
         std::free(error);
         // Nothing else comes on this connection but the errors of the puts.
@@ -153,7 +214,7 @@ private:
     }
 
     void dropSegment() {
-        waitUntilTaken();
+        waitUntilAllIsRead();
         if (!m_segment) return;
         xcb_shm_detach(m_connection, m_segment->id);
         xcb_flush(m_connection);
@@ -171,7 +232,14 @@ private:
     xcb_window_t m_window;
     xcb_gcontext_t m_context;
     std::optional<Segment> m_segment;
-    std::optional<xcb_get_input_focus_cookie_t> m_taken;
+    // For each half, the request after the puts that read it, until its reply is taken.
+    std::optional<xcb_get_input_focus_cookie_t> m_marks[2];
+    int m_half = 0;
+    // The pixels written in this half since its turn began.
+    std::size_t m_used = 0;
+    int m_framesInHalf = 0;
+    // Whether puts that read this half were sent after its last mark.
+    bool m_isHalfUnmarked = false;
     bool m_hadError = false;
     bool m_isBroken = false;
 };

@@ -11,9 +11,11 @@ struct SDL_Window;
 namespace engine {
 
 // Puts rectangles of a picture into an X window through memory shared with the display, on a connection of its own.
-// SDL's window surface waits for the display to take each frame before it returns; this waits only when the next
-// frame is about to be written, which is a frame's time later, when the display is long done. The picture's pixels
-// must be laid out as the window's, which is the common 24-bit colour.
+// SDL's window surface waits for the display to take each frame before it returns. This writes the rectangles of
+// frames one after another into the memory, and waits only before it writes again where the display may not yet have
+// read, by when the display has long said that it has: so a screen that changes little reads a reply from the display
+// once in many frames rather than every frame. The picture's pixels must be laid out as the window's, which is the
+// common 24-bit colour.
 class SharedMemoryPresent {
 public:
     // Nothing when the window is not on an X display, or the display cannot share memory or take these pixels.
