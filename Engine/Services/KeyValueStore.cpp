@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -42,7 +43,11 @@ KeyValueStore::KeyValueStore() : m_database(nullptr, sqlite3_close) {
         std::rename(path.c_str(), (path + ".damaged").c_str());
         status = open(path);
     }
-    if (status != SQLITE_OK) log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
+    if (status == SQLITE_OK) {
+        m_logStarter = std::jthread([this] { startLog(); });
+    } else {
+        log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
+    }
 }
 
 int KeyValueStore::open(const std::string& path) {
@@ -57,6 +62,20 @@ int KeyValueStore::open(const std::string& path) {
     const auto rows = prepare(database, "SELECT key, value FROM settings");
     while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) m_entries[column(rows, 0)] = column(rows, 1);
     return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+// The first write into a new log waits for the disk to keep the log's header, which would fall in the middle of a
+// frame, such as at a hand's end. So the log is begun at the start, apart from the game, with a write that leaves every
+// setting as it was; a change waits for it, which it only does in the first moments after the start.
+void KeyValueStore::startLog() {
+    const auto version = prepare(m_database.get(), "PRAGMA user_version");
+    if (sqlite3_step(version.get()) != SQLITE_ROW) return;
+    const auto rewrite = engine::format("PRAGMA user_version = %d", sqlite3_column_int(version.get(), 0));
+    sqlite3_exec(m_database.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
+}
+
+void KeyValueStore::waitForLog() {
+    if (m_logStarter.joinable()) m_logStarter.join();
 }
 
 std::string KeyValueStore::get(const std::string& key, const std::string& fallback) const {
@@ -75,11 +94,13 @@ void KeyValueStore::erase(const std::string& key) {
 }
 
 void KeyValueStore::flush() {
+    waitForLog();
     if (!std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
+    waitForLog();
     m_hasUnflushedChanges = true;
     // Compiled once: values are set while a frame is being made, such as at a hand's end.
     auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
