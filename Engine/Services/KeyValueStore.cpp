@@ -18,6 +18,9 @@ constexpr auto kSetUp =
     "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
     "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
 
+constexpr auto kSet = "INSERT OR REPLACE INTO settings VALUES (?, ?)";
+constexpr auto kErase = "DELETE FROM settings WHERE key = ?";
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 Statement prepare(sqlite3* database, const char* text) {
@@ -64,14 +67,23 @@ int KeyValueStore::open(const std::string& path) {
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
-// The first write into a new log waits for the disk to keep the log's header, which would fall in the middle of a
-// frame, such as at a hand's end. So the log is begun at the start, apart from the game, with a write that leaves every
-// setting as it was; a change waits for it, which it only does in the first moments after the start.
+// The first write into a new log waits for the disk to keep the log's header, and the first change compiles its
+// statement; both would fall in the middle of a frame, such as at a hand's end. So the changes are compiled and the log
+// is begun at the start, apart from the game, with a write that leaves every setting as it was. A change waits for
+// this, which it only does in the first moments after the start.
 void KeyValueStore::startLog() {
+    for (const char* text : {kSet, kErase}) statement(text);
     const auto version = prepare(m_database.get(), "PRAGMA user_version");
     if (sqlite3_step(version.get()) != SQLITE_ROW) return;
     const auto rewrite = engine::format("PRAGMA user_version = %d", sqlite3_column_int(version.get(), 0));
     sqlite3_exec(m_database.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
+}
+
+// Compiled once: values are set while a frame is being made.
+sqlite3_stmt* KeyValueStore::statement(const char* text) {
+    auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
+    if (!prepared) prepared = prepare(m_database.get(), text);
+    return prepared.get();
 }
 
 void KeyValueStore::waitForLog() {
@@ -86,11 +98,11 @@ std::string KeyValueStore::get(const std::string& key, const std::string& fallba
 void KeyValueStore::set(const std::string& key, const std::string& value) {
     if (contains(key) && get(key) == value) return;
     m_entries[key] = value;
-    change("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    change(kSet, {key, value});
 }
 
 void KeyValueStore::erase(const std::string& key) {
-    if (m_entries.erase(key) > 0) change("DELETE FROM settings WHERE key = ?", {key});
+    if (m_entries.erase(key) > 0) change(kErase, {key});
 }
 
 void KeyValueStore::flush() {
@@ -102,10 +114,7 @@ void KeyValueStore::flush() {
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
     waitForLog();
     m_hasUnflushedChanges = true;
-    // Compiled once: values are set while a frame is being made, such as at a hand's end.
-    auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
-    if (!prepared) prepared = prepare(m_database.get(), text);
-    sqlite3_stmt* statement = prepared.get();
+    sqlite3_stmt* statement = this->statement(text);
     int index = 0;
     for (const auto value : values) sqlite3_bind_blob64(statement, ++index, value.data(), value.size(), nullptr);
     if (sqlite3_step(statement) != SQLITE_DONE) {

@@ -33,6 +33,7 @@ public:
 private:
     int open(const std::string& path);
     void startLog();
+    sqlite3_stmt* statement(const char* text);
     void waitForLog();
     void change(const char* statement, std::initializer_list<std::string_view> values);
 
