@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr auto kSetUp =
     "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
     "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL)";
+
+constexpr auto kSet = "INSERT OR REPLACE INTO settings VALUES (?, ?)";
+constexpr auto kErase = "DELETE FROM settings WHERE key = ?";
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -42,7 +46,11 @@ KeyValueStore::KeyValueStore() : m_database(nullptr, sqlite3_close) {
         std::rename(path.c_str(), (path + ".damaged").c_str());
         status = open(path);
     }
-    if (status != SQLITE_OK) log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
+    if (status == SQLITE_OK) {
+        m_logStarter = std::jthread([this] { startLog(); });
+    } else {
+        log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
+    }
 }
 
 int KeyValueStore::open(const std::string& path) {
@@ -59,6 +67,29 @@ int KeyValueStore::open(const std::string& path) {
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
+// The first write into a new log waits for the disk to keep the log's header, and the first change compiles its
+// statement; both would fall in the middle of a frame, such as at a hand's end. So the changes are compiled and the log
+// is begun at the start, apart from the game, with a write that leaves every setting as it was. A change waits for
+// this, which it only does in the first moments after the start.
+void KeyValueStore::startLog() {
+    for (const char* text : {kSet, kErase}) statement(text);
+    const auto version = prepare(m_database.get(), "PRAGMA user_version");
+    if (sqlite3_step(version.get()) != SQLITE_ROW) return;
+    const auto rewrite = engine::format("PRAGMA user_version = %d", sqlite3_column_int(version.get(), 0));
+    sqlite3_exec(m_database.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
+}
+
+// Compiled once: values are set while a frame is being made.
+sqlite3_stmt* KeyValueStore::statement(const char* text) {
+    auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
+    if (!prepared) prepared = prepare(m_database.get(), text);
+    return prepared.get();
+}
+
+void KeyValueStore::waitForLog() {
+    if (m_logStarter.joinable()) m_logStarter.join();
+}
+
 std::string KeyValueStore::get(const std::string& key, const std::string& fallback) const {
     const auto found = m_entries.find(key);
     return found == m_entries.end() ? fallback : found->second;
@@ -67,24 +98,23 @@ std::string KeyValueStore::get(const std::string& key, const std::string& fallba
 void KeyValueStore::set(const std::string& key, const std::string& value) {
     if (contains(key) && get(key) == value) return;
     m_entries[key] = value;
-    change("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    change(kSet, {key, value});
 }
 
 void KeyValueStore::erase(const std::string& key) {
-    if (m_entries.erase(key) > 0) change("DELETE FROM settings WHERE key = ?", {key});
+    if (m_entries.erase(key) > 0) change(kErase, {key});
 }
 
 void KeyValueStore::flush() {
+    waitForLog();
     if (!std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
+    waitForLog();
     m_hasUnflushedChanges = true;
-    // Compiled once: values are set while a frame is being made, such as at a hand's end.
-    auto& prepared = m_statements.try_emplace(text, nullptr, sqlite3_finalize).first->second;
-    if (!prepared) prepared = prepare(m_database.get(), text);
-    sqlite3_stmt* statement = prepared.get();
+    sqlite3_stmt* statement = this->statement(text);
     int index = 0;
     for (const auto value : values) sqlite3_bind_blob64(statement, ++index, value.data(), value.size(), nullptr);
     if (sqlite3_step(statement) != SQLITE_DONE) {

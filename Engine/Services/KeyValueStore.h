@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Engine/Core/Singleton.h"
 
@@ -31,6 +32,9 @@ public:
 
 private:
     int open(const std::string& path);
+    void startLog();
+    sqlite3_stmt* statement(const char* text);
+    void waitForLog();
     void change(const char* statement, std::initializer_list<std::string_view> values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
@@ -38,6 +42,8 @@ private:
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
     std::map<std::string, std::string> m_entries;
     bool m_hasUnflushedChanges = false;
+    // Last, so that it ends before the database closes.
+    std::jthread m_logStarter;
 };
 
 }  // namespace engine

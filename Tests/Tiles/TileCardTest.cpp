@@ -53,6 +53,38 @@ TEST_F(TileCardTest, LooksTheSameHoweverOftenItIsTurned) {
     EXPECT_THAT(lookOf(*side), testing::Contains(testing::StartsWith("tiletxt/tile_h_23.png at")));
 }
 
+// A tile keeps the look that it is asked for again; after its back, a cover or a change of its id it takes the look
+// afresh. The size and the background come first in its look.
+TEST_F(TileCardTest, TakesALookAfreshAfterItsBackACoverOrAnotherId) {
+    const auto lookingAs = [](int tile, void (TileCard::*turn)(int)) {
+        const auto fresh = TileCard::create(tile);
+        (*fresh.*turn)(SEAT::Left);
+        return lookOf(*fresh);
+    };
+    const auto sizeAndBackground = [](std::vector<std::string> look) {
+        look.resize(2);
+        return look;
+    };
+    const auto covered = TileCard::create(0x23);
+    covered->updateTileLiePlayed(SEAT::Left);
+    covered->setTilesCoverTexture();
+    covered->updateTileLiePlayed(SEAT::Left);
+    EXPECT_EQ(sizeAndBackground(lookOf(*covered)), sizeAndBackground(lookingAs(0x23, &TileCard::updateTileLiePlayed)));
+
+    const auto turnedDown = TileCard::create(0x23);
+    turnedDown->updateTileLieHand(SEAT::Left);
+    turnedDown->updateLieHandBack(SEAT::Left);
+    turnedDown->updateTileLieHand(SEAT::Left);
+    EXPECT_EQ(sizeAndBackground(lookOf(*turnedDown)), sizeAndBackground(lookingAs(0x23, &TileCard::updateTileLieHand)));
+
+    const auto renamed = TileCard::create(0x23);
+    renamed->updateTileTexture(SEAT::Left, true);
+    renamed->update(0x05, SEAT::Left, true);
+    const auto fresh = TileCard::create(0x05);
+    fresh->updateTileTexture(SEAT::Left, true);
+    EXPECT_EQ(lookOf(*renamed), lookOf(*fresh));
+}
+
 // The arrow and the gray mask belong to the standing tile of the own hand, wherever the tile lies when they show.
 TEST_F(TileCardTest, ShowsItsArrowAndMaskOnTheStandingTile) {
     const auto standing = TileCard::create(0x05);

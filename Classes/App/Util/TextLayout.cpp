@@ -12,6 +12,8 @@ float widthOf(const std::string& text, float fontSize) {
 }  // namespace
 
 std::string getCertainWidthOmitText(const std::string& text, float fontSize, int count) {
+    // Most names fit whole, and are then measured once rather than once a character.
+    if (widthOf(text, fontSize) <= fontSize * count) return text;
     std::string kept;
     for (const auto& character : CharsetUtil::getUTF8CharVector(text)) {
         if (widthOf(kept + character, fontSize) > fontSize * count) return kept + "...";

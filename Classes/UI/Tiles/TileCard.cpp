@@ -77,31 +77,47 @@ void TileCard::update(int tile, int dir, bool lying) {
 }
 
 void TileCard::updateTileTexture(int dir, bool lying) {
-    showFace(config::getTileFaceRes(dir, lying), dir);
+    show(lying ? Look::Lying : Look::Upright, dir);
 }
 
 void TileCard::updateTileLiePlayed(int dir) {
-    showFace(config::getTileFacePlayedRes(dir), dir);
+    show(Look::Played, dir);
 }
 
 void TileCard::updateTileLiePlayedGolden(int dir) {
-    showFace(config::getTileFacePlayedGoldRes(dir), dir);
+    show(Look::PlayedGolden, dir);
 }
 
 void TileCard::updateTileLieCur(int dir) {
-    showFace(config::getTileFaceCurRes(dir), dir);
+    show(Look::Lit, dir);
 }
 
 void TileCard::updateTileLieHand(int dir) {
-    showFace(config::getTileFaceRes(dir, true), dir, GlyphSize::InHand);
+    show(Look::LyingInHand, dir);
+}
+
+void TileCard::show(Look look, int dir) {
+    const Shown wanted{look, dir, m_tileId};
+    if (m_shown == wanted) return;
+    m_shown = wanted;
+    switch (look) {
+        case Look::Upright: return showFace(config::getTileFaceRes(dir, false), dir);
+        case Look::Lying: return showFace(config::getTileFaceRes(dir, true), dir);
+        case Look::LyingInHand: return showFace(config::getTileFaceRes(dir, true), dir, GlyphSize::InHand);
+        case Look::Played: return showFace(config::getTileFacePlayedRes(dir), dir);
+        case Look::PlayedGolden: return showFace(config::getTileFacePlayedGoldRes(dir), dir);
+        case Look::Lit: return showFace(config::getTileFaceCurRes(dir), dir);
+    }
 }
 
 void TileCard::updateLieHandBack(int dir) {
+    m_shown.reset();
     setBackground(config::getTileBackRes(dir, true));
     if (m_glyph) std::exchange(m_glyph, nullptr)->removeFromParent();
 }
 
 void TileCard::setTilesCoverTexture() {
+    m_shown.reset();
     setBackground(config::kTileCoverRes);
     if (m_glyph) m_glyph->setVisible(false);
 }

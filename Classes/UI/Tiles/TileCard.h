@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "App/Config/TilePictures.h"
 #include "App/Framework/View.h"
 
@@ -40,11 +42,22 @@ public:
 
 private:
     enum class GlyphSize { Played, InHand };
+    enum class Look { Upright, Lying, LyingInHand, Played, PlayedGolden, Lit };
+    // A look of a face, on a side of the table.
+    struct Shown {
+        Look look;
+        int dir;
+        int tile;
+        bool operator==(const Shown&) const = default;
+    };
 
     // Of the standing tile of the own hand, on which the arrow and the mask are placed.
     static Size standingSize();
     void setBackground(const std::string& file);
     void showFace(const std::string& background, int dir, GlyphSize size = GlyphSize::Played);
+    // Rows of discards are put back to their usual look after every discard, so a face that is asked for again is kept
+    // as it is.
+    void show(Look look, int dir);
 
     int m_tileId;
     bool m_isMissingSuit = false;
@@ -52,6 +65,8 @@ private:
     Sprite* m_glyph = nullptr;
     Sprite* m_upArrow = nullptr;
     NineSlice* m_grayMask = nullptr;
+    // None while the tile shows its back or a cover, or the look it was made with.
+    std::optional<Shown> m_shown;
 };
 
 // A tile that lies flat on that side of the table; null for an id that is no tile.
