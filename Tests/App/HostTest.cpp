@@ -7,6 +7,7 @@
 #include "App/Util/CSysUtil.h"
 #include "App/Util/PlatformFunction.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Stage.h"
@@ -80,7 +81,10 @@ TEST_F(HostTest, EachSavedPictureIsTheNodeOfItsOwnCall) {
     const auto blue = make<engine::ColorLayer>(Color{0, 0, 255, 255}, Size{40, 30});
     SaveImage::saveImage(red.get(), kSaved);
     SaveImage::saveImage(blue.get(), kSaved);
-    engine::stepFor(0.1f);
+    for (int frame = 0; frame < 4; ++frame) {
+        engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+        engine::stepFrame();
+    }
     // The bridge keeps one pending report, and the first save to finish takes it.
     EXPECT_THAT(results, ElementsAre(true));
 

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Widgets/EditBox.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shop/Exchange/ExchangeInfoNode.h"
@@ -92,6 +93,29 @@ TEST_F(ExchangeTest, PhoneCreditCostsTicketsOnlyWhenGrantedAndItsNumberIsNotLogg
     }
     EXPECT_EQ(sent("/ticket/fee/deliver").text("mobile"), "13800001111");
     EXPECT_EQ(logged.find("13800001111"), logged.npos);
+}
+
+// A tab's view is built with its pictures decoded off the game's thread, and the view on show stays until the next one
+// is in, so that the content area is never empty between them.
+TEST_F(ExchangeTest, ATabsViewTakesThePlaceOfTheLastOnceItsPicturesAreIn) {
+    enterHall();
+    game.wait(1);
+    const auto& cache = *engine::ImageCache::getInstance();
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    dispatchEvent(NTF_EXCHANGE_CENTER_CREATE, ExchangeTab::Goods);
+    game.expect("不限量");
+    game.tap("兑换记录");
+    bool waited = false;
+    game.waitUntil(
+        [&] {
+            waited |= cache.hasUndecoded();
+            const bool showsRecords = game.sees("目前没有兑换记录");
+            EXPECT_NE(showsRecords, !game.shown<ExchangeInfoNode>().empty());
+            return showsRecords;
+        },
+        "the records");
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
 }
 
 TEST_F(ExchangeTest, TheGoodsKeepTheirPlaceWhenRefreshed) {

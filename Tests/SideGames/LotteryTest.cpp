@@ -1,5 +1,6 @@
 #include "Account/Model/RemoteModel.h"
 #include "App/Config/Props.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/BetEvents.h"
 #include "Shared/Events/HornEvents.h"
@@ -129,11 +130,31 @@ TEST_F(Lottery, AMinimisedBoardSpinsOnAndComesBack) {
     EXPECT_FALSE(bet().isHidden());
 }
 
+// The board is built with its pictures still on their way, and stays hidden until they are in rather than decode them
+// in the frame that opens it.
+TEST_F(Lottery, TheBoardShowsWholeOnceItsPicturesAreDecodedOffTheGamesThread) {
+    const auto& cache = *engine::ImageCache::getInstance();
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    dispatchEvent(EVT_BET_CONFIG, BET_GRADE::None);
+    const auto isBuilt = [] {
+        return std::ranges::any_of(appView->getLayer(LAYER::Dialogs)->getChildren(),
+                                   [](const RefPtr<Node>& node) { return dynamic_cast<BetLayer*>(node.get()); });
+    };
+    game.waitUntil(isBuilt, "the board");
+    ASSERT_TRUE(cache.hasUndecoded());
+    EXPECT_FALSE(game.sees(kStart));
+    game.expect(kStart);
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
+}
+
+// Its pictures are no longer kept by then, so that the minimised board waits for them too before it would show.
 TEST_F(Lottery, AutomaticSpinningIsTakenUpUnseenAtTheNextTable) {
     openBoard();
     game.tap(kAutoOff);
     enterTable();
+    engine::ImageCache::getInstance()->removeUnused();
     dispatchEvent(NTF_CHECK_AUTO_BET);
+    ASSERT_TRUE(engine::ImageCache::getInstance()->hasUndecoded());
     game.waitUntil([this] { return web().count("/bet/bet") == 2; }, "two spins");
     EXPECT_EQ(countShown<BetLayer>(), 0u);
 }
@@ -223,7 +244,7 @@ TEST_F(Lottery, OfflineASpinOrTheHistoryClosesTheBoardAndAConfigurationOnlyAsksT
     dispatchEvent(EVT_BET_BET, BET_GRADE::Tycoon);
     EXPECT_EQ(countShown<BetLayer>(), 0u);
     dispatchEvent(NTF_BETLAYER_SHOW, BET_GRADE::None);
-    ASSERT_EQ(countShown<BetLayer>(), 1u);
+    expectShown<BetLayer>();
     dispatchEvent(EVT_BET_RECORD);
     EXPECT_EQ(countShown<BetLayer>(), 0u);
     EXPECT_EQ(feedback.size(), 3u);

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ImageCache.h"
 #include "Game/Mediator/TableDialogs.h"
 #include "Shared/Events/PaymentEvents.h"
 #include "Shared/Events/SevenDaysEvents.h"
@@ -36,6 +37,18 @@ TEST_F(Gifts, AwardsQueueUpAndEachKeepsItsOwnTimeAndEvent) {
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(takeAward(), "x3|");
     EXPECT_EQ(countShown<GetAwardsAction>(), 0u);
+}
+
+// A batch is built with its pictures decoded off the game's thread, and shows once they are in.
+TEST_F(Gifts, AnAwardShowsOnceItsPicturesAreIn) {
+    game.wait(1);
+    const auto& cache = *engine::ImageCache::getInstance();
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    showAwards({{PropId::Rose, 3}}, "一");
+    ASSERT_TRUE(cache.hasUndecoded());
+    EXPECT_EQ(countShown<GetAwardsAction>(), 0u);
+    EXPECT_EQ(takeAward(), "x3|一|");
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
 }
 
 TEST_F(Gifts, SevenDayGiftIsCreditedAndTheDialogReopensAfterTheBackKey) {

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ImageCache.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shop/Model/PropModel.h"
@@ -55,6 +56,18 @@ TEST_F(Sign, CreditsTheDayAndItsMilestonesOnce) {
     EXPECT_TRUE(model<SignModel>().getSigned());
     EXPECT_TRUE(pageHas("漏签|7|天/可补签|3|天|")) << page();
     EXPECT_FALSE(isWaiting());
+}
+
+// The sheet is filled before the dialog shows, so that the frame that opens it decodes none of its pictures. The hall's
+// header shows the day from the same reply: its digits are read first, so that only the dialog's pictures count.
+TEST_F(Sign, OpensWithItsSheetWhosePicturesAreDecodedOffTheGamesThread) {
+    auto& cache = *engine::ImageCache::getInstance();
+    for (const auto* digit : {"num/num_blue_clarity_0.png", "num/num_blue_clarity_1.png"})
+        ASSERT_TRUE(cache.find(digit));
+    const int decodedOnUse = cache.counts().decodedOnUse;
+    open(sheet("[1, 2]"));
+    EXPECT_TRUE(game.sees("立即签到"));
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse) << cache.counts().lastDecodedOnUse;
 }
 
 TEST_F(Sign, ResignSpendsACardAndThenOffersToBuyOne) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "App/Model/Profile.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shop/Exchange/ExchangeInfoNode.h"
 #include "Shop/Exchange/ExchangeRecordNode.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr Size kDialogSize{1135, 645};
 constexpr float kSecondsPerLine = 4;
+
+// A tab's view is built with its pictures decoded off the game's thread, and is placed once they are in: until then the
+// content area keeps what it showed, so that the frame that builds the view stays short and no half-drawn view shows.
+template <class Build, class Place>
+void whenBuilt(const Node& owner, const Build& build, Place place) {
+    decltype(build()) view;
+    {
+        const engine::ImageCache::Deferral pictures;
+        view = build();
+    }
+    engine::ImageCache::getInstance()->whenDecoded(owner.guarded([view, place = std::move(place)] { place(view); }));
+}
 
 }  // namespace
 
@@ -74,18 +87,24 @@ void ExchangeCenterDialog::switchMenuItem(ExchangeTab tab) {
 
 void ExchangeCenterDialog::displayExchangeConfig(const std::vector<QYEXCHANGETICKETCONFIG>& goods, Money beans,
                                                  int tickets) {
-    const Vec2 offset = m_goods ? m_goods->getOffset() : Vec2{};
-    switchMenuItem(ExchangeTab::Goods);
-    m_beans->updateMoney(beans);
-    m_tickets->updateMoney(tickets);
-    m_goods = m_content->add(make<ExchangeInfoNode>(goods, tickets, beans), {.anchor = Anchor::Center});
-    m_goods->setOffset(offset);
+    const auto build = [&] { return make<ExchangeInfoNode>(goods, tickets, beans); };
+    whenBuilt(*this, build, [this, beans, tickets](const RefPtr<ExchangeInfoNode>& view) {
+        const Vec2 offset = m_goods ? m_goods->getOffset() : Vec2{};
+        switchMenuItem(ExchangeTab::Goods);
+        m_beans->updateMoney(beans);
+        m_tickets->updateMoney(tickets);
+        m_goods = m_content->add(view, {.anchor = Anchor::Center});
+        m_goods->setOffset(offset);
+    });
 }
 
 void ExchangeCenterDialog::displayExchangeRecord(int totalPages, int currentPage,
                                                  const std::vector<QYEXCHANGERECORD>& records) {
-    switchMenuItem(ExchangeTab::Records);
-    m_content->add(make<ExchangeRecordNode>(totalPages, currentPage, records), {.anchor = Anchor::Center});
+    const auto build = [&] { return make<ExchangeRecordNode>(totalPages, currentPage, records); };
+    whenBuilt(*this, build, [this](const RefPtr<ExchangeRecordNode>& view) {
+        switchMenuItem(ExchangeTab::Records);
+        m_content->add(view, {.anchor = Anchor::Center});
+    });
 }
 
 void ExchangeCenterDialog::displayExchangeDisplayInfo(std::vector<QYEXCHANGEDISPLAYINFO> lines) {

@@ -10,7 +10,7 @@ class MoneyInfo;
 class TabRow;
 
 // The exchange centre: the goods or the player's orders, under a ticker of what others have got. It asks for a tab's
-// data and shows the tab only when that has arrived.
+// data and shows the tab only when that has arrived and the pictures of its view are decoded.
 class ExchangeCenterDialog : public BaseDialog {
 public:
     ExchangeCenterDialog(ExchangeTab tab, Money beans, int tickets);

@@ -53,6 +53,13 @@ BetLayer::BetLayer(bool hiddable, BET_GRADE grade) : m_hiddable(hiddable), m_gra
     setKeyEnabled(true);
 }
 
+// A board made minimised, for automatic spinning at a table, stays out of sight when its pictures come in.
+void BetLayer::onEnter() {
+    m_shown.enter(*this, [this] {
+        if (bet().isHidden() && !m_locked) setVisible(false);
+    });
+}
+
 void BetLayer::addFrame() {
     m_root->add(make<engine::DrawNode>(), {.at = {0, 95}})->fillRect({-368, -177.5, 736, 355}, Colors::Black);
     m_ring = m_root->add(make<BetRing>(), {.at = {-300, 188}});

@@ -3,6 +3,7 @@
 #include "Shared/Records/BetRecords.h"
 #include "Shared/Records/HornRecords.h"
 #include "UI/Overlays/ModalLayer.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 class BetGradeBar;
 class BetInfoBar;
@@ -10,7 +11,7 @@ class BetRing;
 class BetTipLine;
 
 // The lottery's board. One opened at a table is `hiddable`: instead of closing it shrinks into the table's lottery
-// button, where it goes on spinning unseen.
+// button, where it goes on spinning unseen. It shows once the pictures that it asked for as it was built are decoded.
 class BetLayer : public util::ModalLayer {
 public:
     BetLayer(bool hiddable, BET_GRADE grade);
@@ -26,6 +27,7 @@ public:
     void updateRedFlag();
 
 protected:
+    void onEnter() override;
     void onExit() override { m_shield->removeFromParent(); }
     bool onTouchBegan(const Touch&) override { return isVisible(); }
     bool onKeyReleased(Key) override;
@@ -59,6 +61,7 @@ private:
     void hideMenu();
     void showMenu();
 
+    ShownWhenDecoded m_shown;
     bool m_hiddable;
     bool m_locked = false;
     BET_GRADE m_grade;

@@ -5,9 +5,20 @@
 #include "App/Util/TimeUtil.h"
 #include "Result/Share/SharePictures.h"
 #include "SideGames/Guess/GuessCardAwardDialog.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 #include "UI/Tiles/TileSet.h"
 
 namespace {
+
+// Put on a screen, the picture shows once its own pictures are decoded; drawn into a file, they are read as it is
+// drawn.
+class GuessPicture : public Layer {
+protected:
+    void onEnter() override { m_shown.enter(*this, {}); }
+
+private:
+    ShownWhenDecoded m_shown;
+};
 
 Vec2 stretched(float x, float y) {
     return {x * WindowUtil::scaleX, y * WindowUtil::scaleY};
@@ -52,7 +63,7 @@ void addInvitation(Node& picture) {
 
 RefPtr<Node> GuessCardScreenShots::screenShots(Money award, const std::string& pattern, const std::vector<int>& tiles) {
     const float fit = WindowUtil::scaleFit;
-    const auto picture = make<Layer>();
+    const auto picture = make<GuessPicture>();
     const Size size = picture->getSize();
     picture->add(sprite("bg/bg_screenshots.png"), {.at = size.center()})
         ->setScale(WindowUtil::scaleX, WindowUtil::scaleY);

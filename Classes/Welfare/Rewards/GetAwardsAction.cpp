@@ -5,6 +5,7 @@
 #include "App/Model/ShopLookups.h"
 #include "App/Util/MusicUtil.h"
 #include "App/Util/NumberText.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Armature.h"
 #include "UI/Widgets/PropIcon.h"
 
@@ -70,19 +71,31 @@ void GetAwardsAction::runGetAwardAction(std::vector<QYPROPINFO> props, std::stri
     if (m_queue.size() == 1) showAwardAction();
 }
 
+// The batch is built with its pictures decoded off the game's thread, and is shown, heard and timed once they are in,
+// so that the frame that builds it stays short.
 void GetAwardsAction::showAwardAction() {
     if (m_queue.empty()) return;
     const RewardActionInfo& batch = m_queue.front();
     runningScene()->add(this, {.z = engine::kTopZ - 1});
-    util::MusicUtil::PlayEffectMusic("music/sfx_get_money.mp3");
-    showSuccessAction(batch.delay);
-    showPropInfo(batch.props, batch.title);
+    engine::Armature* celebration = nullptr;
+    {
+        const engine::ImageCache::Deferral pictures;
+        celebration = m_content->add(make<engine::Armature>("huodedaoju"), {.at = m_content->getCenter()});
+        showPropInfo(batch.props, batch.title);
+    }
+    setVisible(false);
+    const int shown = ++m_batchesShown;
+    engine::ImageCache::getInstance()->whenDecoded(guarded([this, shown, celebration, delay = batch.delay] {
+        if (shown != m_batchesShown) return;
+        setVisible(true);
+        util::MusicUtil::PlayEffectMusic("music/sfx_get_money.mp3");
+        showSuccessAction(*celebration, delay);
+    }));
 }
 
-void GetAwardsAction::showSuccessAction(float delay) {
-    auto* celebration = m_content->add(make<engine::Armature>("huodedaoju"), {.at = m_content->getCenter()});
-    celebration->setSpeed(0.3f);
-    celebration->play(0, false);
+void GetAwardsAction::showSuccessAction(engine::Armature& celebration, float delay) {
+    celebration.setSpeed(0.3f);
+    celebration.play(0, false);
     run(act::sequence(act::delay(delay + kShowTime), act::call([this] { onCurActionComplete(); })));
 }
 
@@ -105,6 +118,7 @@ void GetAwardsAction::showPropInfo(const std::vector<QYPROPINFO>& props, const s
 }
 
 void GetAwardsAction::onTouchEnded(const Touch&) {
+    if (!isVisible()) return;
     playClick();
     onCurActionComplete();
 }

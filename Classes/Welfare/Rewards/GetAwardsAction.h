@@ -5,6 +5,10 @@
 #include "Shared/Records/PropRecords.h"
 #include "UI/Overlays/ModalLayer.h"
 
+namespace engine {
+class Armature;
+}
+
 // One batch of granted items.
 struct RewardActionInfo {
     std::vector<QYPROPINFO> props;
@@ -30,7 +34,7 @@ protected:
 
 private:
     void showAwardAction();
-    void showSuccessAction(float delay);
+    void showSuccessAction(engine::Armature& celebration, float delay);
     void showPropInfo(const std::vector<QYPROPINFO>& props, const std::string& title);
     void onCurActionComplete();
     void onClose() { removeFromParent(); }
@@ -38,6 +42,8 @@ private:
     Node* m_content;
     // The first is the one on screen.
     std::deque<RewardActionInfo> m_queue;
+    // Counts the batches put up, so that only the latest shows when its pictures come in.
+    int m_batchesShown = 0;
 };
 
 // The short form of GetAwardsAction::runGetAwardAction.

@@ -15,9 +15,12 @@ SignMediator::SignMediator() : Mediator(NAME) {
     on(NTF_UPDATE_PROPS_INFO, &SignMediator::onSignUpdate);
 }
 
+// The sheet is filled before the dialog goes on screen, so that its pictures are decoded with the dialog's, off the
+// game's thread.
 void SignMediator::onSignShow(SIGN_TYPE page) {
-    m_dialog.show(LAYER::Dialogs, make<SignDialog>(page));
-    onSignUpdate();
+    const auto dialog = make<SignDialog>(page);
+    dialog->resetSign(model<SignModel>().getSignDataInfo(), app->onlineParams->getLobbyGlobalNotice());
+    m_dialog.show(LAYER::Dialogs, dialog);
 }
 
 void SignMediator::onSignUpdate() {

@@ -47,18 +47,21 @@ Dialog* show(Arguments&&... arguments) {
 
 void showSignSheet(SIGN_TYPE page, int missedDays, int resignsLeft, bool isSigned = true) {
     const QYSIGNAWARDINFO gift{.award = {5000, {{PropId::Horn, 1}, {PropId::Rose, 5}}}};
-    show<SignDialog>(page)->resetSign({.money = 500,
-                                       .tmoney = 600,
-                                       .signdays = 7,
-                                       .runningdays = 3,
-                                       .resignleftday = resignsLeft,
-                                       .maxreward = 1,
-                                       .signdetail = {1, 2, 3, 5, 7, 8, 9},
-                                       .moneylist = {{}, gift, gift, gift, gift},
-                                       .date = isSigned ? "2024-03-09 08:00:00" : "2024-03-10 08:00:00",
-                                       .missedDays = missedDays,
-                                       .isSigned = isSigned},
-                                      kNotice);
+    // Filled before it is shown, as its mediator fills it.
+    const auto dialog = make<SignDialog>(page);
+    dialog->resetSign({.money = 500,
+                       .tmoney = 600,
+                       .signdays = 7,
+                       .runningdays = 3,
+                       .resignleftday = resignsLeft,
+                       .maxreward = 1,
+                       .signdetail = {1, 2, 3, 5, 7, 8, 9},
+                       .moneylist = {{}, gift, gift, gift, gift},
+                       .date = isSigned ? "2024-03-09 08:00:00" : "2024-03-10 08:00:00",
+                       .missedDays = missedDays,
+                       .isSigned = isSigned},
+                      kNotice);
+    appView->getLayer(LAYER::Dialogs)->add(dialog);
 }
 
 void showSevenDays(SevenDaysStatus status, bool isInTable) {
