@@ -96,13 +96,19 @@ TEST_F(SceneStageTest, ASceneWaitsHiddenForItsPicturesWhileTheOldOneStandsAndThe
     EXPECT_EQ(window(), room);
 }
 
-TEST_F(SceneStageTest, FromAnEmptySceneNothingStandsAndAClearedStageShowsEmptyAtOnce) {
+TEST_F(SceneStageTest, TheFirstSceneShowsAtOnceAndFromAnEmptySceneNothingStands) {
     const auto emptyWindow = window();
+    changeScene(SCENE::Room);
+    EXPECT_TRUE(mainLayer().isShown()) << "the window had nothing to show meanwhile";
+    SceneStage::getInstance()->clearScene();
+    ImageCache::getInstance()->remove(kRoomPicture);
+
     const auto sceneParts = runningScene()->getChildren().size();
     // By way of a scene left while it is built, whose half is no picture to stand either.
     changeScene(SCENE::Privy);
     EXPECT_FALSE(mainLayer().isShown());
     EXPECT_EQ(runningScene()->getChildren().size(), sceneParts);
+    // Cleared before its pictures are in, the stage shows empty at once.
     SceneStage::getInstance()->clearScene();
     EXPECT_TRUE(mainLayer().isShown());
     EXPECT_TRUE(mainLayer().getChildren().empty());

@@ -74,7 +74,9 @@ void SceneStage::changeScene(SCENE scene) {
     leaveScene();
     m_type = scene;
     m_scene = m_createScene ? m_createScene(scene) : nullptr;
-    m_pictures.emplace();
+    // The first scene of the run shows at once: the window has no picture to keep meanwhile, and would only stay
+    // blank the longer.
+    if (std::exchange(m_hasBuiltAScene, true)) m_pictures.emplace();
     const bool isInsideAnother = std::exchange(m_isBuilding, true);
     if (m_scene) m_scene->onRegister();
     if (isInsideAnother) return;

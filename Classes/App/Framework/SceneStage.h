@@ -56,6 +56,7 @@ private:
     std::optional<engine::ImageCache::Deferral> m_pictures;
     RefPtr<engine::Node> m_oldPicture;  // of the last scene shown, while the next one waits for its pictures
     std::vector<RefPtr<engine::Node>> m_hiddenLayers;
+    bool m_hasBuiltAScene = false;
     bool m_isBuilding = false;
     bool m_isWaiting = false;
 };
