@@ -27,7 +27,7 @@ public:
 
     void onRegister() override {
         appView->addTo(LAYER::Main, make<engine::Sprite>(m_picture));
-        if (getName() == "Leaver") changeScene(SCENE::Game);
+        if (getName() == "Leaver") changeScene(SCENE::Competition);
     }
 
 private:
@@ -48,6 +48,7 @@ struct SceneStageTest : testing::Test {
                 case SCENE::Hall: return make<SceneCommon>(std::vector<std::string>{"Hall"});
                 case SCENE::Room: return make<SceneCommon>(std::vector<std::string>{"Room"});
                 case SCENE::Privy: return make<SceneCommon>(std::vector<std::string>{"Leaver"});
+                case SCENE::Competition: return make<SceneCommon>(std::vector<std::string>{"Table"});
                 case SCENE::Game: return make<SceneCommon>(std::vector<std::string>{"Table"});
                 default: return nullptr;
             }
@@ -94,6 +95,11 @@ TEST_F(SceneStageTest, ASceneWaitsHiddenForItsPicturesWhileTheOldOneStandsAndThe
     changeScene(SCENE::Room);
     EXPECT_TRUE(mainLayer().isShown());
     EXPECT_EQ(window(), room);
+
+    // A table is left to build its own way.
+    changeScene(SCENE::Game);
+    EXPECT_TRUE(mainLayer().isShown());
+    EXPECT_EQ(runningScene()->getChildren().size(), sceneParts);
 }
 
 TEST_F(SceneStageTest, TheFirstSceneShowsAtOnceAndFromAnEmptySceneNothingStands) {
@@ -121,7 +127,7 @@ TEST_F(SceneStageTest, AChangeBeforeTheNewSceneShowsKeepsThePictureOfTheLastOneS
     const auto hall = window();
     changeScene(SCENE::Room);
     changeScene(SCENE::Privy);
-    EXPECT_EQ(currentScene(), SCENE::Game);
+    EXPECT_EQ(currentScene(), SCENE::Competition);
     EXPECT_EQ(window(), hall);
     letPicturesIn();
     EXPECT_TRUE(mainLayer().isShown());

@@ -20,6 +20,13 @@ std::vector<engine::Node*> allLayers() {
     return layers;
 }
 
+// A table hides its own layers while its pictures come, and the frame that opens it is among its busiest: it is left to
+// build its own way, without the old scene's picture.
+bool buildsItsOwnWay(SCENE scene) {
+    return scene == SCENE::Game || scene == SCENE::OfflineGame || scene == SCENE::PrivyGame ||
+           scene == SCENE::CompetitionGame;
+}
+
 // The layers as they were last drawn, in one picture that covers the window; null when they show nothing. What hangs on
 // the scene itself stays where it is, and is left out.
 RefPtr<engine::Node> pictureOfTheLayers() {
@@ -70,18 +77,23 @@ void SceneCommon::onRemove() {
 
 void SceneStage::changeScene(SCENE scene) {
     // A scene changed again while it is built, or before it has shown, leaves the picture of the last one shown.
-    if (!m_isBuilding && !m_oldPicture) m_oldPicture = pictureOfTheLayers();
+    const bool isStaged = m_hasBuiltAScene && !buildsItsOwnWay(scene);
+    if (isStaged && !m_isBuilding && !m_oldPicture) m_oldPicture = pictureOfTheLayers();
     leaveScene();
     m_type = scene;
     m_scene = m_createScene ? m_createScene(scene) : nullptr;
     // The first scene of the run shows at once: the window has no picture to keep meanwhile, and would only stay
     // blank the longer.
-    if (std::exchange(m_hasBuiltAScene, true)) m_pictures.emplace();
+    m_hasBuiltAScene = true;
+    m_pictures.reset();
+    if (isStaged) m_pictures.emplace();
     const bool isInsideAnother = std::exchange(m_isBuilding, true);
     if (m_scene) m_scene->onRegister();
     if (isInsideAnother) return;
     m_isBuilding = false;
-    showWhenDecoded();
+    if (!buildsItsOwnWay(m_type)) return showWhenDecoded();
+    m_pictures.reset();
+    showNewScene();
 }
 
 void SceneStage::clearScene() {
