@@ -76,8 +76,11 @@ void SceneCommon::onRemove() {
 }
 
 void SceneStage::changeScene(SCENE scene) {
+    // The scene after one that made its pictures ready ahead is built at once, as the old picture would cost more
+    // than building it.
+    const bool isStaged =
+        m_hasBuiltAScene && !buildsItsOwnWay(scene) && !(m_scene && m_scene->preparesTheNext() && !m_oldPicture);
     // A scene changed again while it is built, or before it has shown, leaves the picture of the last one shown.
-    const bool isStaged = m_hasBuiltAScene && !buildsItsOwnWay(scene);
     if (isStaged && !m_isBuilding && !m_oldPicture) m_oldPicture = pictureOfTheLayers();
     leaveScene();
     m_type = scene;
@@ -91,7 +94,7 @@ void SceneStage::changeScene(SCENE scene) {
     if (m_scene) m_scene->onRegister();
     if (isInsideAnother) return;
     m_isBuilding = false;
-    if (!buildsItsOwnWay(m_type)) return showWhenDecoded();
+    if (isStaged && !buildsItsOwnWay(m_type)) return showWhenDecoded();
     m_pictures.reset();
     showNewScene();
 }

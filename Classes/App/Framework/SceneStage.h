@@ -20,6 +20,8 @@ public:
 
     void onRegister();
     void onRemove();
+    // Whether it makes the pictures of the screen likely to follow ready ahead.
+    bool preparesTheNext() const { return m_picturesAhead != nullptr; }
 
 private:
     std::vector<std::string> m_mediators;
