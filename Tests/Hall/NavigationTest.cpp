@@ -28,6 +28,8 @@ TEST_F(LoggedOut, OnlineFeaturesAskForALoginAndTheOfflineGameDoesNot) {
     EXPECT_EQ(shop.times, 0);
 
     dispatchEvent(NTF_CHANGE_HALL);
+    // The hall built afresh shows once its pictures are in.
+    game.expect("changsha/button/btn_cs_offline.png");
     game.tap(Vec2{1000, 420});
     EXPECT_EQ(currentScene(), SCENE::Offline);
 }

@@ -137,8 +137,10 @@ void UserInfoDialog::onExpClick(int propId) const {
 }
 
 void UserInfoDialog::onEnter() {
-    EffectUtil::setEnableRecursiveCascading(m_container, true);
-    EffectUtil::doFadeInAndMoveAction(m_container, 0.3f, 255, 20);
+    m_shown.enter(*this, [this] {
+        EffectUtil::setEnableRecursiveCascading(m_container, true);
+        EffectUtil::doFadeInAndMoveAction(m_container, 0.3f, 255, 20);
+    });
 }
 
 void UserInfoDialog::onTouchEnded(const Touch& touch) {

@@ -3,11 +3,12 @@
 #include "App/Framework/View.h"
 #include "Shared/Records/PropRecords.h"
 #include "Shared/Records/UserRecords.h"
+#include "UI/Overlays/ShownWhenDecoded.h"
 
 class CIExpItem;
 
 // The card of a player, with the props that may be thrown at another one. It never removes itself: it asks its owner to
-// with NTF_REMOVE_USER_INFO. Anchored in its middle.
+// with NTF_REMOVE_USER_INFO. Anchored in its middle. It fades in once its pictures are in.
 class UserInfoDialog : public Node {
 public:
     UserInfoDialog(const QYDISPLAYEDINFO& info, bool showExpressions, std::vector<QYPROPINFO> props = {});
@@ -32,6 +33,7 @@ private:
     void onSelectState();
     void onExpClick(int propId) const;
 
+    ShownWhenDecoded m_shown;
     UserId m_userId;
     std::vector<QYPROPINFO> m_props;
     Node* m_container;

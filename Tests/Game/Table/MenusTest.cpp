@@ -130,6 +130,8 @@ TEST_F(TableMenus, AnOpenPlayerCardFollowsOnlyItsOwnPlayersCharm) {
     auto& users = model<UserModel>();
     table->userInfo().show(
         LAYER::Dialogs, make<UserInfoDialog>(users.getDisplayedInfo(kOfflineUserId), false, std::vector<QYPROPINFO>()));
+    // It shows once its pictures are in.
+    game.step();
     for (const auto& [user, charm] : {std::pair{kOfflineUserId, 731}, {kOfflineUserId + 1, 842}}) {
         users.updateInfoCharm(user, charm);
         dispatchEvent(NTF_CHARM_CHAGE, user);
