@@ -195,7 +195,8 @@ FontFile readFontFile(const std::string& file) {
     FontFile read;
     const auto description = Files::read(file);
     read.isFound = description.has_value();
-    // A description is short, and is known by what it says.
+    // A description is known by its length and a hash of what it says, which changes even where a file is written
+    // again within the same tick of the clock.
     read.signature = format("%s %d %d\n", Files::find(file).value_or(file), description ? description->size() : 0,
                             std::hash<std::string>()(description.value_or("")));
     std::string_view lines = description ? std::string_view(*description) : std::string_view();
