@@ -2,11 +2,16 @@
 #include <charconv>
 #include <map>
 #include <ranges>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Immortal.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Recipe.h"
@@ -112,6 +117,22 @@ private:
     std::vector<Field> m_fields;
 };
 
+// A picture as found where the resources are searched: where, how long, which file and when last written. Fonts cut
+// from pictures with the same stamps look alike.
+std::string stampOf(const std::string& name) {
+    const auto path = Files::find(name);
+    struct stat status {};
+    if (!path || ::stat(path->c_str(), &status) != 0) return name + " missing\n";
+    return format("%s %d %d %d %d\n", *path, status.st_size, status.st_ino, status.st_mtim.tv_sec,
+                  status.st_mtim.tv_nsec);
+}
+
+// The look of the fonts drawn from the files that a signature stamps. Looks are kept for the process, so that the
+// pictures of labels are found again by fonts made anew from the same files.
+const void* lookSigned(std::string signature) {
+    return &*immortal<std::set<std::string>>().insert(std::move(signature)).first;
+}
+
 // What a font file says, with its pictures and typeface still to be found. Reading it needs nothing of the game's
 // thread, so that the fonts of a screen can be read ahead.
 struct FontFile {
@@ -132,6 +153,8 @@ struct FontFile {
     };
 
     bool isFound = false;
+    // The stamps of the file and of its pictures.
+    std::string signature;
     float lineHeight = 34;
     float base = 27;
     Fallback fallback;
@@ -172,6 +195,10 @@ FontFile readFontFile(const std::string& file) {
     FontFile read;
     const auto description = Files::read(file);
     read.isFound = description.has_value();
+    // A description is known by its length and a hash of what it says, which changes even where a file is written
+    // again within the same tick of the clock.
+    read.signature = format("%s %d %d\n", Files::find(file).value_or(file), description ? description->size() : 0,
+                            std::hash<std::string>()(description.value_or("")));
     std::string_view lines = description ? std::string_view(*description) : std::string_view();
     while (!lines.empty()) {
         std::string_view line = lines.substr(0, lines.find('\n'));
@@ -179,6 +206,7 @@ FontFile readFontFile(const std::string& file) {
         const auto kind = takeWord(line);
         read.takeLine(kind, Fields(line), file);
     }
+    for (const auto& picture : read.pages | std::views::values) read.signature += stampOf(picture);
     return read;
 }
 
@@ -192,7 +220,8 @@ public:
           m_fallback{&Typeface::named(read.fallback.face, read.fallback.isBold), read.fallback.size, read.fallback.top,
                      read.fallback.bottom, read.fallback.outline},
           m_glyphs(std::move(read.glyphs)),
-          m_kernings(std::move(read.kernings)) {
+          m_kernings(std::move(read.kernings)),
+          m_look(lookSigned("font " + read.signature)) {
         if (!read.isFound) Faults::report("missing font " + file);
         for (const auto& [id, picture] : read.pages) {
             m_pages[id] = ImageCache::getInstance()->requireToDraw(picture).image;
@@ -200,7 +229,9 @@ public:
         }
     }
 
-    BitmapFont(const std::string& file, Size cell, char first) {
+    BitmapFont(const std::string& file, Size cell, char first)
+        : m_look(lookSigned("map " + std::to_string(cell.width) + ' ' + std::to_string(cell.height) + ' ' +
+                            std::to_string(first) + ' ' + stampOf(file))) {
         setMetrics(cell.height, cell.height * 0.85f);
         const auto picture = ImageCache::getInstance()->requireToDraw(file);
         constexpr int kOnlyPage = 0;
@@ -216,6 +247,7 @@ public:
 
     float lineHeight() const override { return m_lineHeight; }
     bool hasOwnColors() const override { return true; }
+    const void* look() const override { return m_look; }
 
     float advance(char32_t code) const override {
         const auto found = m_glyphs.find(code);
@@ -334,6 +366,7 @@ private:
     mutable bool m_hasPages = false;
     std::map<char32_t, Glyph> m_glyphs;
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
+    const void* m_look;
 };
 
 struct LoadedFonts : Singleton<LoadedFonts> {

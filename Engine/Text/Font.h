@@ -37,6 +37,9 @@ public:
     // `outline`.
     virtual bool hasOwnColors() const = 0;
     virtual void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const = 0;
+    // Fonts with the same look draw the same glyphs alike, so that a picture drawn by one serves the others. A look
+    // lasts as long as the process.
+    virtual const void* look() const = 0;
 };
 
 // The glyphs of an installed typeface, at any size. Those it lacks come from other installed fonts.

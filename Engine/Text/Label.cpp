@@ -44,9 +44,10 @@ float densityFor(const Transform& transform, Size size) {
     return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
 }
 
-// What a label's picture is drawn from.
+// What a label's picture is drawn from. The font is known by its look, so that a font made anew from the same file
+// finds the pictures of the one before.
 struct PictureKey {
-    std::shared_ptr<const Font> font;
+    const void* look;
     std::vector<PlacedGlyph> glyphs;
     Size size;
     Color ink;
@@ -59,7 +60,7 @@ struct PictureKey {
 
 struct PictureKeyHash {
     std::size_t operator()(const PictureKey& key) const {
-        std::size_t hash = std::hash<const Font*>()(key.font.get());
+        std::size_t hash = std::hash<const void*>()(key.look);
         // Adding zero makes -0 and +0, which compare equal, hash alike.
         const auto mix = [&hash](auto value) { hash = hash * 1'000'003 ^ std::hash<decltype(value)>()(value + 0); };
         for (const auto& [code, at] : key.glyphs) {
@@ -217,7 +218,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
 
 ImagePtr Label::pictureOf(Size size, Color ink, float margin, float density) const {
     auto& kept = immortal<KeptPictures>();
-    PictureKey key{m_font, m_block->glyphs, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
+    PictureKey key{m_font->look(), m_block->glyphs, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
     if (auto picture = kept.find(key)) return picture;
 
     auto picture = std::make_shared<Image>(std::ceil(size.width * density), std::ceil(size.height * density));

@@ -84,6 +84,8 @@ public:
     float lineHeight() const override { return std::round(m_size * kLineHeightPerSize); }
     float advance(char32_t code) const override { return m_face.advance(code, m_size); }
     bool hasOwnColors() const override { return false; }
+    // One font is made for each size.
+    const void* look() const override { return this; }
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const override {
         const Vec2 toBaseline{0, std::round(m_size * kBaselinePerSize)};
