@@ -71,10 +71,10 @@ void TileSet::createCards(const QYVIEWHANDTILES& view, TILE_FACE_RES_TYPE look) 
     removeCards();
     m_tiles = view.tiles;
     for (const int tile : m_tiles) {
-        const auto card = createTile(tile);
+        const bool isLying = look == TILE_FACE_RES_TYPE::LieHand;
+        const auto card = isLying ? createLyingTile(tile, view.seat) : createTile(tile);
         if (!card) continue;
         if (look == TILE_FACE_RES_TYPE::Played) card->updateTileLiePlayed(view.seat);
-        if (look == TILE_FACE_RES_TYPE::LieHand) card->updateTileLieHand(view.seat);
         m_cards.push_back(card);
     }
 }
