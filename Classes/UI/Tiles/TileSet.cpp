@@ -70,8 +70,8 @@ void TileSet::removeCards() {
 void TileSet::createCards(const QYVIEWHANDTILES& view, TILE_FACE_RES_TYPE look) {
     removeCards();
     m_tiles = view.tiles;
+    const bool isLying = look == TILE_FACE_RES_TYPE::LieHand;
     for (const int tile : m_tiles) {
-        const bool isLying = look == TILE_FACE_RES_TYPE::LieHand;
         const auto card = isLying ? createLyingTile(tile, view.seat) : createTile(tile);
         if (!card) continue;
         if (look == TILE_FACE_RES_TYPE::Played) card->updateTileLiePlayed(view.seat);
