@@ -18,13 +18,20 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 
-std::string findSound(const std::string& file) {
-    const auto path = Files::find(file);
-    if (!path && !file.empty()) Faults::report("missing sound " + file);
-    return path.value_or("");
-}
-
 }  // namespace
+
+// Effects are played again and again, and without a device none is kept loaded, so the disk is asked once for each
+// file while the folders searched stay the same. A missing file is still reported on every play.
+const std::string& Audio::findSound(const std::string& file) {
+    if (m_foundIn != Files::getSearchPaths()) {
+        m_foundIn = Files::getSearchPaths();
+        m_paths.clear();
+    }
+    auto found = m_paths.find(file);
+    if (found == m_paths.end()) found = m_paths.emplace(file, Files::find(file).value_or("")).first;
+    if (found->second.empty() && !file.empty()) Faults::report("missing sound " + file);
+    return found->second;
+}
 
 Audio::Audio() = default;
 
@@ -52,7 +59,7 @@ void Audio::closeDevice() {
 void Audio::playMusic(const std::string& file, bool loops) {
     stopMusic();
     m_musicFile = file;
-    const auto path = findSound(file);
+    const std::string& path = findSound(file);
     if (!m_hasDevice) return;
     m_music.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
     if (m_music) Mix_PlayMusic(m_music.get(), loops ? -1 : 1);
@@ -90,7 +97,7 @@ void Audio::preload(const std::string& file) {
 
 Mix_Chunk* Audio::loadEffect(const std::string& file) {
     if (const auto found = m_effects.find(file); found != m_effects.end()) return found->second.get();
-    const auto path = findSound(file);
+    const std::string& path = findSound(file);
     if (!m_hasDevice) return nullptr;
     return (m_effects[file] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Singleton.h"
 
@@ -51,6 +52,8 @@ public:
 
 private:
     Mix_Chunk* loadEffect(const std::string& file);
+    // The full path of a sound file, or empty where there is none.
+    const std::string& findSound(const std::string& file);
 
     bool m_hasDevice = false;
     std::string m_musicFile;
@@ -59,6 +62,8 @@ private:
     float m_effectsVolume = 1;
     std::shared_ptr<_Mix_Music> m_music;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    std::map<std::string, std::string, std::less<>> m_paths;
+    std::vector<std::string> m_foundIn;
 };
 
 }  // namespace engine

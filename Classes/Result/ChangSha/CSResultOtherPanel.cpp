@@ -60,8 +60,9 @@ void CSResultMinusPanel::updateContenInfo(const std::vector<QYCSWINITEM>& wins) 
 CSResultOtherPanel::CSResultOtherPanel(bool online, int index, const QYCSRESULTITEM& item, const QYCSRESULTDATA& hand)
     : Node({index == 1 ? 405 : 375, 250}) {
     const Rect head = add(result::playerHead(online, item), {.at = {index == 1 ? 90 : 75, 145}})->getBoundingBox();
-    auto* name = add(make<Nickname>(item.nickname, 30), {.at = {head.right() + 15, 180}, .anchor = Anchor::Left});
-    name->update(item.nickname, 4);
+    constexpr int kNameCharacters = 4;
+    auto* name = add(make<Nickname>(item.nickname, 30, Nickname::Background::None, kNameCharacters),
+                     {.at = {head.right() + 15, 180}, .anchor = Anchor::Left});
 
     initMoneyBox(name->getPosition() - Vec2{0, 50}, online, item.money_change);
     initMarks(name, item, hand);

@@ -70,11 +70,11 @@ void TileSet::removeCards() {
 void TileSet::createCards(const QYVIEWHANDTILES& view, TILE_FACE_RES_TYPE look) {
     removeCards();
     m_tiles = view.tiles;
+    const bool isLying = look == TILE_FACE_RES_TYPE::LieHand;
     for (const int tile : m_tiles) {
-        const auto card = createTile(tile);
+        const auto card = isLying ? createLyingTile(tile, view.seat) : createTile(tile);
         if (!card) continue;
         if (look == TILE_FACE_RES_TYPE::Played) card->updateTileLiePlayed(view.seat);
-        if (look == TILE_FACE_RES_TYPE::LieHand) card->updateTileLieHand(view.seat);
         m_cards.push_back(card);
     }
 }

@@ -2,12 +2,13 @@
 
 #include "App/Util/TextLayout.h"
 
-Nickname::Nickname(const std::string& name, float fontSize, Background background) : m_fontSize(fontSize) {
+Nickname::Nickname(const std::string& name, float fontSize, Background background, int maxCharacters)
+    : m_fontSize(fontSize) {
     if (background == Background::Gray) {
         m_background = add(nineSlice("bg/bg_gray_round.png"), {.anchor = Anchor::BottomLeft});
     }
     m_label = add(label("", fontSize), {.anchor = Anchor::BottomLeft});
-    update(name);
+    update(name, maxCharacters);
 }
 
 void Nickname::update(const std::string& name, int maxCharacters) {

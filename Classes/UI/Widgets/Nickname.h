@@ -8,7 +8,8 @@ public:
     enum class Background { None, Gray };
     static constexpr int kMaxCharacters = 5;
 
-    Nickname(const std::string& name, float fontSize, Background background = Background::None);
+    Nickname(const std::string& name, float fontSize, Background background = Background::None,
+             int maxCharacters = kMaxCharacters);
 
     void update(const std::string& name, int maxCharacters = kMaxCharacters);
     void setNickColor(Color color) { m_label->setColor(color); }

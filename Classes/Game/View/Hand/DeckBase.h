@@ -84,6 +84,7 @@ protected:
     void moveToMiddle(float shift = 0);
 
     RefPtr<TileCard> createTile(int tile) override { return TouchTile::create(tile); }
+    RefPtr<TileCard> createLyingTile(int tile, int dir) override { return TouchTile::createLying(tile, dir); }
     void refresh() override;
     bool onTouchBegan(const Touch&) override { return true; }
     void onTouchEnded(const Touch&) override { unselect(); }

@@ -7,7 +7,15 @@ RefPtr<TouchTile> TouchTile::create(int tile) {
     return isValidId(tile) ? make<TouchTile>(tile) : nullptr;
 }
 
+RefPtr<TouchTile> TouchTile::createLying(int tile, int dir) {
+    return isValidId(tile) ? make<TouchTile>(tile, dir) : nullptr;
+}
+
 TouchTile::TouchTile(int tile) : TileCard(tile) {
+    setTouchEnabled(true);
+}
+
+TouchTile::TouchTile(int tile, int dir) : TileCard(tile, dir, false) {
     setTouchEnabled(true);
 }
 

@@ -10,8 +10,11 @@ public:
 
     // Null for an id that is no tile.
     static RefPtr<TouchTile> create(int tile);
+    // Lying in the hand on that side of the table, as the hand is shown when it ends.
+    static RefPtr<TouchTile> createLying(int tile, int dir);
 
     explicit TouchTile(int tile);
+    TouchTile(int tile, int dir);
 
     QYTOUCHTILEINFO getTouchInfo() const { return {getTileId(), getTag()}; }
 

@@ -28,8 +28,12 @@ void TileHandIn::setTileHandInScale(float scale) {
 
 void TileHandIn::refresh(int count) {
     if (m_pose == Pose::Bright) return updateBrightTiles();
-    updateView(count);
-    if (m_pose == Pose::LyingBacks) layBacksDown();
+    if (m_pose == Pose::Standing) {
+        updateView(count);
+    } else {
+        layBacks(count);
+        updateLyingGrabPos();
+    }
     placeBacksBehindMelds();
 }
 
@@ -47,6 +51,11 @@ void TileHandIn::layBacksDown() {
         layFlat(*m_row[i], i);
     }
     m_rowLength = m_row.size() * getLyingStep();
+    updateLyingGrabPos();
+}
+
+void TileHandIn::updateLyingGrabPos() {
+    const int dir = getDirection();
     updateGrabPos(getDefaultGrabPos() + rowHeading(dir) * (layoutOf(dir).lyingBacksShift * getTileHandInScale()));
 }
 

@@ -21,7 +21,9 @@ public:
 private:
     enum class Pose { Standing, LyingBacks, Bright };
 
+    // Lays the standing backs down where they are.
     void layBacksDown();
+    void updateLyingGrabPos();
 
     Pose m_pose = Pose::Standing;
     RefPtr<TileSet> m_testRow;

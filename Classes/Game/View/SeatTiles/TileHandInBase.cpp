@@ -94,6 +94,18 @@ void TileHandInBase::updateView(int count) {
     }
 }
 
+void TileHandInBase::layBacks(int count) {
+    removeRow();
+    for (int i = 0; i < count; ++i) {
+        const auto back = sprite(config::getTileBackRes(m_dir, true));
+        back->setFlippedX(m_dir == SEAT::Left);
+        engine::Placement place = flatPlace(i);
+        place.tag = TileSet::getTag(i);
+        m_row.push_back(m_holder->add(back, place));
+    }
+    m_rowLength = m_row.size() * getLyingStep();
+}
+
 void TileHandInBase::showHandTiles(std::vector<int> tiles) {
     removeRow();
     m_row = layOpen(std::move(tiles));
@@ -103,20 +115,24 @@ void TileHandInBase::showHandTiles(std::vector<int> tiles) {
 TileHandInBase::Nodes TileHandInBase::layOpen(std::vector<int> tiles) {
     sortTiles(tiles, kNoSuit);
     Nodes cards;
+    // Each tile is put in its place before it joins the row, so that the row is ordered once.
     for (const int tile : tiles) {
-        TileCard* card = m_holder->add(lyingTile(tile, m_dir));
+        const auto card = lyingTile(tile, m_dir);
         if (!card) continue;
-        layFlat(*card, static_cast<int>(cards.size()));
-        cards.push_back(card);
+        cards.push_back(m_holder->add(card, flatPlace(static_cast<int>(cards.size()))));
     }
     return cards;
 }
 
+engine::Placement TileHandInBase::flatPlace(int index) const {
+    return {.at = MeldRow::placeAt(m_dir, index * getLyingStep(), m_scale),
+            .anchor = MeldRow::anchor(m_dir),
+            .scale = m_scale,
+            .z = m_dir == SEAT::Right ? -index : 0};
+}
+
 void TileHandInBase::layFlat(Node& tile, int index) {
-    tile.place({.at = MeldRow::placeAt(m_dir, index * getLyingStep(), m_scale),
-                .anchor = MeldRow::anchor(m_dir),
-                .scale = m_scale,
-                .z = m_dir == SEAT::Right ? -index : 0});
+    tile.place(flatPlace(index));
 }
 
 void TileHandInBase::shiftRow(float distance) {

@@ -44,12 +44,15 @@ protected:
 
     // Replaces the row by standing backs from the origin.
     void updateView(int count);
+    // Replaces the row by so many backs, lying from the origin.
+    void layBacks(int count);
     // Replaces the row by these tiles, lying open from the origin.
     void showHandTiles(std::vector<int> tiles);
     virtual void removeRow();
     // Sorted and lying open from the origin, outside the row.
     Nodes layOpen(std::vector<int> tiles);
     void layFlat(Node& tile, int index);
+    engine::Placement flatPlace(int index) const;
     float getLyingStep() const { return meldTileDistance(m_dir) * m_scale; }
 
     void placeBacksBehindMelds();
