@@ -102,7 +102,7 @@ private:
     void trim();
 
     std::unordered_map<std::string, Entry> m_images;
-    std::map<std::string, SheetFrame> m_frames;
+    std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::unordered_set<std::string> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
