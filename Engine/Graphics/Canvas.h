@@ -34,4 +34,15 @@ public:
     virtual void endMasked() = 0;
 };
 
+// A canvas that follows what is drawn but neither clips nor masks it, as one that measures a scene or lists its
+// pictures.
+class UnclippedCanvas : public Canvas {
+public:
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginMasked() override {}
+    void beginMask() override {}
+    void endMasked() override {}
+};
+
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // A canvas that draws nothing and notes how far the drawing reaches.
-class Extent : public Canvas {
+class Extent : public UnclippedCanvas {
 public:
     Rect box() const {
         return m_low.x > m_high.x ? Rect{}
@@ -24,11 +24,6 @@ public:
     void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override {
         for (const Vec2 corner : corners) include(paint.transform(corner));
     }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginMasked() override {}
-    void beginMask() override {}
-    void endMasked() override {}
 
 private:
     void include(Vec2 point) {

@@ -3,32 +3,14 @@
 #include <filesystem>
 
 #include "Engine/Core/MainQueue.h"
-#include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Text/Label.h"
+#include "Tests/Support/PictureShown.h"
 
 using namespace engine;
 
 namespace {
-
-// The picture that a label shows.
-struct ShownPicture final : Canvas {
-    ImagePtr image;
-    void drawFrame(const SpriteFrame& frame, const Rect&, const Paint&) override { image = frame.image; }
-    void fillPolygon(std::span<const Vec2>, const Paint&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginMasked() override {}
-    void beginMask() override {}
-    void endMasked() override {}
-};
-
-ImagePtr pictureOf(const Node& node) {
-    ShownPicture canvas;
-    node.render(canvas, {});
-    return canvas.image;
-}
 
 // As a new game finds its resources: no font or picture of the one before is left.
 void startAnewGame() {

@@ -16,6 +16,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/EditBox.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "Tests/Support/PictureShown.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -204,26 +205,6 @@ TEST(Label, MeasuresWrapsAndSurvivesBrokenText) {
     rich->addNode(make<Node>(Size{60, 50}));
     EXPECT_EQ(rich->getLineCount(), 3);
     EXPECT_EQ(rich->getSize(), Size(100, 36 + 36 + 50));
-}
-
-// The picture that a node shows first.
-struct FirstPicture final : Canvas {
-    ImagePtr image;
-    void drawFrame(const SpriteFrame& frame, const Rect&, const Paint&) override {
-        if (!image) image = frame.image;
-    }
-    void fillPolygon(std::span<const Vec2>, const Paint&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginMasked() override {}
-    void beginMask() override {}
-    void endMasked() override {}
-};
-
-ImagePtr pictureOf(const Node& node) {
-    FirstPicture canvas;
-    node.render(canvas, {});
-    return canvas.image;
 }
 
 // A screen built while its pictures are decoded elsewhere may read a font first; a label drawn before they are in keeps

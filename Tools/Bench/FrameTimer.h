@@ -14,7 +14,7 @@ double residentMegabytes();
 
 // A canvas that paints nothing. It walks the scene as drawing would, and keeps each picture with the pixels that it
 // would cover, in drawing order.
-class SpriteList final : public engine::Canvas {
+class SpriteList final : public engine::UnclippedCanvas {
 public:
     struct Sprite {
         engine::SpriteFrame frame;
@@ -26,11 +26,6 @@ public:
 
     void drawFrame(const engine::SpriteFrame& frame, const engine::Rect& target, const engine::Paint& paint) override;
     void fillPolygon(std::span<const engine::Vec2>, const engine::Paint&) override {}
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-    void beginMasked() override {}
-    void beginMask() override {}
-    void endMasked() override {}
 
 private:
     engine::Rect m_bounds;
