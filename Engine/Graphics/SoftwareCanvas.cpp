@@ -3,6 +3,7 @@
 #include <list>
 
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/Resample.h"
 #include "Engine/Graphics/Tint.h"
 
 namespace engine {
@@ -10,12 +11,15 @@ namespace {
 
 constexpr std::size_t kCopiesPerImage = 12;
 constexpr float kMostPixelsToShrinkFinely = 512 * 512;
+constexpr float kMostEnlargedTurnedHere = 2;
 
 struct Look {
     Rect area;
     Size size;
     Color tint;
     bool isGray;
+    // With a clear border, for drawing it turned.
+    bool isBordered = false;
 
     bool operator==(const Look&) const = default;
 };
@@ -51,7 +55,8 @@ ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
         paintFrame(contextOn(*shrunk).get(), frame, map, CAIRO_FILTER_GOOD, 1);
         frame = SpriteFrame(std::move(shrunk));
     }
-    return look.tint == Colors::White && !look.isGray ? frame.image : tinted(frame, look.tint, look.isGray);
+    if (look.tint != Colors::White || look.isGray) frame = SpriteFrame(tinted(frame, look.tint, look.isGray));
+    return look.isBordered ? withClearBorder(frame) : frame.image;
 }
 
 ImagePtr copyOf(const SpriteFrame& frame, const Look& look) {
@@ -78,7 +83,8 @@ Size sizeToKeep(Size source, Size drawn) {
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(Image& target) : m_bounds({}, target.size()), m_context(contextOn(target)) {}
+SoftwareCanvas::SoftwareCanvas(Image& target)
+    : m_target(target), m_bounds({}, target.size()), m_context(contextOn(target)) {}
 
 Transform placedOnPixels(const Rect& target, const Transform& transform) {
     const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
@@ -96,14 +102,29 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (box.isEmpty() || !box.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
-    const Look look{
-        frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    Look look{frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    const auto [width, height] = look.size;
+    const Transform map{unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy};
+    look.isBordered = isTurnedHere(map);
     const bool isAsItIs = look == Look{frame.area, frame.size(), Colors::White, false};
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
-    const auto [width, height] = look.size;
-    paintFrame(m_context.get(), source,
-               {unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy},
-               CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+    if (!look.isBordered) {
+        paintFrame(m_context.get(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+        return;
+    }
+    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_flush(surface);
+    drawTurned(*source.image, map, paint.color.a, m_target, m_bounds);
+    cairo_surface_mark_dirty(surface);
+}
+
+bool SoftwareCanvas::isTurnedHere(const Transform& map) const {
+    // Within a masked group the pixels drawn on are the library's own. Quarter turns, as of a frame's sides, and
+    // pictures enlarged far, whose edges fade over many pixels, are left to the library, which decides where such
+    // an edge ends in ways of its own.
+    const bool isQuarterTurn = map.xx == 0 && map.yy == 0;
+    const float enlarged = std::max(std::hypot(map.xx, map.yx), std::hypot(map.xy, map.yy));
+    return m_openGroups == 0 && !map.isAxisAligned() && !isQuarterTurn && enlarged <= kMostEnlargedTurnedHere;
 }
 
 void SoftwareCanvas::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {
@@ -138,6 +159,7 @@ void SoftwareCanvas::popClip() {
 }
 
 void SoftwareCanvas::beginMasked() {
+    ++m_openGroups;
     cairo_push_group(m_context.get());
 }
 
@@ -146,6 +168,7 @@ void SoftwareCanvas::beginMask() {
 }
 
 void SoftwareCanvas::endMasked() {
+    --m_openGroups;
     cairo_pattern_t* mask = cairo_pop_group(m_context.get());
     cairo_pop_group_to_source(m_context.get());
     cairo_mask(m_context.get(), mask);

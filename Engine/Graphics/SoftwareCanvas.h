@@ -14,7 +14,8 @@ namespace engine {
 Transform placedOnPixels(const Rect& target, const Transform& transform);
 
 // Draws into an image with the processor. Upright pictures land on whole pixels, and shrunken or tinted copies are kept
-// with their image, so that most of a frame is plain copying.
+// with their image, so that most of a frame is plain copying. Turned pictures are filtered by a sampler of its own,
+// which weighs the four channels of a pixel at once.
 class SoftwareCanvas : public Canvas {
 public:
     explicit SoftwareCanvas(Image& target);
@@ -28,6 +29,12 @@ public:
     void endMasked() override;
 
 private:
+    // Whether a picture placed so is drawn by the canvas's own sampler rather than the library's.
+    bool isTurnedHere(const Transform& map) const;
+
+    Image& m_target;
+    // Masked groups open, each with pixels of its own until it ends.
+    int m_openGroups = 0;
     // The clipped part of the image: what lies outside it is not drawn at all.
     Rect m_bounds;
     std::vector<Rect> m_outerBounds;

@@ -1,0 +1,222 @@
+#include "Engine/Graphics/Resample.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Fixed point with 16 bits of fraction, and bilinear weights of 7 bits, as the library samples.
+constexpr std::int64_t kOne = 1 << 16;
+constexpr int kWeightShift = 16 - 7;
+constexpr int kWeightMask = (1 << 7) - 1;
+constexpr int kWholeWeight = 1 << 7;
+
+std::int64_t fixedOf(double value) {
+    return std::llrint(value * kOne);
+}
+
+// From the target's pixels to the picture's, in the library's fixed point, with 16 bits of fraction.
+struct Inverse {
+    std::int64_t xx, xy, x0, yx, yy, y0;
+
+    // Where the target pixel (x, y) is sampled: at its middle, less half a pixel, as the filter's corner.
+    std::int64_t u(int x, int y) const { return along(xx, xy, x0, x, y); }
+    std::int64_t v(int x, int y) const { return along(yx, yy, y0, x, y); }
+
+    static std::int64_t along(std::int64_t a, std::int64_t b, std::int64_t c, int x, int y) {
+        const std::int64_t px = (std::int64_t{x} << 16) + kOne / 2, py = (std::int64_t{y} << 16) + kOne / 2;
+        return ((a * px + b * py + (c << 16) + kOne / 2) >> 16) - kOne / 2;
+    }
+};
+
+// The whole pixels that the library takes off a map before rounding it: those of the point nearest the origin that the
+// map takes to itself or to its mirror, or of its offset where none is nearer.
+Vec2 wholePixelsTaken(double xx, double xy, double x0, double yx, double yy, double y0) {
+    double x = x0, y = y0, nearest = std::max(std::abs(x0), std::abs(y0));
+    for (const int i : {-1, 1}) {
+        for (const int j : {-1, 1}) {
+            const double determinant = (xx + i) * (yy + j) - xy * yx;
+            if (std::abs(determinant) < std::numeric_limits<double>::epsilon()) continue;
+            const double a = (y0 * xy - x0 * (yy + j)) / determinant, b = (x0 * yx - y0 * (xx + i)) / determinant;
+            if (std::max(std::abs(a), std::abs(b)) < nearest)
+                nearest = std::max(std::abs(a), std::abs(b)), x = a, y = b;
+        }
+    }
+    return {static_cast<float>(std::floor(x)), static_cast<float>(std::floor(y))};
+}
+
+// The rounded map drifts from the exact one away from the point where the two agree. The library lets them agree at the
+// middle of the rectangle that the picture's samples reach, moved by the whole pixels it took off; the same point is
+// taken here, so that a position falls on the same side of a weight's step as there but for a rare last unit. Unlike
+// the library's, the point does not depend on the clip, so that a picture drawn again in part is drawn alike.
+std::optional<Inverse> inverseOf(const Transform& map, const Rect& reach) {
+    const double determinant = double{map.xx} * map.yy - double{map.xy} * map.yx;
+    if (!std::isnormal(determinant)) return std::nullopt;
+    const double xx = map.yy / determinant, xy = -map.xy / determinant;
+    const double yx = -map.yx / determinant, yy = map.xx / determinant;
+    const double x0 = -(xx * map.dx + xy * map.dy), y0 = -(yx * map.dx + yy * map.dy);
+    const Vec2 whole = wholePixelsTaken(xx, xy, x0, yx, yy, y0);
+    const double left = std::floor(reach.x), top = std::floor(reach.y);
+    const double anchorX = whole.x + (left + std::ceil(reach.right())) / 2;
+    const double anchorY = whole.y + (top + std::ceil(reach.top())) / 2;
+    Inverse inverse{fixedOf(xx), fixedOf(xy), 0, fixedOf(yx), fixedOf(yy), 0};
+    inverse.x0 = std::llrint((xx * anchorX + xy * anchorY + x0) * kOne - (inverse.xx * anchorX + inverse.xy * anchorY));
+    inverse.y0 = std::llrint((yx * anchorX + yy * anchorY + y0) * kOne - (inverse.yx * anchorX + inverse.yy * anchorY));
+    return inverse;
+}
+
+int weightOf(std::int64_t coordinate) {
+    return static_cast<int>(coordinate >> kWeightShift) & kWeightMask;
+}
+
+// The vertical step of the filter for the two pixels of each row: `upper * (128 - down) + lower * down`, which is at
+// most 255 * 128 and so fits a signed 16-bit lane.
+__m128i downwards(__m128i upper, __m128i lower, int down) {
+    return _mm_add_epi16(_mm_slli_epi16(upper, 7),
+                         _mm_mullo_epi16(_mm_sub_epi16(lower, upper), _mm_set1_epi16(static_cast<short>(down))));
+}
+
+// The across step, rounded down as the library does: its channels in four 32-bit lanes.
+__m128i across(__m128i column, int weight) {
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(weight << 16 | (kWholeWeight - weight))), 14);
+}
+
+// Four pixels, two above and two below, weighed into one, its channels in the low four 16-bit lanes.
+__m128i blended(__m128i upper, __m128i lower, int right, int down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sum = across(downwards(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), down), right);
+    return _mm_packs_epi32(sum, sum);
+}
+
+// The same for two pixels side by side, each from its own four: the first in the low four lanes, the second above.
+__m128i blendedPair(__m128i upper, __m128i lower, int right, int down, int nextRight, int nextDown) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i first = downwards(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), down);
+    const __m128i second = downwards(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), nextDown);
+    return _mm_packs_epi32(across(first, right), across(second, nextRight));
+}
+
+// x * y / 255 in each 16-bit lane, rounded as the library rounds it.
+__m128i times(__m128i x, __m128i y) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(0x0101));
+}
+
+// Blended pixels at `alpha` over those below them, as many as the low lanes of `below` hold.
+__m128i over(__m128i source, __m128i below, std::uint8_t alpha) {
+    const __m128i zero = _mm_setzero_si128();
+    if (alpha != 0xff) source = times(source, _mm_set1_epi16(alpha));
+    const __m128i opacity =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i under = times(_mm_unpacklo_epi8(below, zero), _mm_xor_si128(opacity, _mm_set1_epi16(0xff)));
+    return _mm_adds_epu8(_mm_packus_epi16(source, zero), _mm_packus_epi16(under, zero));
+}
+
+std::uint32_t over(__m128i source, std::uint32_t below, std::uint8_t alpha) {
+    return static_cast<std::uint32_t>(
+        _mm_cvtsi128_si32(over(source, _mm_cvtsi32_si128(static_cast<int>(below)), alpha)));
+}
+
+__m128i pairAt(const std::uint32_t* first) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
+}
+
+struct Span {
+    int left, top, right, bottom;
+    bool isEmpty() const { return right <= left || bottom <= top; }
+};
+
+Span within(const Rect& area, const Rect& clip, const Image& target) {
+    return {std::max({static_cast<int>(std::floor(area.x)), static_cast<int>(clip.x), 0}),
+            std::max({static_cast<int>(std::floor(area.y)), static_cast<int>(clip.y), 0}),
+            std::min({static_cast<int>(std::ceil(area.right())), static_cast<int>(clip.right()), target.width}),
+            std::min({static_cast<int>(std::ceil(area.top())), static_cast<int>(clip.top()), target.height})};
+}
+
+// The first and last steps (from 0) at which `start + k * step` lies in [low, high), widened by one; none when
+// `step` is nought and the start lies outside.
+bool stepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int& first, int& last) {
+    if (step == 0) return start >= low && start < high;
+    const double a = double(low - start) / step, b = double(high - start) / step;
+    first = std::max(first, static_cast<int>(std::floor(std::min(a, b))) - 1);
+    last = std::min(last, static_cast<int>(std::ceil(std::max(a, b))) + 1);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> withClearBorder(const SpriteFrame& frame) {
+    const Image& image = *frame.image;
+    const int x = std::clamp<int>(frame.area.x, 0, image.width), y = std::clamp<int>(frame.area.y, 0, image.height);
+    const int width = std::clamp<int>(frame.area.width, 0, image.width - x);
+    const int height = std::clamp<int>(frame.area.height, 0, image.height - y);
+    auto copy = std::make_shared<Image>(width + 2, height + 2);
+    for (int row = 0; row < height; ++row) {
+        const auto first = image.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * image.width + x;
+        std::copy(first, first + width, copy->pixels.begin() + static_cast<std::ptrdiff_t>(row + 1) * copy->width + 1);
+    }
+    return copy;
+}
+
+void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha, Image& target, const Rect& clip) {
+    const int width = bordered.width - 2, height = bordered.height - 2;
+    if (width <= 0 || height <= 0) return;
+    // Filtering fades the edges out over a pixel of the picture beyond them, and a pixel of the target more.
+    const Rect faded = map.boundsOf({-1, -1, width + 2.0f, height + 2.0f});
+    const Span span = within({faded.x - 1, faded.y - 1, faded.width + 2, faded.height + 2}, clip, target);
+    const auto inverse = inverseOf(map, map.boundsOf({-0.5f, -0.5f, width + 1.0f, height + 1.0f}));
+    if (span.isEmpty() || !inverse) return;
+
+    const std::uint32_t* source = bordered.pixels.data();
+    for (int y = span.top; y < span.bottom; ++y) {
+        std::int64_t u = inverse->u(span.left, y), v = inverse->v(span.left, y);
+        // Only where some of the four pixels weighed lie within the picture.
+        int first = 0, last = span.right - span.left - 1;
+        if (!stepsWithin(u, inverse->xx, -kOne, width * kOne, first, last) ||
+            !stepsWithin(v, inverse->yx, -kOne, height * kOne, first, last) || last < first) {
+            continue;
+        }
+        u += first * inverse->xx, v += first * inverse->yx;
+        std::uint32_t* out = target.pixels.data() + static_cast<std::ptrdiff_t>(y) * target.width + span.left;
+        // Where the four pixels weighed lie with the border, if they do, and whether any of them shows.
+        const auto quad = [&](std::int64_t u, std::int64_t v) -> const std::uint32_t* {
+            const auto right = static_cast<unsigned>((u >> 16) + 1), down = static_cast<unsigned>((v >> 16) + 1);
+            if (right > static_cast<unsigned>(width) || down > static_cast<unsigned>(height)) return nullptr;
+            const std::uint32_t* upper = source + static_cast<std::ptrdiff_t>(down) * bordered.width + right;
+            std::uint64_t above, below;
+            std::memcpy(&above, upper, sizeof above);
+            std::memcpy(&below, upper + bordered.width, sizeof below);
+            return (above | below) == 0 ? nullptr : upper;
+        };
+        const auto one = [&](int k, std::int64_t u, std::int64_t v) {
+            if (const std::uint32_t* upper = quad(u, v)) {
+                out[k] = over(blended(pairAt(upper), pairAt(upper + bordered.width), weightOf(u), weightOf(v)), out[k],
+                              alpha);
+            }
+        };
+        int k = first;
+        for (; k < last; k += 2, u += 2 * inverse->xx, v += 2 * inverse->yx) {
+            const std::int64_t nextU = u + inverse->xx, nextV = v + inverse->yx;
+            const std::uint32_t *upper = quad(u, v), *next = quad(nextU, nextV);
+            if (!upper || !next) {
+                one(k, u, v);
+                one(k + 1, nextU, nextV);
+                continue;
+            }
+            const __m128i above = _mm_unpacklo_epi64(pairAt(upper), pairAt(next));
+            const __m128i below = _mm_unpacklo_epi64(pairAt(upper + bordered.width), pairAt(next + bordered.width));
+            const __m128i pixels =
+                blendedPair(above, below, weightOf(u), weightOf(v), weightOf(nextU), weightOf(nextV));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), over(pixels, pairAt(out + k), alpha));
+        }
+        if (k == last) one(k, u, v);
+    }
+}
+
+}  // namespace engine

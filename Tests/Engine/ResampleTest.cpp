@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/SoftwareCanvas.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 160;
+
+// Opaque in the middle with hard steps of colour, half clear at its rim and clear in one corner, so that weights,
+// blending and the fading edges all show.
+ImagePtr steps(int width, int height) {
+    auto image = std::make_shared<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = x + y < 4 ? 0 : x == 0 || y == 0 || x == width - 1 ? 0x70 : 0xff;
+            const std::uint32_t red = (x % 3 == 0 ? 0xff : 0x20) * alpha / 255, green = (y * 37 % 256) * alpha / 255;
+            image->pixels[y * width + x] = alpha << 24 | red << 16 | green << 8 | (x * 9 % 256) * alpha / 255;
+        }
+    }
+    return image;
+}
+
+Image background() {
+    Image image(kSide, kSide);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = 0xff000000 | (i * 2654435761u >> 8 & 0x5f5f5f);
+    return image;
+}
+
+// Where the frame's pixels go: its top left at `at`, turned by `degrees` and scaled.
+struct Placement {
+    float degrees, scale;
+    Vec2 at;
+    std::uint8_t alpha;
+};
+
+Transform pixelMap(const Placement& placement) {
+    const float radians = placement.degrees * 3.14159265f / 180;
+    const float cosine = std::cos(radians) * placement.scale, sine = std::sin(radians) * placement.scale;
+    return {cosine, sine, -sine, cosine, placement.at.x, placement.at.y};
+}
+
+// Through the canvas, with a node's paint that leads from the unit square as `placedOnPixels` has it.
+Image drawnByCanvas(const SpriteFrame& frame, const Transform& map, std::uint8_t alpha, const Rect& clip) {
+    Image image = background();
+    SoftwareCanvas canvas(image);
+    canvas.pushClip(clip);
+    const Transform unit{map.xx * frame.area.width,
+                         map.yx * frame.area.width,
+                         map.xy * frame.area.height,
+                         map.yy * frame.area.height,
+                         map.dx,
+                         map.dy};
+    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, alpha}});
+    canvas.popClip();
+    return image;
+}
+
+// The drawing library's own bilinear drawing of the turned frame.
+Image drawnByLibrary(const SpriteFrame& frame, const Transform& map, std::uint8_t alpha) {
+    Image image = background();
+    const auto context = contextOn(image);
+    const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    cairo_set_matrix(context.get(), &matrix);
+    cairo_set_source_surface(context.get(), surfaceOf(*frame.image, frame.area).get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(context.get(), alpha / 255.0);
+    return image;
+}
+
+struct Apart {
+    int most = 0;
+    int pixels = 0;
+};
+
+Apart apart(const Image& a, const Image& b, const Rect& within = {0, 0, kSide, kSide}) {
+    Apart result;
+    for (int y = static_cast<int>(within.y); y < within.top(); ++y) {
+        for (int x = static_cast<int>(within.x); x < within.right(); ++x) {
+            const std::uint32_t mine = a.pixels[y * kSide + x], theirs = b.pixels[y * kSide + x];
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(most, std::abs(int(mine >> shift & 0xff) - int(theirs >> shift & 0xff)));
+            }
+            result.most = std::max(result.most, most);
+            result.pixels += most > 0;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+// Turned pictures are drawn by the canvas's own sampler with the library's weights and rounding. Where a position falls
+// on the other side of a weight's step than the library's, which fixes its rounded map at a point that depends on its
+// clip, a pixel may be a level or two off at a hard step of colour; no more, and at few pixels. The edges fade out as
+// the library's do.
+TEST(TurnedPicture, IsDrawnAsTheLibraryDrawsItButForItsLastUnits) {
+    const auto sheet = steps(70, 50);
+    // A frame within a larger image, as on a sheet.
+    const SpriteFrame whole(sheet), part(sheet, {10, 6, 41, 29});
+    const Placement placements[] = {
+        {7, 1.1f, {40.3f, 20.7f}, 255},    {33.3f, 1, {70, 10}, 255},         {-50, 1.45f, {30.6f, 90.2f}, 180},
+        {118, 1.9f, {120.4f, 40.1f}, 255}, {181, 1.3f, {130.2f, 120.5f}, 77}, {271.5f, 1.05f, {20.5f, 150.9f}, 255},
+        {359.6f, 1.2f, {5.1f, 3.9f}, 255}, {45, 1.5f, {75, 25}, 230},
+    };
+    long differing = 0, drawn = 0;
+    for (const SpriteFrame& frame : {whole, part}) {
+        for (const Placement& placement : placements) {
+            const Transform map = pixelMap(placement);
+            const Image mine = drawnByCanvas(frame, map, placement.alpha, {0, 0, kSide, kSide});
+            const Image theirs = drawnByLibrary(frame, map, placement.alpha);
+            const Apart result = apart(mine, theirs);
+            EXPECT_LE(result.most, 2) << placement.degrees << " " << placement.scale;
+            differing += result.pixels;
+            drawn += static_cast<long>(frame.area.width * frame.area.height * placement.scale * placement.scale);
+            // Something was drawn, where the library draws.
+            EXPECT_NE(mine.pixels, background().pixels);
+        }
+    }
+    EXPECT_LT(differing * 100, drawn) << differing << " of " << drawn;
+}
+
+// A clip cuts a turned picture without changing a pixel within it, so that a picture drawn again in part matches one
+// drawn whole.
+TEST(TurnedPicture, ThroughAClipIsThatPartOfItDrawnWhole) {
+    const SpriteFrame frame(steps(60, 44));
+    const Transform map = pixelMap({23.7f, 1.35f, {50.4f, 15.3f}, 200});
+    const Image whole = drawnByCanvas(frame, map, 200, {0, 0, kSide, kSide});
+    for (const Rect clip : {Rect{60, 30, 40, 37}, Rect{0, 0, 71, 160}, Rect{90, 70, 70, 90}}) {
+        const Image part = drawnByCanvas(frame, map, 200, clip);
+        EXPECT_EQ(apart(part, whole, clip).pixels, 0) << clip.x << " " << clip.y;
+        // Nothing outside the clip is touched.
+        Image outside = part;
+        for (int y = static_cast<int>(clip.y); y < clip.top(); ++y) {
+            for (int x = static_cast<int>(clip.x); x < clip.right(); ++x) outside.pixels[y * kSide + x] = 0;
+        }
+        Image expected = background();
+        for (int y = static_cast<int>(clip.y); y < clip.top(); ++y) {
+            for (int x = static_cast<int>(clip.x); x < clip.right(); ++x) expected.pixels[y * kSide + x] = 0;
+        }
+        EXPECT_EQ(outside.pixels, expected.pixels);
+    }
+}
+
+// Quarter turns, as of a frame's sides, and pictures enlarged far, whose edges fade over many pixels, stay the
+// library's to the last unit.
+TEST(TurnedPicture, TurnedAQuarterOrEnlargedFarIsTheLibrarysOwn) {
+    const SpriteFrame thin(steps(3, 22));
+    const SpriteFrame frame(steps(20, 14));
+    const struct {
+        SpriteFrame frame;
+        Transform map;
+    } cases[] = {
+        {thin, {0, 35, -1.0f, 0, 100.5f, 20.5f}},
+        {thin, {0, -4, -3.4f, 0, 90.5f, 120.5f}},
+        {frame, pixelMap({30, 4.5f, {60.2f, 10.7f}, 255})},
+    };
+    for (const auto& [picture, map] : cases) {
+        EXPECT_EQ(
+            apart(drawnByCanvas(picture, map, 120, {0, 0, kSide, kSide}), drawnByLibrary(picture, map, 120)).pixels, 0)
+            << map.xx << " " << map.yx;
+    }
+}
