@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -184,15 +183,12 @@ void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha,
         }
         u += first * inverse->xx, v += first * inverse->yx;
         std::uint32_t* out = target.pixels.data() + static_cast<std::ptrdiff_t>(y) * target.width + span.left;
-        // Where the four pixels weighed lie with the border, if they do, and whether any of them shows.
+        // Where the four pixels weighed lie with the border, if they do. Weighing clear pixels costs less than a branch
+        // that guesses wrong between a glow's rays.
         const auto quad = [&](std::int64_t u, std::int64_t v) -> const std::uint32_t* {
             const auto right = static_cast<unsigned>((u >> 16) + 1), down = static_cast<unsigned>((v >> 16) + 1);
             if (right > static_cast<unsigned>(width) || down > static_cast<unsigned>(height)) return nullptr;
-            const std::uint32_t* upper = source + static_cast<std::ptrdiff_t>(down) * bordered.width + right;
-            std::uint64_t above, below;
-            std::memcpy(&above, upper, sizeof above);
-            std::memcpy(&below, upper + bordered.width, sizeof below);
-            return (above | below) == 0 ? nullptr : upper;
+            return source + static_cast<std::ptrdiff_t>(down) * bordered.width + right;
         };
         const auto one = [&](int k, std::int64_t u, std::int64_t v) {
             if (const std::uint32_t* upper = quad(u, v)) {

@@ -8,7 +8,8 @@ namespace engine {
 // Turned pictures filtered bilinearly straight into an image, with the weights and rounding of the drawing library's
 // own sampler and its way of holding positions in fixed point, and so with a few of its pixels a level or two apart
 // from the library's where a position falls on the other side of a weight's step. The library walks every pixel of a
-// turned picture through a general path; here four channels are weighed at once and clear pixels are passed over.
+// turned picture through a general path; here four channels are weighed at once, two pixels at a time, and only
+// where the picture reaches.
 
 // A copy of the frame's pixels with a clear border one pixel wide all round, which is what a turned picture fades into
 // at its edges.
