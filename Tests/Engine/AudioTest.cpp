@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -98,7 +99,8 @@ protected:
 
 private:
     const std::vector<std::string> m_searched = Files::getSearchPaths();
-    const fs::path m_folder = fs::temp_directory_path() / "zozi-audio-device-test";
+    // Each process its own, as the tests may run side by side.
+    const fs::path m_folder = fs::temp_directory_path() / ("zozi-audio-device-" + std::to_string(getpid()));
 };
 
 TEST_F(AudioOnADevice, TheMixerRestsWhileNothingSoundsAndWakesForAnEffect) {
