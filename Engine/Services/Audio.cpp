@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -19,6 +20,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
+// SDL itself may take the mixer's lock, as when a phone's app goes to the background: it waits at most this long.
+constexpr auto kLongestRest = std::chrono::seconds(1);
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
@@ -32,17 +35,16 @@ bool isSounding() {
 }  // namespace
 
 // The mixer's thread mixes the next few milliseconds of sound, and then, while nothing sounds, waits here for a call
-// into the mixer rather than mix silence dozens of times a second. It holds the mixer's lock while it waits, which
-// every call takes, so a caller first wakes it. The silence it had mixed is played before what the call starts.
+// into the mixer rather than mix silence dozens of times a second, though never more than a second at a time. It holds
+// the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it had mixed is
+// played before what the call starts.
 struct Audio::Rest {
     static void SDLCALL afterMix(void* rest, Uint8*, int) { static_cast<Rest*>(rest)->waitWhileSilent(); }
 
     void waitWhileSilent() {
         std::unique_lock lock(mutex);
-        while (callers == 0 && !isSounding()) {
-            isResting = true;
-            wake.wait(lock);
-        }
+        isResting = callers == 0 && !isSounding();
+        if (isResting) wake.wait_for(lock, kLongestRest, [&] { return callers > 0; });
         isResting = false;
     }
 

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -145,6 +147,31 @@ TEST_F(AudioOnADevice, TheDeviceClosesWhileTheMixerRestsAndOpensAgain) {
     audio.openDevice();
     EXPECT_TRUE(comesTrue([&] { return isResting(); }));
     EXPECT_GE(audio.playEffect("beep.wav"), 0);
+}
+
+// The device that the mixer opened: the one that plays.
+SDL_AudioDeviceID playingDevice() {
+    for (SDL_AudioDeviceID device = 1; device < 32; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) return device;
+    }
+    return 0;
+}
+
+TEST_F(AudioOnADevice, OneWhoTakesTheMixersLockOutsideItWaitsAtMostAboutASecond) {
+    ASSERT_TRUE(comesTrue([&] { return isResting(); }));
+    const SDL_AudioDeviceID device = playingDevice();
+    ASSERT_NE(device, 0u);
+    std::promise<void> taken;
+    std::thread taker([&] {
+        SDL_LockAudioDevice(device);
+        SDL_UnlockAudioDevice(device);
+        taken.set_value();
+    });
+    const bool tookIt = taken.get_future().wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    // Otherwise a call wakes the mixer, so that the taker ends.
+    if (!tookIt) audio.stopEffects();
+    taker.join();
+    EXPECT_TRUE(tookIt);
 }
 
 }  // namespace
