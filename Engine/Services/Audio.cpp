@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #include "Engine/Core/Faults.h"
@@ -17,8 +20,57 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
+// SDL itself may take the mixer's lock, as when a phone's app goes to the background: it waits at most this long.
+constexpr auto kLongestRest = std::chrono::seconds(1);
+
+// Whether an effect or the music is playing and not paused.
+bool isSounding() {
+    if (Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (Mix_Playing(channel) && !Mix_Paused(channel)) return true;
+    }
+    return false;
+}
 
 }  // namespace
+
+// The mixer's thread mixes the next few milliseconds of sound, and then, while nothing sounds, waits here for a call
+// into the mixer rather than mix silence dozens of times a second, though never more than a second at a time. It holds
+// the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it had mixed is
+// played before what the call starts.
+struct Audio::Rest {
+    static void SDLCALL afterMix(void* rest, Uint8*, int) { static_cast<Rest*>(rest)->waitWhileSilent(); }
+
+    void waitWhileSilent() {
+        std::unique_lock lock(mutex);
+        isResting = callers == 0 && !isSounding();
+        if (isResting) wake.wait_for(lock, kLongestRest, [&] { return callers > 0; });
+        isResting = false;
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    int callers = 0;
+    bool isResting = false;
+};
+
+Audio::Awake::Awake(Rest& rest) : m_rest(rest) {
+    {
+        const std::lock_guard lock(m_rest.mutex);
+        ++m_rest.callers;
+    }
+    m_rest.wake.notify_one();
+}
+
+Audio::Awake::~Awake() {
+    const std::lock_guard lock(m_rest.mutex);
+    --m_rest.callers;
+}
+
+bool Audio::isMixerResting() const {
+    const std::lock_guard lock(m_rest->mutex);
+    return m_rest->isResting;
+}
 
 // Effects are played again and again, and without a device none is kept loaded, so the disk is asked once for each
 // file while the folders searched stay the same. A missing file is still reported on every play.
@@ -33,7 +85,7 @@ const std::string& Audio::findSound(const std::string& file) {
     return found->second;
 }
 
-Audio::Audio() = default;
+Audio::Audio() : m_rest(std::make_unique<Rest>()) {}
 
 Audio::~Audio() {
     closeDevice();
@@ -41,15 +93,18 @@ Audio::~Audio() {
 
 void Audio::openDevice() {
     if (m_hasDevice) return;
+    const Awake awake(*m_rest);
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
     if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
     Mix_AllocateChannels(kEffectChannels);
+    Mix_SetPostMix(&Rest::afterMix, m_rest.get());
     setMusicVolume(m_musicVolume);
     setEffectsVolume(m_effectsVolume);
 }
 
 void Audio::closeDevice() {
+    const Awake awake(*m_rest);
     stopMusic();
     stopEffects();
     m_effects.clear();
@@ -57,6 +112,7 @@ void Audio::closeDevice() {
 }
 
 void Audio::playMusic(const std::string& file, bool loops) {
+    const Awake awake(*m_rest);
     stopMusic();
     m_musicFile = file;
     const std::string& path = findSound(file);
@@ -66,20 +122,24 @@ void Audio::playMusic(const std::string& file, bool loops) {
 }
 
 void Audio::pauseMusic() {
+    const Awake awake(*m_rest);
     m_isMusicPaused = isMusicPlaying();
     if (m_music) Mix_PauseMusic();
 }
 
 void Audio::resumeMusic() {
+    const Awake awake(*m_rest);
     m_isMusicPaused = false;
     if (m_music) Mix_ResumeMusic();
 }
 
 void Audio::rewindMusic() {
+    const Awake awake(*m_rest);
     if (m_music) Mix_RewindMusic();
 }
 
 void Audio::stopMusic() {
+    const Awake awake(*m_rest);
     m_music.reset();
     m_musicFile.clear();
     m_isMusicPaused = false;
@@ -88,7 +148,9 @@ void Audio::stopMusic() {
 int Audio::playEffect(const std::string& file) {
     if (onEffect) onEffect(file);
     Mix_Chunk* effect = loadEffect(file);
-    return effect ? Mix_PlayChannel(kAnyChannel, effect, 0) : kAnyChannel;
+    if (!effect) return kAnyChannel;
+    const Awake awake(*m_rest);
+    return Mix_PlayChannel(kAnyChannel, effect, 0);
 }
 
 void Audio::preload(const std::string& file) {
@@ -99,31 +161,38 @@ Mix_Chunk* Audio::loadEffect(const std::string& file) {
     if (const auto found = m_effects.find(file); found != m_effects.end()) return found->second.get();
     const std::string& path = findSound(file);
     if (!m_hasDevice) return nullptr;
+    const Awake awake(*m_rest);
     return (m_effects[file] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
 }
 
 void Audio::pauseEffects() {
+    const Awake awake(*m_rest);
     if (m_hasDevice) Mix_Pause(kAnyChannel);
 }
 
 void Audio::resumeEffects() {
+    const Awake awake(*m_rest);
     if (m_hasDevice) Mix_Resume(kAnyChannel);
 }
 
 void Audio::stopEffect(int id) {
+    const Awake awake(*m_rest);
     if (m_hasDevice && id >= 0 && id < kEffectChannels) Mix_HaltChannel(id);
 }
 
 void Audio::stopEffects() {
+    const Awake awake(*m_rest);
     if (m_hasDevice) Mix_HaltChannel(kAnyChannel);
 }
 
 void Audio::setMusicVolume(float volume) {
+    const Awake awake(*m_rest);
     m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (m_hasDevice) Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
 }
 
 void Audio::setEffectsVolume(float volume) {
+    const Awake awake(*m_rest);
     m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     if (m_hasDevice) Mix_Volume(kAnyChannel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
 }

@@ -14,7 +14,7 @@ struct _Mix_Music;
 namespace engine {
 
 // One music track and any number of effects. Until a device is opened, and where there is none, it keeps its state
-// and stays silent.
+// and stays silent. While nothing sounds, the mixer's thread waits for the next sound rather than mix silence.
 class Audio : public Singleton<Audio> {
 public:
     Audio();
@@ -47,14 +47,31 @@ public:
     float getMusicVolume() const { return m_musicVolume; }
     float getEffectsVolume() const { return m_effectsVolume; }
 
+    // Whether the mixer's thread waits for something to sound.
+    bool isMixerResting() const;
+
     // Hears the name of every effect that is played, with or without a device.
     std::function<void(const std::string& file)> onEffect;
 
 private:
+    struct Rest;
+    // Keeps the mixer's thread from resting while this lives, as every call into the mixer needs.
+    class Awake {
+    public:
+        explicit Awake(Rest& rest);
+        ~Awake();
+        Awake(const Awake&) = delete;
+        Awake& operator=(const Awake&) = delete;
+
+    private:
+        Rest& m_rest;
+    };
+
     Mix_Chunk* loadEffect(const std::string& file);
     // The full path of a sound file, or empty where there is none.
     const std::string& findSound(const std::string& file);
 
+    std::unique_ptr<Rest> m_rest;
     bool m_hasDevice = false;
     std::string m_musicFile;
     bool m_isMusicPaused = false;

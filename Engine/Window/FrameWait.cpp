@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <time.h>
 
-#include <thread>
+#include <cerrno>
 #include <utility>
 
 namespace engine {
@@ -37,19 +38,21 @@ void FrameWait::asked(bool hadEvents) {
     m_framesUnasked = 0;
 }
 
+// One wake a frame: waking on the display's word as well, only to sleep again until the frame is due, would cost a
+// second wake whenever the mouse moves, and watching the connection during the sleep costs more than asking it once
+// after.
 void FrameWait::sleepUntil(Clock::time_point due) {
-    const auto left = due - Clock::now();
-    if (m_connection >= 0 && !m_mayHaveEvents && left > Clock::duration::zero()) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-        const timespec timeout{static_cast<time_t>(seconds.count()),
-                               static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
-        pollfd watched{m_connection, POLLIN, 0};
-        if (ppoll(&watched, 1, &timeout, nullptr) == 0) return;
-        // The display sent something, or a signal came, which SDL turns into events when asked. The frame still
-        // begins on time.
-        m_mayHaveEvents = true;
+    const auto sinceStart = due.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceStart);
+    const timespec wakeAt{static_cast<time_t>(seconds.count()),
+                          static_cast<long>(std::chrono::nanoseconds(sinceStart - seconds).count())};
+    // The steady clock is the monotonic one; a signal cuts the sleep short, and it goes on to the same time.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &wakeAt, nullptr) == EINTR) {
     }
-    std::this_thread::sleep_until(due);
+    if (m_connection < 0 || m_mayHaveEvents) return;
+    pollfd watched{m_connection, POLLIN, 0};
+    // The display sent something, or its connection broke, which SDL reports when asked.
+    if (poll(&watched, 1, 0) != 0) m_mayHaveEvents = true;
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@ struct SDL_Window;
 
 namespace engine {
 
-// Sleeps between frames while watching the display's connection, so that a frame asks SDL for events only when the
-// display sent something. SDL reads the connection several times each time it is asked, even when nothing came. SDL
-// also turns signals into a quit and settles focus changes when asked, so it is asked a few times a second anyway, and
-// on the frame after one that had events, whose handling may have read the connection.
+// Sleeps between frames and then looks whether the display's connection has something to read, so that a frame asks
+// SDL for events only when the display sent something. SDL reads the connection several times each time it is asked,
+// even when nothing came. SDL also turns signals into a quit and settles focus changes when asked, so it is asked a few
+// times a second anyway, and on the frame after one that had events, whose handling may have read the connection.
 class FrameWait {
 public:
     using Clock = std::chrono::steady_clock;
@@ -24,7 +24,7 @@ public:
     bool shouldAsk();
     // What the asking found.
     void asked(bool hadEvents);
-    // Sleeps until `due`.
+    // Sleeps until `due`, waking once.
     void sleepUntil(Clock::time_point due);
 
     // At most this many frames pass without asking.

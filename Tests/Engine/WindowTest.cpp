@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "Engine/Window/FrameWait.h"
 
@@ -82,6 +85,30 @@ TEST(FrameWait, ASpeakingDisplayDoesNotShortenTheFrame) {
     const auto due = FrameWait::Clock::now() + std::chrono::milliseconds(20);
     wait.sleepUntil(due);
     EXPECT_GE(FrameWait::Clock::now(), due);
+}
+
+// How often this thread has given way, as it does each time it sleeps.
+long voluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+TEST(FrameWait, SleepsThroughTheDisplaySpeakingInOneWake) {
+    using namespace std::chrono_literals;
+    SpokenConnection connection;
+    FrameWait wait(connection.listened(), [] { return false; });
+    wait.asked(false);
+    const auto due = FrameWait::Clock::now() + 60ms;
+    std::thread display([&] {
+        std::this_thread::sleep_until(due - 45ms);
+        connection.speak();
+    });
+    const long before = voluntarySwitches();
+    wait.sleepUntil(due);
+    const long wakes = voluntarySwitches() - before;
+    display.join();
+    EXPECT_EQ(wakes, 1);
 }
 
 }  // namespace
