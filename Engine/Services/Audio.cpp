@@ -21,7 +21,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 // SDL itself may take the mixer's lock, as when a phone's app goes to the background: it waits at most this long.
-constexpr auto kLongestRest = std::chrono::seconds(1);
+constexpr auto kLongestRest = std::chrono::milliseconds(250);
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
@@ -35,9 +35,9 @@ bool isSounding() {
 }  // namespace
 
 // The mixer's thread mixes the next few milliseconds of sound, and then, while nothing sounds, waits here for a call
-// into the mixer rather than mix silence dozens of times a second, though never more than a second at a time. It holds
-// the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it had mixed is
-// played before what the call starts.
+// into the mixer rather than mix silence dozens of times a second, though never more than a quarter of a second at a
+// time. It holds the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it
+// had mixed is played before what the call starts.
 struct Audio::Rest {
     static void SDLCALL afterMix(void* rest, Uint8*, int) { static_cast<Rest*>(rest)->waitWhileSilent(); }
 

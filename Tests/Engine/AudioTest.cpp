@@ -157,7 +157,7 @@ SDL_AudioDeviceID playingDevice() {
     return 0;
 }
 
-TEST_F(AudioOnADevice, OneWhoTakesTheMixersLockOutsideItWaitsAtMostAboutASecond) {
+TEST_F(AudioOnADevice, OneWhoTakesTheMixersLockOutsideItWaitsAtMostAQuarterOfASecond) {
     ASSERT_TRUE(comesTrue([&] { return isResting(); }));
     const SDL_AudioDeviceID device = playingDevice();
     ASSERT_NE(device, 0u);
@@ -167,7 +167,7 @@ TEST_F(AudioOnADevice, OneWhoTakesTheMixersLockOutsideItWaitsAtMostAboutASecond)
         SDL_UnlockAudioDevice(device);
         taken.set_value();
     });
-    const bool tookIt = taken.get_future().wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    const bool tookIt = taken.get_future().wait_for(std::chrono::seconds(1)) == std::future_status::ready;
     // Otherwise a call wakes the mixer, so that the taker ends.
     if (!tookIt) audio.stopEffects();
     taker.join();
