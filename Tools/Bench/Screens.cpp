@@ -26,6 +26,7 @@ constexpr int kSeededRuns = 3;
 constexpr int kLaunches = 5;
 constexpr auto kStillTime = 10s;
 constexpr auto kSettleTime = 4s;
+constexpr auto kDealTime = 7s;
 constexpr float kStillSeconds = 10;
 
 void startAfresh() {
@@ -294,7 +295,9 @@ void StillScreensInWindow(benchmark::State& state) {
             game.tap(taps[step].x, taps[step].y);
             std::this_thread::sleep_for(2s);
         }
-        std::this_thread::sleep_for(kSettleTime);
+        // The deal ends about seven and a half seconds after the start; the player's fifteen seconds then run, and
+        // the measurement ends before the last five, which sound an alarm each second.
+        std::this_thread::sleep_for(kDealTime);
         state.counters["table_core_percent"] = processorShare(game, kStillTime / 2);
         state.counters["table_resident_MB"] = game.residentBytes() / 1e6;
     }
