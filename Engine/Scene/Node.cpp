@@ -27,6 +27,13 @@ void Node::change(T& member, const T& value) {
     invalidate();
 }
 
+template <class T>
+void Node::reshape(T& member, const T& value) {
+    if (member == value) return;
+    change(member, value);
+    m_isToParentKept = false;
+}
+
 void Node::invalidate() const {
     if (isShown()) Stage::markChanged();
 }
@@ -124,33 +131,52 @@ void Node::setZ(int z) {
 }
 
 void Node::setPosition(Vec2 position) {
-    change(m_position, position);
+    reshape(m_position, position);
 }
 
 void Node::setAnchor(Vec2 anchor) {
-    change(m_anchor, anchor);
+    reshape(m_anchor, anchor);
 }
 
 void Node::setIgnoresAnchorForPosition(bool ignores) {
-    change(m_ignoresAnchor, ignores);
+    reshape(m_ignoresAnchor, ignores);
 }
 
 void Node::setSize(Size size) {
+    // A size that is set wins over the one that was waiting to be worked out.
+    if (m_isSizeUnsettled) settleSize();
     if (size == m_size) return;
-    change(m_size, size);
+    reshape(m_size, size);
     onResized();
 }
 
+void Node::unsettleSize() {
+    m_isSizeUnsettled = true;
+    invalidate();
+}
+
+// Unsettling the size asked for the next frame already, so that working it out, even during a walk, asks for none.
+void Node::settleSize() const {
+    // What is worked out is only what a reader of the size is owed.
+    auto& self = const_cast<Node&>(*this);
+    self.m_isSizeUnsettled = false;
+    const Size size = self.workOutSize();
+    if (size == m_size) return;
+    self.m_size = size;
+    m_isToParentKept = false;
+    self.onResized();
+}
+
 void Node::setScale(float x, float y) {
-    change(m_scale, {x, y});
+    reshape(m_scale, {x, y});
 }
 
 void Node::setRotation(float degrees) {
-    change(m_rotation, degrees);
+    reshape(m_rotation, degrees);
 }
 
 void Node::setSkew(float degreesX, float degreesY) {
-    change(m_skew, {degreesX, degreesY});
+    reshape(m_skew, {degreesX, degreesY});
 }
 
 void Node::setVisible(bool visible) {
@@ -187,14 +213,18 @@ void Node::setGray(bool gray) {
 }
 
 Transform Node::toParent() const {
-    const Vec2 pivot = m_size.at(m_anchor);
+    const Size size = getSize();
+    if (m_isToParentKept) return m_toParent;
+    const Vec2 pivot = size.at(m_anchor);
     auto map = Transform::translation(m_ignoresAnchor ? m_position + pivot : m_position);
     if (m_rotation != 0) map = map * Transform::rotation(m_rotation);
     if (m_skew != Vec2{}) {
         const Vec2 radians = m_skew * (std::numbers::pi_v<float> / 180);
         map = map * Transform{1, std::tan(radians.y), std::tan(radians.x), 1};
     }
-    return map * Transform{m_scale.x, 0, 0, m_scale.y, -pivot.x * m_scale.x, -pivot.y * m_scale.y};
+    m_toParent = map * Transform{m_scale.x, 0, 0, m_scale.y, -pivot.x * m_scale.x, -pivot.y * m_scale.y};
+    m_isToParentKept = true;
+    return m_toParent;
 }
 
 Transform Node::toWorld() const {
@@ -211,7 +241,7 @@ bool Node::containsWorldPoint(Vec2 world) const {
     for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
         if (ancestor->clipsAway(world)) return false;
     }
-    return Rect({}, m_size).contains(toNodeSpace(world));
+    return Rect({}, getSize()).contains(toNodeSpace(world));
 }
 
 void Node::run(Action action, int tag) {
@@ -240,11 +270,13 @@ bool Node::hasAction(int tag) const {
 void Node::render(Canvas& canvas, const Paint& inherited) const {
     if (!m_isVisible || m_scale.x == 0 || m_scale.y == 0) return;
     const Color own{m_color.r, m_color.g, m_color.b, static_cast<std::uint8_t>(m_opacity)};
-    renderContent(canvas,
-                  {inherited.transform * toParent(), multiplied(own, inherited.color), inherited.isGray || m_isGray});
+    // Most nodes are neither tinted nor faded, and leave the inherited colour as it is.
+    const Color color = own == Colors::White ? inherited.color : multiplied(own, inherited.color);
+    renderContent(canvas, {inherited.transform * toParent(), color, inherited.isGray || m_isGray});
 }
 
 void Node::renderContent(Canvas& canvas, const Paint& paint) const {
+    if (m_children.empty()) return draw(canvas, paint);
     Paint forChildren{paint.transform, m_cascadesColor ? paint.color : Colors::White, paint.isGray};
     forChildren.color.a = m_cascadesOpacity ? paint.color.a : 255;
 

@@ -102,11 +102,14 @@ public:
     void setIgnoresAnchorForPosition(bool ignores);
 
     // The content size, before scaling.
-    Size getSize() const { return m_size; }
-    float getWidth() const { return m_size.width; }
-    float getHeight() const { return m_size.height; }
+    Size getSize() const {
+        if (m_isSizeUnsettled) settleSize();
+        return m_size;
+    }
+    float getWidth() const { return getSize().width; }
+    float getHeight() const { return getSize().height; }
     // The middle of the node in its own space: where a centred child goes.
-    Vec2 getCenter() const { return m_size.center(); }
+    Vec2 getCenter() const { return getSize().center(); }
     void setSize(Size size);
 
     float getScale() const { return m_scale.x; }
@@ -142,8 +145,8 @@ public:
     Transform toParent() const;
     Transform toWorld() const;
     // In the parent's space, scale and rotation included.
-    Rect getBoundingBox() const { return toParent().boundsOf({{}, m_size}); }
-    Rect getWorldBox() const { return toWorld().boundsOf({{}, m_size}); }
+    Rect getBoundingBox() const { return toParent().boundsOf({{}, getSize()}); }
+    Rect getWorldBox() const { return toWorld().boundsOf({{}, getSize()}); }
     Vec2 toWorldSpace(Vec2 local) const { return toWorld()(local); }
     // At scale 0 every point is infinitely far away.
     Vec2 toNodeSpace(Vec2 world) const;
@@ -175,6 +178,11 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void onResized() {}
+
+    // For a node whose content size follows from what it shows, as a text's: the size is worked out by workOutSize()
+    // when it is next read, drawn or placed, so that a run of changes costs one working out. Asks for the next frame.
+    void unsettleSize();
+    virtual Size workOutSize() { return m_size; }
 
     // Returns whether the node claims the touch; only then does it hear the rest of it.
     virtual bool onTouchBegan(const Touch&) { return false; }
@@ -208,6 +216,9 @@ private:
     void cleanUp();
     template <class T>
     void change(T& member, const T& value);
+    template <class T>
+    void reshape(T& member, const T& value);
+    void settleSize() const;
 
     Node* m_parent = nullptr;
     std::vector<RefPtr<Node>> m_children;
@@ -233,6 +244,10 @@ private:
     bool m_isTouchEnabled = false;
     bool m_swallowsTouches = true;
     bool m_isKeyEnabled = false;
+    bool m_isSizeUnsettled = false;
+    // The map into the parent's space, kept from one frame to the next while the node stays where it is.
+    mutable bool m_isToParentKept = false;
+    mutable Transform m_toParent;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/ImageCache.h"
@@ -83,22 +84,35 @@ void NineSlice::setCapInsets(Rect capInsets) {
 }
 
 void NineSlice::draw(Canvas& canvas, const Paint& paint) const {
-    const SpriteFrame& whole = getFrame();
-    if (!whole || whole.area.isEmpty() || getWidth() <= 0 || getHeight() <= 0) return;
-    const Cuts across = cutsOf(whole.area.width, m_capInsets.x, m_capInsets.width, getWidth());
-    const Cuts down = cutsOf(whole.area.height, m_capInsets.y, m_capInsets.height, getHeight());
+    const auto& cut = slices();
+    if (cut.empty()) return;
     const Paint slicePaint = flipped(paint, getSize());
+    for (const auto& [frame, target] : cut) canvas.drawFrame(frame, target, slicePaint);
+}
 
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect area{whole.area.x + across.picture[column], whole.area.y + down.picture[row],
-                            across.picture[column + 1] - across.picture[column],
-                            down.picture[row + 1] - down.picture[row]};
-            const Rect target{across.node[column], getHeight() - down.node[row + 1],
-                              across.node[column + 1] - across.node[column], down.node[row + 1] - down.node[row]};
-            if (!target.isEmpty()) canvas.drawFrame({whole.image, area}, target, slicePaint);
+std::span<const NineSlice::Slice> NineSlice::slices() const {
+    const SpriteFrame& whole = getFrame();
+    const Cut cut{whole.image.get(), whole.area, getSize(), m_capInsets};
+    if (cut == m_cut) return {m_slices.data(), static_cast<std::size_t>(m_sliceCount)};
+    m_cut = cut;
+    const int before = std::exchange(m_sliceCount, 0);
+    if (whole && !whole.area.isEmpty() && getWidth() > 0 && getHeight() > 0) {
+        const Cuts across = cutsOf(whole.area.width, m_capInsets.x, m_capInsets.width, getWidth());
+        const Cuts down = cutsOf(whole.area.height, m_capInsets.y, m_capInsets.height, getHeight());
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const Rect area{whole.area.x + across.picture[column], whole.area.y + down.picture[row],
+                                across.picture[column + 1] - across.picture[column],
+                                down.picture[row + 1] - down.picture[row]};
+                const Rect target{across.node[column], getHeight() - down.node[row + 1],
+                                  across.node[column + 1] - across.node[column], down.node[row + 1] - down.node[row]};
+                if (!target.isEmpty()) m_slices[m_sliceCount++] = {{whole.image, area}, target};
+            }
         }
     }
+    // Slices no longer drawn let go of their picture.
+    for (int slice = m_sliceCount; slice < before; ++slice) m_slices[slice] = {};
+    return {m_slices.data(), static_cast<std::size_t>(m_sliceCount)};
 }
 
 RadialProgress::RadialProgress(const std::string& file, bool isReversed) : Sprite(file), m_isReversed(isReversed) {}

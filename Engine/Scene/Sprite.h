@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -48,7 +51,26 @@ protected:
     void draw(Canvas& canvas, const Paint& paint) const override;
 
 private:
+    struct Slice {
+        SpriteFrame frame;
+        Rect target;
+    };
+    // What the slices were cut for.
+    struct Cut {
+        const Image* image = nullptr;
+        Rect area;
+        Size size;
+        Rect capInsets;
+
+        bool operator==(const Cut&) const = default;
+    };
+    std::span<const Slice> slices() const;
+
     Rect m_capInsets;
+    // Kept from one frame to the next while the picture, the size and the insets stay.
+    mutable Cut m_cut;
+    mutable std::array<Slice, 9> m_slices;
+    mutable int m_sliceCount = 0;
 };
 
 // A picture of which a sector shows, clockwise from twelve o'clock unless reversed.

@@ -37,6 +37,13 @@ std::vector<TextLine> linesOf(std::string_view text, const Font& font, float max
     return lines;
 }
 
+// The widest line's, in whole points.
+float widthOf(const std::vector<TextLine>& lines) {
+    float widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
+    return std::ceil(widest - 0.01f);
+}
+
 // Pixels per point, in coarse steps so that a label that grows is seldom drawn anew.
 float densityFor(const Transform& transform, Size size) {
     const float wanted =
@@ -115,20 +122,22 @@ private:
 
 }  // namespace
 
-Label::Label(std::string text, std::shared_ptr<const Font> font) : m_text(std::move(text)), m_font(std::move(font)) {
+Label::Label(std::string text, std::shared_ptr<const Font> font, float kerning)
+    : m_text(std::move(text)), m_font(std::move(font)), m_kerning(kerning) {
     setAnchor(Anchor::Center);
-    layOut();
+    layOutAnew();
 }
 
 void Label::setText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    layOut();
+    layOutAnew();
 }
 
 void Label::setFont(std::shared_ptr<const Font> font) {
+    if (font == m_font) return;
     m_font = std::move(font);
-    layOut();
+    layOutAnew();
 }
 
 void Label::setFontSize(float size) {
@@ -136,29 +145,34 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setAlignment(TextAlign align, VerticalAlign vertical) {
+    if (align == m_align && vertical == m_verticalAlign) return;
     m_align = align;
     m_verticalAlign = vertical;
-    layOut();
+    layOutAnew();
 }
 
 void Label::setDimensions(float width, float height) {
+    if (Size{width, height} == m_dimensions) return;
     m_dimensions = {width, height};
-    layOut();
+    layOutAnew();
 }
 
 void Label::setMaxLineWidth(float width) {
+    if (width == m_maxLineWidth) return;
     m_maxLineWidth = width;
-    layOut();
+    layOutAnew();
 }
 
 void Label::setKerning(float kerning) {
+    if (kerning == m_kerning) return;
     m_kerning = kerning;
-    layOut();
+    layOutAnew();
 }
 
 void Label::setLineHeight(float height) {
+    if (height == m_lineHeight) return;
     m_lineHeight = height;
-    layOut();
+    layOutAnew();
 }
 
 void Label::setOutline(Color color, float width) {
@@ -170,18 +184,28 @@ void Label::setOutline(Color color, float width) {
 }
 
 int Label::getLineCount() const {
-    return m_block->lineCount;
+    return block().lineCount;
 }
 
-void Label::layOut() {
+void Label::layOutAnew() {
+    m_block.reset();
+    m_picture.reset();
+    unsettleSize();
+}
+
+const TextBlock& Label::block() const {
+    // Reading the size lays the text out when it waits to be.
+    getSize();
+    return *m_block;
+}
+
+Size Label::workOutSize() {
     const auto lines =
         linesOf(m_text, *m_font, m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth, m_kerning);
     const float lineHeight = m_lineHeight > 0 ? m_lineHeight : m_font->lineHeight();
-    float widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, line.width);
 
     auto block = std::make_shared<TextBlock>();
-    block->size = {m_dimensions.width > 0 ? m_dimensions.width : std::ceil(widest - 0.01f), lineHeight * lines.size()};
+    block->size = {m_dimensions.width > 0 ? m_dimensions.width : widthOf(lines), lineHeight * lines.size()};
     for (const auto& line : lines) {
         const Vec2 origin{std::round((block->size.width - line.width) * shareBefore(m_align)),
                           lineHeight * block->lineCount++ + (lineHeight - m_font->lineHeight()) / 2};
@@ -189,16 +213,15 @@ void Label::layOut() {
     }
 
     m_block = block;
-    m_picture.reset();
-    setSize({block->size.width, m_dimensions.height > 0 ? m_dimensions.height : block->size.height});
-    invalidate();
+    return {block->size.width, m_dimensions.height > 0 ? m_dimensions.height : block->size.height};
 }
 
 void Label::draw(Canvas& canvas, const Paint& paint) const {
-    if (m_block->glyphs.empty() || paint.color.a == 0) return;
+    const TextBlock& laidOut = block();
+    if (laidOut.glyphs.empty() || paint.color.a == 0) return;
     // Room for outlines and for glyphs that reach past their advance.
     const float margin = std::ceil(m_font->lineHeight() / 5 + m_outlineWidth);
-    const Size size{std::ceil(m_block->size.width + 2 * margin), std::ceil(m_block->size.height + 2 * margin)};
+    const Size size{std::ceil(laidOut.size.width + 2 * margin), std::ceil(laidOut.size.height + 2 * margin)};
     const float density = densityFor(paint.transform, size);
     const Color ink = m_font->hasOwnColors() ? Colors::White : Color{paint.color.r, paint.color.g, paint.color.b};
 
@@ -212,7 +235,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
     if (!m_font->hasOwnColors()) picturePaint.color = {255, 255, 255, paint.color.a};
     const Size drawn = m_picture->size() * (1 / density);
     const float top =
-        getHeight() - std::round((getHeight() - m_block->size.height) * shareBefore(m_verticalAlign)) + margin;
+        getHeight() - std::round((getHeight() - laidOut.size.height) * shareBefore(m_verticalAlign)) + margin;
     canvas.drawFrame(m_picture, {{-margin, top - drawn.height}, drawn}, picturePaint);
 }
 
@@ -236,10 +259,12 @@ RefPtr<Label> label(std::string text, float fontSize, Color color) {
     return made;
 }
 
+float labelWidth(std::string_view text, float fontSize) {
+    return widthOf(linesOf(text, *systemFont(fontSize), 0, 0));
+}
+
 RefPtr<Label> bitmapLabel(std::string text, const std::string& fontFile, float kerning) {
-    auto made = make<Label>(std::move(text), bitmapFont(fontFile));
-    if (kerning != 0) made->setKerning(kerning);
-    return made;
+    return make<Label>(std::move(text), bitmapFont(fontFile), kerning);
 }
 
 }  // namespace engine

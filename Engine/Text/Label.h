@@ -10,11 +10,12 @@ struct TextBlock;
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 
-// A text in the system font, a bitmap font or a character map. Its content size is known at once, and its lines are
-// centred unless told otherwise. The node's colour is the colour of the letters.
+// A text in the system font, a bitmap font or a character map. Its content size is right whenever it is asked for, and
+// its lines are centred unless told otherwise. The node's colour is the colour of the letters. The text is laid out
+// when its size is next read or it is drawn, so that setters run one after another lay it out once.
 class Label : public Node {
 public:
-    Label(std::string text, std::shared_ptr<const Font> font);
+    Label(std::string text, std::shared_ptr<const Font> font, float kerning = 0);
 
     const std::string& getText() const { return m_text; }
     void setText(std::string text);
@@ -38,9 +39,11 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Paint& paint) const override;
+    Size workOutSize() override;
 
 private:
-    void layOut();
+    void layOutAnew();
+    const TextBlock& block() const;
     // The letters drawn on a picture of that size in points, or the same picture drawn before.
     ImagePtr pictureOf(Size size, Color ink, float margin, float density) const;
 
@@ -72,6 +75,8 @@ void readFontsAhead(std::vector<std::string> files);
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first);
 
 RefPtr<Label> label(std::string text, float fontSize, Color color = Colors::White);
+// The width of the label that label() makes of the text, without making one.
+float labelWidth(std::string_view text, float fontSize);
 RefPtr<Label> bitmapLabel(std::string text, const std::string& fontFile, float kerning = 0);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace {
 
 float widthOf(const std::string& text, float fontSize) {
-    return engine::label(text, fontSize)->getWidth();
+    return engine::labelWidth(text, fontSize);
 }
 
 }  // namespace
