@@ -17,6 +17,15 @@ void EventTable::runHandler(const engine::EventData& data) const {
     if (row != m_rows.end()) row->handler(data);
 }
 
+std::vector<engine::Subscription> EventTable::listenToRows() {
+    std::vector<engine::Subscription> listeners;
+    listeners.reserve(m_rows.size());
+    for (const auto& row : m_rows) {
+        listeners.emplace_back(row.name, [this](const engine::EventData& data) { runHandler(data); });
+    }
+    return listeners;
+}
+
 void EventTable::setRow(std::string_view name, engine::EventHandler handler) {
     std::erase_if(m_rows, [name](const Row& row) { return row.name == name; });
     m_rows.push_back({std::string(name), std::move(handler)});

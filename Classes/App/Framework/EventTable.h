@@ -23,6 +23,8 @@ protected:
     }
 
     void runHandler(const engine::EventData& data) const;
+    // One listener per row, each running the row's handler, for as long as the list is kept.
+    std::vector<engine::Subscription> listenToRows();
 
 private:
     struct Row {
