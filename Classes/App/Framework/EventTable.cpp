@@ -8,7 +8,7 @@ EventTable::~EventTable() = default;
 
 std::vector<std::string> EventTable::listEventNames() const {
     std::vector<std::string> names;
-    for (const auto& row : m_rows) names.push_back(row.name);
+    for (const auto& row : m_rows) names.emplace_back(row.name);
     return names;
 }
 
@@ -28,5 +28,5 @@ std::vector<engine::Subscription> EventTable::listenToRows() {
 
 void EventTable::setRow(std::string_view name, engine::EventHandler handler) {
     std::erase_if(m_rows, [name](const Row& row) { return row.name == name; });
-    m_rows.push_back({std::string(name), std::move(handler)});
+    m_rows.push_back({name, std::move(handler)});
 }

@@ -27,8 +27,9 @@ protected:
     std::vector<engine::Subscription> listenToRows();
 
 private:
+    // By the name of a declared event, which lives as long as the program.
     struct Row {
-        std::string name;
+        std::string_view name;
         engine::EventHandler handler;
     };
 
