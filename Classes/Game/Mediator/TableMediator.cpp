@@ -3,7 +3,6 @@
 #include "Account/Model/RemoteModel.h"
 #include "App/Model/UserModel.h"
 #include "App/Util/MusicUtil.h"
-#include "Engine/Core/Frame.h"
 #include "Game/Mediator/TableDialogs.h"
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/GameModel.h"
@@ -33,9 +32,6 @@ namespace {
 bool isDuel() {
     return model<OnlineModel>().getDuelMatch();
 }
-
-// The frame that opens a table is among its busiest, and the next ones are quiet.
-constexpr float kQuietAfterOpening = 2 * engine::kFrameInterval;
 
 }  // namespace
 
@@ -107,7 +103,7 @@ void TableMediator::onRegister() {
     m_roomInfo = addView(LAYER::TableParts, make<RoomInfoLayer>());
     m_compassPlace = addView(LAYER::TableParts, make<Node>());
     m_compassPlace->place({.at = {screen::width() / 2, screen::height() - screen::y(334)}, .scale = screen::fit()});
-    tickOnce(&TableMediator::prepareCompass, kQuietAfterOpening);
+    tickOnce(&TableMediator::prepareCompass, screen::kQuietAfterOpening);
     for (const std::string& name : m_views.seatMediators) registerChild(name);
 
     addView(LAYER::TableParts, m_views.options);
