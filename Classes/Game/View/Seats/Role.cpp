@@ -67,6 +67,7 @@ void Role::addPlayer() {
     m_readyText = add(sprite("txt/txt_ready.png"),
                       {.at = util::PositionUtil::getPosRoleReady(m_direction, kMaxSeats), .z = kReadyText});
     m_bankerHome = {m_direction == SEAT::Right ? 15 - half.x : half.x - 15, half.y - 5};
+    m_firstBeanSlot = {-half.x - 7, m_nickname->getY() - m_nickname->getHeight() - 15};
 }
 
 CompetitionScoreBar& Role::score() {
@@ -79,7 +80,7 @@ CompetitionScoreBar& Role::score() {
 
 std::map<KONG_TYPE, BeanInfoSprite*>& Role::beans() {
     if (!m_beans.empty()) return m_beans;
-    Vec2 at{-m_head->getWidth() / 2 - 7, m_nickname->getY() - m_nickname->getHeight() - 15};
+    Vec2 at = m_firstBeanSlot;
     for (const KONG_TYPE kind : {KONG_TYPE::Exposed, KONG_TYPE::Concealed, KONG_TYPE::Added}) {
         m_beans[kind] =
             add(make<BeanInfoSprite>(kind), {.at = at, .anchor = Anchor::TopLeft, .visible = false, .z = kBeans});

@@ -75,5 +75,7 @@ private:
     Vec2 m_bankerHome;
     Node* m_actionHolder;
     std::map<KONG_TYPE, BeanInfoSprite*> m_beans;
+    // Under the name as it stands while the seat is empty.
+    Vec2 m_firstBeanSlot;
     std::vector<Vec2> m_beanSlots;
 };
