@@ -7,7 +7,7 @@
 //
 //     valgrind --tool=callgrind --collect-atstart=no --dump-instr=no build/bin/zozi-framecount 3 10
 //
-// Otherwise it times them as the benchmark does, each frame at its best of three runs.
+// Otherwise it times them as the benchmark does: three whole runs of both hands, each frame at its best run.
 //
 //     build/bin/zozi-framecount 3 10
 
@@ -150,7 +150,7 @@ void time(int first, int last) {
     for (int run = 0; run < kTimedRuns; ++run) {
         SeededPlay play;
         const FrameTimer timer(play.game(), FrameTimer::Drawing::SoftwareAndBare);
-        play.runTo(last);
+        play.runTo(std::numeric_limits<int>::max());
         runs.push_back(timer.frames());
     }
     const auto best = bestOfRuns(runs);
