@@ -1,16 +1,23 @@
-// Plays the seeded offline hands of the busiest-frame benchmark and, under callgrind, counts the instructions of the
-// frames named on the command line: each frame's game work and its walk into a sprite list, dumped apart. Frames are
-// not drawn after their walk, which keeps nothing that the next walk would find. The
-// benchmark counts each frame at its best of three runs in one process, where the later runs find the glyphs and
-// pictures of the first kept; `--runs 3` plays the hands so many times and counts in the last.
+// Plays the seeded offline hands of the busiest-frame benchmark by taps, up to a chosen frame, and tells what the
+// frames from `first` to `last` cost.
 //
-//     valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no build/bin/zozi-frame-count --runs 3 2 5 2595
+// Under callgrind it counts their instructions exactly: each frame's game work and its scene walk are collected apart
+// and dumped by name ("frame 5 logic", "frame 5 walk"), after one run that warms what the process keeps between runs,
+// as the benchmark's later runs find it warm.
+//
+//     valgrind --tool=callgrind --collect-atstart=no --dump-instr=no build/bin/zozi-framecount 3 10
+//
+// Otherwise it times them as the benchmark does: three whole runs of both hands, each frame at its best run.
+//
+//     build/bin/zozi-framecount 3 10
 
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "Engine/Core/Clock.h"
@@ -26,110 +33,144 @@
 namespace {
 
 constexpr int kHands = 2;
+constexpr int kTimedRuns = 3;
 
-// Collects while the game works on a chosen frame, and leaves the driver's own work out.
-class FrameCounter {
+// Thrown after the last frame wanted, to end the play there.
+struct PastTheLast {};
+
+engine::Image windowPicture() {
+    const engine::Size window = engine::windowSize();
+    return engine::Image(static_cast<int>(window.width), static_cast<int>(window.height));
+}
+
+// The benchmark's play, from the hall's offline button, in a fresh game. Whoever watches its frames sets the driver's
+// onMark between making it and running it.
+class SeededPlay {
 public:
-    FrameCounter(Driver& game, std::set<int> chosen) : m_game(game), m_chosen(std::move(chosen)) {
-        m_game.onMark = [this](Driver::Mark mark) { onMark(mark); };
-        instrumentIfNear();
-        collectIfChosen();
+    SeededPlay() {
+        engine::Clock::stepFrom(engine::Clock::kSampleWallTime);
+        engine::Random::seed(1);
+        m_game = std::make_unique<Driver>();
+        m_game->enterHall();
+        // A player sees the hall drawn before tapping its button.
+        engine::Image hall = windowPicture();
+        drawInSoftware(hall);
     }
-    ~FrameCounter() { m_game.onMark = {}; }
-    bool isDone() const { return m_chosen.empty() || m_frame > *m_chosen.rbegin(); }
+    Driver& game() { return *m_game; }
+
+    // Plays until frame `last` has been stepped, counting from the first after this call.
+    void runTo(int last) {
+        const auto watching = m_game->onMark;
+        m_game->onMark = [&, frame = 0](Driver::Mark mark) mutable {
+            if (watching) watching(mark);
+            if (mark == Driver::Mark::FrameStepped && ++frame > last) throw PastTheLast{};
+        };
+        TappingPlayer player(*m_game);
+        try {
+            player.sitDownOffline();
+            for (int hand = 1;; ++hand) {
+                player.playToResult();
+                m_game->wait(2);
+                if (hand == kHands) break;
+                m_game->tap("再来一局");
+            }
+        } catch (const PastTheLast&) {
+        }
+        m_game->onMark = watching;
+    }
 
 private:
+    std::unique_ptr<Driver> m_game;
+};
+
+// Switches collection on for the game's own work in the frames from `first` to `last`, leaving the driver's out, and
+// dumps each frame's work and walk on their own. The frames are drawn in software between, as the benchmark draws them,
+// which decodes what is first shown.
+class FrameCounter {
+public:
+    FrameCounter(int first, int last) : m_first(first), m_last(last) { collect(counted()); }
+    ~FrameCounter() { collect(false); }
+    FrameCounter(const FrameCounter&) = delete;
+    FrameCounter& operator=(const FrameCounter&) = delete;
+
     void onMark(Driver::Mark mark) {
         switch (mark) {
-            case Driver::Mark::HarnessBegins: stopCollecting(); return;
-            case Driver::Mark::HarnessEnds: collectIfChosen(); return;
+            case Driver::Mark::HarnessBegins: collect(false); return;
+            case Driver::Mark::HarnessEnds: collect(counted()); return;
             case Driver::Mark::FrameStepped: frameStepped(); return;
         }
     }
 
+private:
+    bool counted() const { return m_frame >= m_first && m_frame <= m_last; }
+
+    void collect(bool on) {
+        if (on == m_isCollecting) return;
+        CALLGRIND_TOGGLE_COLLECT;
+        m_isCollecting = on;
+    }
+
     void frameStepped() {
-        stopCollecting();
-        const bool chosen = m_chosen.contains(m_frame);
-        if (chosen) dump("logic");
+        const bool wasCounted = counted();
+        if (wasCounted) dump("logic");
         SpriteList list(engine::windowSize());
-        if (chosen) CALLGRIND_TOGGLE_COLLECT;
         engine::Stage::getInstance()->render(list, {{}, engine::windowSize()});
-        if (chosen) {
-            CALLGRIND_TOGGLE_COLLECT;
-            dump("walk");
-            std::fprintf(stderr, "frame %d: %zu sprites\n", m_frame, list.sprites().size());
-        }
+        if (wasCounted) dump("walk");
+        collect(false);
+        drawInSoftware(m_picture);
         ++m_frame;
-        instrumentIfNear();
-        collectIfChosen();
+        collect(counted());
     }
 
-    // Running uninstrumented up to the chosen frames is many times faster. Instrumenting stays on once begun, since
-    // stopping it in the middle of calls spoils the counts of those around it.
-    void instrumentIfNear() {
-        if (m_instrumented || m_chosen.empty() || m_frame + 1 < *m_chosen.begin()) return;
-        CALLGRIND_START_INSTRUMENTATION;
-        m_instrumented = true;
-    }
-
-    void collectIfChosen() {
-        if (m_collecting || !m_chosen.contains(m_frame)) return;
-        CALLGRIND_TOGGLE_COLLECT;
-        m_collecting = true;
-    }
-    void stopCollecting() {
-        if (!m_collecting) return;
-        CALLGRIND_TOGGLE_COLLECT;
-        m_collecting = false;
-    }
     void dump(const char* part) const {
         const std::string name = "frame " + std::to_string(m_frame) + " " + part;
         CALLGRIND_DUMP_STATS_AT(name.c_str());
     }
 
-    Driver& m_game;
-    std::set<int> m_chosen;
+    int m_first, m_last;
     int m_frame = 0;
-    bool m_collecting = false;
-    bool m_instrumented = false;
+    bool m_isCollecting = false;
+    engine::Image m_picture = windowPicture();
 };
 
-void playHands(const std::set<int>& chosen) {
-    engine::Clock::stepFrom(engine::Clock::kSampleWallTime);
-    engine::Random::seed(1);
-    Driver game;
-    game.enterHall();
-    TappingPlayer player(game);
-    engine::Image hall(std::lround(engine::windowSize().width), std::lround(engine::windowSize().height));
-    drawInSoftware(hall);
-    FrameCounter counter(game, chosen);
-    player.sitDownOffline();
-    for (int hand = 1;; ++hand) {
-        player.playToResult();
-        game.wait(2);
-        if (hand == kHands || counter.isDone()) break;
-        game.tap("再来一局");
+void count(int first, int last) {
+    {
+        SeededPlay warming;
+        const FrameTimer asTheBenchmarkDraws(warming.game(), FrameTimer::Drawing::SoftwareAndBare);
+        warming.runTo(last);
+    }
+    SeededPlay play;
+    FrameCounter counter(first, last);
+    play.game().onMark = [&](Driver::Mark mark) { counter.onMark(mark); };
+    play.runTo(last);
+}
+
+void time(int first, int last) {
+    std::vector<std::vector<FrameCost>> runs;
+    for (int run = 0; run < kTimedRuns; ++run) {
+        SeededPlay play;
+        const FrameTimer timer(play.game(), FrameTimer::Drawing::SoftwareAndBare);
+        play.runTo(std::numeric_limits<int>::max());
+        runs.push_back(timer.frames());
+    }
+    const auto best = bestOfRuns(runs);
+    for (int frame = first; frame <= last && frame < std::ssize(best); ++frame) {
+        const FrameCost& cost = best[frame];
+        std::printf("frame %d: logic and walk %.3f ms (logic %.3f, walk %.3f), %d sprites\n", frame,
+                    cost.logicAndWalk(), cost.logic, cost.walk, cost.sprites);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 1;
-    std::set<int> chosen;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[++i]);
-        } else {
-            chosen.insert(std::atoi(argv[i]));
-        }
-    }
+    const int first = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int last = argc > 2 ? std::atoi(argv[2]) : argc > 1 ? first : std::numeric_limits<int>::max() - 1;
     const ScratchFolder data;
     LaunchOptions options;
     options.dataFolder = data.path();
     engine::Log::setSink({});
     options.apply();
-    for (int run = 1; run < runs; ++run) playHands({});
-    playHands(chosen);
+    RUNNING_ON_VALGRIND ? count(first, last) : time(first, last);
     return 0;
 }

@@ -8,7 +8,7 @@ EventTable::~EventTable() = default;
 
 std::vector<std::string> EventTable::listEventNames() const {
     std::vector<std::string> names;
-    for (const auto& row : m_rows) names.push_back(row.name);
+    for (const auto& row : m_rows) names.emplace_back(row.name);
     return names;
 }
 
@@ -17,7 +17,16 @@ void EventTable::runHandler(const engine::EventData& data) const {
     if (row != m_rows.end()) row->handler(data);
 }
 
+std::vector<engine::Subscription> EventTable::listenToRows() {
+    std::vector<engine::Subscription> listeners;
+    listeners.reserve(m_rows.size());
+    for (const auto& row : m_rows) {
+        listeners.emplace_back(row.name, [this](const engine::EventData& data) { runHandler(data); });
+    }
+    return listeners;
+}
+
 void EventTable::setRow(std::string_view name, engine::EventHandler handler) {
     std::erase_if(m_rows, [name](const Row& row) { return row.name == name; });
-    m_rows.push_back({std::string(name), std::move(handler)});
+    m_rows.push_back({name, std::move(handler)});
 }

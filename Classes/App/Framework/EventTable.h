@@ -23,10 +23,13 @@ protected:
     }
 
     void runHandler(const engine::EventData& data) const;
+    // One listener per row, each running the row's handler, for as long as the list is kept.
+    std::vector<engine::Subscription> listenToRows();
 
 private:
+    // By the name of a declared event, which lives as long as the program.
     struct Row {
-        std::string name;
+        std::string_view name;
         engine::EventHandler handler;
     };
 

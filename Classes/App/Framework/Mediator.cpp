@@ -1,12 +1,11 @@
 #include "App/Framework/Mediator.h"
 
 void Mediator::addObserver() {
-    for (const auto& name : listEventNames()) {
-        addEventListener(name, [this](const engine::EventData& data) { handleEventData(data); });
-    }
+    m_observers = listenToRows();
 }
 
 void Mediator::removeObservser() {
+    m_observers.clear();
     removeAllEventListeners();
 }
 

@@ -22,6 +22,7 @@ private:
 
     void addObserver();
     void removeObservser();
-    void handleEventData(const engine::EventData& data) { runHandler(data); }
     void retire();
+
+    std::vector<engine::Subscription> m_observers;
 };

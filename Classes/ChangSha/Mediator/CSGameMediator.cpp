@@ -67,7 +67,7 @@ CSGameMediator::CSGameMediator(std::string name) : TableMediator(std::move(name)
 
 CSGameMediator::Views CSGameMediator::createViews() {
     m_birds = make<CSCatchBirdLayer>();
-    return {.compass = make<CSDirectionCountTime>(),
+    return {.compass = [] { return make<CSDirectionCountTime>(); },
             .options = make<CSOptionLayer>(),
             .menu = make<CSGameMenu>(),
             .tips = make<CsGameTipLayer>(),

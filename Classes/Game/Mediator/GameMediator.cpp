@@ -68,7 +68,7 @@ GameMediator::Views GameMediator::createViews() {
     m_menu = make<GameMenu>();
     m_chicks = make<CatchChickLayer>(seatCount);
     m_animations = make<AnimateLayer>(seatCount);
-    return {.compass = make<DirectionCountTime>(seatCount),
+    return {.compass = [seatCount] { return make<DirectionCountTime>(seatCount); },
             .options = m_options,
             .menu = m_menu,
             .tips = make<GameTipLayer>(playType()),

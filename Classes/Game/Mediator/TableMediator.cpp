@@ -101,11 +101,9 @@ void TableMediator::onRegister() {
     m_gameLayer = addView(LAYER::Main, make<GameLayer>());
     m_gameLayer->updateView(playType(), model<RoomModel>().getCurrentRoomInfo().roomname, isDuel());
     m_roomInfo = addView(LAYER::TableParts, make<RoomInfoLayer>());
-    addView(LAYER::TableParts, m_views.compass)
-        ->place({.at = {screen::width() / 2, screen::height() - screen::y(334)},
-                 .anchor = Anchor::Center,
-                 .scale = screen::fit(),
-                 .visible = false});
+    m_compassPlace = addView(LAYER::TableParts, make<Node>());
+    m_compassPlace->place({.at = {screen::width() / 2, screen::height() - screen::y(334)}, .scale = screen::fit()});
+    tickOnce(&TableMediator::prepareCompass, screen::kQuietAfterOpening);
     for (const std::string& name : m_views.seatMediators) registerChild(name);
 
     addView(LAYER::TableParts, m_views.options);
@@ -116,6 +114,14 @@ void TableMediator::onRegister() {
     for (const auto& overlay : m_views.overlays) addView(LAYER::TableParts, overlay);
     m_topHolder = addView(LAYER::Dialogs, make<Node>());
     m_shown.end({appView->getLayer(LAYER::Main), appView->getLayer(LAYER::TableParts), m_topHolder});
+}
+
+DirectionCountTime& TableMediator::compass() {
+    if (!m_compass) {
+        m_compass = m_views.compass();
+        m_compassPlace->add(m_compass, {.anchor = Anchor::Center, .visible = false});
+    }
+    return *m_compass;
 }
 
 void TableMediator::registerChild(const std::string& name) {
@@ -176,7 +182,7 @@ void TableMediator::showStep(const ProcessStep& process) {
         case PROCESS::Start:
             m_isSettled = false;
             onTableClear();
-            m_views.compass->setVisible(true);
+            compass().setVisible(true);
             tips().getRemainTile()->setVisible(true);
             return onStart();
         case PROCESS::Discard: onShowBankerFirstTip(process.seat); return showTurn(process);
@@ -187,15 +193,15 @@ void TableMediator::showStep(const ProcessStep& process) {
         case PROCESS::HandReady:
             if (!isMine) return;
             return isOfferedToMe ? showTurn(process) : onHandReady();
-        case PROCESS::Catch: m_views.compass->setVisible(false); return showCatch();
+        case PROCESS::Catch: compass().setVisible(false); return showCatch();
         case PROCESS::Result: return onHandEnd();
         default: return;
     }
 }
 
 void TableMediator::showTurn(const ProcessStep& process) {
-    m_views.compass->setVisible(true);
-    m_views.compass->setBrightAndCountTime(process.seat, process.countdown);
+    compass().setVisible(true);
+    compass().setBrightAndCountTime(process.seat, process.countdown);
 }
 
 void TableMediator::lockHand() {
@@ -221,8 +227,9 @@ void TableMediator::onHandEnd() {
 }
 
 void TableMediator::hideCompass() {
-    m_views.compass->reset();
-    m_views.compass->setVisible(false);
+    if (!m_compass) return;
+    m_compass->reset();
+    m_compass->setVisible(false);
 }
 
 void TableMediator::onTableClear() {

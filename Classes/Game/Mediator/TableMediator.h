@@ -62,9 +62,10 @@ public:
     virtual void onRemoveResultPure();
 
 protected:
-    // The views and mediators in which the families of rules differ.
+    // The views and mediators in which the families of rules differ. The compass is made only when it is first needed
+    // or a few frames after the table opens, as nobody sees it before a hand starts.
     struct Views {
-        RefPtr<DirectionCountTime> compass;
+        std::function<RefPtr<DirectionCountTime>()> compass;
         RefPtr<OptionLayerBase> options;
         RefPtr<TableMenu> menu;
         RefPtr<GameTipLayer> tips;
@@ -111,6 +112,9 @@ private:
     template <class... Parameters, class... Arguments>
     void tellComponents(void (TableComponent::*hook)(Parameters...), Arguments&&... arguments);
 
+    DirectionCountTime& compass();
+    void prepareCompass() { compass(); }
+
     void onCharmChange(UserId userId);
     void onOptionAuto(bool isOn);
     void onShowBankerFirstTip(int seat);
@@ -127,6 +131,8 @@ private:
     Views m_views;
     RefPtr<GameLayer> m_gameLayer;
     RefPtr<RoomInfoLayer> m_roomInfo;
+    RefPtr<engine::Node> m_compassPlace;
+    RefPtr<DirectionCountTime> m_compass;
     RefPtr<engine::Node> m_menuHolder;
     RefPtr<engine::Node> m_topHolder;
     std::vector<RefPtr<engine::Node>> m_addedViews;

@@ -27,7 +27,8 @@ OfflineControllerBase::OfflineControllerBase(std::string name, OfflineRecordMode
     });
 }
 
-// The game comes a frame after the scene, so that the table's views are there to hear who sits where.
+// The game comes from the work queue, after the scene has been built, so that the table's views are there to hear
+// who sits where.
 void OfflineControllerBase::onEnter(PLAY_TYPE playType) {
     model<OnlineModel>().setPlayType(playType);
     model<OnlineModel>().setDuelMatch(false);

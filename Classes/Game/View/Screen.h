@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Util/WindowUtil.h"
+#include "Engine/Core/Frame.h"
 
 // The measures in which the table is laid out.
 namespace screen {
@@ -29,5 +30,9 @@ inline float fit(float design = 1) {
 inline engine::Vec2 stretched(engine::Vec2 design) {
     return {x(design.x), y(design.y)};
 }
+
+// The frame that opens a table, or ends a deal, is among its busiest, and the next ones are quiet. What nobody sees
+// before a hand starts is made after this delay, or when it is first needed if that comes sooner.
+inline constexpr float kQuietAfterOpening = 2 * engine::kFrameInterval;
 
 }  // namespace screen

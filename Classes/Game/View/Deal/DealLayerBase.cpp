@@ -37,11 +37,12 @@ TILE_ORIENTATION_DATA getTileOrientationData(int index) {
 
 DealLayerBase::DealLayerBase(bool isFinished) : m_stepNode(add(make<Node>())), m_isFinished(isFinished) {}
 
-std::vector<RefPtr<Sprite>> DealLayerBase::buildWall(Node& parent) {
+std::vector<RefPtr<Sprite>> DealLayerBase::buildWall(Node& parent, bool visible) {
     std::vector<RefPtr<Sprite>> wall;
     for (int i = 0; i < kWallTiles; ++i) {
         const auto [position, z, image] = getTileOrientationData(i);
-        wall.push_back(parent.add(sprite(image), {.at = position, .scale = WindowUtil::scaleFit, .z = z}));
+        wall.push_back(
+            parent.add(sprite(image), {.at = position, .scale = WindowUtil::scaleFit, .visible = visible, .z = z}));
     }
     return wall;
 }

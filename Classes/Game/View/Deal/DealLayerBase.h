@@ -18,7 +18,7 @@ protected:
     explicit DealLayerBase(bool isFinished);
 
     // A sprite for each place of the wall, clockwise from the bottom of the left side, in stacks of two.
-    static std::vector<RefPtr<Sprite>> buildWall(Node& parent);
+    static std::vector<RefPtr<Sprite>> buildWall(Node& parent, bool visible = true);
     static Vec2 getWallPosition(int index);
 
     // The steps of a deal run on this node, so that winding up stops them.

@@ -2,6 +2,7 @@
 
 #include "App/Config/TilePictures.h"
 #include "Engine/Scene/Particles.h"
+#include "Game/View/Screen.h"
 #include "Shared/Events/TableEvents.h"
 #include "UI/Tiles/Directions.h"
 
@@ -70,10 +71,22 @@ RefPtr<Node> makeGroup(int dir) {
 ScatterDealLayer::ScatterDealLayer(PLAY_TYPE playType, Vec2 edgeOn)
     : DealLayerBase(false), m_playType(playType), m_edgeOn(edgeOn), m_tiles(add(make<Node>())) {}
 
+void ScatterDealLayer::onEnter() {
+    tickOnce(&ScatterDealLayer::prepareWall, screen::kQuietAfterOpening);
+}
+
+void ScatterDealLayer::prepareWall() {
+    if (m_wall.empty()) m_wall = buildWall(*m_tiles, false);
+}
+
 void ScatterDealLayer::showTilets(PLAY_TYPE playType) {
     m_playType = playType;
     setIsDealFinish(false);
-    if (m_wall.empty()) m_wall = buildWall(*m_tiles);
+    prepareWall();
+    for (const auto& tile : m_wall) {
+        if (tile) tile->setVisible(true);
+    }
+    m_isWallShown = true;
 }
 
 // Counting seats from the banker picks a wall, and counting stacks picks the place in it.
@@ -87,7 +100,7 @@ int ScatterDealLayer::calStartGrabTag(PLAY_TYPE playType, int bankerSeat, int di
 void ScatterDealLayer::dealBegin(int bankerSeat, int diceSum, int smallerDie) {
     if (getIsDealFinish() || getStepNode().hasActions()) return;
     const Action announceEnd = act::call([] { dispatchEvent(NTF_DEAL_END); });
-    if (m_wall.empty()) return getStepNode().run(announceEnd);
+    if (!m_isWallShown) return getStepNode().run(announceEnd);
 
     const int seats = getSeatCount(m_playType);
     const int start = calStartGrabTag(m_playType, bankerSeat, diceSum, smallerDie);
@@ -194,6 +207,8 @@ void ScatterDealLayer::dealEnd(const std::vector<int>& ownHand, bool flips) {
 void ScatterDealLayer::clearDeal() {
     m_tiles->removeAllChildren();
     m_wall.clear();
+    m_isWallShown = false;
     m_ownTiles.clear();
     m_otherTiles.clear();
+    tickOnce(&ScatterDealLayer::prepareWall, screen::kQuietAfterOpening);
 }

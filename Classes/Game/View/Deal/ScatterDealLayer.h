@@ -7,7 +7,8 @@
 // seat in three passes, then single tiles, two of them to the banker. At the end the own tiles turn over.
 class ScatterDealLayer : public DealLayerBase {
 public:
-    // Builds the wall, unless it stands already, and readies a new deal.
+    // Shows the wall, building it unless it waits hidden already, and readies a new deal. The wall of the next deal is
+    // built hidden a few frames after the table opens and after each deal, so that the frame of the dice need not.
     void showTilets(PLAY_TYPE playType);
     // The banker is a screen seat. Does nothing once the deal is finished, and ends it at once without a wall.
     void dealBegin(int bankerSeat, int diceSum, int smallerDie);
@@ -22,6 +23,7 @@ protected:
 
     virtual RefPtr<Node> makeOwnHand(const std::vector<int>& tiles) const = 0;
     void clearDeal() override;
+    void onEnter() override;
 
 private:
     // One take from the wall. For single tiles, pass 1 is the banker's second.
@@ -31,6 +33,7 @@ private:
         int pass;
     };
 
+    void prepareWall();
     Action playParticle(int start);
     void actionForGrab(const ACTION_CONFIG& take);
     void actionForSkip(const ACTION_CONFIG& take);
@@ -43,6 +46,7 @@ private:
     Vec2 m_edgeOn;
     Node* m_tiles;
     std::vector<RefPtr<Sprite>> m_wall;
+    bool m_isWallShown = false;
     std::vector<RefPtr<Sprite>> m_ownTiles;
     std::vector<RefPtr<Sprite>> m_otherTiles;
 };

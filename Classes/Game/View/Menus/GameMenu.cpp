@@ -17,7 +17,7 @@ constexpr std::array kButtons{MENU::FunctionMenu, MENU::Ready,        MENU::Chan
 }  // namespace
 
 GameMenu::GameMenu() : TableMenu(0.9f) {
-    for (const MENU menu : kButtons) m_places.push_back(getMenuItem<Node>(menu)->getPosition());
+    for (const MENU menu : kButtons) m_places.push_back(getMenuPosition(menu));
     m_more = add(make<GameMoreMenu>(), {.anchor = Anchor::Right, .scale = screen::fit()});
     setMoreMenuPos(columnAt(80));
 }

@@ -25,21 +25,38 @@ TableMenu::TableMenu(float chatScale) {
                              .scale = screen::fit()});
     m_chat = addItem(MENU::Chat, make<ChatButton>(),
                      {.at = columnAt(0), .anchor = Anchor::Right, .scale = screen::fit(chatScale)});
-    m_rank = addItem(
-        MENU::CompetitionRank, make<CompetitionRankButton>(),
-        {.at = {screen::width() / 2 - screen::x(615), screen::height() - screen::y(180)}, .scale = screen::fit()});
-    updateMenu(MENU::ChangeTable,
-               labelButton(LabelButtonStyle::BorderGreenM, "换  桌", 200, clickOf(MENU::ChangeTable)),
-               rowAt({-140, 0}));
-    updateMenu(MENU::ResultDetail, pictureButton("button/btn_game_result_detail.png", clickOf(MENU::ResultDetail)),
-               {screen::width() - screen::x(330), columnAt(0).y});
-    updateReadyMenuShow(true);
-    updateDuelMatchMenu(true, false);
+    addHiddenEntry(MENU::CompetitionRank, [] { return make<CompetitionRankButton>(); },
+                   {screen::width() / 2 - screen::x(615), screen::height() - screen::y(180)});
+    addHiddenEntry(
+        MENU::ChangeTable,
+        [this] { return labelButton(LabelButtonStyle::BorderGreenM, "换  桌", 200, clickOf(MENU::ChangeTable)); },
+        rowAt({-140, 0}));
+    addHiddenEntry(MENU::ResultDetail,
+                   [this] { return pictureButton("button/btn_game_result_detail.png", clickOf(MENU::ResultDetail)); },
+                   {screen::width() - screen::x(330), columnAt(0).y});
+    addHiddenEntry(
+        MENU::Ready,
+        [this] { return labelButton(LabelButtonStyle::BorderYellowM, "准  备", 200, clickOf(MENU::Ready)); },
+        rowAt({140, 0}));
+    addHiddenEntry(
+        MENU::DuelMatch, [this] { return pictureButton("button/btn_duelmatch.png", clickOf(MENU::DuelMatch)); },
+        duelButtonAt(true));
+}
 
-    for (const MENU menu :
-         {MENU::Ready, MENU::ChangeTable, MENU::DuelMatch, MENU::ResultDetail, MENU::CompetitionRank}) {
-        TableMenu::setMenuVisible(menu, false);
+void TableMenu::addHiddenEntry(MENU menu, std::function<RefPtr<Node>()> make, Vec2 position) {
+    m_hidden[menu] = {std::move(make), position};
+}
+
+Node* TableMenu::madeEntry(MENU menu) {
+    if (const auto hidden = m_hidden.extract(menu)) {
+        const auto& [make, position] = hidden.mapped();
+        return addItem(menu, make(), {.at = position, .scale = screen::fit(), .visible = false});
     }
+    return getMenuItem<Node>(menu);
+}
+
+CompetitionRankButton& TableMenu::rank() {
+    return *static_cast<CompetitionRankButton*>(madeEntry(MENU::CompetitionRank));
 }
 
 Vec2 TableMenu::columnAt(float rise) {
@@ -47,15 +64,27 @@ Vec2 TableMenu::columnAt(float rise) {
 }
 
 void TableMenu::setMenuVisible(MENU menu, bool visible) {
-    if (auto* item = getMenuItem<Node>(menu)) item->setVisible(visible);
+    if (!visible && m_hidden.contains(menu)) return;
+    if (auto* item = madeEntry(menu)) item->setVisible(visible);
 }
 
 void TableMenu::setMenuPosition(MENU menu, Vec2 position) {
-    if (auto* item = getMenuItem<Node>(menu)) item->setPosition(position);
+    if (const auto hidden = m_hidden.find(menu); hidden != m_hidden.end()) {
+        hidden->second.position = position;
+    } else if (auto* item = getMenuItem<Node>(menu)) {
+        item->setPosition(position);
+    }
+}
+
+Vec2 TableMenu::getMenuPosition(MENU menu) const {
+    if (const auto hidden = m_hidden.find(menu); hidden != m_hidden.end()) return hidden->second.position;
+    const auto* item = getMenuItem<Node>(menu);
+    return item ? item->getPosition() : Vec2{};
 }
 
 void TableMenu::setMenuGray(MENU menu, bool gray) {
     if (menu == MENU::Chat && gray) return m_chat->startCooldown();
+    madeEntry(menu);
     if (auto* button = getMenuItem(menu)) {
         button->setGray(gray);
         button->setEnabled(!gray);
@@ -63,6 +92,7 @@ void TableMenu::setMenuGray(MENU menu, bool gray) {
 }
 
 void TableMenu::updateMenu(MENU menu, const RefPtr<Button>& button, Vec2 position) {
+    m_hidden.erase(menu);
     if (auto* old = getMenuItem<Node>(menu)) old->removeFromParent();
     addItem(menu, button, {.at = position, .scale = screen::fit()});
 }
@@ -97,6 +127,6 @@ void TableMenu::setFuncMenuFold() {
     m_functionTab->setMenuFold();
 }
 
-void TableMenu::updateCompetitionRankBtn(int rank, int total) {
-    m_rank->updateLabel(rank, total);
+void TableMenu::updateCompetitionRankBtn(int place, int total) {
+    rank().updateLabel(place, total);
 }

@@ -7,11 +7,13 @@ class CompetitionRankButton;
 class DropDownMenu;
 
 // The buttons that every table has around its tiles. They only report their clicks; the mediators show and hide them.
-// Where the entries of the side features go is each table's own matter. An id without a button is ignored.
+// Where the entries of the side features go is each table's own matter. An id without a button is ignored. An entry
+// that is hidden until a step of a hand shows it is made only then, as many tables never show some of them.
 class TableMenu : public CommonMenu {
 public:
     virtual void setMenuVisible(MENU menu, bool visible);
     void setMenuPosition(MENU menu, Vec2 position);
+    Vec2 getMenuPosition(MENU menu) const;
     // Graying the chat button starts its cooldown instead.
     void setMenuGray(MENU menu, bool gray);
     // Puts a new button, shown, in the place of an id's old one.
@@ -51,9 +53,18 @@ protected:
     static Vec2 columnAt(float rise);
 
 private:
+    struct HiddenEntry {
+        std::function<RefPtr<Node>()> make;
+        Vec2 position;
+    };
+
     void addStartButton(MENU menu);
+    // Known to getMenuPosition() at once, and made hidden when it is first shown or changed.
+    void addHiddenEntry(MENU menu, std::function<RefPtr<Node>()> make, Vec2 position);
+    Node* madeEntry(MENU menu);
+    CompetitionRankButton& rank();
 
     RefPtr<DropDownMenu> m_functionTab;
     RefPtr<ChatButton> m_chat;
-    RefPtr<CompetitionRankButton> m_rank;
+    std::map<MENU, HiddenEntry> m_hidden;
 };

@@ -41,6 +41,9 @@ Vec2 missingWaitOffset(int direction, int seatCount) {
     }
 }
 
+// The parts of a seat from the back to the front. Those made when first shown keep their place among the rest.
+enum Depth : int { kPlayer, kReadyText, kScore, kBeans, kMarks, kAction };
+
 Action bankerWobble() {
     const Action swing = act::sequence(act::rotateTo(0.1f, 15), act::rotateTo(0.1f, -15));
     return act::forever(act::sequence(act::repeat(swing, 3), act::rotateTo(0.1f, 0), act::delay(5)));
@@ -48,12 +51,11 @@ Action bankerWobble() {
 
 }  // namespace
 
-Role::Role(int seat, int seatCount) : m_userSeat(seat), m_direction(directionOfSeat(seat, seatCount)) {
+Role::Role(int seat, int seatCount)
+    : m_userSeat(seat), m_direction(directionOfSeat(seat, seatCount)), m_seatCount(seatCount) {
     addPlayer();
-    addBeans();
-    addMarks(seatCount);
-    m_actionHolder = add(make<Node>(), {.at = onCloth(actionOffset(m_direction, seatCount))});
-    add(make<Button>([this] { onHeadClick(); }, m_head->getSize()));
+    m_actionHolder = add(make<Node>(), {.at = onCloth(actionOffset(m_direction, seatCount)), .z = kAction});
+    add(make<Button>([this] { onHeadClick(); }, m_head->getSize()), {.z = kAction});
     initDefault();
 }
 
@@ -62,38 +64,54 @@ void Role::addPlayer() {
     const Vec2 half = m_head->getCenter();
     m_nickname = add(make<Nickname>("", 22), {.at = {0, -60}, .anchor = Anchor::Center});
     m_money = add(make<MoneyBar>("icon/icon_money_small.png", ""), {.at = {-half.x - 10, 0}, .visible = false});
-    m_readyText = add(sprite("txt/txt_ready.png"), {.at = util::PositionUtil::getPosRoleReady(m_direction, kMaxSeats)});
-    m_score = add(make<CompetitionScoreBar>(), {.at = {5, -half.y - (m_direction == SEAT::Self ? 16 : 40)}});
+    m_readyText = add(sprite("txt/txt_ready.png"),
+                      {.at = util::PositionUtil::getPosRoleReady(m_direction, kMaxSeats), .z = kReadyText});
+    m_bankerHome = {m_direction == SEAT::Right ? 15 - half.x : half.x - 15, half.y - 5};
+    m_firstBeanSlot = {-half.x - 7, m_nickname->getY() - m_nickname->getHeight() - 15};
 }
 
-void Role::addBeans() {
-    Vec2 at{-m_head->getWidth() / 2 - 7, m_nickname->getY() - m_nickname->getHeight() - 15};
+CompetitionScoreBar& Role::score() {
+    if (!m_score) {
+        const float below = m_head->getCenter().y + (m_direction == SEAT::Self ? 16 : 40);
+        m_score = add(make<CompetitionScoreBar>(), {.at = {5, -below}, .z = kScore});
+    }
+    return *m_score;
+}
+
+std::map<KONG_TYPE, BeanInfoSprite*>& Role::beans() {
+    if (!m_beans.empty()) return m_beans;
+    Vec2 at = m_firstBeanSlot;
     for (const KONG_TYPE kind : {KONG_TYPE::Exposed, KONG_TYPE::Concealed, KONG_TYPE::Added}) {
-        m_beans[kind] = add(make<BeanInfoSprite>(kind), {.at = at, .anchor = Anchor::TopLeft});
+        m_beans[kind] =
+            add(make<BeanInfoSprite>(kind), {.at = at, .anchor = Anchor::TopLeft, .visible = false, .z = kBeans});
         m_beanSlots.push_back(at);
         at.x += m_beans[kind]->getWidth() + 7;
     }
+    return m_beans;
 }
 
-void Role::addMarks(int seatCount) {
+Role::Marks& Role::marks() {
+    if (m_marks) return *m_marks;
     const Vec2 half = m_head->getCenter();
     const bool marksOnLeft = m_direction == SEAT::Right || m_direction == SEAT::Opposite;
     const float side = marksOnLeft ? -1 : 1;
     const Vec2 anchor = marksOnLeft ? Anchor::Right : Anchor::Left;
+    const auto mark = [this, anchor](const char* picture, Vec2 at) {
+        return add(sprite(picture), {.at = at, .anchor = anchor, .visible = false, .z = kMarks});
+    };
 
-    m_bankerHome = {m_direction == SEAT::Right ? 15 - half.x : half.x - 15, half.y - 5};
-    m_banker = add(sprite("icon/icon_bank.png"));
-
+    auto* banker = add(sprite("icon/icon_bank.png"), {.visible = false, .z = kMarks});
     const Vec2 chickAt{side * (half.x + (m_direction == SEAT::Opposite ? 0 : 5)), -half.y / 2};
-    m_charge = add(sprite("icon/icon_charge.png"), {.at = chickAt, .anchor = anchor});
-    m_duty = add(sprite("icon/icon_duty.png"), {.at = chickAt, .anchor = anchor});
-    m_readyFlag = add(sprite("icon/icon_ready_flag.png"), {.at = {side * (half.x + 5), half.y / 2}, .anchor = anchor});
-
-    m_missingSuit = add(sprite("icon/icon_miss_character.png"));
-    const Vec2 inset = half - m_missingSuit->getCenter();
-    m_missingSuit->setPosition({side * inset.x, -inset.y});
-    m_missingWait = add(bitmapLabel("定缺中...", "fonts/common_fnt_6.fnt"),
-                        {.at = onCloth(missingWaitOffset(m_direction, seatCount)), .visible = false});
+    auto* charge = mark("icon/icon_charge.png", chickAt);
+    auto* duty = mark("icon/icon_duty.png", chickAt);
+    auto* readyFlag = mark("icon/icon_ready_flag.png", {side * (half.x + 5), half.y / 2});
+    auto* missingSuit = add(sprite("icon/icon_miss_character.png"), {.visible = false, .z = kMarks});
+    const Vec2 inset = half - missingSuit->getCenter();
+    missingSuit->setPosition({side * inset.x, -inset.y});
+    auto* missingWait =
+        add(bitmapLabel("定缺中...", "fonts/common_fnt_6.fnt"),
+            {.at = onCloth(missingWaitOffset(m_direction, m_seatCount)), .visible = false, .z = kMarks});
+    return m_marks.emplace(Marks{banker, charge, duty, readyFlag, missingSuit, missingWait});
 }
 
 void Role::updateSeat(const QYSEAT& seat) {
@@ -107,7 +125,7 @@ void Role::initDefault() {
     m_head->setVisible(false);
     m_nickname->update("");
     m_money->update(std::string());
-    m_score->setVisible(false);
+    if (m_score) m_score->setVisible(false);
     clearMarks();
 }
 
@@ -123,7 +141,7 @@ void Role::updateViewOffline(const QYDISPLAYEDINFO& info) {
     showPlayer(info);
     m_head->updateLocalFace(info.faceUrl);
     m_nickname->setVisible(true);
-    m_score->setVisible(false);
+    if (m_score) m_score->setVisible(false);
 }
 
 void Role::showPlayer(const QYDISPLAYEDINFO& info) {
@@ -132,9 +150,9 @@ void Role::showPlayer(const QYDISPLAYEDINFO& info) {
     m_money->update(util::getCalculateMoney(info.money));
 }
 
-void Role::updateCompetitionScore(int score) {
-    m_score->setVisible(true);
-    m_score->updateScore(score);
+void Role::updateCompetitionScore(int points) {
+    score().setVisible(true);
+    score().updateScore(points);
     clearKongMarks();
     if (m_direction == SEAT::Self) m_nickname->setVisible(false);
 }
@@ -148,31 +166,40 @@ void Role::updateMarks(const QYROLEMARK& mark) {
     switch (mark.kind) {
         case ROLE_MARK::Banker: return showBanker(mark.value);
         case ROLE_MARK::ChargeChick:
-            if (mark.value != 0) m_duty->setVisible(false);
-            return m_charge->setVisible(mark.value != 0);
-        case ROLE_MARK::DutyChick: m_charge->setVisible(false); return m_duty->setVisible(true);
+            if (mark.value != 0) marks().duty->setVisible(false);
+            return marks().charge->setVisible(mark.value != 0);
+        case ROLE_MARK::DutyChick: marks().charge->setVisible(false); return marks().duty->setVisible(true);
         case ROLE_MARK::ExposedKong: return showBeans(KONG_TYPE::Exposed, mark.value);
         case ROLE_MARK::ConcealedKong: return showBeans(KONG_TYPE::Concealed, mark.value);
         case ROLE_MARK::AddedKong: return showBeans(KONG_TYPE::Added, mark.value);
-        case ROLE_MARK::Ready: return m_readyFlag->setVisible(true);
+        case ROLE_MARK::Ready: return marks().readyFlag->setVisible(true);
         case ROLE_MARK::MissingSuit: return updateMissingSuit(mark.value);
     }
 }
 
+void Role::setBankVisible(bool visible) {
+    if (visible || m_marks) marks().banker->setVisible(visible);
+}
+
+void Role::missingSuitTip(bool waiting) {
+    if (waiting || m_marks) marks().missingWait->setVisible(waiting);
+}
+
 void Role::showBanker(int streak) {
-    m_banker->stopAllActions();
-    m_banker->removeAllChildren();
-    m_banker->place({.at = m_bankerHome - Vec2{0, 20}, .scale = 0.5f, .rotation = 0, .visible = true});
-    m_banker->run(
+    Node* banker = marks().banker;
+    banker->stopAllActions();
+    banker->removeAllChildren();
+    banker->place({.at = m_bankerHome - Vec2{0, 20}, .scale = 0.5f, .rotation = 0, .visible = true});
+    banker->run(
         act::sequence(act::moveTo(0.1f, m_bankerHome), act::scaleTo(0.2f, 1).eased(ease::backOut), bankerWobble()));
     if (streak < 1) return;
-    m_banker->add(bitmapLabel(engine::format("x%d", streak), "fonts/common_fnt_7.fnt"),
-                  {.at = {m_banker->getWidth(), -5}, .anchor = Anchor::BottomRight, .scale = 0.625f});
+    banker->add(bitmapLabel(engine::format("x%d", streak), "fonts/common_fnt_7.fnt"),
+                {.at = {banker->getWidth(), -5}, .anchor = Anchor::BottomRight, .scale = 0.625f});
 }
 
 void Role::showBeans(KONG_TYPE kind, int count) {
     if (count < 1) return;
-    auto* bean = m_beans.at(kind);
+    auto* bean = beans().at(kind);
     if (!bean->isVisible()) {
         const auto taken = std::ranges::count_if(m_beans, [](const auto& entry) { return entry.second->isVisible(); });
         bean->place({.at = m_beanSlots.at(taken), .visible = true});
@@ -181,16 +208,20 @@ void Role::showBeans(KONG_TYPE kind, int count) {
 }
 
 void Role::updateMissingSuit(int suit) {
-    m_missingSuit->setVisible(true);
+    marks().missingSuit->setVisible(true);
     if (const auto picture = suitPicture("icon/icon_miss_%s.png", suit); !picture.empty()) {
-        m_missingSuit->setImage(picture);
+        marks().missingSuit->setImage(picture);
     }
 }
 
 void Role::clearMarks() {
-    m_banker->stopAllActions();
-    for (Node* mark : {m_banker, m_charge, m_duty, m_readyFlag}) mark->setVisible(false);
-    m_missingSuit->setVisible(false);
+    if (m_marks) {
+        m_marks->banker->stopAllActions();
+        for (Node* mark : {m_marks->banker, m_marks->charge, m_marks->duty, m_marks->readyFlag}) {
+            mark->setVisible(false);
+        }
+        m_marks->missingSuit->setVisible(false);
+    }
     clearKongMarks();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Game/View/Seats/SeatBadges.h"
 #include "Shared/Records/TableRecords.h"
 #include "Shared/Records/UserRecords.h"
@@ -9,7 +11,8 @@ class MoneyBar;
 class Nickname;
 
 // One player at the table, centred on the face: the name, the marks of the hand and the icon that flashes when the
-// player acts. A tap on the face sends NTF_HEAD_CLICK.
+// player acts. A tap on the face sends NTF_HEAD_CLICK. The marks, the beans and the score are made the first time they
+// are shown, as a seat shows few of them in a hand, and none before the deal.
 class Role : public Node {
 public:
     // `seat` is a screen seat.
@@ -27,10 +30,10 @@ public:
     void updateNickScorePos(Vec2 nickname, Vec2 money);
 
     void updateMarks(const QYROLEMARK& mark);
-    void setBankVisible(bool visible) { m_banker->setVisible(visible); }
+    void setBankVisible(bool visible);
     void clearMarks();
     void clearKongMarks();
-    void missingSuitTip(bool waiting) { m_missingWait->setVisible(waiting); }
+    void missingSuitTip(bool waiting);
     void showAction(const QYACTIONTYPE& action);
 
 protected:
@@ -38,9 +41,19 @@ protected:
     virtual std::string getActionRes(const QYACTIONTYPE& action) const;
 
 private:
+    struct Marks {
+        Node* banker;
+        Node* charge;
+        Node* duty;
+        Node* readyFlag;
+        Sprite* missingSuit;
+        Node* missingWait;
+    };
+
     void addPlayer();
-    void addMarks(int seatCount);
-    void addBeans();
+    Marks& marks();
+    std::map<KONG_TYPE, BeanInfoSprite*>& beans();
+    CompetitionScoreBar& score();
 
     void showPlayer(const QYDISPLAYEDINFO& info);
     void showBanker(int streak);
@@ -50,21 +63,19 @@ private:
 
     int m_userSeat;
     int m_direction;
+    int m_seatCount;
     QYSEAT m_seat;
 
     Head* m_head;
     Nickname* m_nickname;
     MoneyBar* m_money;
-    CompetitionScoreBar* m_score;
+    CompetitionScoreBar* m_score = nullptr;
     Node* m_readyText;
-    Node* m_banker;
+    std::optional<Marks> m_marks;
     Vec2 m_bankerHome;
-    Node* m_charge;
-    Node* m_duty;
-    Node* m_readyFlag;
-    Sprite* m_missingSuit;
-    Node* m_missingWait;
     Node* m_actionHolder;
     std::map<KONG_TYPE, BeanInfoSprite*> m_beans;
+    // Under the name as it stands while the seat is empty.
+    Vec2 m_firstBeanSlot;
     std::vector<Vec2> m_beanSlots;
 };
