@@ -4,12 +4,12 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "Engine/Core/Format.h"
@@ -96,16 +96,13 @@ std::optional<std::chrono::duration<double>> GameProcess::waitForLog(const std::
 }
 
 double GameProcess::processorSeconds() const {
-    std::ifstream file(engine::format("/proc/%d/stat", m_pid));
-    std::string all((std::istreambuf_iterator<char>(file)), {});
-    // The fields after the name, which may hold spaces, start at the last parenthesis.
-    std::istringstream fields(all.substr(all.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int index = 3; fields >> field && index <= 15; ++index) {
-        if (index == 14 || index == 15) ticks += std::stod(field);
-    }
-    return ticks / sysconf(_SC_CLK_TCK);
+    // The process's own clock counts every thread, those ended included, to the nanosecond, where its ticks in /proc
+    // come a hundredth of a second apart.
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(m_pid, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw std::runtime_error("the game's processor time cannot be read");
+    return used.tv_sec + used.tv_nsec / 1e9;
 }
 
 std::size_t GameProcess::residentBytes() const {
