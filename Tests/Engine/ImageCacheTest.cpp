@@ -23,6 +23,10 @@ void finishBackgroundWork() {
     MainQueue::run();
 }
 
+PictureListPtr listOf(std::vector<std::string> files) {
+    return std::make_shared<const PictureList>(std::move(files));
+}
+
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface surfaceOfFile(const std::string& bytes) {
@@ -92,8 +96,8 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
     ASSERT_NE(cache.find(kept), nullptr);
-    cache.decodeAhead({kept, photo, missing, photo});
-    cache.decodeAhead({photo});
+    cache.decodeAhead(listOf({kept, photo, missing, photo}));
+    cache.decodeAhead(listOf({photo}));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, 0) << "the frame that orders them stores none";
     MainQueue::run();
@@ -115,7 +119,7 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
 TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
     auto& cache = *ImageCache::getInstance();
     const std::string photo = "bg/bg_offline.jpg";
-    cache.decodeAhead({photo});
+    cache.decodeAhead(listOf({photo}));
     const ImagePtr shown = cache.find(photo);
     finishBackgroundWork();
     EXPECT_EQ(cache.find(photo), shown);
@@ -135,7 +139,7 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     ASSERT_GE(files.size(), 80u);
     files.resize(80);
     const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
-    cache.decodeAhead(files);
+    cache.decodeAhead(listOf(files));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, ahead) << "the frame that orders them stores none";
     MainQueue::run();

@@ -10,8 +10,8 @@ constexpr int kFrontZ = 2;
 
 }  // namespace
 
-const std::vector<std::string>& ChatHornDialog::picturesOnOpening() {
-    static const std::vector<std::string> pictures{"bg/bg_dialog_small.png",
+const engine::PictureListPtr& ChatHornDialog::picturesOnOpening() {
+    static const auto pictures = std::make_shared<const engine::PictureList>(std::vector<std::string>{"bg/bg_dialog_small.png",
                                                    "button/btn_x.png",
                                                    "button/btn_border_green_m.png",
                                                    "fonts/common_fnt_6.png",
@@ -32,7 +32,7 @@ const std::vector<std::string>& ChatHornDialog::picturesOnOpening() {
                                                    "txt/txt_chat_text_brown.png",
                                                    "txt/txt_chat_text_green.png",
                                                    "txt/txt_chat_record_brown.png",
-                                                   "txt/txt_chat_record_green.png"};
+                                                   "txt/txt_chat_record_green.png"});
     return pictures;
 }
 
