@@ -81,13 +81,14 @@ public:
         m_ordered.notify_one();
     }
 
-    // Orders those of a screen's pictures that are at these places of its list, in one go, behind those already
-    // ordered. A worker makes the orders, which for a table's hundreds of pictures takes long enough to be felt in the
-    // frame that opens the screen before it.
-    void loadAhead(PictureListPtr pictures, std::vector<std::size_t> places) {
-        auto order = [this, pictures = std::move(pictures), places = std::move(places)] {
+    // Orders those of a screen's pictures that are marked, in one go, behind those already ordered. A worker makes the
+    // orders, which for a table's hundreds of pictures takes long enough to be felt in the frame that opens the screen
+    // before it.
+    void loadAhead(PictureListPtr pictures, std::vector<bool> isWanted) {
+        auto order = [this, pictures = std::move(pictures), isWanted = std::move(isWanted)] {
             const std::lock_guard lock(m_mutex);
-            for (const std::size_t place : places) {
+            for (std::size_t place = 0; place < isWanted.size(); ++place) {
+                if (!isWanted[place]) continue;
                 m_orders.push_back({.file = pictures->files()[place], .work = std::make_unique<BackgroundWork>()});
             }
             m_ordered.notify_all();
@@ -312,7 +313,6 @@ void ImageCache::runOnWorker(std::function<void()> job) {
 void ImageCache::decodeAhead(PictureListPtr pictures) {
     const auto& files = pictures->files();
     AheadOrder order{.isOnItsWay = std::vector<bool>(files.size()), .left = 0};
-    std::vector<std::size_t> wanted;
     for (std::size_t place = 0; place < files.size(); ++place) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
         if (const auto kept = m_images.find(files[place]); kept != m_images.end()) {
@@ -321,13 +321,12 @@ void ImageCache::decodeAhead(PictureListPtr pictures) {
         }
         if (isOnItsWay(files[place])) continue;
         order.isOnItsWay[place] = true;
-        wanted.push_back(place);
+        ++order.left;
     }
-    if (wanted.empty()) return;
-    order.left = wanted.size();
-    order.pictures = pictures;
+    if (order.left == 0) return;
+    loader().loadAhead(pictures, order.isOnItsWay);
+    order.pictures = std::move(pictures);
     m_ahead.push_back(std::move(order));
-    loader().loadAhead(std::move(pictures), std::move(wanted));
     // The first of them may come while this frame still runs, which has opened a screen.
     m_isFrameTaken = true;
 }

@@ -31,6 +31,10 @@ private:
 };
 using PictureListPtr = std::shared_ptr<const PictureList>;
 
+inline PictureListPtr pictureList(std::vector<std::string> files) {
+    return std::make_shared<const PictureList>(std::move(files));
+}
+
 // The decoded pictures and the named frames of the sprite sheets. Pictures that nothing shows are dropped, least
 // recently used first, when the cache outgrows its budget.
 class ImageCache : public Singleton<ImageCache> {

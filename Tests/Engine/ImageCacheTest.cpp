@@ -23,10 +23,6 @@ void finishBackgroundWork() {
     MainQueue::run();
 }
 
-PictureListPtr listOf(std::vector<std::string> files) {
-    return std::make_shared<const PictureList>(std::move(files));
-}
-
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface surfaceOfFile(const std::string& bytes) {
@@ -96,8 +92,8 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
     ASSERT_NE(cache.find(kept), nullptr);
-    cache.decodeAhead(listOf({kept, photo, missing, photo}));
-    cache.decodeAhead(listOf({photo}));
+    cache.decodeAhead(pictureList({kept, photo, missing, photo}));
+    cache.decodeAhead(pictureList({photo}));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, 0) << "the frame that orders them stores none";
     MainQueue::run();
@@ -119,7 +115,7 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
 TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
     auto& cache = *ImageCache::getInstance();
     const std::string photo = "bg/bg_offline.jpg";
-    cache.decodeAhead(listOf({photo}));
+    cache.decodeAhead(pictureList({photo}));
     const ImagePtr shown = cache.find(photo);
     finishBackgroundWork();
     EXPECT_EQ(cache.find(photo), shown);
@@ -139,7 +135,7 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     ASSERT_GE(files.size(), 80u);
     files.resize(80);
     const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
-    cache.decodeAhead(listOf(files));
+    cache.decodeAhead(pictureList(files));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, ahead) << "the frame that orders them stores none";
     MainQueue::run();

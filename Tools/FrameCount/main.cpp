@@ -55,7 +55,6 @@ private:
         }
     }
     void endFrame() {
-        if (getenv("ZZ_DEBUG")) fprintf(stderr, "DBG frame %d ends\n", m_frame);
         if (isChosen()) {
             count(false);
             CALLGRIND_DUMP_STATS_AT(engine::format("frame %d logic", m_frame).c_str());
@@ -100,7 +99,8 @@ int main(int argc, char** argv) {
     options.declare(parser);
     std::string frames = "0-5";
     parser.add_option("--frames", frames, "the frames to count, as FIRST-LAST, from the tap on the offline button");
-    parser.add_option("--runs", options.runs, "plays of the same hand; only the last is counted")->check(CLI::PositiveNumber);
+    parser.add_option("--runs", options.runs, "plays of the same hand; only the last is counted")
+        ->check(CLI::PositiveNumber);
     return runProgram(parser, argc, argv, [&] {
         if (std::sscanf(frames.c_str(), "%d-%d", &options.firstFrame, &options.lastFrame) != 2)
             options.firstFrame = options.lastFrame = std::stoi(frames);

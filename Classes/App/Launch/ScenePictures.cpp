@@ -172,10 +172,10 @@ std::vector<std::string> changShaTable() {
 }  // namespace
 
 const engine::PictureListPtr& offlineRoom() {
-    static const auto pictures = std::make_shared<const engine::PictureList>(std::vector<std::string>{
-        "bg/bg_offline.jpg", "logo/logo_big.png", "button/btn_arrow_back.png",
-        "changsha/button/btn_offline_changsha.png", "bg/bg_deep_green_slide.png", "bg/bg_head_default.png",
-        "face/icon_0.png"});
+    static const auto pictures =
+        engine::pictureList({"bg/bg_offline.jpg", "logo/logo_big.png", "button/btn_arrow_back.png",
+                             "changsha/button/btn_offline_changsha.png", "bg/bg_deep_green_slide.png",
+                             "bg/bg_head_default.png", "face/icon_0.png"});
     return pictures;
 }
 
@@ -183,7 +183,7 @@ const engine::PictureListPtr& changShaOfflineTable() {
     static const auto pictures = [] {
         std::vector<std::string> all = changShaTable();
         for (int seat = 0; seat < config::getTotalOfflineNick(); ++seat) all.push_back(config::getOfflineIconRes(seat));
-        return std::make_shared<const engine::PictureList>(std::move(all));
+        return engine::pictureList(std::move(all));
     }();
     return pictures;
 }
@@ -201,7 +201,7 @@ const engine::PictureListPtr& changShaOnlineTable() {
         // The panel of the tiles that would win, with its switch for automatic play.
         all.insert(all.end(),
                    {"bg/bg_square_cloud_bicolors.png", "bg/bg_brown_round_tip.png", "icon/icon_check_mark.png"});
-        return std::make_shared<const engine::PictureList>(std::move(all));
+        return engine::pictureList(std::move(all));
     }();
     return pictures;
 }
