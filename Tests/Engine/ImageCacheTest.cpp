@@ -157,6 +157,25 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     EXPECT_EQ(cache.find(files.back()), last);
 }
 
+// A screen left and opened again orders the same list while its pictures are still on their way, and once more after
+// they have come: each picture is decoded once.
+TEST(ImageCache, AListOrderedAgainWhileOnItsWayOrAfterItCameIsDecodedOnce) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    const auto pictures =
+        pictureList({"icon/icon_east_dark.png", "icon/icon_south_dark.png", "icon/icon_west_dark.png"});
+    const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
+    cache.decodeAhead(pictures);
+    cache.decodeAhead(pictures);
+    for (int frame = 0; frame < 4; ++frame) finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead - ahead, 3);
+    cache.decodeAhead(pictures);
+    for (int frame = 0; frame < 4; ++frame) finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead - ahead, 3);
+    for (const auto& file : pictures->files()) EXPECT_NE(cache.find(file), nullptr);
+    EXPECT_EQ(cache.counts().decodedOnUse, onUse) << cache.counts().lastDecodedOnUse;
+}
+
 TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhileHeld) {
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
