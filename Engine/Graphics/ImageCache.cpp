@@ -37,6 +37,21 @@ ImagePtr placeholder() {
 
 }  // namespace
 
+PictureList::PictureList(std::vector<std::string> files) {
+    // Reserved, so that the names that the places point into stay where they are.
+    m_files.reserve(files.size());
+    for (auto& file : files) {
+        if (m_places.contains(file)) continue;
+        m_files.push_back(std::move(file));
+        m_places.emplace(m_files.back(), m_files.size() - 1);
+    }
+}
+
+std::optional<std::size_t> PictureList::placeOf(std::string_view file) const {
+    const auto found = m_places.find(file);
+    return found == m_places.end() ? std::nullopt : std::optional(found->second);
+}
+
 // The threads that decode pictures, taking them in the order in which they were asked for; urgent ones go first. The
 // pictures decoded ahead wait together for the game's thread to store them, which it does a slice a frame.
 class ImageCache::Loader {
@@ -66,13 +81,15 @@ public:
         m_ordered.notify_one();
     }
 
-    // Orders a screen's pictures in one go, behind those already ordered. A worker makes the orders, which for a
-    // table's hundreds of pictures takes long enough to be felt in the frame that opens the screen before it.
-    void loadAhead(std::vector<std::string> files) {
-        auto order = [this, files = std::move(files)]() mutable {
+    // Orders those of a screen's pictures that are marked, in one go, behind those already ordered. A worker makes the
+    // orders, which for a table's hundreds of pictures takes long enough to be felt in the frame that opens the screen
+    // before it.
+    void loadAhead(PictureListPtr pictures, std::vector<bool> isWanted) {
+        auto order = [this, pictures = std::move(pictures), isWanted = std::move(isWanted)] {
             const std::lock_guard lock(m_mutex);
-            for (auto& file : files) {
-                m_orders.push_back({.file = std::move(file), .work = std::make_unique<BackgroundWork>()});
+            for (std::size_t place = 0; place < isWanted.size(); ++place) {
+                if (!isWanted[place]) continue;
+                m_orders.push_back({.file = pictures->files()[place], .work = std::make_unique<BackgroundWork>()});
             }
             m_ordered.notify_all();
         };
@@ -218,7 +235,7 @@ ImagePtr ImageCache::findKept(const std::string& file) {
         found->second.lastUse = ++m_uses;
         return found->second.image;
     }
-    if (!m_ahead.contains(file)) return nullptr;
+    if (!isOnItsWay(file)) return nullptr;
     auto decoded = loader().takeDecodedAhead(file);
     if (!decoded) return nullptr;
     m_isFrameTaken = true;
@@ -293,21 +310,42 @@ void ImageCache::runOnWorker(std::function<void()> job) {
     loader().runJob(std::move(job));
 }
 
-void ImageCache::decodeAhead(const std::vector<std::string>& files) {
-    std::vector<std::string> wanted;
-    wanted.reserve(files.size());
-    for (const auto& file : files) {
+void ImageCache::decodeAhead(PictureListPtr pictures) {
+    const auto& files = pictures->files();
+    AheadOrder order{.isOnItsWay = std::vector<bool>(files.size()), .left = 0};
+    for (std::size_t place = 0; place < files.size(); ++place) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
-        if (const auto kept = m_images.find(file); kept != m_images.end()) {
+        if (const auto kept = m_images.find(files[place]); kept != m_images.end()) {
             kept->second.lastUse = ++m_uses;
             continue;
         }
-        if (m_ahead.insert(file).second) wanted.push_back(file);
+        if (isOnItsWay(files[place])) continue;
+        order.isOnItsWay[place] = true;
+        ++order.left;
     }
-    if (wanted.empty()) return;
-    loader().loadAhead(std::move(wanted));
+    if (order.left == 0) return;
+    loader().loadAhead(pictures, order.isOnItsWay);
+    order.pictures = std::move(pictures);
+    m_ahead.push_back(std::move(order));
     // The first of them may come while this frame still runs, which has opened a screen.
     m_isFrameTaken = true;
+}
+
+bool ImageCache::isOnItsWay(std::string_view file) const {
+    return std::ranges::any_of(m_ahead, [file](const AheadOrder& order) {
+        const auto place = order.pictures->placeOf(file);
+        return place && order.isOnItsWay[*place];
+    });
+}
+
+void ImageCache::markArrived(std::string_view file) {
+    for (auto order = m_ahead.begin(); order != m_ahead.end(); ++order) {
+        const auto place = order->pictures->placeOf(file);
+        if (!place || !order->isOnItsWay[*place]) continue;
+        order->isOnItsWay[*place] = false;
+        if (--order->left == 0) m_ahead.erase(order);
+        return;
+    }
 }
 
 void ImageCache::storeDecodedAhead() {
@@ -321,7 +359,7 @@ void ImageCache::storeDecodedAhead() {
 ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image) {
     if (image) ++m_counts.decodedAhead;
     auto kept = keep(file, std::move(image));
-    m_ahead.erase(file);
+    markArrived(file);
     // The pictures of a screen to come arrive together: room is made once for all of them.
     if (m_ahead.empty()) trim();
     return kept;
@@ -378,7 +416,7 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
     const auto [entry, isNew] = m_images.try_emplace(file, Entry{image, ++m_uses, image->pixels.size()});
     if (!isNew) return entry->second.image;
     m_pixels += entry->second.pixels;
-    if (!m_ahead.contains(file)) trim();
+    if (!isOnItsWay(file)) trim();
     return image;
 }
 

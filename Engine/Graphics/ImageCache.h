@@ -2,15 +2,38 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Singleton.h"
 #include "Engine/Graphics/Image.h"
 
 namespace engine {
+
+// The pictures that a screen shows as it opens, listed once for the cache to decode ahead each time the screen before
+// it stands. A name given twice is kept once. The list knows the place of each name, so that ordering it and following
+// its pictures on their way copy no names.
+class PictureList {
+public:
+    explicit PictureList(std::vector<std::string> files);
+    PictureList(const PictureList&) = delete;
+    PictureList& operator=(const PictureList&) = delete;
+
+    const std::vector<std::string>& files() const { return m_files; }
+    std::optional<std::size_t> placeOf(std::string_view file) const;
+
+private:
+    std::vector<std::string> m_files;
+    std::unordered_map<std::string_view, std::size_t> m_places;  // into m_files
+};
+using PictureListPtr = std::shared_ptr<const PictureList>;
+
+inline PictureListPtr pictureList(std::vector<std::string> files) {
+    return std::make_shared<const PictureList>(std::move(files));
+}
 
 // The decoded pictures and the named frames of the sprite sheets. Pictures that nothing shows are dropped, least
 // recently used first, when the cache outgrows its budget.
@@ -34,8 +57,9 @@ public:
     void findAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
     // Decodes these pictures on the worker thread, so that the screen that shows them next finds them ready. Those
-    // already kept or on their way are skipped; a missing one is left to be reported where it is shown.
-    void decodeAhead(const std::vector<std::string>& files);
+    // already kept or on their way are skipped; a missing one is left to be reported where it is shown. The cache holds
+    // the list until the last of them is stored.
+    void decodeAhead(PictureListPtr pictures);
     // Runs a short job that prepares a screen, such as reading its fonts, on a thread that decodes pictures, before the
     // pictures that wait. It must not touch the game's objects; it may post to the main thread.
     void runOnWorker(std::function<void()> job);
@@ -90,6 +114,12 @@ private:
         std::string imageFile;
         Rect area;
     };
+    // A list decoded ahead, and which of its pictures are still on their way.
+    struct AheadOrder {
+        PictureListPtr pictures;
+        std::vector<bool> isOnItsWay;
+        std::size_t left;
+    };
 
     Loader& loader();
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
@@ -99,11 +129,13 @@ private:
     // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
     void storeDecodedAhead();
     ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
+    bool isOnItsWay(std::string_view file) const;
+    void markArrived(std::string_view file);
     void trim();
 
     std::unordered_map<std::string, Entry> m_images;
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
-    std::unordered_set<std::string> m_ahead;
+    std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;

@@ -92,8 +92,8 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
     auto& cache = *ImageCache::getInstance();
     const std::string kept = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
     ASSERT_NE(cache.find(kept), nullptr);
-    cache.decodeAhead({kept, photo, missing, photo});
-    cache.decodeAhead({photo});
+    cache.decodeAhead(pictureList({kept, photo, missing, photo}));
+    cache.decodeAhead(pictureList({photo}));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, 0) << "the frame that orders them stores none";
     MainQueue::run();
@@ -115,7 +115,7 @@ TEST(ImageCache, PicturesDecodedAheadAreTheSamePicturesAndAreNotDecodedAgainWhen
 TEST(ImageCache, APictureShownBeforeItsDecodingAheadEndsIsKeptOnce) {
     auto& cache = *ImageCache::getInstance();
     const std::string photo = "bg/bg_offline.jpg";
-    cache.decodeAhead({photo});
+    cache.decodeAhead(pictureList({photo}));
     const ImagePtr shown = cache.find(photo);
     finishBackgroundWork();
     EXPECT_EQ(cache.find(photo), shown);
@@ -135,7 +135,7 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     ASSERT_GE(files.size(), 80u);
     files.resize(80);
     const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
-    cache.decodeAhead(files);
+    cache.decodeAhead(pictureList(files));
     finishBackgroundWork();
     EXPECT_EQ(cache.counts().decodedAhead, ahead) << "the frame that orders them stores none";
     MainQueue::run();
@@ -155,6 +155,25 @@ TEST(ImageCache, PicturesDecodedAheadAreStoredOverFramesAndOneWantedBeforeItsTur
     EXPECT_EQ(cache.counts().decodedAhead - ahead, 80);
     EXPECT_EQ(cache.counts().decodedOnUse, onUse) << cache.counts().lastDecodedOnUse;
     EXPECT_EQ(cache.find(files.back()), last);
+}
+
+// A screen left and opened again orders the same list while its pictures are still on their way, and once more after
+// they have come: each picture is decoded once.
+TEST(ImageCache, AListOrderedAgainWhileOnItsWayOrAfterItCameIsDecodedOnce) {
+    auto& cache = *ImageCache::getInstance();
+    cache.removeUnused();
+    const auto pictures =
+        pictureList({"icon/icon_east_dark.png", "icon/icon_south_dark.png", "icon/icon_west_dark.png"});
+    const int ahead = cache.counts().decodedAhead, onUse = cache.counts().decodedOnUse;
+    cache.decodeAhead(pictures);
+    cache.decodeAhead(pictures);
+    for (int frame = 0; frame < 4; ++frame) finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead - ahead, 3);
+    cache.decodeAhead(pictures);
+    for (int frame = 0; frame < 4; ++frame) finishBackgroundWork();
+    EXPECT_EQ(cache.counts().decodedAhead - ahead, 3);
+    for (const auto& file : pictures->files()) EXPECT_NE(cache.find(file), nullptr);
+    EXPECT_EQ(cache.counts().decodedOnUse, onUse) << cache.counts().lastDecodedOnUse;
 }
 
 TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhileHeld) {

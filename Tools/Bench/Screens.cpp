@@ -63,17 +63,21 @@ void LaunchToFirstFrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(kLaunches)->UseManualTime();
 
+void logFrame(const FrameCost& frame) {
+    std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n", frame.number,
+                 frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
+}
+
 // The costliest frames, for the log.
 void listCostliest(const std::vector<FrameCost>& frames, double (*cost)(const FrameCost&)) {
     std::vector<std::size_t> order(frames.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, std::ranges::greater{}, [&](std::size_t i) { return cost(frames[i]); });
-    for (std::size_t i : order | std::views::take(5)) {
-        const FrameCost& frame = frames[i];
-        std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n",
-                     frame.number, frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
-    }
+    for (std::size_t i : order | std::views::take(5)) logFrame(frames[i]);
 }
+
+// The tap on the hall's offline button opens the room, two taps later the table: frames 0 to 5, whatever they cost.
+constexpr int kFramesToTheTable = 6;
 
 std::string phaseOfHand(const TappingPlayer& player, const int& hand) {
     const bool result = player.seesResult();
@@ -133,6 +137,8 @@ void BusiestTableFrameLogic(benchmark::State& state) {
         const auto& frames = timedTableFrames();
         const auto cost = [](const FrameCost& f) { return f.logicAndWalk(); };
         listCostliest(frames, cost);
+        std::fprintf(stderr, "the frames from the hall to the table:\n");
+        for (const auto& frame : frames | std::views::take(kFramesToTheTable)) logFrame(frame);
         const auto& worst = costliest(frames, cost);
         reportFrame(state, worst, worst.logicAndWalk());
         state.counters["frames"] = static_cast<double>(frames.size());

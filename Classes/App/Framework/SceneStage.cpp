@@ -49,10 +49,10 @@ RefPtr<engine::Node> pictureOfTheLayers() {
 }  // namespace
 
 SceneCommon::SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave,
-                         const std::vector<std::string>* picturesAhead, const std::vector<std::string>* fontsAhead)
+                         engine::PictureListPtr picturesAhead, const std::vector<std::string>* fontsAhead)
     : m_mediators(std::move(mediators)),
       m_onLeave(std::move(onLeave)),
-      m_picturesAhead(picturesAhead),
+      m_picturesAhead(std::move(picturesAhead)),
       m_fontsAhead(fontsAhead) {}
 
 void SceneCommon::onRegister() {
@@ -61,7 +61,7 @@ void SceneCommon::onRegister() {
         if (!m_hasLeft) AppView::getInstance()->registerMediator(name);
     }
     if (m_hasLeft) return;
-    if (m_picturesAhead) engine::ImageCache::getInstance()->decodeAhead(*m_picturesAhead);
+    if (m_picturesAhead) engine::ImageCache::getInstance()->decodeAhead(m_picturesAhead);
     // Reading fonts starts a thread of its own, which the frame that opens a screen can do without.
     if (m_fontsAhead)
         engine::MainQueue::post(guarded([this] {

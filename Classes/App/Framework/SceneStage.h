@@ -15,7 +15,7 @@
 class SceneCommon : public Ref {
 public:
     explicit SceneCommon(std::vector<std::string> mediators, std::function<void()> onLeave = {},
-                         const std::vector<std::string>* picturesAhead = nullptr,
+                         engine::PictureListPtr picturesAhead = nullptr,
                          const std::vector<std::string>* fontsAhead = nullptr);
 
     void onRegister();
@@ -26,7 +26,7 @@ public:
 private:
     std::vector<std::string> m_mediators;
     std::function<void()> m_onLeave;
-    const std::vector<std::string>* m_picturesAhead;
+    engine::PictureListPtr m_picturesAhead;
     const std::vector<std::string>* m_fontsAhead;
     bool m_hasLeft = false;
 };

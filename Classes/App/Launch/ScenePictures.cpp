@@ -171,28 +171,25 @@ std::vector<std::string> changShaTable() {
 
 }  // namespace
 
-const std::vector<std::string>& offlineRoom() {
-    static const std::vector<std::string> pictures{"bg/bg_offline.jpg",
-                                                   "logo/logo_big.png",
-                                                   "button/btn_arrow_back.png",
-                                                   "changsha/button/btn_offline_changsha.png",
-                                                   "bg/bg_deep_green_slide.png",
-                                                   "bg/bg_head_default.png",
-                                                   "face/icon_0.png"};
+const engine::PictureListPtr& offlineRoom() {
+    static const auto pictures =
+        engine::pictureList({"bg/bg_offline.jpg", "logo/logo_big.png", "button/btn_arrow_back.png",
+                             "changsha/button/btn_offline_changsha.png", "bg/bg_deep_green_slide.png",
+                             "bg/bg_head_default.png", "face/icon_0.png"});
     return pictures;
 }
 
-const std::vector<std::string>& changShaOfflineTable() {
-    static const std::vector<std::string> pictures = [] {
+const engine::PictureListPtr& changShaOfflineTable() {
+    static const auto pictures = [] {
         std::vector<std::string> all = changShaTable();
         for (int seat = 0; seat < config::getTotalOfflineNick(); ++seat) all.push_back(config::getOfflineIconRes(seat));
-        return all;
+        return engine::pictureList(std::move(all));
     }();
     return pictures;
 }
 
-const std::vector<std::string>& changShaOnlineTable() {
-    static const std::vector<std::string> pictures = [] {
+const engine::PictureListPtr& changShaOnlineTable() {
+    static const auto pictures = [] {
         // The start button, the search for company and its tip.
         std::vector<std::string> all{"button/btn_border_green_m.png", "fonts/common_fnt_6.png",
                                      "icon/icon_action_zoom.png", "bg/bg_top_bar_tip.png"};
@@ -204,7 +201,7 @@ const std::vector<std::string>& changShaOnlineTable() {
         // The panel of the tiles that would win, with its switch for automatic play.
         all.insert(all.end(),
                    {"bg/bg_square_cloud_bicolors.png", "bg/bg_brown_round_tip.png", "icon/icon_check_mark.png"});
-        return all;
+        return engine::pictureList(std::move(all));
     }();
     return pictures;
 }

@@ -11,7 +11,7 @@ struct SceneRecipe {
     std::vector<std::string> mediators;
     bool stopsMusicOnLeaving = false;
     // The pictures and fonts of the screen that usually follows, made ready while this one stands.
-    const std::vector<std::string>& (*picturesAhead)() = nullptr;
+    const engine::PictureListPtr& (*picturesAhead)() = nullptr;
     const std::vector<std::string>* fontsAhead = nullptr;
 };
 
@@ -186,5 +186,5 @@ RefPtr<SceneCommon> createScene(SCENE scene) {
         [recipe] {
             if (recipe->stopsMusicOnLeaving) util::MusicUtil::StopBackgroundMusic();
         },
-        recipe->picturesAhead ? &recipe->picturesAhead() : nullptr, recipe->fontsAhead);
+        recipe->picturesAhead ? recipe->picturesAhead() : nullptr, recipe->fontsAhead);
 }

@@ -10,29 +10,29 @@ constexpr int kFrontZ = 2;
 
 }  // namespace
 
-const std::vector<std::string>& ChatHornDialog::picturesOnOpening() {
-    static const std::vector<std::string> pictures{"bg/bg_dialog_small.png",
-                                                   "button/btn_x.png",
-                                                   "button/btn_border_green_m.png",
-                                                   "fonts/common_fnt_6.png",
-                                                   "button/btn_border_yellow_m.png",
-                                                   "fonts/common_fnt_7.png",
-                                                   "bg/bg_deep_green_rect.png",
-                                                   "bg/bg_func_drop_bar_green.png",
-                                                   "icon/icon_tip_new.png",
-                                                   "bg/bg_edit_white.png",
-                                                   "props/1002.png",
-                                                   "button/btn_yellow_l.png",
-                                                   "bg/bg_chat_text_item.png",
-                                                   "bg/bg_deep_green_line.png",
-                                                   "button/btn_chat_tag_brown.png",
-                                                   "button/btn_chat_tag_green.png",
-                                                   "txt/txt_chat_exp_brown.png",
-                                                   "txt/txt_chat_exp_green.png",
-                                                   "txt/txt_chat_text_brown.png",
-                                                   "txt/txt_chat_text_green.png",
-                                                   "txt/txt_chat_record_brown.png",
-                                                   "txt/txt_chat_record_green.png"};
+const engine::PictureListPtr& ChatHornDialog::picturesOnOpening() {
+    static const auto pictures = engine::pictureList({"bg/bg_dialog_small.png",
+                                                      "button/btn_x.png",
+                                                      "button/btn_border_green_m.png",
+                                                      "fonts/common_fnt_6.png",
+                                                      "button/btn_border_yellow_m.png",
+                                                      "fonts/common_fnt_7.png",
+                                                      "bg/bg_deep_green_rect.png",
+                                                      "bg/bg_func_drop_bar_green.png",
+                                                      "icon/icon_tip_new.png",
+                                                      "bg/bg_edit_white.png",
+                                                      "props/1002.png",
+                                                      "button/btn_yellow_l.png",
+                                                      "bg/bg_chat_text_item.png",
+                                                      "bg/bg_deep_green_line.png",
+                                                      "button/btn_chat_tag_brown.png",
+                                                      "button/btn_chat_tag_green.png",
+                                                      "txt/txt_chat_exp_brown.png",
+                                                      "txt/txt_chat_exp_green.png",
+                                                      "txt/txt_chat_text_brown.png",
+                                                      "txt/txt_chat_text_green.png",
+                                                      "txt/txt_chat_record_brown.png",
+                                                      "txt/txt_chat_record_green.png"});
     return pictures;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/ImageCache.h"
 #include "Social/Chat/ChatDialog.h"
 
 // The chat card and the loudspeaker card, one behind the other.
@@ -10,7 +11,7 @@ public:
     // What the cards show as they open, decoded ahead where their button appears. The expression sheets are large and
     // slow to decode; a table's own pictures would push them out of the cache long before the player opens the chat,
     // so a table that offers the chat holds them.
-    static const std::vector<std::string>& picturesOnOpening();
+    static const engine::PictureListPtr& picturesOnOpening();
     static const std::vector<std::string>& expressionSheets();
 
     // Swaps the cards.
