@@ -157,7 +157,7 @@ double cross(const Point& o, const Point& a, const Point& b) {
 
 // The filter's corner (u, v) weighs the pixels from (floor u, floor v) to one beyond both, so it weighs a pixel (p, q)
 // that is not clear when it lies in [p - 1, p + 1) x [q - 1, q + 1). The outline holds those squares of each row's
-// outermost such pixels, and so those of every one; going round it, its inside is always to the left.
+// outermost such pixels, and so those of every one; its corners run so that cross() is positive towards its inside.
 std::vector<Point> outlineOfShown(const Image& bordered) {
     std::vector<Point> corners;
     for (int row = 1; row + 1 < bordered.height; ++row) {
