@@ -25,6 +25,8 @@ constexpr std::size_t kMostFinishedPixels = 1 << 20;
 constexpr std::size_t kFingerprintsSeen = 256;
 // A finished area not drawn for this many updates is let go, with the pictures it holds.
 constexpr std::size_t kUpdatesFinishedKept = 300;
+constexpr std::size_t kCacheLine = 64;
+constexpr int kRowsFetchedAhead = 4;
 
 std::size_t mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
@@ -499,10 +501,23 @@ void KeptPicture::copyOut(const Rect& area, std::vector<std::uint32_t>& pixels) 
 void KeptPicture::copyIn(const Rect& area, const std::vector<std::uint32_t>& pixels) {
     const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
     const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    const auto rowAt = [&](int row) {
+        return m_image.pixels.data() + static_cast<std::ptrdiff_t>(top + row) * m_image.width + left;
+    };
+    // A frame later the picture's rows have left the caches, and rows a whole picture apart are not fetched ahead by
+    // themselves: asking for them a few rows early lets their fetches overlap rather than wait one after another.
+    const auto fetchAhead = [&](int row) {
+        if (row >= height) return;
+        const auto* bytes = reinterpret_cast<const char*>(rowAt(row));
+        for (std::size_t at = 0; at < width * sizeof(std::uint32_t); at += kCacheLine)
+            __builtin_prefetch(bytes + at, 1);
+        __builtin_prefetch(bytes + width * sizeof(std::uint32_t) - 1, 1);
+    };
+    for (int row = 0; row < kRowsFetchedAhead; ++row) fetchAhead(row);
     for (int row = 0; row < height; ++row) {
+        fetchAhead(row + kRowsFetchedAhead);
         const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
-        std::copy(first, first + width,
-                  m_image.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * m_image.width + left);
+        std::copy(first, first + width, rowAt(row));
     }
 }
 

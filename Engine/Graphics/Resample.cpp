@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -148,22 +149,103 @@ bool stepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::i
     return true;
 }
 
+using Point = std::array<double, 2>;
+
+double cross(const Point& o, const Point& a, const Point& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+// The filter's corner (u, v) weighs the pixels from (floor u, floor v) to one beyond both, so it weighs a pixel (p, q)
+// that is not clear when it lies in [p - 1, p + 1) x [q - 1, q + 1). The outline holds those squares of each row's
+// outermost such pixels, and so those of every one; its corners run so that cross() is positive towards its inside.
+std::vector<Point> outlineOfShown(const Image& bordered) {
+    std::vector<Point> corners;
+    for (int row = 1; row + 1 < bordered.height; ++row) {
+        const std::uint32_t* pixels = bordered.pixels.data() + static_cast<std::ptrdiff_t>(row) * bordered.width;
+        int from = 1, to = bordered.width - 2;
+        while (from <= to && (pixels[from] >> 24) == 0) ++from;
+        if (from > to) continue;
+        while ((pixels[to] >> 24) == 0) --to;
+        // In the frame's pixels, the border left out.
+        const double left = from - 2, right = to, top = row - 2, bottom = row;
+        corners.insert(corners.end(), {Point{left, top}, Point{left, bottom}, Point{right, top}, Point{right, bottom}});
+    }
+    if (corners.empty()) return {};
+    std::ranges::sort(corners);
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    // Andrew's monotone chain: the lower hull, then the upper.
+    std::vector<Point> hull(2 * corners.size());
+    std::size_t size = 0;
+    for (const Point& corner : corners) {
+        while (size >= 2 && cross(hull[size - 2], hull[size - 1], corner) <= 0) --size;
+        hull[size++] = corner;
+    }
+    for (std::size_t i = corners.size() - 1, lower = size + 1; i-- > 0;) {
+        while (size >= lower && cross(hull[size - 2], hull[size - 1], corners[i]) <= 0) --size;
+        hull[size++] = corners[i];
+    }
+    hull.resize(size - 1);
+    return hull;
+}
+
+// The steps k at which the corner `start + k * step` (in pixels) may lie within a convex outline, for rows that all
+// step alike: each side bounds k from one end, as a product and a sum per row.
+class StepsWithinOutline {
+public:
+    StepsWithinOutline(std::span<const Point> outline, const Point& step) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Point& a = outline[i];
+            const Point& b = outline[(i + 1) % outline.size()];
+            const double across = b[0] - a[0], down = b[1] - a[1];
+            // Within where across * (y - a.y) - down * (x - a.x) >= 0, of which the part in k is `rate * k`.
+            const double rate = across * step[1] - down * step[0];
+            m_sides.push_back({across, down, down * a[0] - across * a[1], rate == 0 ? 0 : -1 / rate, rate});
+        }
+    }
+
+    // Narrows [first, last] to those steps, widened by one on either side against rounding; false when none are left.
+    bool narrow(const Point& start, int& first, int& last) const {
+        double low = first, high = last;
+        for (const Side& side : m_sides) {
+            const double at = side.across * start[1] - side.down * start[0] + side.offset;
+            if (side.rate == 0) {
+                if (at < 0) return false;
+            } else if (side.rate > 0) {
+                low = std::max(low, at * side.inverseRate);
+            } else {
+                high = std::min(high, at * side.inverseRate);
+            }
+        }
+        first = std::max(first, static_cast<int>(std::floor(low)) - 1);
+        last = std::min(last, static_cast<int>(std::ceil(high)) + 1);
+        return first <= last;
+    }
+
+private:
+    struct Side {
+        double across, down, offset, inverseRate, rate;
+    };
+    std::vector<Side> m_sides;
+};
+
 }  // namespace
 
-std::shared_ptr<Image> withClearBorder(const SpriteFrame& frame) {
+std::shared_ptr<BorderedPicture> withClearBorder(const SpriteFrame& frame) {
     const Image& image = *frame.image;
     const int x = std::clamp<int>(frame.area.x, 0, image.width), y = std::clamp<int>(frame.area.y, 0, image.height);
     const int width = std::clamp<int>(frame.area.width, 0, image.width - x);
     const int height = std::clamp<int>(frame.area.height, 0, image.height - y);
-    auto copy = std::make_shared<Image>(width + 2, height + 2);
+    auto copy = std::make_shared<BorderedPicture>(width + 2, height + 2);
     for (int row = 0; row < height; ++row) {
         const auto first = image.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * image.width + x;
         std::copy(first, first + width, copy->pixels.begin() + static_cast<std::ptrdiff_t>(row + 1) * copy->width + 1);
     }
+    copy->outline = outlineOfShown(*copy);
     return copy;
 }
 
-void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha, Image& target, const Rect& clip) {
+void drawTurned(const BorderedPicture& bordered, const Transform& map, std::uint8_t alpha, Image& target,
+                const Rect& clip) {
     const int width = bordered.width - 2, height = bordered.height - 2;
     if (width <= 0 || height <= 0) return;
     // Filtering fades the edges out over a pixel of the picture beyond them, and a pixel of the target more.
@@ -172,6 +254,10 @@ void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha,
     const auto inverse = inverseOf(map, map.boundsOf({-0.5f, -0.5f, width + 1.0f, height + 1.0f}));
     if (span.isEmpty() || !inverse) return;
 
+    const auto inPixels = [](std::int64_t fixed) { return static_cast<double>(fixed) / kOne; };
+    std::optional<StepsWithinOutline> outline;
+    if (!bordered.outline.empty())
+        outline.emplace(bordered.outline, Point{inPixels(inverse->xx), inPixels(inverse->yx)});
     const std::uint32_t* source = bordered.pixels.data();
     for (int y = span.top; y < span.bottom; ++y) {
         std::int64_t u = inverse->u(span.left, y), v = inverse->v(span.left, y);
@@ -181,6 +267,7 @@ void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha,
             !stepsWithin(v, inverse->yx, -kOne, height * kOne, first, last) || last < first) {
             continue;
         }
+        if (outline && !outline->narrow({inPixels(u), inPixels(v)}, first, last)) continue;
         u += first * inverse->xx, v += first * inverse->yx;
         std::uint32_t* out = target.pixels.data() + static_cast<std::ptrdiff_t>(y) * target.width + span.left;
         // Where the four pixels weighed lie with the border, if they do. Weighing clear pixels costs less than a branch

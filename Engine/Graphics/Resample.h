@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Transform.h"
 
@@ -11,12 +14,22 @@ namespace engine {
 // turned picture through a general path; here four channels are weighed at once, two pixels at a time, and only
 // where the picture reaches.
 
-// A copy of the frame's pixels with a clear border one pixel wide all round, which is what a turned picture fades into
-// at its edges.
-std::shared_ptr<Image> withClearBorder(const SpriteFrame& frame);
+// A copy of a frame's pixels with a clear border one pixel wide all round, which is what a turned picture fades into at
+// its edges; and, worked out once, where its samples may weigh a pixel that is not clear.
+struct BorderedPicture : Image {
+    using Image::Image;
+
+    // A convex outline, in the frame's pixels from its top left, of the filter's corners whose four pixels are not all
+    // clear. A sample outside it is clear and leaves its pixel as it was, so the rows of a glow need not reach into its
+    // clear corners. Empty where none was worked out, as for a wholly clear picture, and then rows are sampled whole.
+    std::vector<std::array<double, 2>> outline;
+};
+
+std::shared_ptr<BorderedPicture> withClearBorder(const SpriteFrame& frame);
 
 // Draws a turned picture, given as withClearBorder() makes it, over the target at `alpha`, changing only pixels within
 // `clip`. `map` leads from the picture's pixels (its top left at (0, 0), the border outside) to the target's.
-void drawTurned(const Image& bordered, const Transform& map, std::uint8_t alpha, Image& target, const Rect& clip);
+void drawTurned(const BorderedPicture& bordered, const Transform& map, std::uint8_t alpha, Image& target,
+                const Rect& clip);
 
 }  // namespace engine

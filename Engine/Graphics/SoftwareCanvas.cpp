@@ -114,7 +114,8 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     }
     cairo_surface_t* surface = cairo_get_target(m_context.get());
     cairo_surface_flush(surface);
-    drawTurned(*source.image, map, paint.color.a, m_target, m_bounds);
+    // A bordered look is always a copy, and withClearBorder() made it.
+    drawTurned(static_cast<const BorderedPicture&>(*source.image), map, paint.color.a, m_target, m_bounds);
     cairo_surface_mark_dirty(surface);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/Resample.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
 using namespace engine;
@@ -166,4 +167,63 @@ TEST(TurnedPicture, TurnedAQuarterOrEnlargedFarIsTheLibrarysOwn) {
             apart(drawnByCanvas(picture, map, 120, {0, 0, kSide, kSide}), drawnByLibrary(picture, map, 120)).pixels, 0)
             << map.xx << " " << map.yx;
     }
+}
+
+namespace {
+
+// Rays about the middle of a square, fading out before its clear corners, with clear gaps between them.
+ImagePtr glow(int side) {
+    auto image = std::make_shared<Image>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float dx = x + 0.5f - side / 2.0f, dy = y + 0.5f - side / 2.0f;
+            const float reach = 1 - std::hypot(dx, dy) / (side * 0.45f);
+            const bool inRay = std::fmod(std::atan2(dy, dx) + 4, 0.5f) < 0.2f;
+            const auto alpha = static_cast<std::uint32_t>(reach > 0 && inRay ? 40 + 215 * reach : 0);
+            image->pixels[y * side + x] = alpha << 24 | (alpha * 200 / 255) << 16 | (alpha * 150 / 255) << 8;
+        }
+    }
+    return image;
+}
+
+ImagePtr onePixel(int width, int height, int x, int y) {
+    auto image = std::make_shared<Image>(width, height);
+    image->pixels[y * width + x] = 0xc0a05030;
+    return image;
+}
+
+}  // namespace
+
+// Rows of a turned picture are sampled only where its outline of pixels that are not clear reaches, and that leaves
+// every pixel as sampling them whole does: the outline holds each sample that weighs a pixel that shows.
+TEST(TurnedPicture, LeavesItsClearCornersUnsampledWithoutChangingAPixel) {
+    const struct {
+        const char* what;
+        ImagePtr picture;
+    } pictures[] = {
+        {"glow", glow(64)},
+        {"a pixel at a corner", onePixel(30, 20, 29, 0)},
+        {"a pixel inside", onePixel(17, 23, 6, 11)},
+        {"a picture that shows whole", steps(40, 31)},
+    };
+    const Placement placements[] = {
+        {13, 1.17f, {70.4f, 5.2f}, 255}, {-71, 0.8f, {20.5f, 100.3f}, 255}, {135, 1.9f, {150.1f, 70.7f}, 140},
+        {200.5f, 1, {90, 120}, 255},     {3, 1.02f, {30.9f, 30.1f}, 255},   {89.2f, 1.4f, {100.3f, 10.6f}, 60},
+    };
+    for (const auto& [what, picture] : pictures) {
+        const auto bordered = withClearBorder(SpriteFrame(picture));
+        ASSERT_FALSE(bordered->outline.empty()) << what;
+        BorderedPicture whole = *bordered;
+        whole.outline.clear();
+        for (const Placement& placement : placements) {
+            const Transform map = pixelMap(placement);
+            Image bounded = background(), sampledWhole = background();
+            drawTurned(*bordered, map, placement.alpha, bounded, {0, 0, kSide, kSide});
+            drawTurned(whole, map, placement.alpha, sampledWhole, {0, 0, kSide, kSide});
+            EXPECT_NE(sampledWhole.pixels, background().pixels) << what << " at " << placement.degrees;
+            EXPECT_EQ(apart(bounded, sampledWhole).pixels, 0) << what << " at " << placement.degrees;
+        }
+    }
+    // Nothing shows of a clear picture, and nothing is worked out for it.
+    EXPECT_TRUE(withClearBorder(SpriteFrame(std::make_shared<Image>(9, 9)))->outline.empty());
 }
