@@ -20,6 +20,8 @@ constexpr auto kSetUp =
 
 constexpr auto kSet = "INSERT OR REPLACE INTO settings VALUES (?, ?)";
 constexpr auto kErase = "DELETE FROM settings WHERE key = ?";
+constexpr auto kBegin = "BEGIN IMMEDIATE";
+constexpr auto kCommit = "COMMIT";
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -72,7 +74,7 @@ int KeyValueStore::open(const std::string& path) {
 // is begun at the start, apart from the game, with a write that leaves every setting as it was. A change waits for
 // this, which it only does in the first moments after the start.
 void KeyValueStore::startLog() {
-    for (const char* text : {kSet, kErase}) statement(text);
+    for (const char* text : {kSet, kErase, kBegin, kCommit}) statement(text);
     const auto version = prepare(m_database.get(), "PRAGMA user_version");
     if (sqlite3_step(version.get()) != SQLITE_ROW) return;
     const auto rewrite = engine::format("PRAGMA user_version = %d", sqlite3_column_int(version.get(), 0));
@@ -107,13 +109,37 @@ void KeyValueStore::erase(const std::string& key) {
 
 void KeyValueStore::flush() {
     waitForLog();
-    if (!std::exchange(m_hasUnflushedChanges, false)) return;
+    // A batch's changes are not in the log until it ends; they are flushed with the next.
+    if (m_isWritingBatch || !std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+KeyValueStore::Batch::Batch() {
+    ++getInstance()->m_batches;
+}
+
+KeyValueStore::Batch::~Batch() {
+    getInstance()->endBatch();
+}
+
+// The transaction begins with the batch's first change, so that a batch without one writes nothing.
+void KeyValueStore::endBatch() {
+    if (--m_batches > 0 || !std::exchange(m_isWritingBatch, false)) return;
+    if (!run(kCommit)) log("KeyValueStore::endBatch >>> settings were not saved: %s", sqlite3_errmsg(m_database.get()));
+}
+
+bool KeyValueStore::run(const char* text) {
+    sqlite3_stmt* statement = this->statement(text);
+    if (!statement) return false;
+    const bool isDone = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return isDone;
 }
 
 void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
     waitForLog();
     m_hasUnflushedChanges = true;
+    if (m_batches > 0 && !m_isWritingBatch) m_isWritingBatch = run(kBegin);
     sqlite3_stmt* statement = this->statement(text);
     int index = 0;
     for (const auto value : values) sqlite3_bind_blob64(statement, ++index, value.data(), value.size(), nullptr);

@@ -13,11 +13,21 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The stored settings, in the data folder. A change is safe from a killed process once set() or erase() has returned,
-// and from a power cut once it has been flushed or the store has closed. A damaged file is set aside and the store
-// starts empty.
+// or, in a batch, once the batch has ended; and from a power cut once it has been flushed or the store has closed. A
+// damaged file is set aside and the store starts empty.
 class KeyValueStore : public Singleton<KeyValueStore> {
 public:
     static constexpr auto kFileName = "settings.db";
+
+    // The changes made while batches live are written together as the last one ends, at the cost of one: a process
+    // killed before then keeps none of them. What they change is read at once.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     KeyValueStore();
 
@@ -36,12 +46,16 @@ private:
     sqlite3_stmt* statement(const char* text);
     void waitForLog();
     void change(const char* statement, std::initializer_list<std::string_view> values);
+    bool run(const char* statement);
+    void endBatch();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     // By their text; they go before the database closes.
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
     std::map<std::string, std::string> m_entries;
     bool m_hasUnflushedChanges = false;
+    int m_batches = 0;
+    bool m_isWritingBatch = false;
     // Last, so that it ends before the database closes.
     std::jthread m_logStarter;
 };
