@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Core/Singleton.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/KeyValueStore.h"
@@ -48,8 +49,9 @@ std::string storedElsewhere(const std::string& key) {
             static_cast<std::size_t>(sqlite3_column_bytes(prepared, 0))};
 }
 
-// A batch's changes are read at once, but stored only as the outermost batch ends, and then all of them.
-TEST(KeyValueStore, StoresTheChangesOfABatchTogetherAsItEnds) {
+// A batch's changes are read at once, but stored only after the outermost batch has ended, and then all of them; a
+// change after the batch is stored after them.
+TEST(KeyValueStore, StoresTheChangesOfABatchTogetherAfterItEnds) {
     auto& store = *KeyValueStore::getInstance();
     store.set("count", "1");
     store.set("gone", "soon");
@@ -61,6 +63,7 @@ TEST(KeyValueStore, StoresTheChangesOfABatchTogetherAsItEnds) {
             store.set("record", "won");
         }
         store.erase("gone");
+        store.set("order", "in the batch");
         EXPECT_EQ(store.get("count"), "2");
         EXPECT_EQ(store.get("record"), "won");
         EXPECT_FALSE(store.contains("gone"));
@@ -68,16 +71,24 @@ TEST(KeyValueStore, StoresTheChangesOfABatchTogetherAsItEnds) {
         EXPECT_EQ(storedElsewhere("record"), "(none)");
         EXPECT_EQ(storedElsewhere("gone"), "soon");
     }
+    BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
     EXPECT_EQ(storedElsewhere("count"), "2");
     EXPECT_EQ(storedElsewhere("record"), "won");
     EXPECT_EQ(storedElsewhere("gone"), "(none)");
 
-    // A batch without changes writes nothing, and changes after one are stored at once as before.
-    { const KeyValueStore::Batch empty; }
-    store.set("count", "3");
-    EXPECT_EQ(storedElsewhere("count"), "3");
+    {
+        const KeyValueStore::Batch another;
+        store.set("order", "batched");
+    }
+    store.set("order", "after the batch");
+    EXPECT_EQ(storedElsewhere("order"), "after the batch");
+
+    {
+        const KeyValueStore::Batch last;
+        store.set("count", "3");
+    }
     destroySingletons();
-    EXPECT_EQ(KeyValueStore::getInstance()->get("record"), "won");
+    EXPECT_EQ(KeyValueStore::getInstance()->get("count"), "3") << "a store that closes waits for its batch";
 }
 
 }  // namespace
