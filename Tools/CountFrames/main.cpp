@@ -39,11 +39,16 @@ public:
     int frame() const { return m_frame; }
 
 private:
-    // Instrumenting starts with the first frame counted and goes on, since stopping it would also stop the counting.
+    // Only the frames counted are instrumented, since instrumenting slows the run down the most.
     void begin() {
         if (!m_instrumented) CALLGRIND_START_INSTRUMENTATION;
         m_instrumented = true;
         count(true);
+    }
+    void end() {
+        count(false);
+        if (!m_frames.contains(m_frame + 1)) CALLGRIND_STOP_INSTRUMENTATION;
+        m_instrumented = m_frames.contains(m_frame + 1);
     }
     void count(bool on) {
         if (on != m_counting) CALLGRIND_TOGGLE_COLLECT;
@@ -62,7 +67,7 @@ private:
                 count(true);
                 SpriteList list(engine::windowSize());
                 engine::Stage::getInstance()->render(list, {{}, engine::windowSize()});
-                count(false);
+                end();
                 const auto name = engine::format("frame %d, %zu sprites", m_frame, list.sprites().size());
                 CALLGRIND_DUMP_STATS_AT(name.c_str());
                 std::fprintf(stderr, "counted %s\n", name.c_str());
