@@ -138,7 +138,8 @@ void CSOfflineDefaultGame::draw() {
     tickOnce(&CSOfflineDefaultGame::result, kRobotDelay);
 }
 
-// The count of hands played and the record are saved together, as one write.
+// The count of hands played and the record are saved together, off the game's thread, so that the disk takes no time
+// from the frame in which the hand ends.
 void CSOfflineDefaultGame::result() {
     const engine::KeyValueStore::Batch savedTogether;
     processLogger(PROCESS::Result);
