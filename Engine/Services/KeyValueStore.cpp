@@ -20,6 +20,8 @@ constexpr auto kSetUp =
 
 constexpr auto kSet = "INSERT OR REPLACE INTO settings VALUES (?, ?)";
 constexpr auto kErase = "DELETE FROM settings WHERE key = ?";
+constexpr auto kBegin = "BEGIN IMMEDIATE";
+constexpr auto kCommit = "COMMIT";
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -47,8 +49,9 @@ KeyValueStore::KeyValueStore() : m_database(nullptr, sqlite3_close) {
         status = open(path);
     }
     if (status == SQLITE_OK) {
-        m_logStarter = std::jthread([this] { startLog(); });
+        m_thread = std::jthread([this](std::stop_token closing) { writeInBackground(closing); });
     } else {
+        m_isLogBegun = true;
         log("KeyValueStore::open >>> settings will not be kept: %s", sqlite3_errstr(status));
     }
 }
@@ -72,7 +75,7 @@ int KeyValueStore::open(const std::string& path) {
 // is begun at the start, apart from the game, with a write that leaves every setting as it was. A change waits for
 // this, which it only does in the first moments after the start.
 void KeyValueStore::startLog() {
-    for (const char* text : {kSet, kErase}) statement(text);
+    for (const char* text : {kSet, kErase, kBegin, kCommit}) statement(text);
     const auto version = prepare(m_database.get(), "PRAGMA user_version");
     if (sqlite3_step(version.get()) != SQLITE_ROW) return;
     const auto rewrite = engine::format("PRAGMA user_version = %d", sqlite3_column_int(version.get(), 0));
@@ -86,8 +89,30 @@ sqlite3_stmt* KeyValueStore::statement(const char* text) {
     return prepared.get();
 }
 
+void KeyValueStore::writeInBackground(std::stop_token closing) {
+    startLog();
+    std::unique_lock lock(m_mutex);
+    m_isLogBegun = true;
+    m_changed.notify_all();
+    // A batch handed over as the store closes is still written.
+    while (m_changed.wait(lock, closing, [this] { return !m_toWrite.empty(); })) {
+        const auto changes = std::exchange(m_toWrite, {});
+        m_isWriting = true;
+        lock.unlock();
+        if (!run(kBegin)) log("KeyValueStore::write >>> %s", sqlite3_errmsg(m_database.get()));
+        for (const Change& change : changes) write(change);
+        if (!run(kCommit))
+            log("KeyValueStore::write >>> settings were not saved: %s", sqlite3_errmsg(m_database.get()));
+        lock.lock();
+        m_isWriting = false;
+        m_writing.reset();
+        m_changed.notify_all();
+    }
+}
+
 void KeyValueStore::waitForLog() {
-    if (m_logStarter.joinable()) m_logStarter.join();
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_isLogBegun; });
 }
 
 std::string KeyValueStore::get(const std::string& key, const std::string& fallback) const {
@@ -98,25 +123,65 @@ std::string KeyValueStore::get(const std::string& key, const std::string& fallba
 void KeyValueStore::set(const std::string& key, const std::string& value) {
     if (contains(key) && get(key) == value) return;
     m_entries[key] = value;
-    change(kSet, {key, value});
+    change({kSet, key, value});
 }
 
 void KeyValueStore::erase(const std::string& key) {
-    if (m_entries.erase(key) > 0) change(kErase, {key});
+    if (m_entries.erase(key) > 0) change({kErase, key, {}});
 }
 
 void KeyValueStore::flush() {
     waitForLog();
+    waitForBatch();
     if (!std::exchange(m_hasUnflushedChanges, false)) return;
     sqlite3_wal_checkpoint_v2(m_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-void KeyValueStore::change(const char* text, std::initializer_list<std::string_view> values) {
+KeyValueStore::Batch::Batch() {
+    ++getInstance()->m_batches;
+}
+
+KeyValueStore::Batch::~Batch() {
+    getInstance()->endBatch();
+}
+
+// The write is marked as work in the background before it is handed over, so that a stepped run waits for it between
+// frames.
+void KeyValueStore::endBatch() {
+    if (--m_batches > 0 || m_batched.empty()) return;
+    if (!m_database) return m_batched.clear();
+    waitForBatch();
+    const std::lock_guard lock(m_mutex);
+    m_toWrite = std::exchange(m_batched, {});
+    m_writing = std::make_unique<BackgroundWork>();
+    m_changed.notify_all();
+}
+
+void KeyValueStore::waitForBatch() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_toWrite.empty() && !m_isWriting; });
+}
+
+bool KeyValueStore::run(const char* text) {
+    sqlite3_stmt* statement = this->statement(text);
+    if (!statement) return false;
+    const bool isDone = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return isDone;
+}
+
+void KeyValueStore::change(Change change) {
     waitForLog();
     m_hasUnflushedChanges = true;
-    sqlite3_stmt* statement = this->statement(text);
-    int index = 0;
-    for (const auto value : values) sqlite3_bind_blob64(statement, ++index, value.data(), value.size(), nullptr);
+    if (m_batches > 0) return m_batched.push_back(std::move(change));
+    waitForBatch();
+    write(change);
+}
+
+void KeyValueStore::write(const Change& change) {
+    sqlite3_stmt* statement = this->statement(change.statement);
+    sqlite3_bind_blob64(statement, 1, change.key.data(), change.key.size(), nullptr);
+    if (change.value) sqlite3_bind_blob64(statement, 2, change.value->data(), change.value->size(), nullptr);
     if (sqlite3_step(statement) != SQLITE_DONE) {
         log("KeyValueStore::change >>> a setting was not saved: %s", sqlite3_errmsg(m_database.get()));
     }

@@ -5,6 +5,7 @@
 #include "ChangSha/Offline/CSOfflineDefaultGame.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "ChangSha/Rules/CSScoring.h"
+#include "Engine/Services/KeyValueStore.h"
 #include "Game/Model/TableModel.h"
 #include "Shared/Events/OfflineGameEvents.h"
 #include "Shared/Events/ResultEvents.h"
@@ -137,7 +138,10 @@ void CSOfflineDefaultGame::draw() {
     tickOnce(&CSOfflineDefaultGame::result, kRobotDelay);
 }
 
+// The count of hands played and the record are saved together, off the game's thread, so that the disk takes no time
+// from the frame in which the hand ends.
 void CSOfflineDefaultGame::result() {
+    const engine::KeyValueStore::Batch savedTogether;
     processLogger(PROCESS::Result);
     closeHand();
 
