@@ -1,6 +1,7 @@
 // The end of a hand: the win, the turned-up chick and the result.
 
 #include "App/Util/PlatformFunction.h"
+#include "Engine/Services/KeyValueStore.h"
 #include "Game/Model/OfflineModel.h"
 #include "Game/Rules/RuleHu.h"
 #include "Game/Variants/Offline/RoreDiOfflineGame.h"
@@ -109,7 +110,10 @@ void RoreDiOfflineGame::draw() {
     result(RESULT_TYPE::NoWinner);
 }
 
+// The count of hands played and the record are saved together, off the game's thread, so that the disk takes no time
+// from the frame in which the hand ends.
 void RoreDiOfflineGame::result(RESULT_TYPE type) {
+    const engine::KeyValueStore::Batch savedTogether;
     processLogger(PROCESS::Result);
     closeHand();
 
