@@ -21,8 +21,14 @@ CSGameMenu::CSGameMenu() : TableMenu(kColumnScale) {
     addCornerEntries();
 
     const Vec2 mammonAt = screen::stretched({64, 337}) + Vec2{49, 51} * screen::fit();
-    m_mammon = addItem(MENU::Mammon, make<MammonButton>(),
-                       {.at = mammonAt, .anchor = Anchor::TopRight, .scale = screen::fit(), .visible = false});
+    addHiddenEntry(
+        MENU::Mammon,
+        [] {
+            auto button = make<MammonButton>();
+            button->setAnchor(Anchor::TopRight);
+            return button;
+        },
+        mammonAt);
     model<MammonModel>().setMammonButtonPos(mammonAt);
 }
 
@@ -49,6 +55,10 @@ void CSGameMenu::addGuessCards() {
                      {.at = m_freeArrow->getCenter() + Vec2{-5, 2}, .scale = 0.7f});
 }
 
+MammonButton& CSGameMenu::mammon() {
+    return *static_cast<MammonButton*>(madeEntry(MENU::Mammon));
+}
+
 Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
     return m_redPoints[menu] =
                getMenuItem<Node>(menu)->add(sprite("bg/bg_red_circle.png"), {.at = at, .visible = false});
@@ -67,7 +77,7 @@ void CSGameMenu::updateBetButton() {
 }
 
 void CSGameMenu::updateMammonButton(std::int64_t deposit, std::int64_t cost) {
-    m_mammon->updateView(deposit, cost);
+    mammon().updateView(deposit, cost);
 }
 
 void CSGameMenu::hiddenBet(const std::string& text) {
@@ -75,5 +85,5 @@ void CSGameMenu::hiddenBet(const std::string& text) {
 }
 
 void CSGameMenu::hiddenMammon(const std::string& text) {
-    m_mammon->hiddenMammon(text);
+    mammon().hiddenMammon(text);
 }

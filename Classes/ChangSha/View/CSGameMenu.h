@@ -26,9 +26,9 @@ private:
     void addCornerEntries();
     void addGuessCards();
     Node* addRedPoint(MENU menu, Vec2 at);
+    MammonButton& mammon();
 
     BetButton* m_bet;
-    MammonButton* m_mammon;
     Node* m_guessLight;
     Node* m_freeArrow;
     std::map<MENU, Node*> m_redPoints;
