@@ -46,13 +46,19 @@ void CSGameMenu::addCornerEntries() {
 }
 
 void CSGameMenu::addGuessCards() {
-    auto* guess = addItem(MENU::GuessCards, pictureButton("icon/icon_guess_card.png", clickOf(MENU::GuessCards)),
-                          {.at = columnAt(150), .anchor = Anchor::Right, .scale = screen::fit(), .visible = false});
+    addHiddenEntry(
+        MENU::GuessCards, [this] { return guessCardsButton(); }, columnAt(150));
+}
+
+RefPtr<Node> CSGameMenu::guessCardsButton() {
+    auto guess = pictureButton("icon/icon_guess_card.png", clickOf(MENU::GuessCards));
+    guess->setAnchor(Anchor::Right);
     m_guessLight = guess->add(sprite("icon/icon_guess_card_light.png"), {.at = guess->getCenter(), .visible = false});
     m_freeArrow = guess->add(sprite("bg/bg_purple_arrow.png"),
                              {.at = {5, guess->getHeight() / 2}, .anchor = Anchor::Right, .visible = false});
     m_freeArrow->add(bitmapLabel("免费", "fonts/common_fnt_7.fnt"),
                      {.at = m_freeArrow->getCenter() + Vec2{-5, 2}, .scale = 0.7f});
+    return guess;
 }
 
 MammonButton& CSGameMenu::mammon() {
@@ -64,7 +70,15 @@ Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
                getMenuItem<Node>(menu)->add(sprite("bg/bg_red_circle.png"), {.at = at, .visible = false});
 }
 
+void CSGameMenu::updateGuessCardLight(bool visible) {
+    if (!visible && !m_guessLight) return;
+    madeEntry(MENU::GuessCards);
+    m_guessLight->setVisible(visible);
+}
+
 void CSGameMenu::updateGuessFreeTip(bool visible) {
+    if (!visible && !m_freeArrow) return;
+    madeEntry(MENU::GuessCards);
     m_freeArrow->stopAllActions();
     m_freeArrow->setVisible(visible);
     if (!visible) return;
