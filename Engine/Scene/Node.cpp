@@ -52,6 +52,7 @@ void Node::adopt(Node* child, const Placement& placement) {
 void Node::insertByZ(RefPtr<Node> child) {
     const auto above = std::ranges::upper_bound(m_children, child->m_z, {}, [](const auto& c) { return c->m_z; });
     m_children.insert(above, std::move(child));
+    ++m_childListChanges;
 }
 
 void Node::place(const Placement& placement) {
@@ -75,7 +76,9 @@ void Node::removeFromParent() {
 void Node::detach() {
     if (!m_parent) return;
     invalidate();
-    std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+    Node* parent = std::exchange(m_parent, nullptr);
+    std::erase(parent->m_children, this);
+    ++parent->m_childListChanges;
     exit();
 }
 
@@ -99,21 +102,32 @@ Node* Node::findChild(const std::string& name) const {
     return found == m_children.end() ? nullptr : found->get();
 }
 
-// Any hook may add or remove nodes, this one included, so every step looks again at where the node is.
+// A hook that the step runs may add, remove or reorder children, this node's included. After such a change the walk
+// starts again from the first child, so the step must leave alone a child that it has already reached.
+template <class Step>
+void Node::forEachChildAsTheListChanges(Step step) {
+    for (std::size_t i = 0; i < m_children.size();) {
+        const unsigned changes = m_childListChanges;
+        const RefPtr<Node> child = m_children[i];
+        step(*child);
+        i = changes == m_childListChanges ? i + 1 : 0;
+    }
+}
+
 void Node::enter() {
     if (std::exchange(m_isRunning, true)) return;
-    for (const auto& child : getChildren()) {
-        if (m_isRunning && child->m_parent == this) child->enter();
-    }
+    forEachChildAsTheListChanges([this](Node& child) {
+        if (m_isRunning) child.enter();
+    });
     if (m_isRunning && !std::exchange(m_hasEntered, true)) onEnter();
 }
 
 void Node::exit() {
     if (!std::exchange(m_isRunning, false)) return;
     if (std::exchange(m_hasEntered, false)) onExit();
-    for (const auto& child : getChildren()) {
-        if (!m_isRunning && child->m_parent == this) child->exit();
-    }
+    forEachChildAsTheListChanges([this](Node& child) {
+        if (!m_isRunning) child.exit();
+    });
 }
 
 void Node::cleanUp() {
@@ -127,6 +141,7 @@ void Node::setZ(int z) {
     change(m_z, z);
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
+    ++m_parent->m_childListChanges;
     m_parent->insertByZ(this);
 }
 

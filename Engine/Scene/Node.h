@@ -214,6 +214,8 @@ private:
     void enter();
     void exit();
     void cleanUp();
+    template <class Step>
+    void forEachChildAsTheListChanges(Step step);
     template <class T>
     void change(T& member, const T& value);
     template <class T>
@@ -222,6 +224,8 @@ private:
 
     Node* m_parent = nullptr;
     std::vector<RefPtr<Node>> m_children;
+    // Counts every insertion into and removal from m_children.
+    unsigned m_childListChanges = 0;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
     std::string m_name;
     int m_tag = kNoTag;

@@ -21,8 +21,14 @@ CSGameMenu::CSGameMenu() : TableMenu(kColumnScale) {
     addCornerEntries();
 
     const Vec2 mammonAt = screen::stretched({64, 337}) + Vec2{49, 51} * screen::fit();
-    m_mammon = addItem(MENU::Mammon, make<MammonButton>(),
-                       {.at = mammonAt, .anchor = Anchor::TopRight, .scale = screen::fit(), .visible = false});
+    addHiddenEntry(
+        MENU::Mammon,
+        [] {
+            auto button = make<MammonButton>();
+            button->setAnchor(Anchor::TopRight);
+            return button;
+        },
+        mammonAt);
     model<MammonModel>().setMammonButtonPos(mammonAt);
 }
 
@@ -40,13 +46,23 @@ void CSGameMenu::addCornerEntries() {
 }
 
 void CSGameMenu::addGuessCards() {
-    auto* guess = addItem(MENU::GuessCards, pictureButton("icon/icon_guess_card.png", clickOf(MENU::GuessCards)),
-                          {.at = columnAt(150), .anchor = Anchor::Right, .scale = screen::fit(), .visible = false});
+    addHiddenEntry(
+        MENU::GuessCards, [this] { return guessCardsButton(); }, columnAt(150));
+}
+
+RefPtr<Node> CSGameMenu::guessCardsButton() {
+    auto guess = pictureButton("icon/icon_guess_card.png", clickOf(MENU::GuessCards));
+    guess->setAnchor(Anchor::Right);
     m_guessLight = guess->add(sprite("icon/icon_guess_card_light.png"), {.at = guess->getCenter(), .visible = false});
     m_freeArrow = guess->add(sprite("bg/bg_purple_arrow.png"),
                              {.at = {5, guess->getHeight() / 2}, .anchor = Anchor::Right, .visible = false});
     m_freeArrow->add(bitmapLabel("免费", "fonts/common_fnt_7.fnt"),
                      {.at = m_freeArrow->getCenter() + Vec2{-5, 2}, .scale = 0.7f});
+    return guess;
+}
+
+MammonButton& CSGameMenu::mammon() {
+    return *static_cast<MammonButton*>(madeEntry(MENU::Mammon));
 }
 
 Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
@@ -54,7 +70,15 @@ Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
                getMenuItem<Node>(menu)->add(sprite("bg/bg_red_circle.png"), {.at = at, .visible = false});
 }
 
+void CSGameMenu::updateGuessCardLight(bool visible) {
+    if (!visible && !m_guessLight) return;
+    madeEntry(MENU::GuessCards);
+    m_guessLight->setVisible(visible);
+}
+
 void CSGameMenu::updateGuessFreeTip(bool visible) {
+    if (!visible && !m_freeArrow) return;
+    madeEntry(MENU::GuessCards);
     m_freeArrow->stopAllActions();
     m_freeArrow->setVisible(visible);
     if (!visible) return;
@@ -67,7 +91,7 @@ void CSGameMenu::updateBetButton() {
 }
 
 void CSGameMenu::updateMammonButton(std::int64_t deposit, std::int64_t cost) {
-    m_mammon->updateView(deposit, cost);
+    mammon().updateView(deposit, cost);
 }
 
 void CSGameMenu::hiddenBet(const std::string& text) {
@@ -75,5 +99,5 @@ void CSGameMenu::hiddenBet(const std::string& text) {
 }
 
 void CSGameMenu::hiddenMammon(const std::string& text) {
-    m_mammon->hiddenMammon(text);
+    mammon().hiddenMammon(text);
 }

@@ -11,7 +11,7 @@ public:
     CSGameMenu();
 
     void updateGuessFreeTip(bool visible) override;
-    void updateGuessCardLight(bool visible) override { m_guessLight->setVisible(visible); }
+    void updateGuessCardLight(bool visible) override;
     void updateBetButton() override;
     // This table never shows the god of wealth.
     void setMammonButtonVisible(bool) override { setMenuVisible(MENU::Mammon, false); }
@@ -25,11 +25,13 @@ protected:
 private:
     void addCornerEntries();
     void addGuessCards();
+    RefPtr<Node> guessCardsButton();
     Node* addRedPoint(MENU menu, Vec2 at);
+    MammonButton& mammon();
 
     BetButton* m_bet;
-    MammonButton* m_mammon;
-    Node* m_guessLight;
-    Node* m_freeArrow;
+    // Made with the guessing entry.
+    Node* m_guessLight = nullptr;
+    Node* m_freeArrow = nullptr;
     std::map<MENU, Node*> m_redPoints;
 };

@@ -12,6 +12,8 @@ Nickname::Nickname(const std::string& name, float fontSize, Background backgroun
 }
 
 void Nickname::update(const std::string& name, int maxCharacters) {
+    if (m_shown && m_shown->first == name && m_shown->second == maxCharacters) return;
+    m_shown.emplace(name, maxCharacters);
     m_label->setText(getCertainWidthOmitText(name, m_fontSize, maxCharacters));
     if (!m_background) return setSize(m_label->getSize());
     setSize({m_label->getWidth() + 55, m_background->getHeight()});

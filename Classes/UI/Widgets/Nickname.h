@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "App/Framework/View.h"
 
 // A player's name, cut with "..." at the width of so many Chinese characters. Anchored at (0, 0).
@@ -16,6 +19,8 @@ public:
 
 private:
     float m_fontSize;
+    // What the label was last cut from, as a seat shows the same name again and again.
+    std::optional<std::pair<std::string, int>> m_shown;
     Node* m_background = nullptr;
     Label* m_label;
 };

@@ -52,6 +52,11 @@ protected:
     // The place in the column at the right edge, so far above the chat button.
     static Vec2 columnAt(float rise);
 
+    // Known to getMenuPosition() at once, and made hidden when it is first shown or changed.
+    void addHiddenEntry(MENU menu, std::function<RefPtr<Node>()> make, Vec2 position);
+    // The entry's button, made now if it was still waiting to be.
+    Node* madeEntry(MENU menu);
+
 private:
     struct HiddenEntry {
         std::function<RefPtr<Node>()> make;
@@ -59,9 +64,6 @@ private:
     };
 
     void addStartButton(MENU menu);
-    // Known to getMenuPosition() at once, and made hidden when it is first shown or changed.
-    void addHiddenEntry(MENU menu, std::function<RefPtr<Node>()> make, Vec2 position);
-    Node* madeEntry(MENU menu);
     CompetitionRankButton& rank();
 
     RefPtr<DropDownMenu> m_functionTab;

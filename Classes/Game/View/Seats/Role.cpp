@@ -7,7 +7,6 @@
 #include "Shared/Events/TableEvents.h"
 #include "UI/Tiles/Directions.h"
 #include "UI/Widgets/Avatar.h"
-#include "UI/Widgets/MoneyBar.h"
 #include "UI/Widgets/Nickname.h"
 
 namespace {
@@ -63,7 +62,6 @@ void Role::addPlayer() {
     m_head = add(make<Head>());
     const Vec2 half = m_head->getCenter();
     m_nickname = add(make<Nickname>("", 22), {.at = {0, -60}, .anchor = Anchor::Center});
-    m_money = add(make<MoneyBar>("icon/icon_money_small.png", ""), {.at = {-half.x - 10, 0}, .visible = false});
     m_readyText = add(sprite("txt/txt_ready.png"),
                       {.at = util::PositionUtil::getPosRoleReady(m_direction, kMaxSeats), .z = kReadyText});
     m_bankerHome = {m_direction == SEAT::Right ? 15 - half.x : half.x - 15, half.y - 5};
@@ -124,7 +122,6 @@ void Role::initDefault() {
     m_head->clear();
     m_head->setVisible(false);
     m_nickname->update("");
-    m_money->update(std::string());
     if (m_score) m_score->setVisible(false);
     clearMarks();
 }
@@ -147,7 +144,6 @@ void Role::updateViewOffline(const QYDISPLAYEDINFO& info) {
 void Role::showPlayer(const QYDISPLAYEDINFO& info) {
     m_head->setVisible(true);
     m_nickname->update(info.nickName);
-    m_money->update(util::getCalculateMoney(info.money));
 }
 
 void Role::updateCompetitionScore(int points) {
@@ -155,11 +151,6 @@ void Role::updateCompetitionScore(int points) {
     score().updateScore(points);
     clearKongMarks();
     if (m_direction == SEAT::Self) m_nickname->setVisible(false);
-}
-
-void Role::updateNickScorePos(Vec2 nickname, Vec2 money) {
-    m_nickname->setPosition(nickname);
-    m_money->setPosition(money);
 }
 
 void Role::updateMarks(const QYROLEMARK& mark) {

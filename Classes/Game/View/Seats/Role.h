@@ -7,7 +7,6 @@
 #include "Shared/Records/UserRecords.h"
 
 class Head;
-class MoneyBar;
 class Nickname;
 
 // One player at the table, centred on the face: the name, the marks of the hand and the icon that flashes when the
@@ -27,7 +26,6 @@ public:
     void updateView(const QYDISPLAYEDINFO& info, bool isCompetition);
     void updateViewOffline(const QYDISPLAYEDINFO& info);
     void updateCompetitionScore(int score);
-    void updateNickScorePos(Vec2 nickname, Vec2 money);
 
     void updateMarks(const QYROLEMARK& mark);
     void setBankVisible(bool visible);
@@ -68,7 +66,6 @@ private:
 
     Head* m_head;
     Nickname* m_nickname;
-    MoneyBar* m_money;
     CompetitionScoreBar* m_score = nullptr;
     Node* m_readyText;
     std::optional<Marks> m_marks;
