@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 24;
+// A decoded track plays on the first channel, which effects never take.
+constexpr int kMusicChannel = 0;
+constexpr int kFirstEffectChannel = 1;
+constexpr int kChannels = kFirstEffectChannel + kEffectChannels;
 constexpr int kAnyChannel = -1;
 // SDL itself may take the mixer's lock, as when a phone's app goes to the background: it waits at most this long.
 constexpr auto kLongestRest = std::chrono::milliseconds(250);
@@ -26,10 +31,14 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
     if (Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
-    for (int channel = 0; channel < kEffectChannels; ++channel) {
+    for (int channel = 0; channel < kChannels; ++channel) {
         if (Mix_Playing(channel) && !Mix_Paused(channel)) return true;
     }
     return false;
+}
+
+void forEachEffectChannel(void (*change)(int channel)) {
+    for (int channel = kFirstEffectChannel; channel < kChannels; ++channel) change(channel);
 }
 
 }  // namespace
@@ -67,6 +76,15 @@ Audio::Awake::~Awake() {
     --m_rest.callers;
 }
 
+// A track decoded whole costs its decoding once, where one streamed from its file is decoded again on every pass.
+struct Audio::Decoded {
+    ~Decoded() {
+        if (Mix_Chunk* track = chunk.get()) Mix_FreeChunk(track);
+    }
+
+    std::shared_future<Mix_Chunk*> chunk;
+};
+
 bool Audio::isMixerResting() const {
     const std::lock_guard lock(m_rest->mutex);
     return m_rest->isResting;
@@ -97,7 +115,8 @@ void Audio::openDevice() {
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
     if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
-    Mix_AllocateChannels(kEffectChannels);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kFirstEffectChannel);
     Mix_SetPostMix(&Rest::afterMix, m_rest.get());
     setMusicVolume(m_musicVolume);
     setEffectsVolume(m_effectsVolume);
@@ -108,6 +127,8 @@ void Audio::closeDevice() {
     stopMusic();
     stopEffects();
     m_effects.clear();
+    // Waits for any decoding, which reads the device's format.
+    m_decoded.clear();
     if (std::exchange(m_hasDevice, false)) Mix_CloseAudio();
 }
 
@@ -117,30 +138,62 @@ void Audio::playMusic(const std::string& file, bool loops) {
     m_musicFile = file;
     const std::string& path = findSound(file);
     if (!m_hasDevice) return;
+    m_musicLoops = loops;
+    if (Mix_Chunk* track = decodedMusic(file)) {
+        m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, loops ? -1 : 0) == kMusicChannel;
+        return;
+    }
     m_music.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
     if (m_music) Mix_PlayMusic(m_music.get(), loops ? -1 : 1);
+}
+
+void Audio::preloadMusic(const std::string& file) {
+    if (!m_hasDevice || m_decoded.contains(file)) return;
+    const std::string& path = findSound(file);
+    if (path.empty()) return;
+    auto decoded = std::make_shared<Decoded>();
+    decoded->chunk = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
+    m_decoded.emplace(file, std::move(decoded));
+}
+
+bool Audio::isMusicDecoded(const std::string& file) const {
+    return decodedMusic(file) != nullptr;
+}
+
+Mix_Chunk* Audio::decodedMusic(const std::string& file) const {
+    const auto found = m_decoded.find(file);
+    if (found == m_decoded.end()) return nullptr;
+    const auto& chunk = found->second->chunk;
+    return chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? chunk.get() : nullptr;
 }
 
 void Audio::pauseMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = isMusicPlaying();
     if (m_music) Mix_PauseMusic();
+    if (m_playsDecoded) Mix_Pause(kMusicChannel);
 }
 
 void Audio::resumeMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = false;
     if (m_music) Mix_ResumeMusic();
+    if (m_playsDecoded) Mix_Resume(kMusicChannel);
 }
 
 void Audio::rewindMusic() {
     const Awake awake(*m_rest);
     if (m_music) Mix_RewindMusic();
+    if (Mix_Chunk* track = m_playsDecoded ? Mix_GetChunk(kMusicChannel) : nullptr) {
+        Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0);
+        if (m_isMusicPaused) Mix_Pause(kMusicChannel);
+    }
 }
 
 void Audio::stopMusic() {
     const Awake awake(*m_rest);
     m_music.reset();
+    if (std::exchange(m_playsDecoded, false)) Mix_HaltChannel(kMusicChannel);
     m_musicFile.clear();
     m_isMusicPaused = false;
 }
@@ -167,34 +220,39 @@ Mix_Chunk* Audio::loadEffect(const std::string& file) {
 
 void Audio::pauseEffects() {
     const Awake awake(*m_rest);
-    if (m_hasDevice) Mix_Pause(kAnyChannel);
+    if (m_hasDevice) forEachEffectChannel([](int channel) { Mix_Pause(channel); });
 }
 
 void Audio::resumeEffects() {
     const Awake awake(*m_rest);
-    if (m_hasDevice) Mix_Resume(kAnyChannel);
+    if (m_hasDevice) forEachEffectChannel([](int channel) { Mix_Resume(channel); });
 }
 
 void Audio::stopEffect(int id) {
     const Awake awake(*m_rest);
-    if (m_hasDevice && id >= 0 && id < kEffectChannels) Mix_HaltChannel(id);
+    if (m_hasDevice && id >= kFirstEffectChannel && id < kChannels) Mix_HaltChannel(id);
 }
 
 void Audio::stopEffects() {
     const Awake awake(*m_rest);
-    if (m_hasDevice) Mix_HaltChannel(kAnyChannel);
+    if (m_hasDevice) forEachEffectChannel([](int channel) { Mix_HaltChannel(channel); });
 }
 
 void Audio::setMusicVolume(float volume) {
     const Awake awake(*m_rest);
     m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (m_hasDevice) Mix_VolumeMusic(static_cast<int>(m_musicVolume * MIX_MAX_VOLUME));
+    if (!m_hasDevice) return;
+    const int level = static_cast<int>(m_musicVolume * MIX_MAX_VOLUME);
+    Mix_VolumeMusic(level);
+    Mix_Volume(kMusicChannel, level);
 }
 
 void Audio::setEffectsVolume(float volume) {
     const Awake awake(*m_rest);
     m_effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (m_hasDevice) Mix_Volume(kAnyChannel, static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME));
+    if (!m_hasDevice) return;
+    const int level = static_cast<int>(m_effectsVolume * MIX_MAX_VOLUME);
+    for (int channel = kFirstEffectChannel; channel < kChannels; ++channel) Mix_Volume(channel, level);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 
 // One music track and any number of effects. Until a device is opened, and where there is none, it keeps its state
 // and stays silent. While nothing sounds, the mixer's thread waits for the next sound rather than mix silence.
+// A track that was decoded beforehand plays from memory on a channel of its own; any other is decoded as it plays.
 class Audio : public Singleton<Audio> {
 public:
     Audio();
@@ -24,6 +25,11 @@ public:
     void closeDevice();
 
     void playMusic(const std::string& file, bool loops);
+    // Decodes a track on a thread of its own, so that it later plays without being decoded again and again. It stays
+    // decoded while the device is open.
+    void preloadMusic(const std::string& file);
+    // Whether the track's decoding has ended, so that playMusic() plays it from memory.
+    bool isMusicDecoded(const std::string& file) const;
     void pauseMusic();
     void resumeMusic();
     void rewindMusic();
@@ -67,7 +73,12 @@ private:
         Rest& m_rest;
     };
 
+    struct Decoded;
+
     Mix_Chunk* loadEffect(const std::string& file);
+    // The decoded track of the file, null until its decoding has ended.
+    Mix_Chunk* decodedMusic(const std::string& file) const;
+    void forgetDecodedMusic();
     // The full path of a sound file, or empty where there is none.
     const std::string& findSound(const std::string& file);
 
@@ -78,6 +89,10 @@ private:
     float m_musicVolume = 1;
     float m_effectsVolume = 1;
     std::shared_ptr<_Mix_Music> m_music;
+    // Whether the music plays from a decoded track, on the music's channel.
+    bool m_playsDecoded = false;
+    bool m_musicLoops = false;
+    std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::map<std::string, std::string, std::less<>> m_paths;
     std::vector<std::string> m_foundIn;

@@ -140,6 +140,40 @@ TEST_F(AudioOnADevice, LoopingMusicKeepsTheMixerAwakeUntilItIsPausedOrStopped) {
     EXPECT_TRUE(comesTrue([&] { return isResting(); }));
 }
 
+// A decoded track plays on a channel of its own: pausing, stopping or crowding out the effects leaves it playing, and
+// it loops, pauses and stops as a streamed one does.
+TEST_F(AudioOnADevice, ADecodedTrackPlaysApartFromTheEffects) {
+    audio.preloadMusic("track.wav");
+    ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
+    EXPECT_FALSE(audio.isMusicDecoded("beep.wav"));
+    audio.playMusic("track.wav", true);
+    for (int effect = 0; effect < 30; ++effect) EXPECT_NE(audio.playEffect("beep.wav"), 0) << "effect " << effect;
+    audio.pauseEffects();
+    audio.stopEffects();
+    audio.stopEffect(0);
+    // Longer than the track, so that its loop comes round.
+    for (int look = 0; look < 40; ++look) {
+        ASSERT_FALSE(isResting()) << "look " << look;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    audio.pauseMusic();
+    EXPECT_TRUE(comesTrue([&] { return isResting(); })) << "paused";
+    audio.rewindMusic();
+    EXPECT_TRUE(comesTrue([&] { return isResting(); })) << "rewound while paused";
+    audio.resumeMusic();
+    EXPECT_FALSE(isResting()) << "resumed";
+    audio.stopMusic();
+    EXPECT_TRUE(comesTrue([&] { return isResting(); })) << "stopped";
+
+    // Played once, it lets the mixer rest when it ends; a closed device forgets it.
+    audio.playMusic("track.wav", false);
+    EXPECT_FALSE(isResting());
+    EXPECT_TRUE(comesTrue([&] { return isResting(); })) << "ended";
+    audio.closeDevice();
+    audio.openDevice();
+    EXPECT_FALSE(audio.isMusicDecoded("track.wav"));
+}
+
 TEST_F(AudioOnADevice, TheDeviceClosesWhileTheMixerRestsAndOpensAgain) {
     ASSERT_TRUE(comesTrue([&] { return isResting(); }));
     audio.closeDevice();

@@ -15,6 +15,7 @@
 #include "App/Util/MusicUtil.h"
 #include "App/Util/PositionUtil.h"
 #include "Engine/Core/Faults.h"
+#include "Game/Mediator/TableMediator.h"
 #include "Game/Model/OnlineModel.h"
 #include "LocalStorage/Setting.h"
 #include "Net/Socket/ConnectProxy.h"
@@ -111,6 +112,8 @@ void Application::initialize() {
     CSysUtil::CrashHandlerSetup();
     WindowUtil::initialize();
     MusicUtil::initialize();
+    // The table's music loops for as long as a table is open.
+    MusicUtil::PreloadBackgroundMusic(TableMediator::kTableMusic);
     util::PositionUtil::initialize();
 
     app->workQueue = own<CWorkQueue>();

@@ -62,6 +62,10 @@ void MusicUtil::PlayBackgroundMusic(const std::string& file, bool loops, float g
     state().isMusicOn ? audio().playMusic(file, loops) : audio().stopMusic();
 }
 
+void MusicUtil::PreloadBackgroundMusic(const std::string& file) {
+    if (state().isMusicOn) audio().preloadMusic(file);
+}
+
 void MusicUtil::PauseBackgroundMusic() {
     audio().pauseMusic();
 }

@@ -19,7 +19,8 @@ public:
     static void RewindBackgroundMusic();
     static void StopBackgroundMusic();
     static void EnterForeground();
-    static void PreloadBackgroundMusic(const std::string& file) { PreloadEffect(file); }
+    // Decodes a track ahead, while the music is on, so that it plays from memory when asked for.
+    static void PreloadBackgroundMusic(const std::string& file);
 
     // Gives the id that StopEffect() takes, or -1.
     static int PlayEffectMusic(const std::string& file);

@@ -18,6 +18,8 @@ class UserInfoDialog;
 // subclass gives it the views and sounds of one family of rules; a kind of room adds TableComponents to either.
 class TableMediator : public Mediator {
 public:
+    // Plays while a table is open.
+    static constexpr auto kTableMusic = "music/sfx_back_game.mp3";
     void onRegister() override;
     void onRemove() override;
 
@@ -73,7 +75,6 @@ protected:
         std::vector<std::string> seatMediators;
     };
 
-    static constexpr auto kTableMusic = "music/sfx_back_game.mp3";
     static constexpr auto kWinSound = "music/sfx_game_win.mp3";
     static constexpr auto kLoseSound = "music/sfx_game_lose.mp3";
 
