@@ -115,6 +115,9 @@ void Audio::openDevice() {
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
     if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
+    // The decoder's library is made ready here, so that a track decoded on another thread never does it at the same
+    // time as an effect loaded on this one.
+    Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kFirstEffectChannel);
     Mix_SetPostMix(&Rest::afterMix, m_rest.get());
