@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/Faults.h"
@@ -79,7 +80,7 @@ Audio::Awake::~Awake() {
 // A track decoded whole costs its decoding once, where one streamed from its file is decoded again on every pass.
 struct Audio::Decoded {
     ~Decoded() {
-        if (Mix_Chunk* track = chunk.get()) Mix_FreeChunk(track);
+        if (Mix_Chunk* track = chunk.valid() ? chunk.get() : nullptr) Mix_FreeChunk(track);
     }
 
     std::shared_future<Mix_Chunk*> chunk;
@@ -155,7 +156,12 @@ void Audio::preloadMusic(const std::string& file) {
     const std::string& path = findSound(file);
     if (path.empty()) return;
     auto decoded = std::make_shared<Decoded>();
-    decoded->chunk = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
+    try {
+        decoded->chunk = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
+    } catch (const std::system_error& error) {
+        // Without a thread to decode it on, the track is decoded as it plays.
+        return log("Audio::preloadMusic >>> %s", error.what());
+    }
     m_decoded.emplace(file, std::move(decoded));
 }
 
