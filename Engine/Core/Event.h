@@ -44,14 +44,14 @@ EventHandler handlerOf(Event<Payload>, Callback callback) {
 class Subscription {
 public:
     Subscription(std::string_view name, EventHandler handler);
-    Subscription(Subscription&&) = default;
+    Subscription(Subscription&&) noexcept;
     Subscription& operator=(Subscription&&) = delete;
     ~Subscription();
 
     struct Listener;
 
 private:
-    std::shared_ptr<Listener> m_listener;
+    std::unique_ptr<Listener> m_listener;
 };
 
 // Calls every listener of the name before it returns. Main thread only.
