@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Graphics/Resample.h"
+#include "Tools/Drive/Driver.h"
+
+namespace {
+
+constexpr int kTurns = 60;
+// More than the caches that one core keeps to itself.
+constexpr std::size_t kCoolingBytes = 8 << 20;
+
+// The hall's waving entry's rays, as the hall shows them: enlarged a tenth, turning through a seventh of a turn.
+struct Rays {
+    std::shared_ptr<engine::BorderedPicture> picture;
+    engine::Image window{1280, 720};
+    std::vector<engine::Transform> maps;
+};
+
+const Rays& hallRays() {
+    static const Rays rays = [] {
+        Rays made;
+        Driver game;
+        auto& cache = *engine::ImageCache::getInstance();
+        cache.addSheet("action/shouchong/shouchong.plist");
+        const engine::SpriteFrame frame = cache.findFrame("shouchong_rays.png");
+        cache.decodeWaiting();
+        made.picture = engine::withClearBorder(frame);
+        for (std::size_t i = 0; i < made.window.pixels.size(); ++i)
+            made.window.pixels[i] = 0xff000000 | (i * 2654435761u >> 8 & 0x5f5f5f);
+        const float scale = 1.1f, half = frame.area.width / 2;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const float radians = turn * (2 * 3.14159265f / 7) / kTurns;
+            const float cosine = std::cos(radians) * scale, sine = std::sin(radians) * scale;
+            // About the picture's middle, which stands at (1027, 643).
+            made.maps.push_back({cosine, sine, -sine, cosine, 1027 - cosine * half + sine * half,
+                                 643 - sine * half - cosine * half});
+        }
+        return made;
+    }();
+    return rays;
+}
+
+// Each drawing over the window's pixels as it stands, either straight after the one before, or with the caches cooled
+// as a frame interval in a window cools them.
+void drawRays(benchmark::State& state, bool cooled) {
+    const Rays& rays = hallRays();
+    engine::Image window = rays.window;
+    std::vector<std::uint32_t> cooling(kCoolingBytes / sizeof(std::uint32_t));
+    const engine::Rect clip{966, 583, 122, 121};
+    int turn = 0;
+    for (auto _ : state) {
+        if (cooled) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < cooling.size(); i += 16) cooling[i] += 1;
+            benchmark::ClobberMemory();
+            state.ResumeTiming();
+        }
+        engine::drawTurned(*rays.picture, rays.maps[turn++ % kTurns], 255, window, clip);
+        benchmark::ClobberMemory();
+    }
+}
+
+void TurnedRaysWarm(benchmark::State& state) {
+    drawRays(state, false);
+}
+BENCHMARK(TurnedRaysWarm)->Unit(benchmark::kMicrosecond);
+
+void TurnedRaysCooled(benchmark::State& state) {
+    drawRays(state, true);
+}
+BENCHMARK(TurnedRaysCooled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
