@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "Engine/Core/Geometry.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Resample.h"
@@ -34,8 +36,8 @@ const Rays& hallRays() {
             const float radians = turn * (2 * 3.14159265f / 7) / kTurns;
             const float cosine = std::cos(radians) * scale, sine = std::sin(radians) * scale;
             // About the picture's middle, which stands at (1027, 643).
-            made.maps.push_back({cosine, sine, -sine, cosine, 1027 - cosine * half + sine * half,
-                                 643 - sine * half - cosine * half});
+            made.maps.push_back(
+                {cosine, sine, -sine, cosine, 1027 - cosine * half + sine * half, 643 - sine * half - cosine * half});
         }
         return made;
     }();
@@ -43,8 +45,13 @@ const Rays& hallRays() {
 }
 
 // Each drawing over the window's pixels as it stands, either straight after the one before, or with the caches cooled
-// as a frame interval in a window cools them.
+// as a frame interval in a window cools them; with the vectors of the width that the argument counts in pixels, where
+// the processor offers it.
 void drawRays(benchmark::State& state, bool cooled) {
+    const auto offered = engine::samplerWidthsOffered();
+    const auto width = std::ranges::find_if(
+        offered, [&](engine::SamplerWidth width) { return 2 << static_cast<int>(width) == state.range(0); });
+    if (width == offered.end()) return state.SkipWithError("the processor does not offer that width");
     const Rays& rays = hallRays();
     engine::Image window = rays.window;
     std::vector<std::uint32_t> cooling(kCoolingBytes / sizeof(std::uint32_t));
@@ -57,7 +64,7 @@ void drawRays(benchmark::State& state, bool cooled) {
             benchmark::ClobberMemory();
             state.ResumeTiming();
         }
-        engine::drawTurned(*rays.picture, rays.maps[turn++ % kTurns], 255, window, clip);
+        engine::drawTurned(*rays.picture, rays.maps[turn++ % kTurns], 255, window, clip, *width);
         benchmark::ClobberMemory();
     }
 }
@@ -65,11 +72,11 @@ void drawRays(benchmark::State& state, bool cooled) {
 void TurnedRaysWarm(benchmark::State& state) {
     drawRays(state, false);
 }
-BENCHMARK(TurnedRaysWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TurnedRaysWarm)->Unit(benchmark::kMicrosecond)->Arg(2)->Arg(4)->Arg(8);
 
 void TurnedRaysCooled(benchmark::State& state) {
     drawRays(state, true);
 }
-BENCHMARK(TurnedRaysCooled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TurnedRaysCooled)->Unit(benchmark::kMicrosecond)->Arg(2)->Arg(4)->Arg(8);
 
 }  // namespace
