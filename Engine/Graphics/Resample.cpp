@@ -231,6 +231,15 @@ private:
     std::vector<Side> m_sides;
 };
 
+// A frame later the picture has left the caches, and the rows walked aslant are not fetched ahead by themselves: asking
+// for the whole of it at once lets its fetches overlap rather than wait one after another as the rows reach them.
+void fetchAhead(const BorderedPicture& bordered) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(bordered.pixels.data());
+    const std::size_t size = bordered.pixels.size() * sizeof(std::uint32_t);
+    for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at, 0, 2);
+}
+
 // What one row's samples need: the picture with its border, how far a step along the row moves in it, and the alpha.
 struct Walk {
     const std::uint32_t* source;
@@ -503,6 +512,7 @@ void drawTurned(const BorderedPicture& bordered, const Transform& map, std::uint
                     inverse->yx,
                     alpha};
     const RowDrawer drawRow = rowDrawerOf(vectorWidth);
+    fetchAhead(bordered);
     for (int y = span.top; y < span.bottom; ++y) {
         std::int64_t u = inverse->u(span.left, y), v = inverse->v(span.left, y);
         // Only where some of the four pixels weighed lie within the picture.
