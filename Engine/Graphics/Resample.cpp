@@ -232,11 +232,13 @@ private:
 };
 
 // A frame later the picture has left the caches, and the rows walked aslant are not fetched ahead by themselves: asking
-// for the whole of it at once lets its fetches overlap rather than wait one after another as the rows reach them.
+// for the whole of it at once lets its fetches overlap rather than wait one after another as the rows reach them. A
+// picture too large for a core's own cache would push its first rows out again.
 void fetchAhead(const BorderedPicture& bordered) {
-    constexpr std::size_t kCacheLine = 64;
+    constexpr std::size_t kCacheLine = 64, kMostFetchedAhead = 512 << 10;
     const auto* bytes = reinterpret_cast<const char*>(bordered.pixels.data());
     const std::size_t size = bordered.pixels.size() * sizeof(std::uint32_t);
+    if (size > kMostFetchedAhead) return;
     for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at, 0, 2);
 }
 
