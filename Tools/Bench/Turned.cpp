@@ -5,6 +5,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Resample.h"
+#include "Engine/Graphics/SoftwareCanvas.h"
 #include "Tools/Drive/Driver.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr std::size_t kCoolingBytes = 8 << 20;
 // The hall's waving entry's rays, as the hall shows them: enlarged a tenth, turning through a seventh of a turn.
 struct Rays {
     std::shared_ptr<engine::BorderedPicture> picture;
+    // The two pictures drawn upright above the rays, and a picture of four pixels enlarged alike.
+    engine::SpriteFrame thing, word, tiny;
     engine::Image window{1280, 720};
     std::vector<engine::Transform> maps;
 };
@@ -29,6 +32,9 @@ const Rays& hallRays() {
         const engine::SpriteFrame frame = cache.findFrame("shouchong_rays.png");
         cache.decodeWaiting();
         made.picture = engine::withClearBorder(frame);
+        made.thing = cache.findFrame("shouchong_thing.png");
+        made.word = cache.findFrame("shouchong_word.png");
+        made.tiny = engine::SpriteFrame(made.thing.image, {made.thing.area.x + 40, made.thing.area.y + 40, 2, 2});
         for (std::size_t i = 0; i < made.window.pixels.size(); ++i)
             made.window.pixels[i] = 0xff000000 | (i * 2654435761u >> 8 & 0x5f5f5f);
         const float scale = 1.1f, half = frame.area.width / 2;
@@ -78,5 +84,41 @@ void TurnedRaysCooled(benchmark::State& state) {
     drawRays(state, true);
 }
 BENCHMARK(TurnedRaysCooled)->Unit(benchmark::kMicrosecond)->Arg(2)->Arg(4)->Arg(8);
+
+// The upright pictures above the rays, enlarged a tenth as the hall shows them, drawn by the library through the
+// software canvas: each drawing's cost with the caches cooled, beside that of enlarging a picture of four pixels, which
+// is what a call costs before it paints.
+void drawUpright(benchmark::State& state, const std::vector<std::pair<engine::SpriteFrame, engine::Vec2>>& pictures) {
+    const Rays& rays = hallRays();
+    engine::Image window = rays.window;
+    std::vector<std::uint32_t> cooling(kCoolingBytes / sizeof(std::uint32_t));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < cooling.size(); i += 16) cooling[i] += 1;
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        engine::SoftwareCanvas canvas(window);
+        canvas.pushClip({966, 583, 122, 121});
+        for (const auto& [frame, at] : pictures) {
+            const float width = std::round(frame.area.width * 1.1f), height = std::round(frame.area.height * 1.1f);
+            canvas.drawFrame(frame, {0, 0, 1, 1},
+                             {engine::Transform{width, 0, 0, -height, at.x, at.y + height}, engine::Colors::White});
+        }
+        canvas.popClip();
+        benchmark::ClobberMemory();
+    }
+}
+
+void EnlargedUprightCooled(benchmark::State& state) {
+    const Rays& rays = hallRays();
+    drawUpright(state, {{rays.thing, {977.5f, 594}}, {rays.word, {966.5f, 660}}});
+}
+BENCHMARK(EnlargedUprightCooled)->Unit(benchmark::kMicrosecond);
+
+void EnlargedUprightTinyCooled(benchmark::State& state) {
+    const Rays& rays = hallRays();
+    drawUpright(state, {{rays.tiny, {1000, 600}}, {rays.tiny, {1010, 670}}});
+}
+BENCHMARK(EnlargedUprightTinyCooled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
