@@ -252,6 +252,8 @@ struct Walk {
     std::int64_t du, dv;
     std::uint8_t alpha;
 
+    // Where the four pixels weighed at (u, v) begin, if they lie with the border. Weighing clear pixels costs less
+    // than a branch that guesses wrong between a glow's rays.
     ZOZI_INLINE const std::uint32_t* quadAt(std::int64_t u, std::int64_t v) const {
         const auto right = static_cast<unsigned>((u >> 16) + 1), down = static_cast<unsigned>((v >> 16) + 1);
         if (right > width || down > height) return nullptr;
@@ -268,8 +270,7 @@ ZOZI_INLINE void drawOne(const Walk& walk, std::uint32_t* out, std::int64_t u, s
     }
 }
 
-// Where a row's samples do not all lie with the border, each is drawn alone. Weighing clear pixels costs less than a
-// branch that guesses wrong between a glow's rays.
+// Each of `count` samples alone, as where some of them do not lie with the border.
 ZOZI_INLINE void drawEach(const Walk& walk, std::uint32_t* out, int count, std::int64_t u, std::int64_t v) {
     for (int k = 0; k < count; ++k, u += walk.du, v += walk.dv) drawOne(walk, out + k, u, v);
 }

@@ -12,8 +12,8 @@ namespace engine {
 // Turned pictures filtered bilinearly straight into an image, with the weights and rounding of the drawing library's
 // own sampler and its way of holding positions in fixed point, and so with a few of its pixels a level or two apart
 // from the library's where a position falls on the other side of a weight's step. The library walks every pixel of a
-// turned picture through a general path; here four channels are weighed at once, two pixels at a time, and only
-// where the picture reaches.
+// turned picture through a general path; here four channels are weighed at once, two, four or eight pixels at a
+// time, and only where the picture reaches.
 
 // A copy of a frame's pixels with a clear border one pixel wide all round, which is what a turned picture fades into at
 // its edges; and, worked out once, where its samples may weigh a pixel that is not clear.
