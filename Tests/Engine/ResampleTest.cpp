@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Resample.h"
@@ -226,4 +227,47 @@ TEST(TurnedPicture, LeavesItsClearCornersUnsampledWithoutChangingAPixel) {
     }
     // Nothing shows of a clear picture, and nothing is worked out for it.
     EXPECT_TRUE(withClearBorder(SpriteFrame(std::make_shared<Image>(9, 9)))->outline.empty());
+}
+
+// The sampler weighs two, four or eight pixels at a time by what the processor offers; every width leaves the same
+// pixels, at every placement, with the edges of a row that the wider vectors leave to narrower ones, pictures turned
+// over the target's edges and clips that cut rows short.
+TEST(TurnedPicture, IsTheSameWhateverWidthOfVectorDrawsIt) {
+    const auto widths = samplerWidthsOffered();
+    if (widths.size() < 2) GTEST_SKIP() << "this processor offers one width only";
+    std::vector<std::shared_ptr<BorderedPicture>> pictures{withClearBorder(SpriteFrame(glow(64))),
+                                                           withClearBorder(SpriteFrame(steps(45, 33))),
+                                                           withClearBorder(SpriteFrame(steps(3, 22)))};
+    // Sampled whole, so that the rows run into the border's clear pixels and beyond.
+    auto whole = std::make_shared<BorderedPicture>(*pictures[1]);
+    whole->outline.clear();
+    pictures.push_back(whole);
+    std::mt19937 random(17);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int differing = 0;
+    for (int placement = 0; placement < 400; ++placement) {
+        const auto& picture = *pictures[placement % pictures.size()];
+        const Placement where{between(-360, 360),
+                              between(0.4f, 2),
+                              {between(-40, 190), between(-40, 190)},
+                              static_cast<std::uint8_t>(placement % 3 == 0 ? 255 : random() % 256)};
+        const float left = between(-10, 120), top = between(-10, 120);
+        const Rect clip{left, top, between(1, 170), between(1, 170)};
+        const Transform map = pixelMap(where);
+        Image narrowest = background();
+        drawTurned(picture, map, where.alpha, narrowest, clip, widths.front());
+        for (const SamplerWidth width : widths.subspan(1)) {
+            Image wider = background();
+            drawTurned(picture, map, where.alpha, wider, clip, width);
+            if (wider.pixels != narrowest.pixels) {
+                ++differing;
+                ADD_FAILURE() << "width " << static_cast<int>(width) << " at " << where.degrees << " degrees, scale "
+                              << where.scale << ", at " << where.at.x << "," << where.at.y << ": "
+                              << apart(wider, narrowest).pixels << " pixels apart";
+            }
+        }
+        if (differing > 5) break;
+    }
 }
