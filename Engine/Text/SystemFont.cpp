@@ -178,10 +178,20 @@ private:
 
     // Draws the glyph as fill() would onto coverage with its origin on a whole pixel, and keeps the part it covers.
     const void* drawnAndKept(const Glyph& shaped, const Scale& scale, void* font, void* key, char32_t code) const {
-        const double em = kMasterSize * std::max({std::abs(scale.xx), std::abs(scale.yy), 1e-3});
-        const int side = static_cast<int>(std::ceil(em * 4)) + 4;
-        const int originX = side / 4, originY = side / 2;
-        const CairoSurface drawn(cairo_image_surface_create(CAIRO_FORMAT_A8, side, side), cairo_surface_destroy);
+        PangoRectangle ink;
+        pango_layout_line_get_extents(shaped.line, &ink, nullptr);
+        // The ink in pixels about the origin, with room for the smoothing of its edges.
+        constexpr int kRoom = 3;
+        const auto pixelsOf = [](int from, int length, double scale) {
+            const double one = from * scale / PANGO_SCALE, other = (from + length) * scale / PANGO_SCALE;
+            return std::pair(static_cast<int>(std::floor(std::min(one, other))) - kRoom,
+                             static_cast<int>(std::ceil(std::max(one, other))) + kRoom);
+        };
+        const auto [left0, right0] = pixelsOf(ink.x, ink.width, scale.xx);
+        const auto [top0, bottom0] = pixelsOf(ink.y, ink.height, scale.yy);
+        const int width = right0 - left0, height = bottom0 - top0;
+        const int originX = -left0, originY = -top0;
+        const CairoSurface drawn(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
         {
             const CairoContext on(cairo_create(drawn.get()), cairo_destroy);
             const cairo_matrix_t matrix{scale.xx, scale.yx, scale.xy, scale.yy, double(originX), double(originY)};
@@ -192,9 +202,9 @@ private:
         cairo_surface_flush(drawn.get());
         const unsigned char* pixels = cairo_image_surface_get_data(drawn.get());
         const int stride = cairo_image_surface_get_stride(drawn.get());
-        int left = side, top = side, right = 0, bottom = 0;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
+        int left = width, top = height, right = 0, bottom = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 if (pixels[y * stride + x] == 0) continue;
                 left = std::min(left, x), right = std::max(right, x + 1);
                 top = std::min(top, y), bottom = std::max(bottom, y + 1);
