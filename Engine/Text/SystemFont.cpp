@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -46,19 +47,18 @@ public:
         atSize(context, origin, size, [&] { pango_cairo_show_layout_line(context, glyph(code).line); });
     }
 
-    // Fills the glyphs in an opaque colour, each moved by `shift`, with the pixels that fill() would give one by one.
-    // The context's source is that colour already.
-    void fillInColor(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Vec2 shift, float size,
-                     Color color) const {
-        if (color.a != 255 || !isPlainImage(context)) {
+    void fill(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Vec2 shift, float size) const override {
+        const auto color = opaqueSourceOf(context);
+        if (!color || !isPlainImage(context)) {
             for (const auto& [code, at] : glyphs) fill(context, code, at + shift, size);
             return;
         }
         cairo_surface_t* target = cairo_get_target(context);
         cairo_surface_flush(target);
         pixman_image_t* picture = pixmanImageOf(target);
-        const pixman_color_t solid{static_cast<std::uint16_t>(color.r * 257), static_cast<std::uint16_t>(color.g * 257),
-                                   static_cast<std::uint16_t>(color.b * 257), 0xffff};
+        const pixman_color_t solid{static_cast<std::uint16_t>(color->r * 257),
+                                   static_cast<std::uint16_t>(color->g * 257),
+                                   static_cast<std::uint16_t>(color->b * 257), 0xffff};
         pixman_image_t* source = pixman_image_create_solid_fill(&solid);
         std::vector<pixman_glyph_t> run;
         const auto drawRun = [&] {
@@ -114,6 +114,16 @@ private:
     static constexpr const void* kBlank = nullptr;
     static inline const int kDirectlyDrawn = 0;
     static constexpr const void* kDrawnDirectly = &kDirectlyDrawn;
+
+    static std::optional<Color> opaqueSourceOf(cairo_t* context) {
+        double red, green, blue, alpha;
+        if (cairo_pattern_get_rgba(cairo_get_source(context), &red, &green, &blue, &alpha) != CAIRO_STATUS_SUCCESS ||
+            alpha != 1) {
+            return std::nullopt;
+        }
+        const auto byte = [](double share) { return static_cast<std::uint8_t>(std::lround(share * 255)); };
+        return Color{byte(red), byte(green), byte(blue)};
+    }
 
     // Kept glyphs are drawn straight into image surfaces with no clip, in the operator that fill() uses.
     static bool isPlainImage(cairo_t* context) {
@@ -282,10 +292,6 @@ private:
 
 struct Typefaces : std::map<std::pair<std::string, bool>, PangoTypeface> {};
 
-const PangoTypeface& typefaceNamed(const std::string& family, bool isBold) {
-    return immortal<Typefaces>().try_emplace({family, isBold}, family, isBold).first->second;
-}
-
 class SystemFont : public Font {
 public:
     explicit SystemFont(float size) : m_size(size) {}
@@ -300,26 +306,25 @@ public:
         const Vec2 toBaseline{0, std::round(m_size * kBaselinePerSize)};
         if (!outline.isShown()) {
             setSourceColor(context, color);
-            m_face.fillInColor(context, glyphs, toBaseline, m_size, color);
+            m_face.fill(context, glyphs, toBaseline, m_size);
             return;
         }
         // The letters are laid once, for their outline and for their colour.
-        const auto coverage = coverageOf(
-            context, [&](cairo_t* on) { m_face.fillInColor(on, glyphs, toBaseline, m_size, Colors::Black); });
+        const auto coverage = coverageOf(context, [&](cairo_t* on) { m_face.fill(on, glyphs, toBaseline, m_size); });
         drawOutline(context, outline, coverage.get());
         setSourceColor(context, color);
         paintThrough(context, coverage.get());
     }
 
 private:
-    const PangoTypeface& m_face = typefaceNamed(kSystemFamily, false);
+    const Typeface& m_face = Typeface::named(kSystemFamily, false);
     float m_size;
 };
 
 }  // namespace
 
 const Typeface& Typeface::named(const std::string& family, bool isBold) {
-    return typefaceNamed(family, isBold);
+    return immortal<Typefaces>().try_emplace({family, isBold}, family, isBold).first->second;
 }
 
 // One font per size, so that labels of the same size and text can share their pictures.

@@ -83,3 +83,27 @@ TEST(KeptGlyph, GlyphsDrawAsEachOneDrawnOnItsOwn) {
         }
     }
 }
+
+// Bitmap fonts draw the glyphs that they lack from a bold typeface onto coverage, in the context's own source.
+TEST(KeptGlyph, CoverageOfABoldTypefaceIsTheGlyphsDrawnOnTheirOwn) {
+    const auto& bold = Typeface::named(kSystemFamily, true);
+    std::vector<PlacedGlyph> glyphs;
+    for (const char32_t code : std::u32string(U"龙凤呈祥 +36 WIN 赢")) {
+        glyphs.push_back({code, {glyphs.size() * 23.37f, (glyphs.size() % 4) * 0.3f}});
+    }
+    for (const float density : {1.0f, 1.5f, 2.0f}) {
+        Image picture(480 * density, 80 * density);
+        const auto context = contextOn(picture);
+        cairo_scale(context.get(), density, density);
+        const auto kept = coverageOf(context.get(), [&](cairo_t* on) { bold.fill(on, glyphs, {2.5f, 40}, 28); });
+        const auto oneByOne = coverageOf(context.get(), [&](cairo_t* on) {
+            for (const auto& [code, at] : glyphs) bold.fill(on, code, at + Vec2{2.5f, 40}, 28);
+        });
+        const auto bytes = [&](cairo_surface_t* coverage) {
+            const auto* data = cairo_image_surface_get_data(coverage);
+            return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(coverage) * picture.height);
+        };
+        EXPECT_EQ(bytes(kept.get()), bytes(oneByOne.get())) << "density " << density;
+        EXPECT_TRUE(std::ranges::any_of(bytes(kept.get()), [](unsigned char covered) { return covered != 0; }));
+    }
+}
