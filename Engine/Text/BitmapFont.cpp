@@ -337,9 +337,7 @@ private:
     }
 
     void fillFallbacks(cairo_t* context, const FallbackRun& run) const {
-        for (const auto& [code, at] : run.glyphs) {
-            m_fallback.face->fill(context, code, at + Vec2{0, m_base}, m_fallback.size);
-        }
+        m_fallback.face->fill(context, run.glyphs, {0, m_base}, m_fallback.size);
     }
 
     // Through `covered` when it holds the run alone.

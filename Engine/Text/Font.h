@@ -50,6 +50,9 @@ public:
     virtual float advance(char32_t code, float size) const = 0;
     // Draws with the context's source, from the left end of the baseline.
     virtual void fill(cairo_t* context, char32_t code, Vec2 origin, float size) const = 0;
+    // Draws each glyph as fill() would, at its place moved by `shift`. In an opaque colour on a picture, a glyph's
+    // picture is kept for its size and put down from there.
+    virtual void fill(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Vec2 shift, float size) const = 0;
 
 protected:
     ~Typeface() = default;
