@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kCopiesPerImage = 12;
 constexpr float kMostPixelsToShrinkFinely = 512 * 512;
 constexpr float kMostEnlargedTurnedHere = 2;
+constexpr std::size_t kEnlargedSizesSeen = 16;
 
 struct Look {
     Rect area;
@@ -34,6 +35,8 @@ using Copies = std::list<std::pair<Look, ImagePtr>>;
 struct Kept {
     Copies copies;
     std::optional<bool> isOpaque;
+    // The frames and sizes that it was lately drawn enlarged at, the latest last.
+    std::vector<std::pair<Rect, Size>> enlarged;
 };
 
 Kept& keptWith(const Image& image) {
@@ -92,10 +95,12 @@ void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map
 
 ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
     if (look.size != frame.size()) {
-        auto shrunk = std::make_shared<Image>(look.size.width, look.size.height);
+        auto resized = std::make_shared<Image>(look.size.width, look.size.height);
         const auto map = Transform::scaling(look.size.width / frame.area.width, look.size.height / frame.area.height);
-        paintFrame(contextOn(*shrunk).get(), frame, map, CAIRO_FILTER_GOOD, 1);
-        frame = SpriteFrame(std::move(shrunk));
+        // An enlarged copy is filtered as the picture itself is drawn, so that it lands on the same pixels.
+        const bool shrinks = look.size.width <= frame.area.width && look.size.height <= frame.area.height;
+        paintFrame(contextOn(*resized).get(), frame, map, shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR, 1);
+        frame = SpriteFrame(std::move(resized));
     }
     if (look.tint != Colors::White || look.isGray) frame = SpriteFrame(tinted(frame, look.tint, look.isGray));
     return look.isBordered ? withClearBorder(frame) : frame.image;
@@ -114,10 +119,41 @@ ImagePtr copyOf(const SpriteFrame& frame, const Look& look) {
     return copies.front().second;
 }
 
+// Filtering samples a side at the same places of the picture wherever it lands on whole pixels only where the
+// library's fixed point holds its steps exactly: a side of one pixel, which only repeats, one drawn at its own length,
+// or one whose length over its drawn length has few binary digits, as when it is doubled.
+bool samplesAlikeAnywhere(float side, float drawn) {
+    constexpr long kHalfSteps = 1 << 15;
+    if (!isWhole(side) || side < 1) return false;
+    return side == 1 || side == drawn || static_cast<long>(side) * kHalfSteps % static_cast<long>(drawn) == 0;
+}
+
+// Whether an enlarged frame is kept at the size that it is drawn at, which makes its drawing plain copying. Only an
+// upright and untinted one is, whose copy lands on the pixels that drawing the frame itself would give, and only once
+// it comes back at that size, so that a picture that grows as it appears makes no copy for each size it passes.
+bool keepsEnlarged(const SpriteFrame& frame, const Transform& unit, const Paint& paint, Size drawn) {
+    const bool isUpright = unit.xx > 0 && unit.yy > 0 && unit.xy == 0 && unit.yx == 0;
+    if (!isUpright || paint.isGray || paint.color.r != 0xff || paint.color.g != 0xff || paint.color.b != 0xff ||
+        drawn.width * drawn.height > kMostPixelsToShrinkFinely ||
+        !samplesAlikeAnywhere(frame.area.width, drawn.width) ||
+        !samplesAlikeAnywhere(frame.area.height, drawn.height)) {
+        return false;
+    }
+    auto& seen = keptWith(*frame.image).enlarged;
+    const std::pair drawing{frame.area, drawn};
+    if (std::ranges::find(seen, drawing) != seen.end()) return true;
+    if (seen.size() == kEnlargedSizesSeen) seen.erase(seen.begin());
+    seen.push_back(drawing);
+    return false;
+}
+
 // The size at which to keep a copy of a frame that is drawn at `drawn`.
-Size sizeToKeep(Size source, Size drawn) {
+Size sizeToKeep(const SpriteFrame& frame, const Transform& unit, const Paint& paint, Size drawn) {
+    const Size source = frame.size();
     const bool shrinks = drawn.width <= source.width && drawn.height <= source.height;
-    if (!shrinks || drawn.width * drawn.height > kMostPixelsToShrinkFinely) return source;
+    const bool keeps =
+        shrinks ? drawn.width * drawn.height <= kMostPixelsToShrinkFinely : keepsEnlarged(frame, unit, paint, drawn);
+    if (!keeps) return source;
     return {std::max(1.0f, std::round(drawn.width)), std::max(1.0f, std::round(drawn.height))};
 }
 
@@ -147,7 +183,8 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (box.isEmpty() || !box.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
-    Look look{frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    Look look{
+        frame.area, sizeToKeep(frame, unit, paint, drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
     const auto [width, height] = look.size;
     const Transform map{unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy};
     look.isBordered = isTurnedHere(map);

@@ -38,6 +38,12 @@ Image background() {
     return image;
 }
 
+int pixelsApart(const Image& a, const Image& b) {
+    int apart = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) apart += a.pixels[i] != b.pixels[i];
+    return apart;
+}
+
 struct Case {
     const char* what;
     ImagePtr image;
@@ -90,5 +96,48 @@ TEST(SoftwareCanvas, ComposesAPictureAtItsOwnSizeAsTheLibraryDrawsIt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drawnByCanvas(c).pixels, drawnByLibrary(c).pixels) << c.what;
+    }
+}
+
+namespace {
+
+// Where a frame's pixels go: its top left at whole pixels, stretched to a size of whole pixels.
+struct Stretch {
+    Rect area;
+    Vec2 at;
+    Size drawn;
+};
+
+Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t alpha) {
+    Image image = background();
+    SoftwareCanvas canvas(image);
+    const Transform unit{s.drawn.width, 0, 0, s.drawn.height, s.at.x, s.at.y};
+    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, alpha}});
+    return image;
+}
+
+}  // namespace
+
+// An enlarged picture drawn at the same size again is drawn from a copy kept at that size. The copy must land on the
+// pixels that filtering the picture itself gives, wherever it is placed: the slices of a stretched panel, a face grown
+// twice, one side grown and the other shrunk.
+TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself) {
+    // Some are kept as copies, and some, filtered differently at different places, drawn from the picture each time.
+    const std::vector<Stretch> stretches{
+        {{6, 6, 1, 1}, {}, {17, 23}},   {{0, 6, 6, 1}, {}, {6, 19}},    {{2, 3, 9, 7}, {}, {18, 14}},
+        {{0, 0, 24, 20}, {}, {48, 40}}, {{0, 0, 24, 20}, {}, {36, 30}}, {{1, 1, 11, 13}, {}, {40, 9}},
+        {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},
+    };
+    for (const Stretch& stretch : stretches) {
+        for (const float x : {0.0f, 1.0f, 3.0f, 7.0f, 11.0f}) {
+            for (const std::uint8_t alpha : {255, 170}) {
+                // A new picture each time, so that its first drawing is of the picture itself.
+                const SpriteFrame frame(translucent(24, 20), stretch.area);
+                const Stretch placed{stretch.area, {x, std::floor(x / 2) + 1}, stretch.drawn};
+                const Image first = stretchedByCanvas(frame, placed, alpha);
+                EXPECT_EQ(pixelsApart(stretchedByCanvas(frame, placed, alpha), first), 0)
+                    << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
+            }
+        }
     }
 }
