@@ -4,7 +4,9 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pixman-1)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+# The software canvas and the kept glyphs compose pictures straight with the library beneath cairo.
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)

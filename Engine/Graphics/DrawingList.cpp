@@ -455,8 +455,8 @@ void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList*
         const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
         const int right = static_cast<int>(area.right()), bottom = static_cast<int>(area.top());
         for (int row = top; row < bottom; ++row) {
-            const auto first = m_image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_image.width;
-            std::fill(first + left, first + right, kOpaqueBlack);
+            fillPixels(m_image.pixels.data() + static_cast<std::ptrdiff_t>(row) * m_image.width + left, right - left,
+                       kOpaqueBlack);
         }
     }
     // Kept only for an area drawn again frame after frame, as keeping costs a copy of its pixels.

@@ -199,6 +199,16 @@ bool Image::saveEncoded(const std::string& path, std::string_view bytes) {
     return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }
 
+void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    // A loop of a fixed length is turned into wide stores where one of unknown length is left a pixel at a time.
+    constexpr std::size_t kAtOnce = 16;
+    std::size_t done = 0;
+    for (; done + kAtOnce <= count; done += kAtOnce) {
+        for (std::size_t k = 0; k < kAtOnce; ++k) first[done + k] = pixel;
+    }
+    for (; done < count; ++done) first[done] = pixel;
+}
+
 Color Image::colorAt(int x, int y) const {
     if (x < 0 || x >= width || y < 0 || y >= height || !isDecoded()) return Colors::Transparent;
     return unpremultiplied(pixels[static_cast<std::size_t>(height - 1 - y) * width + x]);

@@ -52,6 +52,9 @@ struct Image {
 
 using ImagePtr = std::shared_ptr<const Image>;
 
+// Sets `count` pixels from `first` on to one value, several at a store, as a picture is cleared before it is drawn.
+void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);
+
 // A part of an image; `area` is in pixels from the image's top left.
 struct SpriteFrame {
     SpriteFrame() = default;

@@ -1,6 +1,9 @@
 #include "Engine/Graphics/SoftwareCanvas.h"
 
+#include <pixman.h>
+
 #include <list>
+#include <optional>
 
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Resample.h"
@@ -12,6 +15,7 @@ namespace {
 constexpr std::size_t kCopiesPerImage = 12;
 constexpr float kMostPixelsToShrinkFinely = 512 * 512;
 constexpr float kMostEnlargedTurnedHere = 2;
+constexpr std::size_t kEnlargedSizesSeen = 16;
 
 struct Look {
     Rect area;
@@ -26,6 +30,47 @@ struct Look {
 
 // The copies made of one image, the latest used first.
 using Copies = std::list<std::pair<Look, ImagePtr>>;
+
+// What the canvas keeps with an image: its copies, and whether all its pixels are opaque, once that has been asked.
+struct Kept {
+    Copies copies;
+    std::optional<bool> isOpaque;
+    // The frames and sizes that it was lately drawn enlarged at, the latest last.
+    std::vector<std::pair<Rect, Size>> enlarged;
+};
+
+Kept& keptWith(const Image& image) {
+    auto& cache = image.softwareCache;
+    if (!cache) cache = std::make_shared<Kept>();
+    return *static_cast<Kept*>(cache.get());
+}
+
+bool isOpaque(const Image& image) {
+    auto& known = keptWith(image).isOpaque;
+    if (!known) known = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    return *known;
+}
+
+bool isWhole(float value) {
+    return value == std::floor(value);
+}
+
+// A picture that lands upright at its own size on whole pixels: every pixel of it falls on one pixel of the canvas.
+bool landsPixelForPixel(const SpriteFrame& frame, const Transform& map) {
+    const Rect& area = frame.area;
+    return map.xx == 1 && map.yy == 1 && map.xy == 0 && map.yx == 0 && isWhole(map.dx) && isWhole(map.dy) &&
+           isWhole(area.x) && isWhole(area.y) && isWhole(area.width) && isWhole(area.height) && area.x >= 0 &&
+           area.y >= 0 && area.right() <= frame.image->width && area.top() <= frame.image->height;
+}
+
+using PixmanImage = std::unique_ptr<pixman_image_t, pixman_bool_t (*)(pixman_image_t*)>;
+
+PixmanImage pixmanImageOf(const Image& image) {
+    return {pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, image.width, image.height,
+                                              const_cast<std::uint32_t*>(image.pixels.data()),
+                                              image.width * static_cast<int>(sizeof(std::uint32_t))),
+            pixman_image_unref};
+}
 
 Rect snapped(const Rect& rect) {
     const auto snap = [](float edge) { return std::floor(edge + 0.501f); };
@@ -50,19 +95,19 @@ void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map
 
 ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
     if (look.size != frame.size()) {
-        auto shrunk = std::make_shared<Image>(look.size.width, look.size.height);
+        auto resized = std::make_shared<Image>(look.size.width, look.size.height);
         const auto map = Transform::scaling(look.size.width / frame.area.width, look.size.height / frame.area.height);
-        paintFrame(contextOn(*shrunk).get(), frame, map, CAIRO_FILTER_GOOD, 1);
-        frame = SpriteFrame(std::move(shrunk));
+        // An enlarged copy is filtered as the picture itself is drawn, so that it lands on the same pixels.
+        const bool shrinks = look.size.width <= frame.area.width && look.size.height <= frame.area.height;
+        paintFrame(contextOn(*resized).get(), frame, map, shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR, 1);
+        frame = SpriteFrame(std::move(resized));
     }
     if (look.tint != Colors::White || look.isGray) frame = SpriteFrame(tinted(frame, look.tint, look.isGray));
     return look.isBordered ? withClearBorder(frame) : frame.image;
 }
 
 ImagePtr copyOf(const SpriteFrame& frame, const Look& look) {
-    auto& cache = frame.image->softwareCache;
-    if (!cache) cache = std::make_shared<Copies>();
-    auto& copies = *static_cast<Copies*>(cache.get());
+    auto& copies = keptWith(*frame.image).copies;
 
     const auto found = std::ranges::find(copies, look, &Copies::value_type::first);
     if (found != copies.end()) {
@@ -74,17 +119,53 @@ ImagePtr copyOf(const SpriteFrame& frame, const Look& look) {
     return copies.front().second;
 }
 
+// Filtering samples a side at the same places of the picture wherever it lands on whole pixels only where the
+// library's fixed point holds its steps exactly: a side of one pixel, which only repeats, one drawn at its own length,
+// or one whose length over its drawn length has few binary digits, as when it is doubled.
+bool samplesAlikeAnywhere(float side, float drawn) {
+    constexpr long kHalfSteps = 1 << 15;
+    if (!isWhole(side) || side < 1) return false;
+    return side == 1 || side == drawn || static_cast<long>(side) * kHalfSteps % static_cast<long>(drawn) == 0;
+}
+
+// Whether an enlarged frame is kept at the size that it is drawn at, which makes its drawing plain copying. Only an
+// upright and untinted one is, whose copy lands on the pixels that drawing the frame itself would give, and only once
+// it comes back at that size, so that a picture that grows as it appears makes no copy for each size it passes.
+bool keepsEnlarged(const SpriteFrame& frame, const Transform& unit, const Paint& paint, Size drawn) {
+    const bool isUpright = unit.xx > 0 && unit.yy > 0 && unit.xy == 0 && unit.yx == 0;
+    if (!isUpright || paint.isGray || paint.color.r != 0xff || paint.color.g != 0xff || paint.color.b != 0xff ||
+        drawn.width * drawn.height > kMostPixelsToShrinkFinely ||
+        !samplesAlikeAnywhere(frame.area.width, drawn.width) ||
+        !samplesAlikeAnywhere(frame.area.height, drawn.height)) {
+        return false;
+    }
+    auto& seen = keptWith(*frame.image).enlarged;
+    const std::pair drawing{frame.area, drawn};
+    if (std::ranges::find(seen, drawing) != seen.end()) return true;
+    if (seen.size() == kEnlargedSizesSeen) seen.erase(seen.begin());
+    seen.push_back(drawing);
+    return false;
+}
+
 // The size at which to keep a copy of a frame that is drawn at `drawn`.
-Size sizeToKeep(Size source, Size drawn) {
+Size sizeToKeep(const SpriteFrame& frame, const Transform& unit, const Paint& paint, Size drawn) {
+    const Size source = frame.size();
     const bool shrinks = drawn.width <= source.width && drawn.height <= source.height;
-    if (!shrinks || drawn.width * drawn.height > kMostPixelsToShrinkFinely) return source;
+    const bool keeps =
+        shrinks ? drawn.width * drawn.height <= kMostPixelsToShrinkFinely : keepsEnlarged(frame, unit, paint, drawn);
+    if (!keeps) return source;
     return {std::max(1.0f, std::round(drawn.width)), std::max(1.0f, std::round(drawn.height))};
 }
 
 }  // namespace
 
 SoftwareCanvas::SoftwareCanvas(Image& target)
-    : m_target(target), m_bounds({}, target.size()), m_context(contextOn(target)) {}
+    : m_target(target),
+      m_bounds({}, target.size()),
+      m_context(contextOn(target)),
+      m_pixels(pixmanImageOf(target).release(), pixman_image_unref) {}
+
+SoftwareCanvas::~SoftwareCanvas() = default;
 
 Transform placedOnPixels(const Rect& target, const Transform& transform) {
     const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
@@ -102,12 +183,14 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (box.isEmpty() || !box.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
-    Look look{frame.area, sizeToKeep(frame.size(), drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
+    Look look{
+        frame.area, sizeToKeep(frame, unit, paint, drawn), {paint.color.r, paint.color.g, paint.color.b}, paint.isGray};
     const auto [width, height] = look.size;
     const Transform map{unit.xx / width, unit.yx / width, unit.xy / height, unit.yy / height, unit.dx, unit.dy};
     look.isBordered = isTurnedHere(map);
     const bool isAsItIs = look == Look{frame.area, frame.size(), Colors::White, false};
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
+    if (m_openGroups == 0 && landsPixelForPixel(source, map)) return compose(source, map, paint.color.a);
     if (!look.isBordered) {
         paintFrame(m_context.get(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
         return;
@@ -117,6 +200,27 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     // A bordered look is always a copy, and withClearBorder() made it.
     drawTurned(static_cast<const BorderedPicture&>(*source.image), map, paint.color.a, m_target, m_bounds);
     cairo_surface_mark_dirty(surface);
+}
+
+void SoftwareCanvas::compose(const SpriteFrame& source, const Transform& map, std::uint8_t alpha) {
+    const float left = std::max(map.dx, m_bounds.x), top = std::max(map.dy, m_bounds.y);
+    const float right = std::min(map.dx + source.area.width, m_bounds.right());
+    const float bottom = std::min(map.dy + source.area.height, m_bounds.top());
+    if (right <= left || bottom <= top) return;
+    // Over an opaque picture's pixels nothing beneath shows, so they are copied rather than blended.
+    const bool copies = alpha == 0xff && isOpaque(*source.image);
+    const auto picture = pixmanImageOf(*source.image);
+    // The library's own solid mask for a drawing's alpha, which it keeps in sixteen bits a channel.
+    const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 0x101)};
+    const PixmanImage mask(alpha == 0xff ? nullptr : pixman_image_create_solid_fill(&fade), pixman_image_unref);
+    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_flush(surface);
+    pixman_image_composite32(copies ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), mask.get(), m_pixels.get(),
+                             static_cast<int>(source.area.x + left - map.dx),
+                             static_cast<int>(source.area.y + top - map.dy), 0, 0, static_cast<int>(left),
+                             static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
+    cairo_surface_mark_dirty_rectangle(surface, static_cast<int>(left), static_cast<int>(top),
+                                       static_cast<int>(right - left), static_cast<int>(bottom - top));
 }
 
 bool SoftwareCanvas::isTurnedHere(const Transform& map) const {

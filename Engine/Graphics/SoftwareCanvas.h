@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Canvas.h"
 
 struct _cairo;
+union pixman_image;
 
 namespace engine {
 
@@ -14,11 +15,12 @@ namespace engine {
 Transform placedOnPixels(const Rect& target, const Transform& transform);
 
 // Draws into an image with the processor. Upright pictures land on whole pixels, and shrunken or tinted copies are kept
-// with their image, so that most of a frame is plain copying. Turned pictures are filtered by a sampler of its own,
-// which weighs the four channels of a pixel at once.
+// with their image, so that most of a frame is plain copying, which skips the library's setting up of a drawing. Turned
+// pictures are filtered by a sampler of its own, which weighs the four channels of a pixel at once.
 class SoftwareCanvas : public Canvas {
 public:
     explicit SoftwareCanvas(Image& target);
+    ~SoftwareCanvas() override;
 
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) override;
     void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override;
@@ -31,6 +33,8 @@ public:
 private:
     // Whether a picture placed so is drawn by the canvas's own sampler rather than the library's.
     bool isTurnedHere(const Transform& map) const;
+    // Composes a picture that lands pixel for pixel straight onto the image, as the library would blend it.
+    void compose(const SpriteFrame& source, const Transform& map, std::uint8_t alpha);
 
     Image& m_target;
     // Masked groups open, each with pixels of its own until it ends.
@@ -39,6 +43,8 @@ private:
     Rect m_bounds;
     std::vector<Rect> m_outerBounds;
     std::unique_ptr<_cairo, void (*)(_cairo*)> m_context;
+    // The same pixels as the library's own image, for composing onto them without it.
+    std::unique_ptr<pixman_image, int (*)(pixman_image*)> m_pixels;
 };
 
 }  // namespace engine

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/SoftwareCanvas.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 48, kHeight = 40;
+
+// Every alpha from clear to opaque, and colours that differ from pixel to pixel, so that any other blending shows.
+ImagePtr translucent(int width, int height) {
+    auto image = std::make_shared<Image>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = (x * 37 + y * 11) % 256;
+            const std::uint32_t red = (x * 53 % 256) * alpha / 255, green = (y * 29 % 256) * alpha / 255;
+            image->pixels[y * width + x] = alpha << 24 | red << 16 | green << 8 | (x + y) * 7 % 256 * alpha / 255;
+        }
+    }
+    return image;
+}
+
+ImagePtr opaque(int width, int height) {
+    auto image = std::make_shared<Image>(width, height);
+    for (std::size_t i = 0; i < image->pixels.size(); ++i) image->pixels[i] = 0xff000000 | (i * 2654435761u >> 8);
+    return image;
+}
+
+Image background() {
+    Image image(kWidth, kHeight);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t alpha = i % 3 == 0 ? 0x90 : 0xff;
+        const std::uint32_t gray = (i * 97 % 256) * alpha / 255;
+        image.pixels[i] = alpha << 24 | gray << 16 | gray / 2 << 8 | gray / 3;
+    }
+    return image;
+}
+
+int pixelsApart(const Image& a, const Image& b) {
+    int apart = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) apart += a.pixels[i] != b.pixels[i];
+    return apart;
+}
+
+struct Case {
+    const char* what;
+    ImagePtr image;
+    Rect area;
+    Vec2 at;  // the frame's top left, in pixels from the picture's top left
+    std::uint8_t alpha;
+    Rect clip;
+};
+
+// Through the canvas, placed by a node's paint whose space has its origin at the bottom left.
+Image drawnByCanvas(const Case& c) {
+    Image image = background();
+    SoftwareCanvas canvas(image);
+    canvas.pushClip(c.clip);
+    const Transform flipped{1, 0, 0, -1, 0, kHeight};
+    const Rect target{c.at.x, kHeight - c.at.y - c.area.height, c.area.width, c.area.height};
+    canvas.drawFrame(SpriteFrame(c.image, c.area), target, {flipped, Color{255, 255, 255, c.alpha}});
+    canvas.popClip();
+    return image;
+}
+
+// The drawing library's own drawing of the frame at whole pixels, through the clip.
+Image drawnByLibrary(const Case& c) {
+    Image image = background();
+    const auto context = contextOn(image);
+    cairo_rectangle(context.get(), c.clip.x, c.clip.y, c.clip.width, c.clip.height);
+    cairo_clip(context.get());
+    cairo_set_source_surface(context.get(), surfaceOf(*c.image, c.area).get(), c.at.x, c.at.y);
+    cairo_paint_with_alpha(context.get(), c.alpha / 255.0);
+    return image;
+}
+
+}  // namespace
+
+// A picture that lands upright at its own size is composed without the library's drawing, and must leave every pixel
+// as the library leaves it: blended, faded, clipped and cut from a larger image alike.
+TEST(SoftwareCanvas, ComposesAPictureAtItsOwnSizeAsTheLibraryDrawsIt) {
+    const Rect whole{0, 0, kWidth, kHeight};
+    const std::vector<Case> cases{
+        {"translucent", translucent(20, 16), {0, 0, 20, 16}, {5, 7}, 255, whole},
+        {"translucent, faded", translucent(20, 16), {0, 0, 20, 16}, {5, 7}, 200, whole},
+        {"translucent, nearly clear", translucent(20, 16), {0, 0, 20, 16}, {5, 7}, 3, whole},
+        {"opaque", opaque(20, 16), {0, 0, 20, 16}, {9, 2}, 255, whole},
+        {"opaque, faded", opaque(20, 16), {0, 0, 20, 16}, {9, 2}, 128, whole},
+        {"a part of a larger image", translucent(40, 30), {7, 5, 15, 12}, {3, 20}, 255, whole},
+        {"over the picture's edges", translucent(20, 16), {0, 0, 20, 16}, {-6, 30}, 255, whole},
+        {"through a clip", opaque(20, 16), {0, 0, 20, 16}, {10, 10}, 255, {14, 12, 9, 30}},
+        {"faded through a clip", translucent(20, 16), {0, 0, 20, 16}, {10, 10}, 90, {0, 15, 20, 4}},
+        {"wholly clipped away", translucent(20, 16), {0, 0, 20, 16}, {10, 10}, 255, {40, 0, 8, 8}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawnByCanvas(c).pixels, drawnByLibrary(c).pixels) << c.what;
+    }
+}
+
+namespace {
+
+// Where a frame's pixels go: its top left at whole pixels, stretched to a size of whole pixels.
+struct Stretch {
+    Rect area;
+    Vec2 at;
+    Size drawn;
+};
+
+Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t alpha) {
+    Image image = background();
+    SoftwareCanvas canvas(image);
+    const Transform unit{s.drawn.width, 0, 0, s.drawn.height, s.at.x, s.at.y};
+    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, alpha}});
+    return image;
+}
+
+}  // namespace
+
+// An enlarged picture drawn at the same size again is drawn from a copy kept at that size. The copy must land on the
+// pixels that filtering the picture itself gives, wherever it is placed: the slices of a stretched panel, a face grown
+// twice, one side grown and the other shrunk.
+TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself) {
+    // Some are kept as copies, and some, filtered differently at different places, drawn from the picture each time.
+    const std::vector<Stretch> stretches{
+        {{6, 6, 1, 1}, {}, {17, 23}},   {{0, 6, 6, 1}, {}, {6, 19}},    {{2, 3, 9, 7}, {}, {18, 14}},
+        {{0, 0, 24, 20}, {}, {48, 40}}, {{0, 0, 24, 20}, {}, {36, 30}}, {{1, 1, 11, 13}, {}, {40, 9}},
+        {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},
+    };
+    for (const Stretch& stretch : stretches) {
+        for (const float x : {0.0f, 1.0f, 3.0f, 7.0f, 11.0f}) {
+            for (const std::uint8_t alpha : {255, 170}) {
+                // A new picture each time, so that its first drawing is of the picture itself.
+                const SpriteFrame frame(translucent(24, 20), stretch.area);
+                const Stretch placed{stretch.area, {x, std::floor(x / 2) + 1}, stretch.drawn};
+                const Image first = stretchedByCanvas(frame, placed, alpha);
+                EXPECT_EQ(pixelsApart(stretchedByCanvas(frame, placed, alpha), first), 0)
+                    << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
+            }
+        }
+    }
+}
