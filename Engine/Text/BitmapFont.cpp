@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -369,6 +370,8 @@ private:
 
 struct LoadedFonts : Singleton<LoadedFonts> {
     std::map<std::string, std::shared_ptr<const Font>> byFile;
+    // Character maps by file, cell and first character.
+    std::map<std::tuple<std::string, float, float, char>, std::shared_ptr<const Font>> maps;
     // Files read ahead that no font has been made of yet.
     std::map<std::string, std::shared_ptr<FontFile>> readAhead;
 };
@@ -405,7 +408,9 @@ void readFontsAhead(std::vector<std::string> files) {
 }
 
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first) {
-    return std::make_shared<BitmapFont>(file, cell, first);
+    auto& map = LoadedFonts::getInstance()->maps[{file, cell.width, cell.height, first}];
+    if (!map) map = std::make_shared<BitmapFont>(file, cell, first);
+    return map;
 }
 
 }  // namespace engine

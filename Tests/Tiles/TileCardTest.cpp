@@ -23,7 +23,8 @@ struct TileCardTest : testing::Test {
     Driver game;
 };
 
-// A tile turned over and over on its side of the table looks at each step as a tile made with that look at once.
+// A tile turned over and over on its side of the table looks at each step as a tile made with that look at once, and
+// a tile made lying or played looks as one made standing and turned so.
 TEST_F(TileCardTest, LooksTheSameHoweverOftenItIsTurned) {
     using Turn = void (TileCard::*)(int);
     const std::vector<Turn> turns = {&TileCard::updateTileLieHand,   &TileCard::updateTileLiePlayed,
@@ -47,8 +48,12 @@ TEST_F(TileCardTest, LooksTheSameHoweverOftenItIsTurned) {
             EXPECT_EQ(lookOf(*lying), lookOf(*turned)) << "side " << dir << (faceDown ? ", face down" : "");
             EXPECT_EQ(lying->isFaceUp(), !faceDown);
         }
+        const auto discarded = TileCard::create(0x23);
+        discarded->updateTileLiePlayed(dir);
+        EXPECT_EQ(lookOf(*playedTile(0x23, dir)), lookOf(*discarded)) << "side " << dir << ", played";
     }
     EXPECT_EQ(lyingTile(0x0a, SEAT::Self), nullptr);
+    EXPECT_EQ(playedTile(0x0a, SEAT::Self), nullptr);
     const auto side = lyingTile(0x23, SEAT::Left);
     EXPECT_THAT(lookOf(*side), testing::Contains(testing::StartsWith("tiletxt/tile_h_23.png at")));
 }

@@ -3,17 +3,17 @@
 #include <string>
 
 // The pictures of a tile as it is seen on one side of the table (a SEAT). A side without such a picture, or one that
-// does not exist, gives an empty name.
+// does not exist, gives an empty name, and so does a glyph of an id that is no tile.
 namespace config {
 
-std::string getTileFaceRes(int dir, bool lying);
-std::string getTileBackRes(int dir, bool lying);
-std::string getTileFacePlayedRes(int dir);
-std::string getTileFacePlayedGoldRes(int dir);
+const std::string& getTileFaceRes(int dir, bool lying);
+const std::string& getTileBackRes(int dir, bool lying);
+const std::string& getTileFacePlayedRes(int dir);
+const std::string& getTileFacePlayedGoldRes(int dir);
 // The highlighted face.
-std::string getTileFaceCurRes(int dir);
+const std::string& getTileFaceCurRes(int dir);
 // The glyph that goes on a face.
-std::string getTileTxtRes(int dir, int tile);
+const std::string& getTileTxtRes(int dir, int tile);
 
 // The back of a tile of the own hand while it is dealt.
 inline constexpr auto kTileCoverRes = "tilecard/tile_back_bottom_lie_large.png";

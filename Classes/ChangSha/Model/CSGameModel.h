@@ -43,7 +43,7 @@ public:
     void deleteHandHu(int seat) { addHandHu(seat, {}); }
 
     // The winners, with an entry for each winning tile.
-    std::map<int, Wins> getWinner() const { return m_state.winners; }
+    const std::map<int, Wins>& getWinner() const { return m_state.winners; }
     // Leaves a seat that has already won as it is.
     void addWinner(int seat, Wins wins);
     // Adds to what the seat has already won.
@@ -70,7 +70,7 @@ public:
     std::map<int, Tiles> getAllBirdData() const;
     void setBirdData(int seat, Tiles birds);
 
-    QYCSRESULTDATA getResultData() const { return m_state.result; }
+    const QYCSRESULTDATA& getResultData() const { return m_state.result; }
     void setResultData(QYCSRESULTDATA result) { m_state.result = std::move(result); }
     RESULT_TYPE getResultType() const override { return m_resultType; }
     void setResultType(RESULT_TYPE type) { m_resultType = type; }

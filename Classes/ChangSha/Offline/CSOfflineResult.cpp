@@ -155,10 +155,12 @@ void CSOfflineDefaultGame::result() {
     const auto lines =
         config::getPlayerResultList(m_model.getBankerSeat(), m_hand.firerSeat, m_model.getAllHandHu(),
                                     m_model.getWinner(), m_model.getAllBirdData(), m_model.getGrabState());
+    auto winMultiples = CSMJCardUtil::getPlayerResultNum(lines);
+    auto handWinMultiples = CSMJCardUtil::getPlayerHandHuNum(lines);
     for (const int seat : {SEAT::Self, SEAT::Left, SEAT::Opposite, SEAT::Right}) {
         QYCSRESULTITEM& item = outcome.items.emplace_back(resultItemOf(seat));
-        item.win_multiple = CSMJCardUtil::getPlayerResultNum(lines)[seat];
-        item.hand_win_multiple = CSMJCardUtil::getPlayerHandHuNum(lines)[seat];
+        item.win_multiple = winMultiples[seat];
+        item.hand_win_multiple = handWinMultiples[seat];
         item.money_change = item.spare_value_1 = item.spare_value_2 = item.total_score =
             item.win_multiple + item.hand_win_multiple;
         config::addResultDesList(outcome, outcome.items.size() - 1, lines, seat);
@@ -166,23 +168,24 @@ void CSOfflineDefaultGame::result() {
 
     model<CSOfflineModel>().updateRecord(outcome);
     m_model.setResultType(outcome.result_type);
-    m_model.setResultData(outcome);
+    m_model.setResultData(std::move(outcome));
     m_model.setBankerSeat(getNextBanker());
     model<FreeMoneyModel>().setCanShareReward(false);
-    dispatchEvent(NTF_GAME_RESULT, outcome.result_type);
+    dispatchEvent(NTF_GAME_RESULT, m_model.getResultType());
     dispatchEvent(NTF_OFFLINE_EXP);
 }
 
 QYCSRESULTITEM CSOfflineDefaultGame::resultItemOf(int seat) const {
     const QYDISPLAYEDINFO user = model<UserModel>().getDisplayedInfo(userAt(seat));
-    auto winners = m_model.getWinner();
+    const auto& winners = m_model.getWinner();
+    const auto won = winners.find(seat);
     QYCSRESULTITEM item{
         .user_id = user.userId,
         .avatar_name = user.avatar,
         .avatar_url = user.faceUrl,
         .nickname = user.nickName,
         .is_banker = seat == m_model.getBankerSeat(),
-        .is_winner = winners.contains(seat),
+        .is_winner = won != winners.end(),
         .is_firer = seat == m_hand.firerSeat,
         .is_hand_winner = !m_model.getHandHu(seat).empty(),
         .bird_tiles = m_model.getBirdData(seat),
@@ -192,13 +195,15 @@ QYCSRESULTITEM CSOfflineDefaultGame::resultItemOf(int seat) const {
         .pong_tiles = m_model.getPongTiles(seat),
         .kong_tiles = m_model.getKongTiles(seat),
     };
-    for (const auto& [tile, patterns] : winners[seat]) item.wins.push_back(winItemOf(tile, patterns));
+    if (won != winners.end()) {
+        for (const auto& [tile, patterns] : won->second) item.wins.push_back(winItemOf(tile, patterns));
+    }
     if (item.is_hand_winner) item.hand_wins.push_back(winItemOf(kNoTile, m_model.getHandHu(seat)));
     return item;
 }
 
 int CSOfflineDefaultGame::getNextBanker() const {
-    const auto winners = m_model.getWinner();
+    const auto& winners = m_model.getWinner();
     if (!winners.empty()) return winners.size() == 1 ? winners.begin()->first : m_hand.firerSeat;
     return m_hand.isHaiDi ? m_hand.haiDiSeat : m_model.getCurSeat();
 }

@@ -48,8 +48,7 @@ void addTotals(Node* box, bool online, const QYCSRESULTITEM& item) {
 
 void addScoringLine(Node* list, int tile, const QYCSRESULTEITEMDES& line, float y) {
     Vec2 at{55, y};
-    if (const auto card = TileCard::create(tile)) {
-        card->updateTileLiePlayed(SEAT::Self);
+    if (const auto card = playedTile(tile, SEAT::Self)) {
         at = rightOf(list->add(card, {.at = at, .anchor = Anchor::Left, .scale = 0.75f}), 5);
     }
     auto* text = list->add(label(engine::format("%s    %d倍", line.text, line.score), 26, {244, 189, 110}),

@@ -34,15 +34,16 @@ TileCard::TileCard(int tile) : m_tileId(tile) {
     m_glyph = add(sprite(config::getTileTxtRes(SEAT::Self, tile)), {.at = getCenter() - Vec2{0, 4}});
 }
 
-// Open hands are laid down by the hundred as a hand ends, so these never take the standing look.
-TileCard::TileCard(int tile, int dir, bool faceDown) : m_tileId(tile) {
+// Open hands are laid down by the hundred as a hand ends, and every discard lands lying, so these never take the
+// standing look.
+TileCard::TileCard(int tile, int dir, Lying lying) : m_tileId(tile) {
     m_background = add(make<Sprite>());
-    if (faceDown) {
+    if (lying == Lying::FaceDown) {
         setBackground(config::getTileBackRes(dir, true));
-    } else {
-        m_glyph = add(make<Sprite>());
-        updateTileLieHand(dir);
+        return;
     }
+    m_glyph = add(make<Sprite>());
+    show(lying == Lying::Played ? Look::Played : Look::LyingInHand, dir);
 }
 
 Size TileCard::standingSize() {
@@ -150,5 +151,10 @@ void TileCard::showFace(const std::string& background, int dir, GlyphSize size) 
 }
 
 RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown) {
-    return TileCard::isValidId(tile) ? make<TileCard>(tile, dir, faceDown) : nullptr;
+    using enum TileCard::Lying;
+    return TileCard::isValidId(tile) ? make<TileCard>(tile, dir, faceDown ? FaceDown : InHand) : nullptr;
+}
+
+RefPtr<TileCard> playedTile(int tile, int dir) {
+    return TileCard::isValidId(tile) ? make<TileCard>(tile, dir, TileCard::Lying::Played) : nullptr;
 }

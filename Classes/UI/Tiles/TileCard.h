@@ -13,9 +13,12 @@ public:
     static RefPtr<TileCard> create(int tile);
     static bool isValidId(int tile);
 
+    // The looks of a tile made lying flat on a side of the table.
+    enum class Lying { FaceDown, InHand, Played };
+
     explicit TileCard(int tile);
-    // Lying flat on that side of the table, as lyingTile() makes it.
-    TileCard(int tile, int dir, bool faceDown);
+    // Lying flat on that side of the table, as lyingTile() and playedTile() make it.
+    TileCard(int tile, int dir, Lying lying);
 
     int getTileId() const { return m_tileId; }
     int getId() const { return m_tileId; }
@@ -71,3 +74,5 @@ private:
 
 // A tile that lies flat on that side of the table; null for an id that is no tile.
 RefPtr<TileCard> lyingTile(int tile, int dir, bool faceDown = false);
+// A discard as it lies on that side of the table; null for an id that is no tile.
+RefPtr<TileCard> playedTile(int tile, int dir);

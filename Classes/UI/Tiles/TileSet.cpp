@@ -70,12 +70,11 @@ void TileSet::removeCards() {
 void TileSet::createCards(const QYVIEWHANDTILES& view, TILE_FACE_RES_TYPE look) {
     removeCards();
     m_tiles = view.tiles;
-    const bool isLying = look == TILE_FACE_RES_TYPE::LieHand;
     for (const int tile : m_tiles) {
-        const auto card = isLying ? createLyingTile(tile, view.seat) : createTile(tile);
-        if (!card) continue;
-        if (look == TILE_FACE_RES_TYPE::Played) card->updateTileLiePlayed(view.seat);
-        m_cards.push_back(card);
+        const auto card = look == TILE_FACE_RES_TYPE::LieHand  ? createLyingTile(tile, view.seat)
+                          : look == TILE_FACE_RES_TYPE::Played ? createPlayedTile(tile, view.seat)
+                                                               : createTile(tile);
+        if (card) m_cards.push_back(card);
     }
 }
 

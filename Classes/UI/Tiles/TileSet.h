@@ -53,6 +53,8 @@ protected:
     virtual RefPtr<TileCard> createTile(int tile) { return TileCard::create(tile); }
     // Lying in a hand on that side of the table from the start, rather than made standing and laid down.
     virtual RefPtr<TileCard> createLyingTile(int tile, int dir) { return lyingTile(tile, dir); }
+    // Made as a discard lies, rather than made standing and turned over.
+    virtual RefPtr<TileCard> createPlayedTile(int tile, int dir) { return playedTile(tile, dir); }
     // Lays the cards out from left to right.
     virtual void refresh();
 

@@ -15,7 +15,7 @@ TouchTile::TouchTile(int tile) : TileCard(tile) {
     setTouchEnabled(true);
 }
 
-TouchTile::TouchTile(int tile, int dir) : TileCard(tile, dir, false) {
+TouchTile::TouchTile(int tile, int dir) : TileCard(tile, dir, Lying::InHand) {
     setTouchEnabled(true);
 }
 

@@ -105,8 +105,7 @@ void TileSetPlay::flyToRow(Node& stand, int tile, Vec2 at) {
 
 void TileSetPlay::tilePlayEndCall(int tile, Vec2 at) {
     removeTileStand();
-    if (TileCard* card = add(TileCard::create(tile))) {
-        card->updateTileLiePlayed(m_dir);
+    if (TileCard* card = add(playedTile(tile, m_dir))) {
         placeCard(*card, getCardCount(), at);
         m_tiles.push_back(tile);
         m_cards.push_back(card);
