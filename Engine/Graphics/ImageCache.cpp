@@ -334,7 +334,12 @@ ImagePtr ImageCache::findOrDefer(const std::string& file) {
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
-    if (isWanted) m_wanted.insert(file);
+    // One to be drawn next counts as decoded where it was asked for.
+    if (isWanted) {
+        m_wanted.insert(file);
+        ++m_counts.decodedOnUse;
+        m_counts.lastDecodedOnUse = file;
+    }
     loader().load(
         file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
     return image;
@@ -483,10 +488,6 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         auto undecoded = std::move(waiting->second);
         m_undecoded.erase(waiting);
         const bool isWanted = m_wanted.erase(file) > 0;
-        if (image && isWanted) {
-            ++m_counts.decodedOnUse;
-            m_counts.lastDecodedOnUse = file;
-        }
         if (image && image->size() == undecoded->size()) {
             undecoded->pixels = std::move(image->pixels);
         } else if (isWanted) {
