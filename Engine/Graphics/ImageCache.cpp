@@ -133,8 +133,9 @@ public:
         for (const auto& file : files) {
             if (const auto found = m_urgent.find(file); found != m_urgent.end()) ids.push_back(found->second);
         }
+        std::ranges::sort(ids);
         const auto isWanted = [&ids](const Order& order) {
-            return order.id != kAhead && std::ranges::find(ids, order.id) != ids.end();
+            return order.id != kAhead && std::ranges::binary_search(ids, order.id);
         };
         for (auto order = std::ranges::find_if(m_orders, isWanted); order != m_orders.end();
              order = std::ranges::find_if(m_orders, isWanted)) {
