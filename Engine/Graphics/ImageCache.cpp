@@ -26,12 +26,22 @@ std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
 }
 
-ImagePtr placeholder() {
-    constexpr int kSide = 48, kSquare = 12;
-    auto image = std::make_shared<Image>(kSide, kSide);
-    for (int i = 0; i < kSide * kSide; ++i) {
-        image->pixels[i] = (i % kSide / kSquare + i / kSide / kSquare) % 2 ? 0xffff00ff : 0xff202020;
+// The squares that stand for a missing picture.
+void paintPlaceholder(Image& image) {
+    constexpr int kSquare = 12;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                (x / kSquare + y / kSquare) % 2 ? 0xffff00ff : 0xff202020;
+        }
     }
+}
+
+ImagePtr placeholder() {
+    constexpr int kSide = 48;
+    auto image = std::make_shared<Image>(kSide, kSide);
+    paintPlaceholder(*image);
     return image;
 }
 
@@ -76,6 +86,7 @@ public:
         const std::lock_guard lock(m_mutex);
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
+        if (isUrgent) m_urgent.emplace(file, id);
         Order order{.file = file, .id = id, .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
@@ -112,6 +123,36 @@ public:
         const std::lock_guard lock(m_mutex);
         m_orders.push_back({.work = std::make_unique<BackgroundWork>(), .released = std::move(pictures)});
         m_ordered.notify_one();
+    }
+
+    // Finishes the urgent orders of these files now: this thread decodes those that no worker has taken yet, beside the
+    // workers, and waits for the rest. Their callbacks run here, before it returns, and not again.
+    void finishNow(const std::vector<std::string>& files) {
+        std::unique_lock lock(m_mutex);
+        std::vector<std::uint64_t> ids;
+        for (const auto& file : files) {
+            if (const auto found = m_urgent.find(file); found != m_urgent.end()) ids.push_back(found->second);
+        }
+        std::ranges::sort(ids);
+        const auto isWanted = [&ids](const Order& order) {
+            return order.id != kAhead && std::ranges::binary_search(ids, order.id);
+        };
+        for (auto order = std::ranges::find_if(m_orders, isWanted); order != m_orders.end();
+             order = std::ranges::find_if(m_orders, isWanted)) {
+            Order mine = std::move(*order);
+            m_orders.erase(order);
+            lock.unlock();
+            auto image = readImage(mine.file);
+            lock.lock();
+            m_finished.emplace(mine.id, std::move(image));
+        }
+        m_finishedOne.wait(lock, [&] {
+            return std::ranges::all_of(ids, [this](std::uint64_t id) { return m_finished.contains(id); });
+        });
+        std::vector<std::pair<Done, std::shared_ptr<Image>>> done;
+        for (const auto id : ids) done.emplace_back(takeFinished(id));
+        lock.unlock();
+        for (auto& [callback, image] : done) callback(std::move(image));
     }
 
     // At most `most` of the pictures decoded ahead, in the order in which they came, and whether that was the last of
@@ -178,7 +219,7 @@ private:
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image)});
             } else {
-                MainQueue::post([this, id = order.id, image = std::move(image)] { takeDone(id)(image); });
+                finish(order.id, std::move(image));
             }
             // The work ends only once its result is posted.
             order.work.reset();
@@ -192,11 +233,28 @@ private:
         if (!std::exchange(m_isAheadAnnounced, true)) MainQueue::post(m_aheadArrived);
     }
 
-    // The callbacks may hold counted objects, so only the main thread moves them in and takes them out.
-    Done takeDone(std::uint64_t id) {
-        const std::lock_guard lock(m_mutex);
+    // The picture waits for its callback, which runs on the main thread unless finishNow() has run it first.
+    void finish(std::uint64_t id, std::shared_ptr<Image> image) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished.emplace(id, std::move(image));
+        }
+        m_finishedOne.notify_all();
+        MainQueue::post([this, id] {
+            std::unique_lock lock(m_mutex);
+            if (!m_finished.contains(id)) return;
+            auto [callback, image] = takeFinished(id);
+            lock.unlock();
+            callback(std::move(image));
+        });
+    }
+
+    // The callbacks may hold counted objects, so only the main thread moves them in and takes them out. Under the lock.
+    std::pair<Done, std::shared_ptr<Image>> takeFinished(std::uint64_t id) {
+        auto finished = m_finished.extract(id);
         auto waiting = m_waiting.extract(id);
-        return std::move(waiting.mapped());
+        std::erase_if(m_urgent, [id](const auto& urgent) { return urgent.second == id; });
+        return {std::move(waiting.mapped()), std::move(finished.mapped())};
     }
 
     const std::function<void()> m_aheadArrived;
@@ -204,6 +262,9 @@ private:
     std::condition_variable_any m_ordered;
     std::deque<Order> m_orders;
     std::map<std::uint64_t, Done> m_waiting;
+    std::map<std::uint64_t, std::shared_ptr<Image>> m_finished;  // decoded, waiting for their callbacks
+    std::unordered_map<std::string, std::uint64_t> m_urgent;     // the ids of the urgent orders, by file
+    std::condition_variable m_finishedOne;
     std::uint64_t m_lastId = kAhead;
     std::deque<Decoded> m_decodedAhead;
     bool m_isAheadAnnounced = false;      // a call to store them is on its way, or they are being stored
@@ -252,7 +313,7 @@ SpriteFrame ImageCache::require(const std::string& file) {
 }
 
 SpriteFrame ImageCache::requireToDraw(const std::string& file) {
-    if (m_openDeferrals == 0 || file.empty()) return require(file);
+    if (file.empty()) return {};
     ImagePtr image = findOrDefer(file);
     if (!image) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
@@ -261,13 +322,25 @@ SpriteFrame ImageCache::requireToDraw(const std::string& file) {
 }
 
 ImagePtr ImageCache::findOrDefer(const std::string& file) {
-    if (m_openDeferrals == 0) return find(file);
     if (auto image = findKept(file)) return image;
-    if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) return waiting->second;
+    const bool isWanted = m_openDeferrals == 0;
+    if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
+        // Drawn next, it no longer keeps those who wait for the deferred pictures waiting.
+        if (isWanted && m_wanted.insert(file).second && !hasUndecoded()) {
+            for (const auto& done : std::exchange(m_whenDecoded, {})) done();
+        }
+        return waiting->second;
+    }
     const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
+    // One to be drawn next counts as decoded where it was asked for.
+    if (isWanted) {
+        m_wanted.insert(file);
+        ++m_counts.decodedOnUse;
+        m_counts.lastDecodedOnUse = file;
+    }
     loader().load(
         file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
     return image;
@@ -285,14 +358,28 @@ void ImageCache::Deferral::end() {
 }
 
 void ImageCache::whenDecoded(std::function<void()> done) {
-    if (m_undecoded.empty()) return done();
+    if (!hasUndecoded()) return done();
     m_whenDecoded.push_back(std::move(done));
 }
 
 void ImageCache::decodeWaiting() {
     std::vector<std::string> waiting;
     for (const auto& entry : m_undecoded) waiting.push_back(entry.first);
-    for (const auto& file : waiting) find(file);
+    decodeNow(waiting);
+}
+
+void ImageCache::decodeWanted() {
+    if (m_wanted.empty()) return;
+    decodeNow({m_wanted.begin(), m_wanted.end()});
+}
+
+void ImageCache::decodeNow(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    loader().finishNow(files);
+    // Those that were not ordered from the workers, if any, are read here.
+    for (const auto& file : files) {
+        if (m_undecoded.contains(file)) find(file);
+    }
 }
 
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
@@ -401,14 +488,19 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         // The picture handed out undecoded takes these pixels, so that those who hold it see them.
         auto undecoded = std::move(waiting->second);
         m_undecoded.erase(waiting);
+        const bool isWanted = m_wanted.erase(file) > 0;
         if (image && image->size() == undecoded->size()) {
             undecoded->pixels = std::move(image->pixels);
+        } else if (isWanted) {
+            // Asked for to be drawn at once, it fails as a picture read at once does.
+            Faults::report("missing picture " + file);
+            paintPlaceholder(*undecoded);
         } else {
             Faults::report("unreadable picture " + file);
             undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
         }
         image = std::move(undecoded);
-        if (m_undecoded.empty()) {
+        if (!hasUndecoded()) {
             for (const auto& done : std::exchange(m_whenDecoded, {})) done();
         }
     }

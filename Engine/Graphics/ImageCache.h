@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Singleton.h"
@@ -46,8 +47,10 @@ public:
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
-    // The same for a picture that only canvases read, such as a sprite's. While a deferral is open, a PNG that is not
-    // kept comes at once with its size alone, and is decoded on the worker thread ahead of all else.
+    // The same for a picture that only canvases read, such as a sprite's. A PNG that is not kept comes at once with its
+    // size alone, and is decoded on the worker threads ahead of all else. While a deferral is open it is shown once it
+    // arrives; otherwise the next drawing waits for it, so that a scene built in one frame decodes its pictures
+    // together.
     SpriteFrame requireToDraw(const std::string& file);
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
@@ -86,14 +89,18 @@ public:
         std::shared_ptr<bool> m_isOpen;
     };
 
-    // Whether any picture handed out undecoded is still on its way.
-    bool hasUndecoded() const { return !m_undecoded.empty(); }
-    // Runs `done` on the main thread once every picture handed out undecoded has its pixels; at once when none is on
-    // its way.
+    // Whether any picture handed out undecoded while deferring is still on its way. Those that the next drawing waits
+    // for do not count.
+    bool hasUndecoded() const { return m_undecoded.size() > m_wanted.size(); }
+    // Runs `done` on the main thread once every picture handed out undecoded while deferring has its pixels; at once
+    // when none is on its way.
     void whenDecoded(std::function<void()> done);
     // Decodes here, at once, every picture handed out undecoded, for a caller that must read their pixels now, such as
     // one that draws a scene into a picture.
     void decodeWaiting();
+    // The same for the pictures handed out undecoded while no deferral was open, which a drawing must show now. The
+    // game's thread decodes beside the workers and waits for the last of them.
+    void decodeWanted();
 
     void remove(const std::string& file);
     void removeUnused();
@@ -126,6 +133,8 @@ private:
     // A kept picture, counted as used, or one decoded ahead that waits to be stored; null when it is neither.
     ImagePtr findKept(const std::string& file);
     ImagePtr findOrDefer(const std::string& file);
+    // Decodes these undecoded pictures now, on the workers and here, and keeps them.
+    void decodeNow(const std::vector<std::string>& files);
     // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
     void storeDecodedAhead();
     ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
@@ -137,6 +146,7 @@ private:
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
+    std::unordered_set<std::string> m_wanted;  // of those undecoded, the ones that the next drawing shows
     std::vector<std::function<void()>> m_whenDecoded;
     int m_openDeferrals = 0;
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.

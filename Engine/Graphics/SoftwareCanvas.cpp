@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/Resample.h"
 #include "Engine/Graphics/Tint.h"
 
@@ -177,7 +178,10 @@ Transform placedOnPixels(const Rect& target, const Transform& transform) {
 }
 
 void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    // A scene drawn here without the stage still shows the pictures that it asked for this frame.
+    if (!frame.image->isDecoded()) ImageCache::getInstance()->decodeWanted();
+    if (!frame.image->isDecoded()) return;
     const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
     if (box.isEmpty() || !box.intersects(m_bounds)) return;

@@ -38,6 +38,8 @@ void Stage::markChanged() {
 }
 
 void Stage::render(Canvas& canvas, const Rect& pixels) const {
+    // The pictures that this frame's scene asked for are decoded together, before the first of them is drawn.
+    ImageCache::getInstance()->decodeWanted();
     canvas.pushClip(pixels);
     m_scene->render(canvas, ontoPixels(pixels, pixels.width / m_scene->getWidth()));
     canvas.popClip();

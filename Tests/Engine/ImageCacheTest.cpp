@@ -9,7 +9,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -243,8 +245,7 @@ TEST(ImageCache, ASpritesPictureAskedForWhileDeferringComesWithItsSizeAndGetsIts
     EXPECT_FALSE(cache.hasUndecoded());
     EXPECT_EQ(frame.image->pixels, decoded->pixels);
     EXPECT_EQ(cache.find(png), frame.image) << "kept as the one picture";
-    EXPECT_TRUE(cache.requireToDraw("bg/bg_head_default.png").image->isDecoded()) << "no deferral is open";
-    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + 2);
+    EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + 1);
 }
 
 TEST(ImageCache, AnUndecodedPictureThatMustBeReadAtOnceIsDecodedThereAndStaysTheSamePicture) {
@@ -263,9 +264,13 @@ TEST(ImageCache, AnUndecodedPictureThatMustBeReadAtOnceIsDecodedThereAndStaysThe
 
 TEST(ImageCache, ADeferralEndsWhenTheNextFrameBegins) {
     auto& cache = *ImageCache::getInstance();
+    cache.remove("logo/logo_big.png");
     const ImageCache::Deferral deferral;
     MainQueue::run();
-    EXPECT_TRUE(cache.requireToDraw("logo/logo_big.png").image->isDecoded());
+    const ImagePtr picture = cache.requireToDraw("logo/logo_big.png").image;
+    EXPECT_FALSE(cache.hasUndecoded()) << "the next drawing waits for it";
+    cache.decodeWanted();
+    EXPECT_TRUE(picture->isDecoded());
 }
 
 TEST(Image, APngsOrAJpegsHeaderGivesItsSizeAndAnythingElseNone) {
@@ -311,6 +316,80 @@ TEST(ImageCache, ManyPicturesDecodedAtOnceEachComeUnderTheirOwnName) {
         EXPECT_EQ(given[file]->size(), decoded->size()) << file;
         EXPECT_EQ(given[file]->pixels, decoded->pixels) << file;
     }
+}
+
+std::vector<std::string> iconFiles(std::size_t most) {
+    std::vector<std::string> files;
+    for (const std::filesystem::path folder : Files::getSearchPaths()) {
+        for (const auto& file : std::filesystem::directory_iterator(folder / "icon")) {
+            if (file.path().extension() == ".png" && files.size() < most)
+                files.push_back(file.path().lexically_relative(folder).string());
+        }
+    }
+    return files;
+}
+
+// A scene built in one frame hands its pictures out undecoded; the drawing, or a picture taken of it, decodes them all
+// at once, each the same as when decoded alone.
+TEST(ImageCache, PicturesHandedOutUndecodedAreDecodedTogetherWhenTheyMustBeRead) {
+    auto& cache = *ImageCache::getInstance();
+    for (const bool isDeferring : {false, true}) {
+        SCOPED_TRACE(isDeferring ? "while deferring, read at once" : "drawn next");
+        finishBackgroundWork();
+        cache.removeUnused();
+        const auto files = iconFiles(40);
+        ASSERT_GE(files.size(), 20u);
+        std::optional<ImageCache::Deferral> deferral;
+        if (isDeferring) deferral.emplace();
+        const int decodedOnUse = cache.counts().decodedOnUse;
+        std::vector<ImagePtr> given;
+        for (const auto& file : files) given.push_back(cache.requireToDraw(file).image);
+        ASSERT_FALSE(given.front()->isDecoded());
+        EXPECT_EQ(cache.hasUndecoded(), isDeferring) << "the pictures drawn next keep no screen waiting";
+        bool isDone = false;
+        cache.whenDecoded([&] { isDone = true; });
+        EXPECT_EQ(isDone, !isDeferring);
+        isDeferring ? cache.decodeWaiting() : cache.decodeWanted();
+        EXPECT_TRUE(isDone);
+        EXPECT_FALSE(cache.hasUndecoded());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const ImagePtr decoded = Image::decode(*Files::read(files[i]));
+            EXPECT_EQ(given[i]->pixels, decoded->pixels) << files[i];
+            EXPECT_EQ(cache.find(files[i]), given[i]) << "kept as the one picture";
+        }
+        if (!isDeferring) {
+            EXPECT_EQ(cache.counts().decodedOnUse, decodedOnUse + static_cast<int>(files.size()));
+        }
+        finishBackgroundWork();
+        for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(cache.find(files[i]), given[i]) << "no late copy";
+    }
+}
+
+// A picture whose header reads but whose pixels do not fails as one read at once does when it is drawn next, and as one
+// decoded while deferring otherwise.
+TEST(ImageCache, APictureHandedOutUndecodedThatCannotBeDecodedFailsAsItWasAskedFor) {
+    auto& cache = *ImageCache::getInstance();
+    const auto png = *Files::read("logo/logo_big.png");
+    const std::string broken = Files::dataPath("broken.png");
+    std::ofstream(broken, std::ios::binary) << png.substr(0, 33) << std::string(200, '\x5a');
+    for (const bool isDeferring : {false, true}) {
+        SCOPED_TRACE(isDeferring ? "while deferring" : "drawn next");
+        cache.remove(broken);
+        std::optional<ImageCache::Deferral> deferral;
+        if (isDeferring) deferral.emplace();
+        const ImagePtr picture = cache.requireToDraw(broken).image;
+        ASSERT_EQ(picture->size(), Image::decode(png)->size());
+        ASSERT_FALSE(picture->isDecoded());
+        deferral.reset();
+        isDeferring ? cache.decodeWaiting() : cache.decodeWanted();
+        ASSERT_TRUE(picture->isDecoded());
+        EXPECT_THAT(Faults::take(),
+                    ElementsAre(HasSubstr((isDeferring ? "unreadable picture " : "missing picture ") + broken)));
+        // The placeholder's squares, or nothing.
+        EXPECT_EQ(picture->pixels.front(), isDeferring ? 0u : 0xff202020u);
+        EXPECT_EQ(picture->pixels[12], isDeferring ? 0u : 0xffff00ffu);
+    }
+    finishBackgroundWork();
 }
 
 }  // namespace

@@ -263,11 +263,14 @@ TEST_F(DialogTest, LayersBuiltWhilePicturesAreOnTheirWayStayHiddenUntilAllAreIn)
     EXPECT_TRUE(photo->getFrame().image->isDecoded() && later->getFrame().image->isDecoded());
     EXPECT_FALSE(keptHidden->isVisible()) << "a layer hidden by its owner is left so";
 
-    // With every picture kept, nothing hides, and what follows is decoded where it is asked for.
+    // With every picture kept, nothing hides, and what follows is decoded for the next drawing.
     LayersShownWhenDecoded again;
     again.begin();
     cloth->add(sprite("bg/bg_offline.jpg"));
     again.end({cloth});
     EXPECT_TRUE(cloth->isVisible());
-    EXPECT_TRUE(parts->add(sprite("face/icon_2.png"))->getFrame().image->isDecoded());
+    const auto afterwards = parts->add(sprite("face/icon_2.png"));
+    EXPECT_FALSE(engine::ImageCache::getInstance()->hasUndecoded());
+    engine::ImageCache::getInstance()->decodeWanted();
+    EXPECT_TRUE(afterwards->getFrame().image->isDecoded());
 }
