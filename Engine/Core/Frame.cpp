@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-// A frame whose own work took less than this has room for a glyph drawn ahead, which takes about as long again.
+// A frame whose own work took less than this has room for a glyph drawn ahead.
 constexpr std::chrono::microseconds kQuietFrameWork{100};
 
 }  // namespace

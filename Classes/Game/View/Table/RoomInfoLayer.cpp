@@ -56,7 +56,7 @@ void RoomInfoLayer::showContinueSchedule(int played, int total) {
 }
 
 void RoomInfoLayer::showOfflineExp(int exp) {
-    // The total grows as hands are won, and the hand's result is a busy frame to draw a new digit in.
+    // The total grows when a hand is won, in a busy frame: its digits are drawn ahead, while the deal runs.
     if (m_totalFan->getText().empty()) engine::drawGlyphsAhead("0123456789", engine::systemFont(kLineFontSize));
     m_level->setText(config::getDegreeName(config::getDegreeLevel(exp)));
     m_totalFan->setText(engine::format("总番值：%d", exp));
