@@ -1,5 +1,6 @@
 #include "Engine/Core/Frame.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "Engine/Core/Clock.h"
@@ -7,15 +8,25 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/TimeTick.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Text/Label.h"
 
 namespace engine {
+namespace {
+
+// A frame whose own work took less than this has room for a glyph drawn ahead.
+constexpr std::chrono::microseconds kQuietFrameWork{100};
+
+}  // namespace
 
 void stepFrame(float elapsed) {
+    const bool hasWorkAhead = hasGlyphsAhead();
+    const auto began = hasWorkAhead ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     Clock::advance(elapsed);
     MainQueue::run();
     runActions(elapsed);
     TimeTick::runTimers(elapsed);
     Ref::collect();
+    if (hasWorkAhead && std::chrono::steady_clock::now() - began < kQuietFrameWork) drawAGlyphAhead();
 }
 
 void stepFor(float seconds) {

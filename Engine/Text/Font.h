@@ -40,6 +40,9 @@ public:
     // Fonts with the same look draw the same glyphs alike, so that a picture drawn by one serves the others. A look
     // lasts as long as the process.
     virtual const void* look() const = 0;
+    // Draws the glyph's picture for a label at that density before a label needs it, where the font keeps such
+    // pictures. Whether that took any work: false for a glyph already drawn.
+    virtual bool drawAhead(char32_t /*code*/, float /*density*/) const { return false; }
 };
 
 // The glyphs of an installed typeface, at any size. Those it lacks come from other installed fonts.
@@ -53,6 +56,9 @@ public:
     // Draws each glyph as fill() would, at its place moved by `shift`. In an opaque colour on a picture, a glyph's
     // picture is kept for its size and put down from there.
     virtual void fill(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Vec2 shift, float size) const = 0;
+    // Keeps the glyph's picture as fill() keeps it on a picture of `density` pixels a point, with no drawing. Whether
+    // that took any work: false for a glyph already kept, or known to be drawn each time.
+    virtual bool keepAhead(char32_t code, float size, float density) const = 0;
 
 protected:
     ~Typeface() = default;

@@ -1,11 +1,13 @@
 #include "Engine/Text/Label.h"
 
+#include <deque>
 #include <list>
 #include <unordered_map>
 
 #include "Engine/Core/Immortal.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Text/LineBreaker.h"
+#include "Engine/Text/Utf8.h"
 
 namespace engine {
 
@@ -120,6 +122,17 @@ private:
     std::size_t m_pixels = 0;
 };
 
+// Glyphs asked for ahead of the labels that will show them, in the order asked.
+struct GlyphAhead {
+    std::shared_ptr<const Font> font;
+    char32_t code;
+    float density;
+};
+struct GlyphsAhead : std::deque<GlyphAhead> {};
+
+// The density of the picture that a label drew last: most labels stand at the screen's scale, and share it.
+float densityOfLastPicture = 1;
+
 }  // namespace
 
 Label::Label(std::string text, std::shared_ptr<const Font> font, float kerning)
@@ -227,6 +240,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
 
     if (!m_picture || density != m_pictureDensity || ink != m_pictureColor) {
         m_picture = pictureOf(size, ink, margin, density);
+        densityOfLastPicture = density;
         m_pictureDensity = density;
         m_pictureColor = ink;
     }
@@ -251,6 +265,28 @@ ImagePtr Label::pictureOf(Size size, Color ink, float margin, float density) con
     m_font->draw(context.get(), m_block->glyphs, ink, key.outline);
     kept.keep(std::move(key), picture);
     return picture;
+}
+
+void drawGlyphsAhead(std::string_view characters, std::shared_ptr<const Font> font) {
+    auto& waiting = immortal<GlyphsAhead>();
+    for (std::size_t at = 0; at < characters.size();) {
+        const auto [code, length] = characterAt(characters, at);
+        waiting.push_back({font, code, densityOfLastPicture});
+        at += length;
+    }
+}
+
+bool hasGlyphsAhead() {
+    return !immortal<GlyphsAhead>().empty();
+}
+
+void drawAGlyphAhead() {
+    auto& waiting = immortal<GlyphsAhead>();
+    while (!waiting.empty()) {
+        const GlyphAhead next = std::move(waiting.front());
+        waiting.pop_front();
+        if (next.font->drawAhead(next.code, next.density)) return;
+    }
 }
 
 RefPtr<Label> label(std::string text, float fontSize, Color color) {

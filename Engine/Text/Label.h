@@ -74,6 +74,14 @@ void readFontsAhead(std::vector<std::string> files);
 // A picture of equal cells that holds consecutive characters from `first` on.
 std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, char first);
 
+// Has the glyphs of `characters` drawn in the font before a label that shows them is first drawn, one a frame in frames
+// with little work of their own: for a text that changes, such as the digits of a number, or for a screen likely to
+// open next. They are drawn at the density of the labels drawn lately, and give the same pixels as when drawn on need.
+void drawGlyphsAhead(std::string_view characters, std::shared_ptr<const Font> font);
+bool hasGlyphsAhead();
+// Draws the next glyph asked for ahead that is not drawn yet, if any.
+void drawAGlyphAhead();
+
 RefPtr<Label> label(std::string text, float fontSize, Color color = Colors::White);
 // The width of the label that label() makes of the text, without making one.
 float labelWidth(std::string_view text, float fontSize);

@@ -89,6 +89,24 @@ public:
         cairo_surface_mark_dirty(target);
     }
 
+    bool keepAhead(char32_t code, float size, float density) const override {
+        const bool wasShaped = m_glyphs.contains(code);
+        const Glyph& shaped = glyph(code);
+        if (!shaped.isKeepable) return !wasShaped;
+        // The scale is found as on a label's picture, which scales its context by the density.
+        const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+        const CairoContext context(cairo_create(surface.get()), cairo_destroy);
+        cairo_scale(context.get(), density, density);
+        const Scale scale = placedAt(context.get(), {}, size).scale;
+        void* font = &m_scales[scale];
+        void* key = keyOf(code);
+        if (pixman_glyph_cache_lookup(keptGlyphs(), font, key) || m_blanks.contains({code, scale})) return !wasShaped;
+        pixman_glyph_cache_freeze(keptGlyphs());
+        drawnAndKept(shaped, scale, font, key, code);
+        pixman_glyph_cache_thaw(keptGlyphs());
+        return true;
+    }
+
 private:
     struct Glyph {
         PangoLayout* layout;
@@ -180,11 +198,13 @@ private:
         const Glyph& shaped = glyph(code);
         if (!shaped.isKeepable) return kDrawnDirectly;
         void* font = &m_scales[scale];
-        void* key = reinterpret_cast<void*>(static_cast<std::uintptr_t>(code) + 1);
+        void* key = keyOf(code);
         if (const void* kept = pixman_glyph_cache_lookup(keptGlyphs(), font, key)) return kept;
         if (m_blanks.contains({code, scale})) return kBlank;
         return drawnAndKept(shaped, scale, font, key, code);
     }
+
+    static void* keyOf(char32_t code) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(code) + 1); }
 
     // Draws the glyph as fill() would onto coverage with its origin on a whole pixel, and keeps the part it covers.
     const void* drawnAndKept(const Glyph& shaped, const Scale& scale, void* font, void* key, char32_t code) const {
@@ -301,6 +321,7 @@ public:
     bool hasOwnColors() const override { return false; }
     // One font is made for each size.
     const void* look() const override { return this; }
+    bool drawAhead(char32_t code, float density) const override { return m_face.keepAhead(code, m_size, density); }
 
     void draw(cairo_t* context, const std::vector<PlacedGlyph>& glyphs, Color color, Outline outline) const override {
         const Vec2 toBaseline{0, std::round(m_size * kBaselinePerSize)};

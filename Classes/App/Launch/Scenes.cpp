@@ -4,6 +4,7 @@
 #include "App/Launch/ScenePictures.h"
 #include "App/Util/MusicUtil.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/Offline/OfflineMenuLayer.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct SceneRecipe {
     // The pictures and fonts of the screen that usually follows, made ready while this one stands.
     const engine::PictureListPtr& (*picturesAhead)() = nullptr;
     const std::vector<std::string>* fontsAhead = nullptr;
+    // And the glyphs of its first picture, drawn in this one's quiet frames.
+    void (*drawGlyphsAhead)() = nullptr;
 };
 
 // The fonts that a Changsha table shows as it opens.
@@ -48,7 +51,9 @@ const SceneRecipe SceneHall{{"HallMediator",
                              "PrivyMenuMediator",
                              "InvitedMediator"},
                             false,
-                            &scene_pictures::offlineRoom};
+                            &scene_pictures::offlineRoom,
+                            nullptr,
+                            &OfflineMenuLayer::drawDigitsAhead};
 
 const std::vector<std::string> kRoomMediators{"HallMediator",        "NavigateMediator",
                                               "FreeMoneyMediator",   "DuelMatchEnterMediator",
@@ -181,6 +186,7 @@ const SceneRecipe* recipeOf(SCENE scene, bool isChangSha) {
 RefPtr<SceneCommon> createScene(SCENE scene) {
     const SceneRecipe* recipe = recipeOf(scene, model<OnlineModel>().getPlayType() == PLAY_TYPE::ChangSha);
     if (!recipe) return nullptr;
+    if (recipe->drawGlyphsAhead) recipe->drawGlyphsAhead();
     return make<SceneCommon>(
         recipe->mediators,
         [recipe] {

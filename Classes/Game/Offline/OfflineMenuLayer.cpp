@@ -30,13 +30,23 @@ bool OfflineMenuLayer::onKeyReleased(Key key) {
     return key == Key::Back;
 }
 
+namespace {
+
+constexpr float kExpInfoFontSize = 30;
+
+}  // namespace
+
+void OfflineMenuLayer::drawDigitsAhead() {
+    engine::drawGlyphsAhead("0123456789", engine::systemFont(kExpInfoFontSize));
+}
+
 void OfflineMenuLayer::showExpInfo(int totalFan) {
     auto* strip = add(make<Node>(), {.at = screen::stretched({75, 36}), .scale = screen::fit()});
     strip->add(nineSlice("bg/bg_deep_green_slide.png", Size{370, 40}),
                {.anchor = Anchor::Left, .scale = 1.22f, .opacity = 178});
-    auto* level = strip->add(label(engine::format("等级：%d", config::getDegreeLevel(totalFan)), 30),
+    auto* level = strip->add(label(engine::format("等级：%d", config::getDegreeLevel(totalFan)), kExpInfoFontSize),
                              {.at = {50, 0}, .anchor = Anchor::Left});
-    strip->add(label(engine::format("总番值：%d", totalFan), 30),
+    strip->add(label(engine::format("总番值：%d", totalFan), kExpInfoFontSize),
                {.at = {level->getBoundingBox().right() + 40, 0}, .anchor = Anchor::Left});
     add(make<Head>(), {.at = screen::stretched({10, 10}), .anchor = Anchor::BottomLeft, .scale = screen::fit()})
         ->updateLocalFace(config::getOfflineIconRes(0));

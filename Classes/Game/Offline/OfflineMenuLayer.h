@@ -7,6 +7,9 @@
 class OfflineMenuLayer : public Layer {
 public:
     void showExpInfo(int totalFan);
+    // Has the digits of the level and the total fan drawn while the screen before stands, for the frame that opens
+    // this one.
+    static void drawDigitsAhead();
 
 protected:
     OfflineMenuLayer();

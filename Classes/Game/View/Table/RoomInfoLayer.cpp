@@ -7,6 +7,12 @@
 #include "UI/Palette.h"
 #include "UI/Widgets/StatusWidgets.h"
 
+namespace {
+
+constexpr float kLineFontSize = 22;
+
+}  // namespace
+
 RoomInfoLayer::RoomInfoLayer() {
     const float top = screen::height() - screen::y(20);
     m_clock = add(make<CurrentTime>(22), {.at = {0, top}, .scale = screen::fit()});
@@ -26,7 +32,8 @@ RoomInfoLayer::RoomInfoLayer() {
 }
 
 Label* RoomInfoLayer::addLine(float y, Color color) {
-    return add(label("", 22, color), {.at = {screen::x(5), y}, .anchor = Anchor::TopLeft, .scale = screen::fit()});
+    return add(label("", kLineFontSize, color),
+               {.at = {screen::x(5), y}, .anchor = Anchor::TopLeft, .scale = screen::fit()});
 }
 
 void RoomInfoLayer::placeClock(float designX) {
@@ -49,6 +56,8 @@ void RoomInfoLayer::showContinueSchedule(int played, int total) {
 }
 
 void RoomInfoLayer::showOfflineExp(int exp) {
+    // The total grows when a hand is won, in a busy frame: its digits are drawn ahead, while the deal runs.
+    if (m_totalFan->getText().empty()) engine::drawGlyphsAhead("0123456789", engine::systemFont(kLineFontSize));
     m_level->setText(config::getDegreeName(config::getDegreeLevel(exp)));
     m_totalFan->setText(engine::format("总番值：%d", exp));
 }
