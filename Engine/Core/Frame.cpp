@@ -18,15 +18,23 @@ constexpr std::chrono::microseconds kQuietFrameWork{100};
 
 }  // namespace
 
-void stepFrame(float elapsed) {
+void advanceFrame(float elapsed) {
     const bool hasWorkAhead = hasGlyphsAhead();
     const auto began = hasWorkAhead ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     Clock::advance(elapsed);
     MainQueue::run();
     runActions(elapsed);
     TimeTick::runTimers(elapsed);
-    Ref::collect();
     if (hasWorkAhead && std::chrono::steady_clock::now() - began < kQuietFrameWork) drawAGlyphAhead();
+}
+
+void finishFrame() {
+    Ref::collect();
+}
+
+void stepFrame(float elapsed) {
+    advanceFrame(elapsed);
+    finishFrame();
 }
 
 void stepFor(float seconds) {

@@ -79,9 +79,10 @@ void Window::run() {
         handleEvents();
         const auto now = steady_clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
-        if (!stage.isPaused()) stepFrame(std::min(elapsed.count(), kLongestFrame));
+        if (!stage.isPaused()) advanceFrame(std::min(elapsed.count(), kLongestFrame));
         followFocus();
         if (!m_isMinimized && Stage::takeChanged()) draw();
+        finishFrame();
         if (!std::exchange(m_hasShownFrame, true)) log("Window::run >>> first frame shown");
         m_frameWait->sleepUntil(due = std::max(due + interval, now));
     }

@@ -96,6 +96,10 @@ void FrameTimer::onMark(Driver::Mark mark) {
             m_work = 0;
             m_since = threadMilliseconds();
             return;
+        case Driver::Mark::FrameFinished:
+            if (!m_frames.empty()) m_frames.back().freed = threadMilliseconds() - m_since;
+            m_since = threadMilliseconds();
+            return;
     }
 }
 
@@ -130,6 +134,7 @@ std::vector<FrameCost> bestOfRuns(const std::vector<std::vector<FrameCost>>& run
             best[i].walk = std::min(best[i].walk, run[i].walk);
             best[i].drawn = std::min(best[i].drawn, run[i].drawn);
             best[i].bare = std::min(best[i].bare, run[i].bare);
+            best[i].freed = std::min(best[i].freed, run[i].freed);
         }
     }
     return best;

@@ -45,6 +45,7 @@ struct FrameCost {
     double walk = 0;   // visiting the scene as drawing does, without painting
     double drawn = 0;  // drawn by the software renderer at the window's size
     double bare = 0;   // the bare blits of the same sprites
+    double freed = 0;  // freeing what the frame let go, once it is drawn
     int sprites = 0;
     int number = 0;  // counted from the first frame timed
     std::string what;

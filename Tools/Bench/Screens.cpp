@@ -64,8 +64,9 @@ void LaunchToFirstFrameInWindow(benchmark::State& state) {
 BENCHMARK(LaunchToFirstFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(kLaunches)->UseManualTime();
 
 void logFrame(const FrameCost& frame) {
-    std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f ms, %d sprites; %s\n", frame.number,
-                 frame.logic, frame.walk, frame.drawn, frame.bare, frame.sprites, frame.what.c_str());
+    std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f, freed after %.3f ms, %d sprites; %s\n",
+                 frame.number, frame.logic, frame.walk, frame.drawn, frame.bare, frame.freed, frame.sprites,
+                 frame.what.c_str());
 }
 
 // The costliest frames, for the log.
@@ -128,6 +129,7 @@ void reportFrame(benchmark::State& state, const FrameCost& frame, double shownCo
     state.counters["drawn_ms"] = frame.drawn;
     state.counters["bare_ms"] = frame.bare;
     state.counters["drawn_per_bare"] = frame.bare > 0 ? frame.drawn / frame.bare : 0;
+    state.counters["freed_after_ms"] = frame.freed;
     state.counters["sprites"] = frame.sprites;
     state.SetLabel(frame.what);
 }
@@ -142,6 +144,7 @@ void BusiestTableFrameLogic(benchmark::State& state) {
         const auto& worst = costliest(frames, cost);
         reportFrame(state, worst, worst.logicAndWalk());
         state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["worst_freed_after_ms"] = costliest(frames, [](const FrameCost& f) { return f.freed; }).freed;
         // The first hand decodes the table's pictures as they are first shown; the later ones find them decoded.
         std::vector<FrameCost> later;
         std::ranges::copy_if(frames, std::back_inserter(later),

@@ -111,8 +111,10 @@ void Driver::step() {
             sandbox().game().settle(app->connectProxy->socket());
         }
     }
-    if (!Stage::getInstance()->isPaused()) stepFrame();
+    if (!Stage::getInstance()->isPaused()) advanceFrame();
     if (onMark) onMark(Mark::FrameStepped);
+    finishFrame();
+    if (onMark) onMark(Mark::FrameFinished);
 }
 
 void Driver::wait(float seconds) {

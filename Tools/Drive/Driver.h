@@ -44,8 +44,9 @@ public:
 
     void step();
     // Told when the driver's own work begins and ends (serving as the sandbox, waiting for transfers, looking at the
-    // screen) and when a frame has been stepped, so that whoever times the game can leave the driver's work out.
-    enum class Mark { HarnessBegins, HarnessEnds, FrameStepped };
+    // screen), when a frame has been stepped, where a window would draw it, and when it has been finished, so that
+    // whoever times the game can leave the driver's work out.
+    enum class Mark { HarnessBegins, HarnessEnds, FrameStepped, FrameFinished };
     std::function<void(Mark)> onMark;
     // Marks the driver's work while it lives, such as a player's deciding what to tap.
     class HarnessWork;

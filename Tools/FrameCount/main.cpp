@@ -1,8 +1,8 @@
 // Plays the seeded offline hands of the busiest-frame benchmark by taps, up to a chosen frame, and tells what the
 // frames from `first` to `last` cost.
 //
-// Under callgrind it counts their instructions exactly: each frame's game work and its scene walk are collected apart
-// and dumped by name ("frame 5 logic", "frame 5 walk"), after one run that warms what the process keeps between runs,
+// Under callgrind it counts their instructions exactly: each frame's game work, its scene walk and the freeing once it
+// is drawn are collected apart and dumped by name ("frame 5 logic", "frame 5 walk", "frame 5 freed"), after one run that warms what the process keeps between runs,
 // as the benchmark's later runs find it warm.
 //
 //     valgrind --tool=callgrind --collect-atstart=no --dump-instr=no build/bin/zozi-framecount 3 10
@@ -98,6 +98,7 @@ public:
             case Driver::Mark::HarnessBegins: collect(false); return;
             case Driver::Mark::HarnessEnds: collect(counted()); return;
             case Driver::Mark::FrameStepped: frameStepped(); return;
+            case Driver::Mark::FrameFinished: frameFinished(); return;
         }
     }
 
@@ -118,6 +119,11 @@ private:
         if (wasCounted) dump("walk");
         collect(false);
         drawInSoftware(m_picture);
+        collect(wasCounted);
+    }
+
+    void frameFinished() {
+        if (counted()) dump("freed");
         ++m_frame;
         collect(counted());
     }
@@ -156,8 +162,8 @@ void time(int first, int last) {
     const auto best = bestOfRuns(runs);
     for (int frame = first; frame <= last && frame < std::ssize(best); ++frame) {
         const FrameCost& cost = best[frame];
-        std::printf("frame %d: logic and walk %.3f ms (logic %.3f, walk %.3f), %d sprites\n", frame,
-                    cost.logicAndWalk(), cost.logic, cost.walk, cost.sprites);
+        std::printf("frame %d: logic and walk %.3f ms (logic %.3f, walk %.3f), %d sprites; freed after %.3f ms\n",
+                    frame, cost.logicAndWalk(), cost.logic, cost.walk, cost.sprites, cost.freed);
     }
 }
 
