@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <unordered_set>
 
 #include "Engine/Services/Files.h"
 
@@ -68,6 +70,21 @@ std::shared_ptr<Image> premultipliedCopy(SDL_Surface& surface) {
 }
 
 }  // namespace
+
+PictureName::PictureName(std::string_view name) {
+    if (name.empty()) return;
+    // A program names a few thousand pictures at most; they are kept until it ends, where nodes never move.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static std::mutex guard;
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    const std::lock_guard lock(guard);
+    auto found = names.find(name);
+    if (found == names.end()) found = names.emplace(name).first;
+    m_name = &*found;
+}
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

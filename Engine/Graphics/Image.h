@@ -55,11 +55,32 @@ using ImagePtr = std::shared_ptr<const Image>;
 // Sets `count` pixels from `first` on to one value, several at a store, as a picture is cleared before it is drawn.
 void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);
 
+// The name of a picture file, kept once for the whole run: copying one copies a pointer, and two are equal when they
+// are the same name. Frames carry their names into every drawing list and action, and tiles compare them by the
+// hundred.
+class PictureName {
+public:
+    PictureName() = default;
+    // Finds the name among those kept, or keeps it; any thread may name pictures.
+    explicit PictureName(std::string_view name);
+
+    const std::string& str() const { return m_name ? *m_name : kEmpty; }
+    operator const std::string&() const { return str(); }
+    bool empty() const { return !m_name; }
+
+    friend bool operator==(const PictureName&, const PictureName&) = default;
+    friend bool operator==(const PictureName& name, std::string_view text) { return name.str() == text; }
+
+private:
+    static inline const std::string kEmpty;
+    const std::string* m_name = nullptr;  // none for the empty name
+};
+
 // A part of an image; `area` is in pixels from the image's top left.
 struct SpriteFrame {
     SpriteFrame() = default;
     SpriteFrame(ImagePtr whole) : image(std::move(whole)), area({}, image ? image->size() : Size{}) {}
-    SpriteFrame(ImagePtr image, Rect area, std::string name = "")
+    SpriteFrame(ImagePtr image, Rect area, PictureName name = {})
         : image(std::move(image)), area(area), name(std::move(name)) {}
 
     explicit operator bool() const { return image != nullptr; }
@@ -67,7 +88,7 @@ struct SpriteFrame {
 
     ImagePtr image;
     Rect area;
-    std::string name;
+    PictureName name;
 };
 
 }  // namespace engine

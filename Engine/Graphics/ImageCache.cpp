@@ -281,7 +281,7 @@ ImageCache::Loader& ImageCache::loader() {
 }
 
 ImagePtr ImageCache::find(const std::string& file) {
-    if (auto image = findKept(file)) return image;
+    if (auto kept = findKept(file)) return kept.image;
     // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
     auto image = readImage(file);
     if (image) {
@@ -291,38 +291,46 @@ ImagePtr ImageCache::find(const std::string& file) {
     return keep(file, std::move(image));
 }
 
-ImagePtr ImageCache::findKept(const std::string& file) {
+SpriteFrame ImageCache::findKept(const std::string& file) {
     if (const auto found = m_images.find(file); found != m_images.end()) {
-        found->second.lastUse = ++m_uses;
-        return found->second.image;
+        Entry& entry = found->second;
+        entry.lastUse = ++m_uses;
+        return {entry.image, {{}, entry.image->size()}, entry.name};
     }
-    if (!isOnItsWay(file)) return nullptr;
+    if (!isOnItsWay(file)) return {};
     auto decoded = loader().takeDecodedAhead(file);
-    if (!decoded) return nullptr;
+    if (!decoded) return {};
     m_isFrameTaken = true;
-    return storeDecodedAhead(file, std::move(*decoded));
+    const auto image = storeDecodedAhead(file, std::move(*decoded));
+    return image ? SpriteFrame(image, {{}, image->size()}, PictureName(file)) : SpriteFrame{};
 }
 
 SpriteFrame ImageCache::require(const std::string& file) {
     if (file.empty()) return {};
+    if (auto kept = findKept(file)) return kept;
     ImagePtr image = find(file);
     if (!image) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
-    frame.name = file;
+    frame.name = PictureName(file);
     return frame;
 }
 
 SpriteFrame ImageCache::requireToDraw(const std::string& file) {
     if (file.empty()) return {};
-    ImagePtr image = findOrDefer(file);
+    if (auto kept = findKept(file)) return kept;
+    ImagePtr image = defer(file);
     if (!image) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
-    frame.name = file;
+    frame.name = PictureName(file);
     return frame;
 }
 
 ImagePtr ImageCache::findOrDefer(const std::string& file) {
-    if (auto image = findKept(file)) return image;
+    if (auto kept = findKept(file)) return kept.image;
+    return defer(file);
+}
+
+ImagePtr ImageCache::defer(const std::string& file) {
     const bool isWanted = m_openDeferrals == 0;
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
         // Drawn next, it no longer keeps those who wait for the deferred pictures waiting.
@@ -389,7 +397,7 @@ void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)
 }
 
 void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {
-    if (auto image = findKept(file)) return done(std::move(image));
+    if (auto kept = findKept(file)) return done(std::move(kept.image));
     loadAsync(file, std::move(done));
 }
 
@@ -472,15 +480,17 @@ bool ImageCache::addSheet(const std::string& file) {
     const auto sheet = read(file);
     const auto imageFile = beside(file, text(member(sheet, "image")));
     for (const auto& [name, box] : members(member(sheet, "frames"))) {
-        m_frames[text(name)] = {imageFile, {numberAt(box, 0), numberAt(box, 1), numberAt(box, 2), numberAt(box, 3)}};
+        const Rect area{numberAt(box, 0), numberAt(box, 1), numberAt(box, 2), numberAt(box, 3)};
+        m_frames[text(name)] = {imageFile, area, PictureName(text(name))};
     }
     return sheet.IsObject();
 }
 
 SpriteFrame ImageCache::findFrame(const std::string& name) {
     const auto found = m_frames.find(name);
-    return found == m_frames.end() ? SpriteFrame{}
-                                   : SpriteFrame{findOrDefer(found->second.imageFile), found->second.area, name};
+    return found == m_frames.end()
+               ? SpriteFrame{}
+               : SpriteFrame{findOrDefer(found->second.imageFile), found->second.area, found->second.name};
 }
 
 ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image) {
@@ -505,7 +515,8 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         }
     }
     if (!image) return nullptr;
-    const auto [entry, isNew] = m_images.try_emplace(file, Entry{image, ++m_uses, image->pixels.size()});
+    const PictureName name(file);
+    const auto [entry, isNew] = m_images.try_emplace(name.str(), Entry{image, ++m_uses, image->pixels.size(), name});
     if (!isNew) return entry->second.image;
     m_pixels += entry->second.pixels;
     if (!isOnItsWay(file)) trim();

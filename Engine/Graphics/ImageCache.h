@@ -116,10 +116,12 @@ private:
         ImagePtr image;
         std::uint64_t lastUse;
         std::size_t pixels;
+        PictureName name;
     };
     struct SheetFrame {
         std::string imageFile;
         Rect area;
+        PictureName name;
     };
     // A list decoded ahead, and which of its pictures are still on their way.
     struct AheadOrder {
@@ -130,9 +132,12 @@ private:
 
     Loader& loader();
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
-    // A kept picture, counted as used, or one decoded ahead that waits to be stored; null when it is neither.
-    ImagePtr findKept(const std::string& file);
+    // A kept picture as a whole frame, counted as used, or one decoded ahead that waits to be stored; no frame when it
+    // is neither.
+    SpriteFrame findKept(const std::string& file);
     ImagePtr findOrDefer(const std::string& file);
+    // For a picture that is not kept: handed out undecoded with its size and ordered first, or else read at once.
+    ImagePtr defer(const std::string& file);
     // Decodes these undecoded pictures now, on the workers and here, and keeps them.
     void decodeNow(const std::vector<std::string>& files);
     // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
@@ -142,7 +147,8 @@ private:
     void markArrived(std::string_view file);
     void trim();
 
-    std::unordered_map<std::string, Entry> m_images;
+    // Keyed by the text of each entry's own name, which stays where it is while the program runs.
+    std::unordered_map<std::string_view, Entry> m_images;
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;

@@ -199,6 +199,35 @@ TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhi
     EXPECT_EQ(cache.counts().decodedOnUse, decoded);
 }
 
+// Tools find things on screen by the names that their frames carry, whichever way the picture came; the names are
+// kept apart from the cache's entries, which come and go.
+TEST(ImageCache, EveryFrameCarriesTheNameItWasAskedBy) {
+    auto& cache = *ImageCache::getInstance();
+    const std::string png = "logo/logo_big.png", photo = "bg/bg_offline.jpg", missing = "bg/no_such_picture.png";
+    ASSERT_TRUE(cache.addSheet("action/dice/action_dice.plist"));
+    const std::vector<std::pair<std::string, std::function<SpriteFrame()>>> ways{
+        {photo, [&] { return ImageCache::Deferral(), cache.requireToDraw(photo); }},
+        {png, [&] { return cache.require(png); }},
+        {png, [&] { return cache.requireToDraw(png); }},
+        {missing, [&] { return cache.requireToDraw(missing); }},
+        {"sice3.png", [&] { return cache.findFrame("sice3.png"); }},
+    };
+    for (const auto& [file, frame] : ways) {
+        const SpriteFrame made = frame();
+        EXPECT_TRUE(made) << file;
+        EXPECT_EQ(made.name.str(), file);
+        EXPECT_EQ(made.name, PictureName(file)) << "the same name is one name";
+    }
+    EXPECT_THAT(Faults::take(), ElementsAre(HasSubstr(missing)));
+    finishBackgroundWork();
+
+    cache.removeUnused();
+    EXPECT_EQ(cache.requireToDraw(png).name.str(), png) << "kept again after it was dropped";
+    EXPECT_NE(PictureName(png), PictureName(photo));
+    EXPECT_EQ(PictureName(""), PictureName());
+    EXPECT_EQ(cache.requireToDraw("").name, PictureName());
+}
+
 // Every picture of the game is more than the cache keeps: the oldest that nothing shows goes first, a held one stays.
 TEST(ImageCache, DropsTheLeastRecentlyUsedOfThePicturesNothingShows) {
     auto& cache = *ImageCache::getInstance();

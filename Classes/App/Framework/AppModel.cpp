@@ -21,14 +21,14 @@ void AppModel::initialize(const std::vector<void (*)(AppModel&)>& creators) {
     for (const auto create : creators) create(*this);
 }
 
-Model* AppModel::find(std::type_index kind) const {
-    const auto found = m_byKind.find(kind);
+Model* AppModel::find(const std::type_info& kind) const {
+    const auto found = m_byKind.find(&kind);
     return found == m_byKind.end() ? nullptr : found->second;
 }
 
 Model& AppModel::add(std::unique_ptr<Model> model) {
     Model& added = *m_models.emplace_back(std::move(model));
-    m_byKind[typeid(added)] = &added;
+    m_byKind[&typeid(added)] = &added;
     added.init();
     return added;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -24,11 +24,13 @@ public:
     }
 
 private:
-    Model* find(std::type_index kind) const;
+    Model* find(const std::type_info& kind) const;
     Model& add(std::unique_ptr<Model> model);
 
     std::vector<std::unique_ptr<Model>> m_models;
-    std::unordered_map<std::type_index, Model*> m_byKind;
+    // By the address of each kind's type information, of which the game, linked as one program, has one per type:
+    // models are asked for many times a frame, and a type's name is slow to hash.
+    std::unordered_map<const std::type_info*, Model*> m_byKind;
     bool m_isInitialized = false;
 };
 

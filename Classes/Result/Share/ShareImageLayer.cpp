@@ -36,7 +36,8 @@ void ShareImageLayer::showWithPreview(ShareImageJob job, const SocialPlatforms& 
         .onPick = [this, finishEvent](SocialPlatform platform) { onCaptureScreenshot(platform, finishEvent); },
         .onClose = [this] { hide(); }};
     show(std::move(job), [this, offer] {
-        add(make<SharePreview>(engine::SpriteFrame{m_saved, {{}, m_saved->size()}, m_path}, offer));
+        add(make<SharePreview>(engine::SpriteFrame{m_saved, {{}, m_saved->size()}, engine::PictureName(m_path)},
+                               offer));
     });
 }
 
