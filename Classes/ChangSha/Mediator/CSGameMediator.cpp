@@ -142,7 +142,7 @@ void CSGameMediator::playResultEffect() {
     if (game.getResultType() == RESULT_TYPE::NoWinner) MusicUtil::PlayEffectMusic(kLoseSound);
     if (game.getResultType() != RESULT_TYPE::Win) return;
 
-    const QYCSRESULTDATA result = game.getResultData();
+    const QYCSRESULTDATA& result = game.getResultData();
     const QYCSRESULTITEM* mine = result.findItem(model<TableModel>().getMyTableUserId());
     if (mine && mine->is_winner) {
         MusicUtil::PlayEffectMusic(kWinSound);
