@@ -148,21 +148,73 @@ const Outline& outlineOf(const SpriteFrame& frame) {
     return outlines.emplace_back(outlineOf(*frame.image, frame.area));
 }
 
-bool operator==(const Paint& a, const Paint& b) {
-    return a.transform == b.transform && a.color == b.color && a.isGray == b.isGray;
-}
+std::uint64_t listsMade = 0;
 
 }  // namespace
 
-DrawingList::DrawingList(Size pixels) : m_bounds({}, pixels) {}
+DrawingList::DrawingList(Size pixels, const DrawingList* earlier) : m_id(++listsMade), m_bounds({}, pixels) {
+    if (earlier && earlier->m_bounds == m_bounds) m_earlier = earlier;
+}
 
 void DrawingList::add(Step step) {
-    step.reach = intersection(step.reach, m_clips.empty() ? m_bounds : m_clips.back());
+    step.reach = intersection(step.reach, clip());
     m_steps.push_back(std::move(step));
 }
 
+void DrawingList::drawAsBefore(KeptSteps& kept, std::uint64_t version, const Paint& paint, DrawCall draw) {
+    // The steps of a drawing follow from what it draws, its paint and the clip around it. Clips and masked groups that
+    // it opens it closes, so the indices that its steps hold move with them.
+    if (m_earlier && kept.list == m_earlier->m_id && kept.version == version && kept.paint == paint &&
+        kept.clip == clip()) {
+        return copyFromEarlier(kept);
+    }
+    const auto firstStep = m_steps.size(), firstCorner = m_corners.size();
+    const auto leftOut = m_undecodedLeftOut;
+    draw();
+    kept = {.list = m_undecodedLeftOut == leftOut ? m_id : 0,
+            .version = version,
+            .paint = paint,
+            .clip = clip(),
+            .firstStep = static_cast<std::uint32_t>(firstStep),
+            .steps = static_cast<std::uint32_t>(m_steps.size() - firstStep),
+            .firstCorner = static_cast<std::uint32_t>(firstCorner),
+            .corners = static_cast<std::uint32_t>(m_corners.size() - firstCorner)};
+}
+
+void DrawingList::copyFromEarlier(KeptSteps& kept) {
+    const auto& earlier = *m_earlier;
+    const auto stepShift = static_cast<std::ptrdiff_t>(m_steps.size()) - kept.firstStep;
+    const auto cornerShift = static_cast<std::ptrdiff_t>(m_corners.size()) - kept.firstCorner;
+    const auto steps = std::span(earlier.m_steps).subspan(kept.firstStep, kept.steps);
+    for (const Step& step : steps) {
+        Step& copy = m_steps.emplace_back(step);
+        if (copy.kind == Kind::Polygon) copy.firstCorner += cornerShift;
+        if (copy.clipEnd != 0) copy.clipEnd += stepShift;
+    }
+    const auto corners = std::span(earlier.m_corners).subspan(kept.firstCorner, kept.corners);
+    m_corners.insert(m_corners.end(), corners.begin(), corners.end());
+    m_copiedSteps += kept.steps;
+    kept.list = m_id;
+    kept.firstStep += stepShift;
+    kept.firstCorner += cornerShift;
+}
+
+bool DrawingList::hasSameStepsAs(const DrawingList& other) const {
+    const auto same = [](const Step& a, const Step& b) {
+        return a.kind == b.kind && a.frame.image == b.frame.image && a.frame.area == b.frame.area &&
+               a.target == b.target && a.paint == b.paint && a.placed == b.placed && a.firstCorner == b.firstCorner &&
+               a.corners == b.corners && a.reach == b.reach && a.clipEnd == b.clipEnd;
+    };
+    return m_bounds == other.m_bounds && m_corners == other.m_corners &&
+           std::ranges::equal(m_steps, other.m_steps, same);
+}
+
 void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame.image->isDecoded()) {
+        ++m_undecodedLeftOut;
+        return;
+    }
     add({.kind = Kind::Frame,
          .frame = SpriteFrame(frame.image, frame.area),
          .target = target,
@@ -349,9 +401,13 @@ std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canv
         m_image = Image(std::lround(pixels.width), std::lround(pixels.height));
         forget();
     }
-    DrawingList next(m_image.size());
-    if (m_shown) next.m_steps.reserve(m_shown->m_steps.size());
+    DrawingList next(m_image.size(), m_shown ? &*m_shown : nullptr);
+    if (m_shown) {
+        next.m_steps.reserve(m_shown->m_steps.size());
+        next.m_corners.reserve(m_shown->m_corners.size());
+    }
     draw(next);
+    next.m_earlier = nullptr;
     auto changed = m_shown ? next.differenceFrom(*m_shown) : std::vector{Rect({}, m_image.size())};
     const std::optional<DrawingList> earlier = std::exchange(m_shown, std::move(next));
 
