@@ -153,7 +153,10 @@ std::uint64_t listsMade = 0;
 }  // namespace
 
 DrawingList::DrawingList(Size pixels, const DrawingList* earlier) : m_id(++listsMade), m_bounds({}, pixels) {
-    if (earlier && earlier->m_bounds == m_bounds) m_earlier = earlier;
+    if (earlier && earlier->m_bounds == m_bounds) {
+        m_earlier = earlier;
+        m_earlierId = earlier->m_id;
+    }
 }
 
 void DrawingList::add(Step step) {
@@ -186,6 +189,12 @@ void DrawingList::copyFromEarlier(KeptSteps& kept) {
     const auto stepShift = static_cast<std::ptrdiff_t>(m_steps.size()) - kept.firstStep;
     const auto cornerShift = static_cast<std::ptrdiff_t>(m_corners.size()) - kept.firstCorner;
     const auto steps = std::span(earlier.m_steps).subspan(kept.firstStep, kept.steps);
+    if (!m_copied.empty() && m_copied.back().mine + m_copied.back().count == m_steps.size() &&
+        m_copied.back().theirs + m_copied.back().count == kept.firstStep) {
+        m_copied.back().count += kept.steps;
+    } else if (kept.steps > 0) {
+        m_copied.push_back({m_steps.size(), kept.firstStep, kept.steps});
+    }
     for (const Step& step : steps) {
         Step& copy = m_steps.emplace_back(step);
         if (copy.kind == Kind::Polygon) copy.firstCorner += cornerShift;
@@ -379,7 +388,15 @@ std::vector<Rect> DrawingList::differenceFrom(const DrawingList& earlier) const 
     const auto same = [&](std::size_t i, std::size_t j) {
         return i < mine && j < theirs && isSame(m_steps[i], earlier, earlier.m_steps[j]);
     };
+    // Steps copied from the earlier list match theirs, and are passed over whole where the walk meets them in step.
+    const std::span<const Copied> copied = earlier.m_id == m_earlierId ? std::span(m_copied) : std::span<Copied>();
+    auto nextCopied = copied.begin();
     for (std::size_t i = 0, j = 0; i < mine || j < theirs;) {
+        while (nextCopied != copied.end() && nextCopied->mine < i) ++nextCopied;
+        if (nextCopied != copied.end() && nextCopied->mine == i && nextCopied->theirs == j) {
+            i += nextCopied->count, j += nextCopied->count;
+            continue;
+        }
         if (same(i, j)) {
             ++i, ++j;
             continue;

@@ -68,9 +68,16 @@ private:
     const Rect& clip() const { return m_clips.empty() ? m_bounds : m_clips.back(); }
     void copyFromEarlier(KeptSteps& kept);
 
+    // Steps copied from the list followed, which match theirs one for one.
+    struct Copied {
+        std::size_t mine, theirs, count;
+    };
+
     // Tells apart the lists that kept steps were noted in.
     std::uint64_t m_id;
     const DrawingList* m_earlier = nullptr;
+    std::uint64_t m_earlierId = 0;
+    std::vector<Copied> m_copied;
     // The pictures left out as not yet decoded: a drawing that left one out is not drawn as before.
     std::size_t m_undecodedLeftOut = 0;
     std::size_t m_copiedSteps = 0;

@@ -41,7 +41,8 @@ void render(const Node& scene, Canvas& canvas) {
     canvas.popClip();
 }
 
-// Draws a scene frame after frame as a window does, each list following the last, and holds each against a full walk.
+// Draws a scene frame after frame as a window does, each list following the last, and holds each against a full walk:
+// its steps, and what it finds changed since the last.
 class Frames {
 public:
     explicit Frames(const Node& scene) : m_scene(scene) {}
@@ -52,7 +53,9 @@ public:
         DrawingList whole(kPicture);
         FullWalk walk(whole);
         render(m_scene, walk);
-        const bool same = list->hasSameStepsAs(whole);
+        bool same = list->hasSameStepsAs(whole);
+        // The steps known to be copied are passed over in the comparison, which must find the same areas.
+        if (m_last) same = same && list->differenceFrom(*m_last) == whole.differenceFrom(*m_last);
         copied += list->copiedSteps();
         steps += list->stepCount();
         m_last = std::move(list);
