@@ -111,6 +111,8 @@ struct Outline {
     Rect area;
     Rect box;
     float radius = 0;
+    // No pixel of it is in the least clear.
+    bool isOpaque = false;
 };
 
 Outline outlineOf(const Image& image, const Rect& area) {
@@ -120,8 +122,11 @@ Outline outlineOf(const Image& image, const Rect& area) {
     const float middleX = area.width / 2, middleY = area.height / 2;
     int first = right, last = left - 1, upper = bottom, lower = top - 1;
     float farthest = 0;
+    bool isOpaque = left == area.x && top == area.y && right == area.right() && bottom == area.top();
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        isOpaque =
+            isOpaque && std::all_of(row + left, row + right, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
         int from = left, to = right - 1;
         while (from < right && (row[from] >> 24) == 0) ++from;
         if (from == right) continue;
@@ -134,7 +139,10 @@ Outline outlineOf(const Image& image, const Rect& area) {
         farthest = std::max(farthest, dx * dx + dy * dy);
     }
     if (last < first) return {area, {}, 0};
-    return {area, {first - area.x, upper - area.y, last + 1.0f - first, lower + 1.0f - upper}, std::sqrt(farthest)};
+    return {area,
+            {first - area.x, upper - area.y, last + 1.0f - first, lower + 1.0f - upper},
+            std::sqrt(farthest),
+            isOpaque};
 }
 
 // Kept with the image, for each of its frames that was seen to change.
@@ -357,6 +365,29 @@ std::size_t DrawingList::fingerprintOf(const Step& step) const {
     }
 }
 
+bool DrawingList::coversOpaquely(std::span<const std::size_t> steps, const Rect& area) const {
+    const auto isWhole = [](float value) { return value == std::floor(value); };
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+    };
+    for (const std::size_t index : steps) {
+        const Step& step = m_steps[index];
+        if (step.kind == Kind::PushClip && holds(step.target, area)) continue;
+        if (step.kind != Kind::Frame) return false;
+        // Drawn as it is, pixel for pixel, an opaque picture replaces the pixels it lands on.
+        const Transform& placed = step.placed;
+        const Rect& frame = step.frame.area;
+        const bool isAsItIs = step.paint.color == Colors::White && !step.paint.isGray;
+        const bool landsPixelForPixel = placed.xx == frame.width && placed.yy == frame.height && placed.xy == 0 &&
+                                        placed.yx == 0 && isWhole(placed.dx) && isWhole(placed.dy) &&
+                                        isWhole(frame.x) && isWhole(frame.y) && isWhole(frame.width) &&
+                                        isWhole(frame.height);
+        return isAsItIs && landsPixelForPixel && holds({placed.dx, placed.dy, frame.width, frame.height}, area) &&
+               outlineOf(step.frame).isOpaque;
+    }
+    return false;
+}
+
 Rect DrawingList::damageOf(const Step& step) {
     if (step.kind != Kind::Frame || step.reach.isEmpty()) return step.reach;
     const Outline& outline = outlineOf(step.frame);
@@ -524,7 +555,7 @@ void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList*
         copyIn(area, found->pixels);
         start = found->steps;
         underlay = &kept.emplace_back(std::move(*found));
-    } else {
+    } else if (!list.coversOpaquely(steps, area)) {
         const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
         const int right = static_cast<int>(area.right()), bottom = static_cast<int>(area.top());
         for (int row = top; row < bottom; ++row) {

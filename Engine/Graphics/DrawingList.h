@@ -62,6 +62,8 @@ private:
                        std::span<const Vec2> theirCorners);
     // Where the step's pixels may show, often less than its reach: a turning picture leaves its clear corners alone.
     static Rect damageOf(const Step& step);
+    // Whether the first of the steps to draw within the area is a picture that leaves none of what lay there before.
+    bool coversOpaquely(std::span<const std::size_t> steps, const Rect& area) const;
     // Equal for steps that are the same; mostly different for others.
     std::size_t fingerprintOf(const Step& step) const;
     void add(Step step);
