@@ -146,7 +146,8 @@ Outline outlineOf(const Image& image, const Rect& area) {
 }
 
 // Kept with the image, for each of its frames that was seen to change.
-const Outline& outlineOf(const SpriteFrame& frame) {
+template <class Frame>
+const Outline& outlineOf(const Frame& frame) {
     using Outlines = std::vector<Outline>;
     auto& cache = frame.image->outlineCache;
     if (!cache) cache = std::make_shared<Outlines>();
@@ -233,7 +234,7 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
         return;
     }
     add({.kind = Kind::Frame,
-         .frame = SpriteFrame(frame.image, frame.area),
+         .frame = {frame.image, frame.area},
          .target = target,
          .paint = paint,
          .placed = placedOnPixels(target, paint.transform),
@@ -305,7 +306,9 @@ std::vector<std::size_t> DrawingList::stepsWithin(const Rect& within) const {
 
 void DrawingList::play(Canvas& canvas, const Step& step) const {
     switch (step.kind) {
-        case Kind::Frame: canvas.drawFrame(step.frame, step.target, step.paint); break;
+        case Kind::Frame:
+            canvas.drawFrame(SpriteFrame(step.frame.image, step.frame.area), step.target, step.paint);
+            break;
         case Kind::Polygon:
             canvas.fillPolygon(std::span(m_corners).subspan(step.firstCorner, step.corners), step.paint);
             break;

@@ -39,9 +39,16 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Frame, Polygon, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
+    // A part of a picture, without the name a sprite's frame has, as lists hold and copy many.
+    struct Picture {
+        ImagePtr image;
+        Rect area;
+
+        Size size() const { return area.size(); }
+    };
     struct Step {
         Kind kind;
-        SpriteFrame frame;
+        Picture frame;
         Rect target;
         Paint paint;
         // For a picture: where the software canvas puts it, which decides its pixels.
