@@ -161,7 +161,7 @@ std::uint64_t listsMade = 0;
 
 }  // namespace
 
-DrawingList::DrawingList(Size pixels, const DrawingList* earlier) : m_id(++listsMade), m_bounds({}, pixels) {
+DrawingList::DrawingList(Size pixels, DrawingList* earlier) : m_id(++listsMade), m_bounds({}, pixels) {
     if (earlier && earlier->m_bounds == m_bounds) {
         m_earlier = earlier;
         m_earlierId = earlier->m_id;
@@ -194,7 +194,7 @@ void DrawingList::drawAsBefore(KeptSteps& kept, std::uint64_t version, const Pai
 }
 
 void DrawingList::copyFromEarlier(KeptSteps& kept) {
-    const auto& earlier = *m_earlier;
+    auto& earlier = *m_earlier;
     const auto stepShift = static_cast<std::ptrdiff_t>(m_steps.size()) - kept.firstStep;
     const auto cornerShift = static_cast<std::ptrdiff_t>(m_corners.size()) - kept.firstCorner;
     const auto steps = std::span(earlier.m_steps).subspan(kept.firstStep, kept.steps);
@@ -204,8 +204,11 @@ void DrawingList::copyFromEarlier(KeptSteps& kept) {
     } else if (kept.steps > 0) {
         m_copied.push_back({m_steps.size(), kept.firstStep, kept.steps});
     }
-    for (const Step& step : steps) {
+    // Taking over the picture spares a count of its holders, which lies far from everything else a frame touches.
+    for (Step& step : steps) {
+        ImagePtr held = std::move(step.frame.held);
         Step& copy = m_steps.emplace_back(step);
+        copy.frame.held = std::move(held);
         if (copy.kind == Kind::Polygon) copy.firstCorner += cornerShift;
         if (copy.clipEnd != 0) copy.clipEnd += stepShift;
     }
@@ -219,9 +222,9 @@ void DrawingList::copyFromEarlier(KeptSteps& kept) {
 
 bool DrawingList::hasSameStepsAs(const DrawingList& other) const {
     const auto same = [](const Step& a, const Step& b) {
-        return a.kind == b.kind && a.frame.image == b.frame.image && a.frame.area == b.frame.area &&
-               a.target == b.target && a.paint == b.paint && a.placed == b.placed && a.firstCorner == b.firstCorner &&
-               a.corners == b.corners && a.reach == b.reach && a.clipEnd == b.clipEnd;
+        return a.kind == b.kind && a.frame.held == b.frame.held && a.frame.image == b.frame.image &&
+               a.frame.area == b.frame.area && a.target == b.target && a.paint == b.paint && a.placed == b.placed &&
+               a.firstCorner == b.firstCorner && a.corners == b.corners && a.reach == b.reach && a.clipEnd == b.clipEnd;
     };
     return m_bounds == other.m_bounds && m_corners == other.m_corners &&
            std::ranges::equal(m_steps, other.m_steps, same);
@@ -234,7 +237,7 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
         return;
     }
     add({.kind = Kind::Frame,
-         .frame = {frame.image, frame.area},
+         .frame = {frame.image, frame.image.get(), frame.area},
          .target = target,
          .paint = paint,
          .placed = placedOnPixels(target, paint.transform),
@@ -307,7 +310,7 @@ std::vector<std::size_t> DrawingList::stepsWithin(const Rect& within) const {
 void DrawingList::play(Canvas& canvas, const Step& step) const {
     switch (step.kind) {
         case Kind::Frame:
-            canvas.drawFrame(SpriteFrame(step.frame.image, step.frame.area), step.target, step.paint);
+            canvas.drawFrame(SpriteFrame(step.frame.held, step.frame.area), step.target, step.paint);
             break;
         case Kind::Polygon:
             canvas.fillPolygon(std::span(m_corners).subspan(step.firstCorner, step.corners), step.paint);
@@ -353,7 +356,7 @@ std::size_t DrawingList::fingerprintOf(const Step& step) const {
         mixed(static_cast<std::size_t>(step.kind), step.reach.x, step.reach.y, step.reach.width, step.reach.height);
     switch (step.kind) {
         case Kind::Frame:
-            seed = mixed(seed, reinterpret_cast<std::uintptr_t>(step.frame.image.get()));
+            seed = mixed(seed, reinterpret_cast<std::uintptr_t>(step.frame.image));
             seed = mixed(seed, step.frame.area.x, step.frame.area.y, step.frame.area.width, step.frame.area.height);
             seed = mixed(seed, step.placed.xx, step.placed.yx, step.placed.xy, step.placed.yy, step.placed.dx,
                          step.placed.dy);

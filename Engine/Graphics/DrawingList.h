@@ -12,10 +12,11 @@ namespace engine {
 
 // A canvas that only notes what it is asked to draw, so that a frame can be compared with the one before and drawn
 // later on another canvas. One that follows the list of the frame before copies from it the steps of what is drawn as
-// it was there, which must outlive the drawing.
+// it was there. That list must outlive the drawing, and gives up to this one the pictures of the steps copied: it can
+// still be compared with, but no longer replays them.
 class DrawingList final : public Canvas {
 public:
-    explicit DrawingList(Size pixels, const DrawingList* earlier = nullptr);
+    explicit DrawingList(Size pixels, DrawingList* earlier = nullptr);
 
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) override;
     void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override;
@@ -39,9 +40,11 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Frame, Polygon, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
-    // A part of a picture, without the name a sprite's frame has, as lists hold and copy many.
+    // A part of a picture, without the name a sprite's frame has, as lists hold and copy many. Steps are compared by
+    // the picture they show, and the list that holds a step holds its picture.
     struct Picture {
-        ImagePtr image;
+        ImagePtr held;
+        const Image* image = nullptr;
         Rect area;
 
         Size size() const { return area.size(); }
@@ -84,7 +87,7 @@ private:
 
     // Tells apart the lists that kept steps were noted in.
     std::uint64_t m_id;
-    const DrawingList* m_earlier = nullptr;
+    DrawingList* m_earlier = nullptr;
     std::uint64_t m_earlierId = 0;
     std::vector<Copied> m_copied;
     // The pictures left out as not yet decoded: a drawing that left one out is not drawn as before.
