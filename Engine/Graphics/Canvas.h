@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <span>
 
 #include "Engine/Graphics/Image.h"
@@ -12,6 +14,33 @@ struct Paint {
     Transform transform;
     Color color;
     bool isGray = false;
+
+    bool operator==(const Paint&) const = default;
+};
+
+// What a canvas that keeps its steps noted of those one drawing put into it, so that the same drawing, made again with
+// the same paint, may have them put again rather than made. Only the canvas that wrote it reads it.
+struct KeptSteps {
+    std::uint64_t list = 0;
+    // What the drawer counted as the state of what it draws.
+    std::uint64_t version = 0;
+    Paint paint;
+    Rect clip;
+    std::uint32_t firstStep = 0, steps = 0, firstCorner = 0, corners = 0;
+};
+
+// A call borrowed for as long as the call that it is handed to.
+class DrawCall {
+public:
+    template <class Draw>
+    requires(!std::same_as<Draw, DrawCall>) DrawCall(const Draw& draw)
+        : m_draw(&draw), m_call([](const void* d) { (*static_cast<const Draw*>(d))(); }) {}
+
+    void operator()() const { m_call(m_draw); }
+
+private:
+    const void* m_draw;
+    void (*m_call)(const void*);
 };
 
 // Something to draw on. Its pixels count from the top left; the paint's transform leads there.
@@ -32,6 +61,12 @@ public:
     virtual void beginMasked() = 0;
     virtual void beginMask() = 0;
     virtual void endMasked() = 0;
+
+    // Has `draw` draw. A canvas that keeps its steps may instead put again those that `kept` notes, where the drawing's
+    // version and its paint are those they were made with.
+    virtual void drawAsBefore(KeptSteps& /*kept*/, std::uint64_t /*version*/, const Paint& /*paint*/, DrawCall draw) {
+        draw();
+    }
 };
 
 // A canvas that follows what is drawn but neither clips nor masks it, as one that measures a scene or lists its

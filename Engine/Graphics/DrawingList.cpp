@@ -111,6 +111,8 @@ struct Outline {
     Rect area;
     Rect box;
     float radius = 0;
+    // No pixel of it is in the least clear.
+    bool isOpaque = false;
 };
 
 Outline outlineOf(const Image& image, const Rect& area) {
@@ -120,8 +122,11 @@ Outline outlineOf(const Image& image, const Rect& area) {
     const float middleX = area.width / 2, middleY = area.height / 2;
     int first = right, last = left - 1, upper = bottom, lower = top - 1;
     float farthest = 0;
+    bool isOpaque = left == area.x && top == area.y && right == area.right() && bottom == area.top();
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        isOpaque =
+            isOpaque && std::all_of(row + left, row + right, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
         int from = left, to = right - 1;
         while (from < right && (row[from] >> 24) == 0) ++from;
         if (from == right) continue;
@@ -134,11 +139,15 @@ Outline outlineOf(const Image& image, const Rect& area) {
         farthest = std::max(farthest, dx * dx + dy * dy);
     }
     if (last < first) return {area, {}, 0};
-    return {area, {first - area.x, upper - area.y, last + 1.0f - first, lower + 1.0f - upper}, std::sqrt(farthest)};
+    return {area,
+            {first - area.x, upper - area.y, last + 1.0f - first, lower + 1.0f - upper},
+            std::sqrt(farthest),
+            isOpaque};
 }
 
 // Kept with the image, for each of its frames that was seen to change.
-const Outline& outlineOf(const SpriteFrame& frame) {
+template <class Frame>
+const Outline& outlineOf(const Frame& frame) {
     using Outlines = std::vector<Outline>;
     auto& cache = frame.image->outlineCache;
     if (!cache) cache = std::make_shared<Outlines>();
@@ -148,23 +157,87 @@ const Outline& outlineOf(const SpriteFrame& frame) {
     return outlines.emplace_back(outlineOf(*frame.image, frame.area));
 }
 
-bool operator==(const Paint& a, const Paint& b) {
-    return a.transform == b.transform && a.color == b.color && a.isGray == b.isGray;
-}
+std::uint64_t listsMade = 0;
 
 }  // namespace
 
-DrawingList::DrawingList(Size pixels) : m_bounds({}, pixels) {}
+DrawingList::DrawingList(Size pixels, DrawingList* earlier) : m_id(++listsMade), m_bounds({}, pixels) {
+    if (earlier && earlier->m_bounds == m_bounds) {
+        m_earlier = earlier;
+        m_earlierId = earlier->m_id;
+    }
+}
 
 void DrawingList::add(Step step) {
-    step.reach = intersection(step.reach, m_clips.empty() ? m_bounds : m_clips.back());
+    step.reach = intersection(step.reach, clip());
     m_steps.push_back(std::move(step));
 }
 
+void DrawingList::drawAsBefore(KeptSteps& kept, std::uint64_t version, const Paint& paint, DrawCall draw) {
+    // The steps of a drawing follow from what it draws, its paint and the clip around it. Clips and masked groups that
+    // it opens it closes, so the indices that its steps hold move with them.
+    if (m_earlier && kept.list == m_earlier->m_id && kept.version == version && kept.paint == paint &&
+        kept.clip == clip()) {
+        return copyFromEarlier(kept);
+    }
+    const auto firstStep = m_steps.size(), firstCorner = m_corners.size();
+    const auto leftOut = m_undecodedLeftOut;
+    draw();
+    kept = {.list = m_undecodedLeftOut == leftOut ? m_id : 0,
+            .version = version,
+            .paint = paint,
+            .clip = clip(),
+            .firstStep = static_cast<std::uint32_t>(firstStep),
+            .steps = static_cast<std::uint32_t>(m_steps.size() - firstStep),
+            .firstCorner = static_cast<std::uint32_t>(firstCorner),
+            .corners = static_cast<std::uint32_t>(m_corners.size() - firstCorner)};
+}
+
+void DrawingList::copyFromEarlier(KeptSteps& kept) {
+    auto& earlier = *m_earlier;
+    const auto stepShift = static_cast<std::ptrdiff_t>(m_steps.size()) - kept.firstStep;
+    const auto cornerShift = static_cast<std::ptrdiff_t>(m_corners.size()) - kept.firstCorner;
+    const auto steps = std::span(earlier.m_steps).subspan(kept.firstStep, kept.steps);
+    if (!m_copied.empty() && m_copied.back().mine + m_copied.back().count == m_steps.size() &&
+        m_copied.back().theirs + m_copied.back().count == kept.firstStep) {
+        m_copied.back().count += kept.steps;
+    } else if (kept.steps > 0) {
+        m_copied.push_back({m_steps.size(), kept.firstStep, kept.steps});
+    }
+    // Taking over the picture spares a count of its holders, which lies far from everything else a frame touches.
+    for (Step& step : steps) {
+        ImagePtr held = std::move(step.frame.held);
+        Step& copy = m_steps.emplace_back(step);
+        copy.frame.held = std::move(held);
+        if (copy.kind == Kind::Polygon) copy.firstCorner += cornerShift;
+        if (copy.clipEnd != 0) copy.clipEnd += stepShift;
+    }
+    const auto corners = std::span(earlier.m_corners).subspan(kept.firstCorner, kept.corners);
+    m_corners.insert(m_corners.end(), corners.begin(), corners.end());
+    m_copiedSteps += kept.steps;
+    kept.list = m_id;
+    kept.firstStep += stepShift;
+    kept.firstCorner += cornerShift;
+}
+
+bool DrawingList::hasSameStepsAs(const DrawingList& other) const {
+    const auto same = [](const Step& a, const Step& b) {
+        return a.kind == b.kind && a.frame.held == b.frame.held && a.frame.image == b.frame.image &&
+               a.frame.area == b.frame.area && a.target == b.target && a.paint == b.paint && a.placed == b.placed &&
+               a.firstCorner == b.firstCorner && a.corners == b.corners && a.reach == b.reach && a.clipEnd == b.clipEnd;
+    };
+    return m_bounds == other.m_bounds && m_corners == other.m_corners &&
+           std::ranges::equal(m_steps, other.m_steps, same);
+}
+
 void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
-    if (!frame || frame.area.isEmpty() || paint.color.a == 0 || !frame.image->isDecoded()) return;
+    if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    if (!frame.image->isDecoded()) {
+        ++m_undecodedLeftOut;
+        return;
+    }
     add({.kind = Kind::Frame,
-         .frame = SpriteFrame(frame.image, frame.area),
+         .frame = {frame.image, frame.image.get(), frame.area},
          .target = target,
          .paint = paint,
          .placed = placedOnPixels(target, paint.transform),
@@ -236,7 +309,9 @@ std::vector<std::size_t> DrawingList::stepsWithin(const Rect& within) const {
 
 void DrawingList::play(Canvas& canvas, const Step& step) const {
     switch (step.kind) {
-        case Kind::Frame: canvas.drawFrame(step.frame, step.target, step.paint); break;
+        case Kind::Frame:
+            canvas.drawFrame(SpriteFrame(step.frame.held, step.frame.area), step.target, step.paint);
+            break;
         case Kind::Polygon:
             canvas.fillPolygon(std::span(m_corners).subspan(step.firstCorner, step.corners), step.paint);
             break;
@@ -281,7 +356,7 @@ std::size_t DrawingList::fingerprintOf(const Step& step) const {
         mixed(static_cast<std::size_t>(step.kind), step.reach.x, step.reach.y, step.reach.width, step.reach.height);
     switch (step.kind) {
         case Kind::Frame:
-            seed = mixed(seed, reinterpret_cast<std::uintptr_t>(step.frame.image.get()));
+            seed = mixed(seed, reinterpret_cast<std::uintptr_t>(step.frame.image));
             seed = mixed(seed, step.frame.area.x, step.frame.area.y, step.frame.area.width, step.frame.area.height);
             seed = mixed(seed, step.placed.xx, step.placed.yx, step.placed.xy, step.placed.yy, step.placed.dx,
                          step.placed.dy);
@@ -294,6 +369,29 @@ std::size_t DrawingList::fingerprintOf(const Step& step) const {
         case Kind::PushClip: return mixed(seed, step.target.x, step.target.y, step.target.width, step.target.height);
         default: return seed;
     }
+}
+
+bool DrawingList::coversOpaquely(std::span<const std::size_t> steps, const Rect& area) const {
+    const auto isWhole = [](float value) { return value == std::floor(value); };
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+    };
+    for (const std::size_t index : steps) {
+        const Step& step = m_steps[index];
+        if (step.kind == Kind::PushClip && holds(step.target, area)) continue;
+        if (step.kind != Kind::Frame) return false;
+        // Drawn as it is, pixel for pixel, an opaque picture replaces the pixels it lands on.
+        const Transform& placed = step.placed;
+        const Rect& frame = step.frame.area;
+        const bool isAsItIs = step.paint.color == Colors::White && !step.paint.isGray;
+        const bool landsPixelForPixel = placed.xx == frame.width && placed.yy == frame.height && placed.xy == 0 &&
+                                        placed.yx == 0 && isWhole(placed.dx) && isWhole(placed.dy) &&
+                                        isWhole(frame.x) && isWhole(frame.y) && isWhole(frame.width) &&
+                                        isWhole(frame.height);
+        return isAsItIs && landsPixelForPixel && holds({placed.dx, placed.dy, frame.width, frame.height}, area) &&
+               outlineOf(step.frame).isOpaque;
+    }
+    return false;
 }
 
 Rect DrawingList::damageOf(const Step& step) {
@@ -327,7 +425,15 @@ std::vector<Rect> DrawingList::differenceFrom(const DrawingList& earlier) const 
     const auto same = [&](std::size_t i, std::size_t j) {
         return i < mine && j < theirs && isSame(m_steps[i], earlier, earlier.m_steps[j]);
     };
+    // Steps copied from the earlier list match theirs, and are passed over whole where the walk meets them in step.
+    const std::span<const Copied> copied = earlier.m_id == m_earlierId ? std::span(m_copied) : std::span<Copied>();
+    auto nextCopied = copied.begin();
     for (std::size_t i = 0, j = 0; i < mine || j < theirs;) {
+        while (nextCopied != copied.end() && nextCopied->mine < i) ++nextCopied;
+        if (nextCopied != copied.end() && nextCopied->mine == i && nextCopied->theirs == j) {
+            i += nextCopied->count, j += nextCopied->count;
+            continue;
+        }
         if (same(i, j)) {
             ++i, ++j;
             continue;
@@ -349,9 +455,13 @@ std::vector<Rect> KeptPicture::update(Size pixels, const std::function<void(Canv
         m_image = Image(std::lround(pixels.width), std::lround(pixels.height));
         forget();
     }
-    DrawingList next(m_image.size());
-    if (m_shown) next.m_steps.reserve(m_shown->m_steps.size());
+    DrawingList next(m_image.size(), m_shown ? &*m_shown : nullptr);
+    if (m_shown) {
+        next.m_steps.reserve(m_shown->m_steps.size());
+        next.m_corners.reserve(m_shown->m_corners.size());
+    }
     draw(next);
+    next.m_earlier = nullptr;
     auto changed = m_shown ? next.differenceFrom(*m_shown) : std::vector{Rect({}, m_image.size())};
     const std::optional<DrawingList> earlier = std::exchange(m_shown, std::move(next));
 
@@ -451,7 +561,7 @@ void KeptPicture::drawAgain(Canvas& canvas, const Rect& area, const DrawingList*
         copyIn(area, found->pixels);
         start = found->steps;
         underlay = &kept.emplace_back(std::move(*found));
-    } else {
+    } else if (!list.coversOpaquely(steps, area)) {
         const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
         const int right = static_cast<int>(area.right()), bottom = static_cast<int>(area.top());
         for (int row = top; row < bottom; ++row) {

@@ -11,10 +11,12 @@
 namespace engine {
 
 // A canvas that only notes what it is asked to draw, so that a frame can be compared with the one before and drawn
-// later on another canvas.
+// later on another canvas. One that follows the list of the frame before copies from it the steps of what is drawn as
+// it was there. That list must outlive the drawing, and gives up to this one the pictures of the steps copied: it can
+// still be compared with, but no longer replays them.
 class DrawingList final : public Canvas {
 public:
-    explicit DrawingList(Size pixels);
+    explicit DrawingList(Size pixels, DrawingList* earlier = nullptr);
 
     void drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) override;
     void fillPolygon(std::span<const Vec2> corners, const Paint& paint) override;
@@ -23,18 +25,33 @@ public:
     void beginMasked() override;
     void beginMask() override;
     void endMasked() override;
+    void drawAsBefore(KeptSteps& kept, std::uint64_t version, const Paint& paint, DrawCall draw) override;
 
     // The same calls, in the same order, but for the pictures and shapes that cannot change a pixel of `within`.
     void replay(Canvas& canvas, const Rect& within) const;
     // The pixels that may differ between the two pictures, as a few rectangles of whole pixels that do not overlap;
     // none when both draw the same.
     std::vector<Rect> differenceFrom(const DrawingList& earlier) const;
+    // Whether both hold the same steps, field for field.
+    bool hasSameStepsAs(const DrawingList& other) const;
+    std::size_t stepCount() const { return m_steps.size(); }
+    // How many of the steps were copied from the list followed.
+    std::size_t copiedSteps() const { return m_copiedSteps; }
 
 private:
     enum class Kind : std::uint8_t { Frame, Polygon, PushClip, PopClip, BeginMasked, BeginMask, EndMasked };
+    // A part of a picture, without the name a sprite's frame has, as lists hold and copy many. Steps are compared by
+    // the picture they show, and the list that holds a step holds its picture.
+    struct Picture {
+        ImagePtr held;
+        const Image* image = nullptr;
+        Rect area;
+
+        Size size() const { return area.size(); }
+    };
     struct Step {
         Kind kind;
-        SpriteFrame frame;
+        Picture frame;
         Rect target;
         Paint paint;
         // For a picture: where the software canvas puts it, which decides its pixels.
@@ -55,10 +72,27 @@ private:
                        std::span<const Vec2> theirCorners);
     // Where the step's pixels may show, often less than its reach: a turning picture leaves its clear corners alone.
     static Rect damageOf(const Step& step);
+    // Whether the first of the steps to draw within the area is a picture that leaves none of what lay there before.
+    bool coversOpaquely(std::span<const std::size_t> steps, const Rect& area) const;
     // Equal for steps that are the same; mostly different for others.
     std::size_t fingerprintOf(const Step& step) const;
     void add(Step step);
+    const Rect& clip() const { return m_clips.empty() ? m_bounds : m_clips.back(); }
+    void copyFromEarlier(KeptSteps& kept);
 
+    // Steps copied from the list followed, which match theirs one for one.
+    struct Copied {
+        std::size_t mine, theirs, count;
+    };
+
+    // Tells apart the lists that kept steps were noted in.
+    std::uint64_t m_id;
+    DrawingList* m_earlier = nullptr;
+    std::uint64_t m_earlierId = 0;
+    std::vector<Copied> m_copied;
+    // The pictures left out as not yet decoded: a drawing that left one out is not drawn as before.
+    std::size_t m_undecodedLeftOut = 0;
+    std::size_t m_copiedSteps = 0;
     Rect m_bounds;
     std::vector<Rect> m_clips;
     // For each clip open: its step, and how many masked groups were open when it began.

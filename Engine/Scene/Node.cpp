@@ -10,6 +10,12 @@
 #include "Engine/Scene/Stage.h"
 
 namespace engine {
+namespace {
+
+// Counts the changes to what nodes draw.
+std::uint64_t changesNoted = 0;
+
+}  // namespace
 
 Node::Node(Size size) : m_size(size) {}
 
@@ -35,7 +41,24 @@ void Node::reshape(T& member, const T& value) {
 }
 
 void Node::invalidate() const {
-    if (isShown()) Stage::markChanged();
+    noteChanged();
+    const Node* shown = m_drawnBy && !m_parent ? m_drawnBy : this;
+    if (shown->isShown()) Stage::markChanged();
+}
+
+void Node::noteChanged() const {
+    const std::uint64_t change = ++changesNoted;
+    for (const Node* node = this; node; node = node->m_parent ? node->m_parent : node->m_drawnBy) {
+        node->m_version = change;
+    }
+}
+
+void Node::drawsAsItsOwn(Node* drawn) {
+    if (m_drawnAsOwn && m_drawnAsOwn->m_drawnBy == this) m_drawnAsOwn->m_drawnBy = nullptr;
+    m_drawnAsOwn = drawn;
+    if (!drawn) return;
+    drawn->m_drawnBy = this;
+    invalidate();
 }
 
 void Node::adopt(Node* child, const Placement& placement) {
@@ -116,6 +139,8 @@ void Node::forEachChildAsTheListChanges(Step step) {
 
 void Node::enter() {
     if (std::exchange(m_isRunning, true)) return;
+    // What changed while the node was off the scene is drawn anew.
+    m_version = ++changesNoted;
     forEachChildAsTheListChanges([this](Node& child) {
         if (m_isRunning) child.enter();
     });
@@ -287,7 +312,9 @@ void Node::render(Canvas& canvas, const Paint& inherited) const {
     const Color own{m_color.r, m_color.g, m_color.b, static_cast<std::uint8_t>(m_opacity)};
     // Most nodes are neither tinted nor faded, and leave the inherited colour as it is.
     const Color color = own == Colors::White ? inherited.color : multiplied(own, inherited.color);
-    renderContent(canvas, {inherited.transform * toParent(), color, inherited.isGray || m_isGray});
+    const Paint paint{inherited.transform * toParent(), color, inherited.isGray || m_isGray};
+    const auto draw = [&] { renderContent(canvas, paint); };
+    canvas.drawAsBefore(m_keptSteps, m_version, paint, draw);
 }
 
 void Node::renderContent(Canvas& canvas, const Paint& paint) const {

@@ -7,14 +7,13 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/TimeTick.h"
+#include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Transform.h"
 #include "Engine/Scene/Action.h"
 #include "Engine/Scene/Input.h"
 
 namespace engine {
 
-class Canvas;
-struct Paint;
 struct RunningAction;
 
 inline constexpr int kNoTag = -1;
@@ -199,8 +198,12 @@ protected:
     // Draws the node among its children; a clipping node wraps this.
     virtual void renderContent(Canvas& canvas, const Paint& paint) const;
     virtual bool clipsAway(Vec2 /*world*/) const { return false; }
-    // Asks for the next frame to be drawn.
+    // To be called before and after every change to what the node draws: notes that it and all above it draw anew, and
+    // asks for the next frame to be drawn. A change while the node is hidden or off the scene counts as well.
     void invalidate() const;
+    // For a node that draws another that is not its child, so that the other's changes count as its own; null lets go
+    // of the one before.
+    void drawsAsItsOwn(Node* drawn);
 
 private:
     friend class InputRouter;
@@ -221,8 +224,12 @@ private:
     template <class T>
     void reshape(T& member, const T& value);
     void settleSize() const;
+    void noteChanged() const;
 
     Node* m_parent = nullptr;
+    // The node that draws this one, off the scene, as its own.
+    Node* m_drawnBy = nullptr;
+    Node* m_drawnAsOwn = nullptr;
     std::vector<RefPtr<Node>> m_children;
     // Counts every insertion into and removal from m_children.
     unsigned m_childListChanges = 0;
@@ -252,6 +259,10 @@ private:
     // The map into the parent's space, kept from one frame to the next while the node stays where it is.
     mutable bool m_isToParentKept = false;
     mutable Transform m_toParent;
+    // Changes with every change to what the node and all below it draw.
+    mutable std::uint64_t m_version = 0;
+    // What a canvas that keeps its steps noted of the node's drawing, to put them again while it stays as it was.
+    mutable KeptSteps m_keptSteps;
 };
 
 }  // namespace engine

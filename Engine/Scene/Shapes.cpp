@@ -92,6 +92,14 @@ bool ClipRect::clipsAway(Vec2 world) const {
     return m_isClipping && !getClipRegion().contains(toNodeSpace(world));
 }
 
+ClipStencil::ClipStencil(RefPtr<Node> stencil) : m_stencil(std::move(stencil)) {
+    drawsAsItsOwn(m_stencil);
+}
+
+ClipStencil::~ClipStencil() {
+    drawsAsItsOwn(nullptr);
+}
+
 void ClipStencil::renderContent(Canvas& canvas, const Paint& paint) const {
     Extent extent;
     m_stencil->render(extent, {paint.transform});

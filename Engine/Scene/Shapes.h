@@ -48,7 +48,8 @@ private:
 // Shows its children only where the stencil, a node placed in this one's space, draws something.
 class ClipStencil : public Node {
 public:
-    explicit ClipStencil(RefPtr<Node> stencil) : m_stencil(std::move(stencil)) {}
+    explicit ClipStencil(RefPtr<Node> stencil);
+    ~ClipStencil() override;
 
     Node* getStencil() const { return m_stencil; }
 

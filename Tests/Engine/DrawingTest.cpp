@@ -122,6 +122,37 @@ TEST(KeptPicture, RedrawsTheEdgesOfStillNeighboursThatReachIntoAChange) {
     }
 }
 
+// Where the first picture drawn again replaces every pixel under it, the area is not cleared first; a picture with a
+// clear row, one that lands between pixels and the area beyond its edge are.
+TEST(KeptPicture, DrawsOverWhatWasThereOnlyWhereAnOpaquePictureCoversItWhole) {
+    const auto opaque = std::make_shared<Image>(40, 30);
+    std::ranges::fill(opaque->pixels, 0xff336699u);
+    const auto clearRow = std::make_shared<Image>(*opaque);
+    std::fill_n(clearRow->pixels.begin() + 15 * 40, 40, 0u);
+    const struct {
+        const char* what;
+        ImagePtr ground;
+        Vec2 at;
+    } cases[] = {
+        {"opaque", opaque, {30, 25}},
+        {"with a clear row", clearRow, {30, 25}},
+        {"between pixels", opaque, {30.5f, 25}},
+    };
+    for (const auto& [what, ground, at] : cases) {
+        const auto scene = make<Node>(kPicture);
+        scene->add(make<Sprite>(SpriteFrame(ground)), {.at = at});
+        auto* moving = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {20, 24}});
+        KeptPicture picture;
+        const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+        update();
+        for (int step = 0; step < 8; ++step) {
+            moving->setPosition(moving->getPosition() + Vec2{5, 1});
+            ASSERT_THAT(update(), testing::Not(testing::IsEmpty()));
+            EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels) << what << ", step " << step;
+        }
+    }
+}
+
 TEST(KeptPicture, APictureThatLandsOnTheSamePixelsIsNotDrawnAgain) {
     const auto scene = make<Node>(kPicture);
     scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
