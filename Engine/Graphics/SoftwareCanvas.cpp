@@ -11,6 +11,32 @@
 #include "Engine/Graphics/Tint.h"
 
 namespace engine {
+
+using PixmanImage = std::unique_ptr<pixman_image_t, pixman_bool_t (*)(pixman_image_t*)>;
+using CairoPattern = std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)>;
+
+// A drawing context is dear to make for every frame, so it stays with the image that it draws on while the image's
+// storage stays where it was made for.
+struct KeptDrawing {
+    explicit KeptDrawing(Image& target);
+
+    bool drawsOn(const Image& target) const {
+        return target.pixels.data() == storage && target.width == width && target.height == height &&
+               strideOf(target) == stride;
+    }
+    // Back to the state that a new context starts in: nothing clipped, no matrix, a plain source drawn over.
+    void startAfresh();
+
+    static int strideOf(const Image& image) { return image.width * static_cast<int>(sizeof(std::uint32_t)); }
+
+    const std::uint32_t* storage;
+    int width, height, stride;
+    CairoContext context;
+    // The same pixels as the library's own image, for composing onto them without it.
+    PixmanImage pixels;
+    CairoPattern newSource;
+};
+
 namespace {
 
 constexpr std::size_t kCopiesPerImage = 12;
@@ -38,6 +64,9 @@ struct Kept {
     std::optional<bool> isOpaque;
     // The frames and sizes that it was lately drawn enlarged at, the latest last.
     std::vector<std::pair<Rect, Size>> enlarged;
+    // Of an image drawn on: the drawing, once it has been drawn on twice, for a picture drawn once is left alone.
+    bool drawnOnBefore = false;
+    std::unique_ptr<KeptDrawing> drawing;
 };
 
 Kept& keptWith(const Image& image) {
@@ -63,8 +92,6 @@ bool landsPixelForPixel(const SpriteFrame& frame, const Transform& map) {
            isWhole(area.x) && isWhole(area.y) && isWhole(area.width) && isWhole(area.height) && area.x >= 0 &&
            area.y >= 0 && area.right() <= frame.image->width && area.top() <= frame.image->height;
 }
-
-using PixmanImage = std::unique_ptr<pixman_image_t, pixman_bool_t (*)(pixman_image_t*)>;
 
 PixmanImage pixmanImageOf(const Image& image) {
     return {pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, image.width, image.height,
@@ -160,13 +187,49 @@ Size sizeToKeep(const SpriteFrame& frame, const Transform& unit, const Paint& pa
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(Image& target)
-    : m_target(target),
-      m_bounds({}, target.size()),
-      m_context(contextOn(target)),
-      m_pixels(pixmanImageOf(target).release(), pixman_image_unref) {}
+KeptDrawing::KeptDrawing(Image& target)
+    : storage(target.pixels.data()),
+      width(target.width),
+      height(target.height),
+      stride(strideOf(target)),
+      context(contextOn(target)),
+      pixels(pixmanImageOf(target)),
+      newSource(cairo_pattern_reference(cairo_get_source(context.get())), cairo_pattern_destroy) {}
 
-SoftwareCanvas::~SoftwareCanvas() = default;
+void KeptDrawing::startAfresh() {
+    cairo_t* drawing = context.get();
+    cairo_new_path(drawing);
+    cairo_reset_clip(drawing);
+    cairo_identity_matrix(drawing);
+    cairo_set_operator(drawing, CAIRO_OPERATOR_OVER);
+    cairo_set_source(drawing, newSource.get());
+    // The pixels may have been changed without the library since it last drew on them.
+    cairo_surface_mark_dirty(cairo_get_target(drawing));
+}
+
+SoftwareCanvas::SoftwareCanvas(Image& target) : m_target(target), m_bounds({}, target.size()) {
+    auto& kept = keptWith(target).drawing;
+    if (kept && kept->drawsOn(target)) {
+        m_drawing = std::move(kept);
+        m_drawing->startAfresh();
+    } else {
+        m_drawing = std::make_unique<KeptDrawing>(target);
+    }
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    // Kept only when every clip and group opened on it has been closed, and the library has not refused a step.
+    cairo_t* drawing = context();
+    const bool isClosed = m_outerBounds.empty() && m_openGroups == 0 && cairo_status(drawing) == CAIRO_STATUS_SUCCESS &&
+                          cairo_get_group_target(drawing) == cairo_get_target(drawing);
+    Kept& kept = keptWith(m_target);
+    if (isClosed && kept.drawnOnBefore) kept.drawing = std::move(m_drawing);
+    kept.drawnOnBefore = true;
+}
+
+cairo_t* SoftwareCanvas::context() const {
+    return m_drawing->context.get();
+}
 
 Transform placedOnPixels(const Rect& target, const Transform& transform) {
     const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
@@ -196,10 +259,10 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
     if (m_openGroups == 0 && landsPixelForPixel(source, map)) return compose(source, map, paint.color.a);
     if (!look.isBordered) {
-        paintFrame(m_context.get(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+        paintFrame(context(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
         return;
     }
-    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_t* surface = cairo_get_target(context());
     cairo_surface_flush(surface);
     // A bordered look is always a copy, and withClearBorder() made it.
     drawTurned(static_cast<const BorderedPicture&>(*source.image), map, paint.color.a, m_target, m_bounds);
@@ -217,10 +280,10 @@ void SoftwareCanvas::compose(const SpriteFrame& source, const Transform& map, st
     // The library's own solid mask for a drawing's alpha, which it keeps in sixteen bits a channel.
     const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 0x101)};
     const PixmanImage mask(alpha == 0xff ? nullptr : pixman_image_create_solid_fill(&fade), pixman_image_unref);
-    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_t* surface = cairo_get_target(context());
     cairo_surface_flush(surface);
-    pixman_image_composite32(copies ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), mask.get(), m_pixels.get(),
-                             static_cast<int>(source.area.x + left - map.dx),
+    pixman_image_composite32(copies ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), mask.get(),
+                             m_drawing->pixels.get(), static_cast<int>(source.area.x + left - map.dx),
                              static_cast<int>(source.area.y + top - map.dy), 0, 0, static_cast<int>(left),
                              static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
     cairo_surface_mark_dirty_rectangle(surface, static_cast<int>(left), static_cast<int>(top),
@@ -242,10 +305,10 @@ void SoftwareCanvas::fillPolygon(std::span<const Vec2> corners, const Paint& pai
     const bool snaps = corners.size() == 4 && paint.transform.isAxisAligned();
     for (const Vec2 corner : corners) {
         const Vec2 pixel = paint.transform(corner);
-        cairo_line_to(m_context.get(), snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y);
+        cairo_line_to(context(), snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y);
     }
-    setSourceColor(m_context.get(), paint.isGray ? grayed(paint.color) : paint.color);
-    cairo_fill(m_context.get());
+    setSourceColor(context(), paint.isGray ? grayed(paint.color) : paint.color);
+    cairo_fill(context());
 }
 
 void SoftwareCanvas::pushClip(const Rect& pixels) {
@@ -254,9 +317,9 @@ void SoftwareCanvas::pushClip(const Rect& pixels) {
     const float left = std::max(box.x, m_bounds.x), top = std::max(box.y, m_bounds.y);
     m_bounds = {left, top, std::max(0.0f, std::min(box.right(), m_bounds.right()) - left),
                 std::max(0.0f, std::min(box.top(), m_bounds.top()) - top)};
-    cairo_save(m_context.get());
-    cairo_rectangle(m_context.get(), box.x, box.y, box.width, box.height);
-    cairo_clip(m_context.get());
+    cairo_save(context());
+    cairo_rectangle(context(), box.x, box.y, box.width, box.height);
+    cairo_clip(context());
 }
 
 void SoftwareCanvas::popClip() {
@@ -264,23 +327,23 @@ void SoftwareCanvas::popClip() {
         m_bounds = m_outerBounds.back();
         m_outerBounds.pop_back();
     }
-    cairo_restore(m_context.get());
+    cairo_restore(context());
 }
 
 void SoftwareCanvas::beginMasked() {
     ++m_openGroups;
-    cairo_push_group(m_context.get());
+    cairo_push_group(context());
 }
 
 void SoftwareCanvas::beginMask() {
-    cairo_push_group_with_content(m_context.get(), CAIRO_CONTENT_ALPHA);
+    cairo_push_group_with_content(context(), CAIRO_CONTENT_ALPHA);
 }
 
 void SoftwareCanvas::endMasked() {
     --m_openGroups;
-    cairo_pattern_t* mask = cairo_pop_group(m_context.get());
-    cairo_pop_group_to_source(m_context.get());
-    cairo_mask(m_context.get(), mask);
+    cairo_pattern_t* mask = cairo_pop_group(context());
+    cairo_pop_group_to_source(context());
+    cairo_mask(context(), mask);
     cairo_pattern_destroy(mask);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
@@ -139,5 +141,101 @@ TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself
                     << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
             }
         }
+    }
+}
+
+namespace {
+
+// A drawing that reaches each way the canvas draws: a polygon, a picture enlarged by the library, one turned by the
+// canvas itself and one composed straight onto the pixels, some of it through a clip.
+void drawAll(Image& image) {
+    static const ImagePtr picture = translucent(20, 16);
+    SoftwareCanvas canvas(image);
+    const std::vector<Vec2> corners{{3, 2}, {30, 5}, {12, 33}};
+    canvas.fillPolygon(corners, {Transform{}, Color{200, 40, 90, 170}});
+    canvas.pushClip({6, 4, 30, 30});
+    canvas.drawFrame(SpriteFrame(picture), {2, 3, 33, 21}, {Transform{}, Colors::White});
+    canvas.drawFrame(SpriteFrame(picture), {0, 0, 1, 1},
+                     {Transform{17, 9, -8, 15, 20, 6} * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, 210}});
+    canvas.popClip();
+    canvas.drawFrame(SpriteFrame(picture), {25, 20, 20, 16}, {Transform{}, Color{255, 255, 255, 140}});
+}
+
+// The same pixels in an image of their own, which no canvas has drawn on.
+Image freshCopy(const Image& image) {
+    Image fresh(image.width, image.height);
+    fresh.pixels = image.pixels;
+    return fresh;
+}
+
+}  // namespace
+
+// A canvas on an image that canvases have drawn on before draws as one on an image new to it would, whatever the
+// canvas before it left open or unbalanced, and whatever was done to the pixels since.
+TEST(SoftwareCanvas, DrawsOnAnImageDrawnOnBeforeAsOnANewOne) {
+    const ImagePtr picture = opaque(10, 10);
+    const std::vector<std::pair<const char*, std::function<void(Image&)>>> leftBehind{
+        {"nothing", [](Image&) {}},
+        {"a clip",
+         [](Image& image) {
+             SoftwareCanvas(image).pushClip({0, 0, 5, 5});
+         }},
+        {"a clip closed once too often",
+         [](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.pushClip({0, 0, 5, 5});
+             canvas.popClip();
+             canvas.popClip();
+         }},
+        {"a masked group",
+         [&](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.beginMasked();
+             canvas.drawFrame(SpriteFrame(picture), {0, 0, 10, 10}, {Transform{}, Colors::White});
+         }},
+        {"a mask",
+         [](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.beginMasked();
+             canvas.beginMask();
+         }},
+        {"a polygon's colour",
+         [](Image& image) {
+             const std::vector<Vec2> corners{{1, 1}, {4, 1}, {1, 4}};
+             SoftwareCanvas(image).fillPolygon(corners, {Transform{}, Color{0, 255, 0, 255}});
+         }},
+        {"pixels changed without it", [](Image& image) { fillPixels(image.pixels.data(), 50, 0xff102030); }},
+    };
+    for (const auto& [what, leave] : leftBehind) {
+        Image image = background();
+        // The first canvas on an image keeps nothing of its drawing with it; the second does, for the third.
+        drawAll(image);
+        drawAll(image);
+        leave(image);
+        Image fresh = freshCopy(image);
+        drawAll(image);
+        drawAll(fresh);
+        EXPECT_EQ(pixelsApart(image, fresh), 0) << what;
+        drawAll(image);
+        drawAll(fresh);
+        EXPECT_EQ(pixelsApart(image, fresh), 0) << what << ", drawn again";
+    }
+}
+
+// The drawing kept with an image is made again when the image's storage moves or changes its shape.
+TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
+    const std::vector<std::pair<const char*, std::function<void(Image&)>>> changes{
+        {"new storage of the same size", [](Image& image) { image.pixels = std::vector(image.pixels); }},
+        {"the same storage turned on its side", [](Image& image) { std::swap(image.width, image.height); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Image image = background();
+        drawAll(image);
+        drawAll(image);
+        change(image);
+        Image fresh = freshCopy(image);
+        drawAll(image);
+        drawAll(fresh);
+        EXPECT_EQ(pixelsApart(image, fresh), 0) << what;
     }
 }
