@@ -43,6 +43,7 @@ constexpr std::size_t kCopiesPerImage = 12;
 constexpr float kMostPixelsToShrinkFinely = 512 * 512;
 constexpr float kMostEnlargedTurnedHere = 2;
 constexpr std::size_t kEnlargedSizesSeen = 16;
+constexpr std::size_t kPatternsPerImage = 8;
 
 struct Look {
     Rect area;
@@ -58,6 +59,20 @@ struct Look {
 // The copies made of one image, the latest used first.
 using Copies = std::list<std::pair<Look, ImagePtr>>;
 
+// The library's view of a frame's pixels as a source to draw, filtered as the canvas draws pictures, for the storage
+// that it was made over. Making one sets up a surface and a pattern, which cost more than a small picture's drawing.
+struct KeptPattern {
+    Rect area;
+    const std::uint32_t* storage;
+    int width, height;
+    CairoPattern pattern;
+
+    bool shows(const SpriteFrame& frame) const {
+        const Image& image = *frame.image;
+        return frame.area == area && image.pixels.data() == storage && image.width == width && image.height == height;
+    }
+};
+
 // What the canvas keeps with an image: its copies, and whether all its pixels are opaque, once that has been asked.
 struct Kept {
     Copies copies;
@@ -67,6 +82,8 @@ struct Kept {
     // Of an image drawn on: the drawing, once it has been drawn on twice, for a picture drawn once is left alone.
     bool drawnOnBefore = false;
     std::unique_ptr<KeptDrawing> drawing;
+    // The frames that the library lately drew, the latest first.
+    std::list<KeptPattern> patterns;
 };
 
 Kept& keptWith(const Image& image) {
@@ -105,20 +122,45 @@ Rect snapped(const Rect& rect) {
     return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.top()) - snap(rect.y)};
 }
 
-void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_filter_t filter, double alpha) {
+cairo_pattern_t* patternOf(const SpriteFrame& frame) {
+    auto& patterns = keptWith(*frame.image).patterns;
+    const auto found = std::ranges::find_if(patterns, [&](const KeptPattern& kept) { return kept.shows(frame); });
+    if (found != patterns.end()) {
+        patterns.splice(patterns.begin(), patterns, found);
+    } else {
+        if (patterns.size() == kPatternsPerImage) patterns.pop_back();
+        const Image& image = *frame.image;
+        CairoPattern pattern(cairo_pattern_create_for_surface(surfaceOf(image, frame.area).get()),
+                             cairo_pattern_destroy);
+        cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+        patterns.push_front({frame.area, image.pixels.data(), image.width, image.height, std::move(pattern)});
+    }
+    return patterns.front().pattern.get();
+}
+
+// Draws a frame through the library from `source`, a pattern over its pixels with the filter to draw it with.
+void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_pattern_t* source,
+                double alpha) {
     if (!map.inverse()) return;
     const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
-    cairo_save(context);
+    const bool isAxisAligned = map.isAxisAligned();
+    cairo_pattern_set_extend(source, isAxisAligned ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_set_matrix(context, &matrix);
-    cairo_set_source_surface(context, surfaceOf(*frame.image, frame.area).get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), filter);
-    if (map.isAxisAligned()) {
-        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    cairo_set_source(context, source);
+    if (isAxisAligned && alpha == 1) {
+        // Filling the frame's rectangle covers the pixels that painting clipped to it would, without a clip to make.
+        cairo_rectangle(context, 0, 0, frame.area.width, frame.area.height);
+        cairo_fill(context);
+    } else if (isAxisAligned) {
+        cairo_save(context);
         cairo_rectangle(context, 0, 0, frame.area.width, frame.area.height);
         cairo_clip(context);
+        cairo_paint_with_alpha(context, alpha);
+        cairo_restore(context);
+    } else {
+        cairo_paint_with_alpha(context, alpha);
     }
-    cairo_paint_with_alpha(context, alpha);
-    cairo_restore(context);
+    cairo_identity_matrix(context);
 }
 
 ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
@@ -127,7 +169,10 @@ ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
         const auto map = Transform::scaling(look.size.width / frame.area.width, look.size.height / frame.area.height);
         // An enlarged copy is filtered as the picture itself is drawn, so that it lands on the same pixels.
         const bool shrinks = look.size.width <= frame.area.width && look.size.height <= frame.area.height;
-        paintFrame(contextOn(*resized).get(), frame, map, shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR, 1);
+        CairoPattern source(cairo_pattern_create_for_surface(surfaceOf(*frame.image, frame.area).get()),
+                            cairo_pattern_destroy);
+        cairo_pattern_set_filter(source.get(), shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        paintFrame(contextOn(*resized).get(), frame, map, source.get(), 1);
         frame = SpriteFrame(std::move(resized));
     }
     if (look.tint != Colors::White || look.isGray) frame = SpriteFrame(tinted(frame, look.tint, look.isGray));
@@ -259,7 +304,7 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
     if (m_openGroups == 0 && landsPixelForPixel(source, map)) return compose(source, map, paint.color.a);
     if (!look.isBordered) {
-        paintFrame(context(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+        paintFrame(context(), source, map, patternOf(source), paint.color.a / 255.0);
         return;
     }
     cairo_surface_t* surface = cairo_get_target(context());
