@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include <limits>
 #include <list>
 #include <optional>
 
@@ -66,6 +67,8 @@ struct KeptPattern {
     const std::uint32_t* storage;
     int width, height;
     CairoPattern pattern;
+    // The same pixels as the library's own image, made when first drawn without the library.
+    PixmanImage picture{nullptr, pixman_image_unref};
 
     bool shows(const SpriteFrame& frame) const {
         const Image& image = *frame.image;
@@ -122,7 +125,7 @@ Rect snapped(const Rect& rect) {
     return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.top()) - snap(rect.y)};
 }
 
-cairo_pattern_t* patternOf(const SpriteFrame& frame) {
+KeptPattern& keptPatternOf(const SpriteFrame& frame) {
     auto& patterns = keptWith(*frame.image).patterns;
     const auto found = std::ranges::find_if(patterns, [&](const KeptPattern& kept) { return kept.shows(frame); });
     if (found != patterns.end()) {
@@ -135,7 +138,85 @@ cairo_pattern_t* patternOf(const SpriteFrame& frame) {
         cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
         patterns.push_front({frame.area, image.pixels.data(), image.width, image.height, std::move(pattern)});
     }
-    return patterns.front().pattern.get();
+    return patterns.front();
+}
+
+cairo_pattern_t* patternOf(const SpriteFrame& frame) {
+    return keptPatternOf(frame).pattern.get();
+}
+
+// The frame's pixels as the library's pattern shows them: filtered bilinearly, their edges drawn out.
+pixman_image_t* pictureOf(const SpriteFrame& frame) {
+    KeptPattern& kept = keptPatternOf(frame);
+    if (!kept.picture) {
+        cairo_surface_t* surface = nullptr;
+        cairo_pattern_get_surface(kept.pattern.get(), &surface);
+        kept.picture.reset(pixman_image_create_bits_no_clear(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_stride(surface)));
+        pixman_image_set_filter(kept.picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(kept.picture.get(), PIXMAN_REPEAT_PAD);
+    }
+    return kept.picture.get();
+}
+
+pixman_fixed_t fixed16Of(double value) {
+    return static_cast<pixman_fixed_t>(std::llrint(value * 65536));
+}
+
+// How the library samples a picture scaled upright, from the target's pixels to the picture's, over the rectangle of
+// the target whose middle is (xc, yc): the whole pixels that it takes off the offset, and the rest in fixed point,
+// moved so that it agrees with the exact map at that middle.
+struct UprightSampling {
+    pixman_transform_t transform;
+    int x, y;
+};
+
+UprightSampling uprightSamplingOf(const Transform& map, double xc, double yc) {
+    // The inverse, as the library inverts a scaling.
+    double xx = map.xx, yy = map.yy, x0 = -double{map.dx}, y0 = -double{map.dy};
+    if (xx != 1) xx = 1 / xx, x0 *= xx;
+    if (yy != 1) yy = 1 / yy, y0 *= yy;
+    UprightSampling sampling{{}, 0, 0};
+    if (x0 != 0 || y0 != 0) {
+        // The point nearest the origin that the map takes to itself or to its mirror, or the offset where none is
+        // nearer, as the sampler of turned pictures finds it too.
+        double tx = x0, ty = y0, nearest = std::max(std::abs(x0), std::abs(y0));
+        for (const int i : {-1, 1}) {
+            for (const int j : {-1, 1}) {
+                double determinant = (xx + i) * (yy + j);
+                if (std::abs(determinant) < std::numeric_limits<double>::epsilon()) continue;
+                determinant = 1 / determinant;
+                const double x = -x0 * (yy + j) * determinant, y = -y0 * (xx + i) * determinant;
+                if (nearest > std::max(std::abs(x), std::abs(y)))
+                    nearest = std::max(std::abs(x), std::abs(y)), tx = x, ty = y;
+            }
+        }
+        tx = std::floor(tx), ty = std::floor(ty);
+        sampling.x = static_cast<int>(-tx), sampling.y = static_cast<int>(-ty);
+        x0 += tx * xx, y0 += ty * yy;
+    }
+    pixman_transform_t& t = sampling.transform;
+    t.matrix[0][0] = fixed16Of(xx), t.matrix[0][2] = fixed16Of(x0);
+    t.matrix[1][1] = fixed16Of(yy), t.matrix[1][2] = fixed16Of(y0);
+    t.matrix[2][2] = pixman_fixed_1;
+    constexpr double kScalingEpsilon = 1.0 / 256;
+    if (std::abs(xx * yy * (xx * yy) - 1) < kScalingEpsilon) return sampling;
+    const double inverseXx = xx != 1 ? 1 / xx : 1, inverseYy = yy != 1 ? 1 / yy : 1;
+    const double inverseX0 = xx != 1 ? -x0 * inverseXx : -x0, inverseY0 = yy != 1 ? -y0 * inverseYy : -y0;
+    for (int step = 0; step < 5; ++step) {
+        const std::int64_t u = fixed16Of(xc), v = fixed16Of(yc);
+        const double x =
+            static_cast<double>((t.matrix[0][0] * u + (std::int64_t{t.matrix[0][2]} << 16) + 0x8000) >> 16) / 65536;
+        const double y =
+            static_cast<double>((t.matrix[1][1] * v + (std::int64_t{t.matrix[1][2]} << 16) + 0x8000) >> 16) / 65536;
+        const pixman_fixed_t dx = fixed16Of(xx * (inverseXx * x + inverseX0 - xc));
+        const pixman_fixed_t dy = fixed16Of(yy * (inverseYy * y + inverseY0 - yc));
+        t.matrix[0][2] -= dx, t.matrix[1][2] -= dy;
+        if (dx == 0 && dy == 0) break;
+    }
+    return sampling;
 }
 
 // Draws a frame through the library from `source`, a pattern over its pixels with the filter to draw it with.
@@ -304,6 +385,7 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
     if (m_openGroups == 0 && landsPixelForPixel(source, map)) return compose(source, map, paint.color.a);
     if (!look.isBordered) {
+        if (m_openGroups == 0 && paint.color.a == 0xff && scaleUpright(source, map)) return;
         paintFrame(context(), source, map, patternOf(source), paint.color.a / 255.0);
         return;
     }
@@ -333,6 +415,29 @@ void SoftwareCanvas::compose(const SpriteFrame& source, const Transform& map, st
                              static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
     cairo_surface_mark_dirty_rectangle(surface, static_cast<int>(left), static_cast<int>(top),
                                        static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+
+bool SoftwareCanvas::scaleUpright(const SpriteFrame& source, const Transform& map) {
+    if (!(map.xx > 0 && map.yy > 0 && map.xy == 0 && map.yx == 0)) return false;
+    // Where the library's rectangle of the frame lands, which is on whole pixels for a frame placed by the canvas.
+    const double left = map.dx, top = map.dy;
+    const double right = left + double{map.xx} * source.area.width, bottom = top + double{map.yy} * source.area.height;
+    const auto isNearlyWhole = [](double edge) { return std::abs(edge - std::round(edge)) < 1.0 / 512; };
+    if (!isNearlyWhole(left) || !isNearlyWhole(top) || !isNearlyWhole(right) || !isNearlyWhole(bottom)) return false;
+    const int x1 = std::max(static_cast<int>(std::round(left)), static_cast<int>(m_bounds.x));
+    const int y1 = std::max(static_cast<int>(std::round(top)), static_cast<int>(m_bounds.y));
+    const int x2 = std::min(static_cast<int>(std::round(right)), static_cast<int>(m_bounds.right()));
+    const int y2 = std::min(static_cast<int>(std::round(bottom)), static_cast<int>(m_bounds.top()));
+    if (x2 <= x1 || y2 <= y1) return true;
+    const UprightSampling sampling = uprightSamplingOf(map, x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0);
+    pixman_image_t* picture = pictureOf(source);
+    pixman_image_set_transform(picture, &sampling.transform);
+    cairo_surface_t* surface = cairo_get_target(context());
+    cairo_surface_flush(surface);
+    pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, m_drawing->pixels.get(), x1 + sampling.x,
+                             y1 + sampling.y, 0, 0, x1, y1, x2 - x1, y2 - y1);
+    cairo_surface_mark_dirty_rectangle(surface, x1, y1, x2 - x1, y2 - y1);
+    return true;
 }
 
 bool SoftwareCanvas::isTurnedHere(const Transform& map) const {

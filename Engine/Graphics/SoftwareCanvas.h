@@ -35,6 +35,8 @@ public:
 private:
     // Whether a picture placed so is drawn by the canvas's own sampler rather than the library's.
     bool isTurnedHere(const Transform& map) const;
+    // Draws a picture scaled upright as the library would, without its setting up of a drawing; false for any other.
+    bool scaleUpright(const SpriteFrame& source, const Transform& map);
     // Composes a picture that lands pixel for pixel straight onto the image, as the library would blend it.
     void compose(const SpriteFrame& source, const Transform& map, std::uint8_t alpha);
 

@@ -239,3 +239,51 @@ TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
         EXPECT_EQ(pixelsApart(image, fresh), 0) << what;
     }
 }
+
+// A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
+// leave every pixel as the library's own drawing of it leaves it: filtered at each scale, placed anywhere, cut from a
+// larger image and clipped, since where the library's rounded map agrees with the exact one depends on the part drawn.
+TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
+    const ImagePtr sheet = translucent(40, 30);
+    const std::vector<Rect> areas{{0, 0, 40, 30}, {7, 5, 15, 12}, {3, 2, 1, 9}, {11, 0, 20, 3}};
+    const std::vector<Size> sizes{{44, 33}, {99, 70}, {17, 23}, {13, 9}, {21, 40}, {40, 13}, {3, 3}};
+    const std::vector<Rect> clips{{0, 0, kWidth, kHeight}, {5, 3, 30, 25}, {20, 0, 7, 40}, {0, 31, 48, 2}};
+    int drawn = 0;
+    for (const Rect& area : areas) {
+        for (const Size drawnSize : sizes) {
+            // One shrunk both ways is drawn from a copy filtered finely.
+            if (drawnSize.width <= area.width && drawnSize.height <= area.height) continue;
+            for (const Rect& clip : clips) {
+                const Vec2 at{static_cast<float>(drawn * 7 % 23) - 9, static_cast<float>(drawn * 5 % 19) - 6};
+                ++drawn;
+                const SpriteFrame frame(sheet, area);
+                Image byCanvas = background();
+                {
+                    SoftwareCanvas canvas(byCanvas);
+                    canvas.pushClip(clip);
+                    const Transform unit{drawnSize.width, 0, 0, drawnSize.height, at.x, at.y};
+                    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Colors::White});
+                    canvas.popClip();
+                }
+                Image byLibrary = background();
+                {
+                    const auto context = contextOn(byLibrary);
+                    cairo_rectangle(context.get(), clip.x, clip.y, clip.width, clip.height);
+                    cairo_clip(context.get());
+                    const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
+                                                drawnSize.height / area.height, at.x, at.y};
+                    cairo_set_matrix(context.get(), &matrix);
+                    cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+                    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+                    cairo_rectangle(context.get(), 0, 0, area.width, area.height);
+                    cairo_clip(context.get());
+                    cairo_paint(context.get());
+                }
+                EXPECT_EQ(pixelsApart(byCanvas, byLibrary), 0)
+                    << area.width << "x" << area.height << " at " << drawnSize.width << "x" << drawnSize.height
+                    << " from " << at.x << ", " << at.y << " through " << clip.x << ", " << clip.y;
+            }
+        }
+    }
+}
