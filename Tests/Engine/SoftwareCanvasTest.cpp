@@ -168,6 +168,21 @@ Image freshCopy(const Image& image) {
     return fresh;
 }
 
+// How many pixels lie apart after drawing `drawings` times on an image that canvases have drawn on twice, so that their
+// drawing is kept with it, and that was then changed, and as often on a new image of the same pixels.
+int apartFromANewImage(const std::function<void(Image&)>& change, int drawings) {
+    Image image = background();
+    drawAll(image);
+    drawAll(image);
+    change(image);
+    Image fresh = freshCopy(image);
+    for (int i = 0; i < drawings; ++i) {
+        drawAll(image);
+        drawAll(fresh);
+    }
+    return pixelsApart(image, fresh);
+}
+
 }  // namespace
 
 // A canvas on an image that canvases have drawn on before draws as one on an image new to it would, whatever the
@@ -207,18 +222,8 @@ TEST(SoftwareCanvas, DrawsOnAnImageDrawnOnBeforeAsOnANewOne) {
         {"pixels changed without it", [](Image& image) { fillPixels(image.pixels.data(), 50, 0xff102030); }},
     };
     for (const auto& [what, leave] : leftBehind) {
-        Image image = background();
-        // The first canvas on an image keeps nothing of its drawing with it; the second does, for the third.
-        drawAll(image);
-        drawAll(image);
-        leave(image);
-        Image fresh = freshCopy(image);
-        drawAll(image);
-        drawAll(fresh);
-        EXPECT_EQ(pixelsApart(image, fresh), 0) << what;
-        drawAll(image);
-        drawAll(fresh);
-        EXPECT_EQ(pixelsApart(image, fresh), 0) << what << ", drawn again";
+        EXPECT_EQ(apartFromANewImage(leave, 1), 0) << what;
+        EXPECT_EQ(apartFromANewImage(leave, 2), 0) << what << ", drawn again";
     }
 }
 
@@ -228,16 +233,7 @@ TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
         {"new storage of the same size", [](Image& image) { image.pixels = std::vector(image.pixels); }},
         {"the same storage turned on its side", [](Image& image) { std::swap(image.width, image.height); }},
     };
-    for (const auto& [what, change] : changes) {
-        Image image = background();
-        drawAll(image);
-        drawAll(image);
-        change(image);
-        Image fresh = freshCopy(image);
-        drawAll(image);
-        drawAll(fresh);
-        EXPECT_EQ(pixelsApart(image, fresh), 0) << what;
-    }
+    for (const auto& [what, change] : changes) EXPECT_EQ(apartFromANewImage(change, 1), 0) << what;
 }
 
 // A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
