@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include <limits>
 #include <list>
 #include <optional>
 
@@ -11,12 +12,39 @@
 #include "Engine/Graphics/Tint.h"
 
 namespace engine {
+
+using PixmanImage = std::unique_ptr<pixman_image_t, pixman_bool_t (*)(pixman_image_t*)>;
+using CairoPattern = std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)>;
+
+// A drawing context is dear to make for every frame, so it stays with the image that it draws on while the image's
+// storage stays where it was made for.
+struct KeptDrawing {
+    explicit KeptDrawing(Image& target);
+
+    bool drawsOn(const Image& target) const {
+        return target.pixels.data() == storage && target.width == width && target.height == height &&
+               strideOf(target) == stride;
+    }
+    // Back to the state that a new context starts in: nothing clipped, no matrix, a plain source drawn over.
+    void startAfresh();
+
+    static int strideOf(const Image& image) { return image.width * static_cast<int>(sizeof(std::uint32_t)); }
+
+    const std::uint32_t* storage;
+    int width, height, stride;
+    CairoContext context;
+    // The same pixels as the library's own image, for composing onto them without it.
+    PixmanImage pixels;
+    CairoPattern newSource;
+};
+
 namespace {
 
 constexpr std::size_t kCopiesPerImage = 12;
 constexpr float kMostPixelsToShrinkFinely = 512 * 512;
 constexpr float kMostEnlargedTurnedHere = 2;
 constexpr std::size_t kEnlargedSizesSeen = 16;
+constexpr std::size_t kPatternsPerImage = 8;
 
 struct Look {
     Rect area;
@@ -32,12 +60,33 @@ struct Look {
 // The copies made of one image, the latest used first.
 using Copies = std::list<std::pair<Look, ImagePtr>>;
 
+// The library's view of a frame's pixels as a source to draw, filtered as the canvas draws pictures, for the storage
+// that it was made over. Making one sets up a surface and a pattern, which cost more than a small picture's drawing.
+struct KeptPattern {
+    Rect area;
+    const std::uint32_t* storage;
+    int width, height;
+    CairoPattern pattern;
+    // The same pixels as the library's own image, made when first drawn without the library.
+    PixmanImage picture{nullptr, pixman_image_unref};
+
+    bool shows(const SpriteFrame& frame) const {
+        const Image& image = *frame.image;
+        return frame.area == area && image.pixels.data() == storage && image.width == width && image.height == height;
+    }
+};
+
 // What the canvas keeps with an image: its copies, and whether all its pixels are opaque, once that has been asked.
 struct Kept {
     Copies copies;
     std::optional<bool> isOpaque;
     // The frames and sizes that it was lately drawn enlarged at, the latest last.
     std::vector<std::pair<Rect, Size>> enlarged;
+    // Of an image drawn on: the drawing, once it has been drawn on twice, for a picture drawn once is left alone.
+    bool drawnOnBefore = false;
+    std::unique_ptr<KeptDrawing> drawing;
+    // The frames that the library lately drew, the latest first.
+    std::list<KeptPattern> patterns;
 };
 
 Kept& keptWith(const Image& image) {
@@ -64,8 +113,6 @@ bool landsPixelForPixel(const SpriteFrame& frame, const Transform& map) {
            area.y >= 0 && area.right() <= frame.image->width && area.top() <= frame.image->height;
 }
 
-using PixmanImage = std::unique_ptr<pixman_image_t, pixman_bool_t (*)(pixman_image_t*)>;
-
 PixmanImage pixmanImageOf(const Image& image) {
     return {pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, image.width, image.height,
                                               const_cast<std::uint32_t*>(image.pixels.data()),
@@ -78,20 +125,123 @@ Rect snapped(const Rect& rect) {
     return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.top()) - snap(rect.y)};
 }
 
-void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_filter_t filter, double alpha) {
+KeptPattern& keptPatternOf(const SpriteFrame& frame) {
+    auto& patterns = keptWith(*frame.image).patterns;
+    const auto found = std::ranges::find_if(patterns, [&](const KeptPattern& kept) { return kept.shows(frame); });
+    if (found != patterns.end()) {
+        patterns.splice(patterns.begin(), patterns, found);
+    } else {
+        if (patterns.size() == kPatternsPerImage) patterns.pop_back();
+        const Image& image = *frame.image;
+        CairoPattern pattern(cairo_pattern_create_for_surface(surfaceOf(image, frame.area).get()),
+                             cairo_pattern_destroy);
+        cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+        patterns.push_front({frame.area, image.pixels.data(), image.width, image.height, std::move(pattern)});
+    }
+    return patterns.front();
+}
+
+cairo_pattern_t* patternOf(const SpriteFrame& frame) {
+    return keptPatternOf(frame).pattern.get();
+}
+
+// The frame's pixels as the library's pattern shows them: filtered bilinearly, their edges drawn out.
+pixman_image_t* pictureOf(const SpriteFrame& frame) {
+    KeptPattern& kept = keptPatternOf(frame);
+    if (!kept.picture) {
+        cairo_surface_t* surface = nullptr;
+        cairo_pattern_get_surface(kept.pattern.get(), &surface);
+        kept.picture.reset(pixman_image_create_bits_no_clear(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            cairo_image_surface_get_stride(surface)));
+        pixman_image_set_filter(kept.picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(kept.picture.get(), PIXMAN_REPEAT_PAD);
+    }
+    return kept.picture.get();
+}
+
+pixman_fixed_t fixed16Of(double value) {
+    return static_cast<pixman_fixed_t>(std::llrint(value * 65536));
+}
+
+// How the library samples a picture scaled upright, from the target's pixels to the picture's, over the rectangle of
+// the target whose middle is (xc, yc): the whole pixels that it takes off the offset, and the rest in fixed point,
+// moved so that it agrees with the exact map at that middle.
+struct UprightSampling {
+    pixman_transform_t transform;
+    int x, y;
+};
+
+UprightSampling uprightSamplingOf(const Transform& map, double xc, double yc) {
+    // The inverse, as the library inverts a scaling.
+    double xx = map.xx, yy = map.yy, x0 = -double{map.dx}, y0 = -double{map.dy};
+    if (xx != 1) xx = 1 / xx, x0 *= xx;
+    if (yy != 1) yy = 1 / yy, y0 *= yy;
+    UprightSampling sampling{{}, 0, 0};
+    if (x0 != 0 || y0 != 0) {
+        // The point nearest the origin that the map takes to itself or to its mirror, or the offset where none is
+        // nearer, as the sampler of turned pictures finds it too.
+        double tx = x0, ty = y0, nearest = std::max(std::abs(x0), std::abs(y0));
+        for (const int i : {-1, 1}) {
+            for (const int j : {-1, 1}) {
+                double determinant = (xx + i) * (yy + j);
+                if (std::abs(determinant) < std::numeric_limits<double>::epsilon()) continue;
+                determinant = 1 / determinant;
+                const double x = -x0 * (yy + j) * determinant, y = -y0 * (xx + i) * determinant;
+                if (nearest > std::max(std::abs(x), std::abs(y)))
+                    nearest = std::max(std::abs(x), std::abs(y)), tx = x, ty = y;
+            }
+        }
+        tx = std::floor(tx), ty = std::floor(ty);
+        sampling.x = static_cast<int>(-tx), sampling.y = static_cast<int>(-ty);
+        x0 += tx * xx, y0 += ty * yy;
+    }
+    pixman_transform_t& t = sampling.transform;
+    t.matrix[0][0] = fixed16Of(xx), t.matrix[0][2] = fixed16Of(x0);
+    t.matrix[1][1] = fixed16Of(yy), t.matrix[1][2] = fixed16Of(y0);
+    t.matrix[2][2] = pixman_fixed_1;
+    constexpr double kScalingEpsilon = 1.0 / 256;
+    if (std::abs(xx * yy * (xx * yy) - 1) < kScalingEpsilon) return sampling;
+    const double inverseXx = xx != 1 ? 1 / xx : 1, inverseYy = yy != 1 ? 1 / yy : 1;
+    const double inverseX0 = xx != 1 ? -x0 * inverseXx : -x0, inverseY0 = yy != 1 ? -y0 * inverseYy : -y0;
+    for (int step = 0; step < 5; ++step) {
+        const std::int64_t u = fixed16Of(xc), v = fixed16Of(yc);
+        const double x =
+            static_cast<double>((t.matrix[0][0] * u + (std::int64_t{t.matrix[0][2]} << 16) + 0x8000) >> 16) / 65536;
+        const double y =
+            static_cast<double>((t.matrix[1][1] * v + (std::int64_t{t.matrix[1][2]} << 16) + 0x8000) >> 16) / 65536;
+        const pixman_fixed_t dx = fixed16Of(xx * (inverseXx * x + inverseX0 - xc));
+        const pixman_fixed_t dy = fixed16Of(yy * (inverseYy * y + inverseY0 - yc));
+        t.matrix[0][2] -= dx, t.matrix[1][2] -= dy;
+        if (dx == 0 && dy == 0) break;
+    }
+    return sampling;
+}
+
+// Draws a frame through the library from `source`, a pattern over its pixels with the filter to draw it with.
+void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_pattern_t* source,
+                double alpha) {
     if (!map.inverse()) return;
     const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
-    cairo_save(context);
+    const bool isAxisAligned = map.isAxisAligned();
+    cairo_pattern_set_extend(source, isAxisAligned ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_set_matrix(context, &matrix);
-    cairo_set_source_surface(context, surfaceOf(*frame.image, frame.area).get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), filter);
-    if (map.isAxisAligned()) {
-        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    cairo_set_source(context, source);
+    if (isAxisAligned && alpha == 1) {
+        // Filling the frame's rectangle covers the pixels that painting clipped to it would, without a clip to make.
+        cairo_rectangle(context, 0, 0, frame.area.width, frame.area.height);
+        cairo_fill(context);
+    } else if (isAxisAligned) {
+        cairo_save(context);
         cairo_rectangle(context, 0, 0, frame.area.width, frame.area.height);
         cairo_clip(context);
+        cairo_paint_with_alpha(context, alpha);
+        cairo_restore(context);
+    } else {
+        cairo_paint_with_alpha(context, alpha);
     }
-    cairo_paint_with_alpha(context, alpha);
-    cairo_restore(context);
+    cairo_identity_matrix(context);
 }
 
 ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
@@ -100,7 +250,10 @@ ImagePtr makeCopy(SpriteFrame frame, const Look& look) {
         const auto map = Transform::scaling(look.size.width / frame.area.width, look.size.height / frame.area.height);
         // An enlarged copy is filtered as the picture itself is drawn, so that it lands on the same pixels.
         const bool shrinks = look.size.width <= frame.area.width && look.size.height <= frame.area.height;
-        paintFrame(contextOn(*resized).get(), frame, map, shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR, 1);
+        CairoPattern source(cairo_pattern_create_for_surface(surfaceOf(*frame.image, frame.area).get()),
+                            cairo_pattern_destroy);
+        cairo_pattern_set_filter(source.get(), shrinks ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        paintFrame(contextOn(*resized).get(), frame, map, source.get(), 1);
         frame = SpriteFrame(std::move(resized));
     }
     if (look.tint != Colors::White || look.isGray) frame = SpriteFrame(tinted(frame, look.tint, look.isGray));
@@ -160,13 +313,49 @@ Size sizeToKeep(const SpriteFrame& frame, const Transform& unit, const Paint& pa
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(Image& target)
-    : m_target(target),
-      m_bounds({}, target.size()),
-      m_context(contextOn(target)),
-      m_pixels(pixmanImageOf(target).release(), pixman_image_unref) {}
+KeptDrawing::KeptDrawing(Image& target)
+    : storage(target.pixels.data()),
+      width(target.width),
+      height(target.height),
+      stride(strideOf(target)),
+      context(contextOn(target)),
+      pixels(pixmanImageOf(target)),
+      newSource(cairo_pattern_reference(cairo_get_source(context.get())), cairo_pattern_destroy) {}
 
-SoftwareCanvas::~SoftwareCanvas() = default;
+void KeptDrawing::startAfresh() {
+    cairo_t* drawing = context.get();
+    cairo_new_path(drawing);
+    cairo_reset_clip(drawing);
+    cairo_identity_matrix(drawing);
+    cairo_set_operator(drawing, CAIRO_OPERATOR_OVER);
+    cairo_set_source(drawing, newSource.get());
+    // The pixels may have been changed without the library since it last drew on them.
+    cairo_surface_mark_dirty(cairo_get_target(drawing));
+}
+
+SoftwareCanvas::SoftwareCanvas(Image& target) : m_target(target), m_bounds({}, target.size()) {
+    auto& kept = keptWith(target).drawing;
+    if (kept && kept->drawsOn(target)) {
+        m_drawing = std::move(kept);
+        m_drawing->startAfresh();
+    } else {
+        m_drawing = std::make_unique<KeptDrawing>(target);
+    }
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    // Kept only when every clip and group opened on it has been closed, and the library has not refused a step.
+    cairo_t* drawing = context();
+    const bool isClosed = m_outerBounds.empty() && m_openGroups == 0 && cairo_status(drawing) == CAIRO_STATUS_SUCCESS &&
+                          cairo_get_group_target(drawing) == cairo_get_target(drawing);
+    Kept& kept = keptWith(m_target);
+    if (isClosed && kept.drawnOnBefore) kept.drawing = std::move(m_drawing);
+    kept.drawnOnBefore = true;
+}
+
+cairo_t* SoftwareCanvas::context() const {
+    return m_drawing->context.get();
+}
 
 Transform placedOnPixels(const Rect& target, const Transform& transform) {
     const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
@@ -196,10 +385,11 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     const SpriteFrame source = isAsItIs ? SpriteFrame(frame.image, frame.area) : SpriteFrame(copyOf(frame, look));
     if (m_openGroups == 0 && landsPixelForPixel(source, map)) return compose(source, map, paint.color.a);
     if (!look.isBordered) {
-        paintFrame(m_context.get(), source, map, CAIRO_FILTER_BILINEAR, paint.color.a / 255.0);
+        if (m_openGroups == 0 && paint.color.a == 0xff && scaleUpright(source, map)) return;
+        paintFrame(context(), source, map, patternOf(source), paint.color.a / 255.0);
         return;
     }
-    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_t* surface = cairo_get_target(context());
     cairo_surface_flush(surface);
     // A bordered look is always a copy, and withClearBorder() made it.
     drawTurned(static_cast<const BorderedPicture&>(*source.image), map, paint.color.a, m_target, m_bounds);
@@ -217,14 +407,37 @@ void SoftwareCanvas::compose(const SpriteFrame& source, const Transform& map, st
     // The library's own solid mask for a drawing's alpha, which it keeps in sixteen bits a channel.
     const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 0x101)};
     const PixmanImage mask(alpha == 0xff ? nullptr : pixman_image_create_solid_fill(&fade), pixman_image_unref);
-    cairo_surface_t* surface = cairo_get_target(m_context.get());
+    cairo_surface_t* surface = cairo_get_target(context());
     cairo_surface_flush(surface);
-    pixman_image_composite32(copies ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), mask.get(), m_pixels.get(),
-                             static_cast<int>(source.area.x + left - map.dx),
+    pixman_image_composite32(copies ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), mask.get(),
+                             m_drawing->pixels.get(), static_cast<int>(source.area.x + left - map.dx),
                              static_cast<int>(source.area.y + top - map.dy), 0, 0, static_cast<int>(left),
                              static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
     cairo_surface_mark_dirty_rectangle(surface, static_cast<int>(left), static_cast<int>(top),
                                        static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+
+bool SoftwareCanvas::scaleUpright(const SpriteFrame& source, const Transform& map) {
+    if (!(map.xx > 0 && map.yy > 0 && map.xy == 0 && map.yx == 0)) return false;
+    // Where the library's rectangle of the frame lands, which is on whole pixels for a frame placed by the canvas.
+    const double left = map.dx, top = map.dy;
+    const double right = left + double{map.xx} * source.area.width, bottom = top + double{map.yy} * source.area.height;
+    const auto isNearlyWhole = [](double edge) { return std::abs(edge - std::round(edge)) < 1.0 / 512; };
+    if (!isNearlyWhole(left) || !isNearlyWhole(top) || !isNearlyWhole(right) || !isNearlyWhole(bottom)) return false;
+    const int x1 = std::max(static_cast<int>(std::round(left)), static_cast<int>(m_bounds.x));
+    const int y1 = std::max(static_cast<int>(std::round(top)), static_cast<int>(m_bounds.y));
+    const int x2 = std::min(static_cast<int>(std::round(right)), static_cast<int>(m_bounds.right()));
+    const int y2 = std::min(static_cast<int>(std::round(bottom)), static_cast<int>(m_bounds.top()));
+    if (x2 <= x1 || y2 <= y1) return true;
+    const UprightSampling sampling = uprightSamplingOf(map, x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0);
+    pixman_image_t* picture = pictureOf(source);
+    pixman_image_set_transform(picture, &sampling.transform);
+    cairo_surface_t* surface = cairo_get_target(context());
+    cairo_surface_flush(surface);
+    pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, m_drawing->pixels.get(), x1 + sampling.x,
+                             y1 + sampling.y, 0, 0, x1, y1, x2 - x1, y2 - y1);
+    cairo_surface_mark_dirty_rectangle(surface, x1, y1, x2 - x1, y2 - y1);
+    return true;
 }
 
 bool SoftwareCanvas::isTurnedHere(const Transform& map) const {
@@ -242,10 +455,10 @@ void SoftwareCanvas::fillPolygon(std::span<const Vec2> corners, const Paint& pai
     const bool snaps = corners.size() == 4 && paint.transform.isAxisAligned();
     for (const Vec2 corner : corners) {
         const Vec2 pixel = paint.transform(corner);
-        cairo_line_to(m_context.get(), snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y);
+        cairo_line_to(context(), snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y);
     }
-    setSourceColor(m_context.get(), paint.isGray ? grayed(paint.color) : paint.color);
-    cairo_fill(m_context.get());
+    setSourceColor(context(), paint.isGray ? grayed(paint.color) : paint.color);
+    cairo_fill(context());
 }
 
 void SoftwareCanvas::pushClip(const Rect& pixels) {
@@ -254,9 +467,9 @@ void SoftwareCanvas::pushClip(const Rect& pixels) {
     const float left = std::max(box.x, m_bounds.x), top = std::max(box.y, m_bounds.y);
     m_bounds = {left, top, std::max(0.0f, std::min(box.right(), m_bounds.right()) - left),
                 std::max(0.0f, std::min(box.top(), m_bounds.top()) - top)};
-    cairo_save(m_context.get());
-    cairo_rectangle(m_context.get(), box.x, box.y, box.width, box.height);
-    cairo_clip(m_context.get());
+    cairo_save(context());
+    cairo_rectangle(context(), box.x, box.y, box.width, box.height);
+    cairo_clip(context());
 }
 
 void SoftwareCanvas::popClip() {
@@ -264,23 +477,23 @@ void SoftwareCanvas::popClip() {
         m_bounds = m_outerBounds.back();
         m_outerBounds.pop_back();
     }
-    cairo_restore(m_context.get());
+    cairo_restore(context());
 }
 
 void SoftwareCanvas::beginMasked() {
     ++m_openGroups;
-    cairo_push_group(m_context.get());
+    cairo_push_group(context());
 }
 
 void SoftwareCanvas::beginMask() {
-    cairo_push_group_with_content(m_context.get(), CAIRO_CONTENT_ALPHA);
+    cairo_push_group_with_content(context(), CAIRO_CONTENT_ALPHA);
 }
 
 void SoftwareCanvas::endMasked() {
     --m_openGroups;
-    cairo_pattern_t* mask = cairo_pop_group(m_context.get());
-    cairo_pop_group_to_source(m_context.get());
-    cairo_mask(m_context.get(), mask);
+    cairo_pattern_t* mask = cairo_pop_group(context());
+    cairo_pop_group_to_source(context());
+    cairo_mask(context(), mask);
     cairo_pattern_destroy(mask);
 }
 

@@ -5,9 +5,11 @@
 #include "Engine/Graphics/Canvas.h"
 
 struct _cairo;
-union pixman_image;
 
 namespace engine {
+
+// The library's drawing on an image, which is kept with the image from one canvas to the next.
+struct KeptDrawing;
 
 // Where the software canvas draws a picture stretched over `target`, a rectangle of the space that `transform` leads
 // from: from the unit square, with the picture's top left at (0, 0), to the pixels. Two pictures placed alike are drawn
@@ -33,8 +35,12 @@ public:
 private:
     // Whether a picture placed so is drawn by the canvas's own sampler rather than the library's.
     bool isTurnedHere(const Transform& map) const;
+    // Draws a picture scaled upright as the library would, without its setting up of a drawing; false for any other.
+    bool scaleUpright(const SpriteFrame& source, const Transform& map);
     // Composes a picture that lands pixel for pixel straight onto the image, as the library would blend it.
     void compose(const SpriteFrame& source, const Transform& map, std::uint8_t alpha);
+
+    _cairo* context() const;
 
     Image& m_target;
     // Masked groups open, each with pixels of its own until it ends.
@@ -42,9 +48,7 @@ private:
     // The clipped part of the image: what lies outside it is not drawn at all.
     Rect m_bounds;
     std::vector<Rect> m_outerBounds;
-    std::unique_ptr<_cairo, void (*)(_cairo*)> m_context;
-    // The same pixels as the library's own image, for composing onto them without it.
-    std::unique_ptr<pixman_image, int (*)(pixman_image*)> m_pixels;
+    std::unique_ptr<KeptDrawing> m_drawing;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
@@ -137,6 +139,146 @@ TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself
                 const Image first = stretchedByCanvas(frame, placed, alpha);
                 EXPECT_EQ(pixelsApart(stretchedByCanvas(frame, placed, alpha), first), 0)
                     << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A drawing that reaches each way the canvas draws: a polygon, a picture enlarged by the library, one turned by the
+// canvas itself and one composed straight onto the pixels, some of it through a clip.
+void drawAll(Image& image) {
+    static const ImagePtr picture = translucent(20, 16);
+    SoftwareCanvas canvas(image);
+    const std::vector<Vec2> corners{{3, 2}, {30, 5}, {12, 33}};
+    canvas.fillPolygon(corners, {Transform{}, Color{200, 40, 90, 170}});
+    canvas.pushClip({6, 4, 30, 30});
+    canvas.drawFrame(SpriteFrame(picture), {2, 3, 33, 21}, {Transform{}, Colors::White});
+    canvas.drawFrame(SpriteFrame(picture), {0, 0, 1, 1},
+                     {Transform{17, 9, -8, 15, 20, 6} * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, 210}});
+    canvas.popClip();
+    canvas.drawFrame(SpriteFrame(picture), {25, 20, 20, 16}, {Transform{}, Color{255, 255, 255, 140}});
+}
+
+// The same pixels in an image of their own, which no canvas has drawn on.
+Image freshCopy(const Image& image) {
+    Image fresh(image.width, image.height);
+    fresh.pixels = image.pixels;
+    return fresh;
+}
+
+// How many pixels lie apart after drawing `drawings` times on an image that canvases have drawn on twice, so that their
+// drawing is kept with it, and that was then changed, and as often on a new image of the same pixels.
+int apartFromANewImage(const std::function<void(Image&)>& change, int drawings) {
+    Image image = background();
+    drawAll(image);
+    drawAll(image);
+    change(image);
+    Image fresh = freshCopy(image);
+    for (int i = 0; i < drawings; ++i) {
+        drawAll(image);
+        drawAll(fresh);
+    }
+    return pixelsApart(image, fresh);
+}
+
+}  // namespace
+
+// A canvas on an image that canvases have drawn on before draws as one on an image new to it would, whatever the
+// canvas before it left open or unbalanced, and whatever was done to the pixels since.
+TEST(SoftwareCanvas, DrawsOnAnImageDrawnOnBeforeAsOnANewOne) {
+    const ImagePtr picture = opaque(10, 10);
+    const std::vector<std::pair<const char*, std::function<void(Image&)>>> leftBehind{
+        {"nothing", [](Image&) {}},
+        {"a clip",
+         [](Image& image) {
+             SoftwareCanvas(image).pushClip({0, 0, 5, 5});
+         }},
+        {"a clip closed once too often",
+         [](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.pushClip({0, 0, 5, 5});
+             canvas.popClip();
+             canvas.popClip();
+         }},
+        {"a masked group",
+         [&](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.beginMasked();
+             canvas.drawFrame(SpriteFrame(picture), {0, 0, 10, 10}, {Transform{}, Colors::White});
+         }},
+        {"a mask",
+         [](Image& image) {
+             SoftwareCanvas canvas(image);
+             canvas.beginMasked();
+             canvas.beginMask();
+         }},
+        {"a polygon's colour",
+         [](Image& image) {
+             const std::vector<Vec2> corners{{1, 1}, {4, 1}, {1, 4}};
+             SoftwareCanvas(image).fillPolygon(corners, {Transform{}, Color{0, 255, 0, 255}});
+         }},
+        {"pixels changed without it", [](Image& image) { fillPixels(image.pixels.data(), 50, 0xff102030); }},
+    };
+    for (const auto& [what, leave] : leftBehind) {
+        EXPECT_EQ(apartFromANewImage(leave, 1), 0) << what;
+        EXPECT_EQ(apartFromANewImage(leave, 2), 0) << what << ", drawn again";
+    }
+}
+
+// The drawing kept with an image is made again when the image's storage moves or changes its shape.
+TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
+    const std::vector<std::pair<const char*, std::function<void(Image&)>>> changes{
+        {"new storage of the same size", [](Image& image) { image.pixels = std::vector(image.pixels); }},
+        {"the same storage turned on its side", [](Image& image) { std::swap(image.width, image.height); }},
+    };
+    for (const auto& [what, change] : changes) EXPECT_EQ(apartFromANewImage(change, 1), 0) << what;
+}
+
+// A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
+// leave every pixel as the library's own drawing of it leaves it: filtered at each scale, placed anywhere, cut from a
+// larger image and clipped, since where the library's rounded map agrees with the exact one depends on the part drawn.
+TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
+    const ImagePtr sheet = translucent(40, 30);
+    const std::vector<Rect> areas{{0, 0, 40, 30}, {7, 5, 15, 12}, {3, 2, 1, 9}, {11, 0, 20, 3}};
+    const std::vector<Size> sizes{{44, 33}, {99, 70}, {17, 23}, {13, 9}, {21, 40}, {40, 13}, {3, 3}};
+    const std::vector<Rect> clips{{0, 0, kWidth, kHeight}, {5, 3, 30, 25}, {20, 0, 7, 40}, {0, 31, 48, 2}};
+    int drawn = 0;
+    for (const Rect& area : areas) {
+        for (const Size drawnSize : sizes) {
+            // One shrunk both ways is drawn from a copy filtered finely.
+            if (drawnSize.width <= area.width && drawnSize.height <= area.height) continue;
+            for (const Rect& clip : clips) {
+                const Vec2 at{static_cast<float>(drawn * 7 % 23) - 9, static_cast<float>(drawn * 5 % 19) - 6};
+                ++drawn;
+                const SpriteFrame frame(sheet, area);
+                Image byCanvas = background();
+                {
+                    SoftwareCanvas canvas(byCanvas);
+                    canvas.pushClip(clip);
+                    const Transform unit{drawnSize.width, 0, 0, drawnSize.height, at.x, at.y};
+                    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Colors::White});
+                    canvas.popClip();
+                }
+                Image byLibrary = background();
+                {
+                    const auto context = contextOn(byLibrary);
+                    cairo_rectangle(context.get(), clip.x, clip.y, clip.width, clip.height);
+                    cairo_clip(context.get());
+                    const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
+                                                drawnSize.height / area.height, at.x, at.y};
+                    cairo_set_matrix(context.get(), &matrix);
+                    cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+                    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+                    cairo_rectangle(context.get(), 0, 0, area.width, area.height);
+                    cairo_clip(context.get());
+                    cairo_paint(context.get());
+                }
+                EXPECT_EQ(pixelsApart(byCanvas, byLibrary), 0)
+                    << area.width << "x" << area.height << " at " << drawnSize.width << "x" << drawnSize.height
+                    << " from " << at.x << ", " << at.y << " through " << clip.x << ", " << clip.y;
             }
         }
     }
