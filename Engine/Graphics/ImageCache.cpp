@@ -50,9 +50,11 @@ ImagePtr placeholder() {
 PictureList::PictureList(std::vector<std::string> files) {
     // Reserved, so that the names that the places point into stay where they are.
     m_files.reserve(files.size());
+    m_hashes.reserve(files.size());
     for (auto& file : files) {
         if (m_places.contains(file)) continue;
         m_files.push_back(std::move(file));
+        m_hashes.push_back(PictureNameHash{}(m_files.back()));
         m_places.emplace(m_files.back(), m_files.size() - 1);
     }
 }
@@ -402,7 +404,7 @@ void ImageCache::decodeAhead(PictureListPtr pictures) {
     AheadOrder order{.isOnItsWay = std::vector<bool>(files.size()), .left = 0};
     for (std::size_t place = 0; place < files.size(); ++place) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
-        if (const auto kept = m_images.find(files[place]); kept != m_images.end()) {
+        if (const auto kept = m_images.find(pictures->hashedAt(place)); kept != m_images.end()) {
             kept->second.lastUse = ++m_uses;
             continue;
         }
