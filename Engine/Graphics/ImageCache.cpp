@@ -183,9 +183,13 @@ private:
     // Pixels are allocated on the decoding threads and freed on the game's. Left to itself the allocator raises the
     // size above which a block gets its own pages each time such a block is freed, and then keeps the freed pixels in
     // each thread's own heap: about 60 MB more resident at a table. A fixed threshold hands every picture's pages back.
+    // It also fixes the free room at the top of the heap that is handed back to the system, at 128 KB: a screen that
+    // goes would give back its pages, and the next one would take them again, a page at a time, in the frame that
+    // builds it. A screen's worth is kept.
     static void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
     }
 
