@@ -1,6 +1,9 @@
 #include "Engine/Core/Event.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,10 +41,47 @@ struct NameHash {
 // The bus keeps every name that was ever listened to, so that a name's list stays where it is.
 struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
 
+// Where the listeners' records live. A table adds hundreds of listeners in the frame that opens it, so the records come
+// from blocks kept for the whole run, and one that is freed serves the next listener.
+class ListenerRecords {
+public:
+    Subscription::Listener* make(EventHandler handler, Listeners& listeners) {
+        if (!m_free) addBlock();
+        Slot* const slot = std::exchange(m_free, m_free->next);
+        return new (slot->bytes) Subscription::Listener{std::move(handler), &listeners};
+    }
+
+    void free(Subscription::Listener* listener) {
+        // The handler may hold subscriptions of its own, which come back here as it goes.
+        listener->~Listener();
+        auto* const slot = reinterpret_cast<Slot*>(listener);
+        slot->next = m_free;
+        m_free = slot;
+    }
+
+private:
+    union Slot {
+        Slot* next;
+        alignas(Subscription::Listener) std::byte bytes[sizeof(Subscription::Listener)];
+    };
+    static constexpr std::size_t kSlotsInABlock = 256;
+
+    void addBlock() {
+        auto& block = m_blocks.emplace_back(std::make_unique<Slot[]>(kSlotsInABlock));
+        for (std::size_t i = kSlotsInABlock; i-- > 0;) {
+            block[i].next = m_free;
+            m_free = &block[i];
+        }
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    Slot* m_free = nullptr;
+};
+
 // A listener that goes during a delivery may be the one running; it is freed once every delivery has ended.
 struct Departed {
     int deliveries = 0;
-    std::vector<std::unique_ptr<Subscription::Listener>> listeners;
+    std::vector<Subscription::Listener*> listeners;
 };
 
 Listeners& listenersOf(std::string_view name) {
@@ -63,8 +103,9 @@ public:
         auto& departed = immortal<Departed>();
         if (--departed.deliveries > 0) return;
         // A handler freed here may hold subscriptions of its own, which then go at once.
-        std::vector<std::unique_ptr<Subscription::Listener>> freed;
+        std::vector<Subscription::Listener*> freed;
         freed.swap(departed.listeners);
+        for (auto* listener : freed) immortal<ListenerRecords>().free(listener);
     }
     Delivery(const Delivery&) = delete;
     Delivery& operator=(const Delivery&) = delete;
@@ -82,16 +123,16 @@ bool EventData::expect(const std::type_info& expected) const {
 }
 
 Subscription::Subscription(std::string_view name, EventHandler handler)
-    : m_listener(std::make_unique<Listener>(Listener{std::move(handler), &listenersOf(name)})) {
-    m_listener->listeners->inOrder.push_back(m_listener.get());
+    : m_listener(immortal<ListenerRecords>().make(std::move(handler), listenersOf(name))) {
+    m_listener->listeners->inOrder.push_back(m_listener);
 }
 
-Subscription::Subscription(Subscription&&) noexcept = default;
+Subscription::Subscription(Subscription&& other) noexcept : m_listener(std::exchange(other.m_listener, nullptr)) {}
 
 Subscription::~Subscription() {
     if (!m_listener) return;
     Listeners& listeners = *m_listener->listeners;
-    const auto place = std::ranges::find(listeners.inOrder, m_listener.get());
+    const auto place = std::ranges::find(listeners.inOrder, m_listener);
     if (listeners.deliveries > 0) {
         *place = nullptr;
         listeners.hasHoles = true;
@@ -99,7 +140,11 @@ Subscription::~Subscription() {
         listeners.inOrder.erase(place);
     }
     auto& departed = immortal<Departed>();
-    if (departed.deliveries > 0) departed.listeners.push_back(std::move(m_listener));
+    if (departed.deliveries > 0) {
+        departed.listeners.push_back(m_listener);
+    } else {
+        immortal<ListenerRecords>().free(m_listener);
+    }
 }
 
 void deliver(const EventData& data) {

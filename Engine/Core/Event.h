@@ -51,7 +51,7 @@ public:
     struct Listener;
 
 private:
-    std::unique_ptr<Listener> m_listener;
+    Listener* m_listener;
 };
 
 // Calls every listener of the name before it returns. Main thread only.

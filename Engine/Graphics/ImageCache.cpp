@@ -50,9 +50,11 @@ ImagePtr placeholder() {
 PictureList::PictureList(std::vector<std::string> files) {
     // Reserved, so that the names that the places point into stay where they are.
     m_files.reserve(files.size());
+    m_hashes.reserve(files.size());
     for (auto& file : files) {
         if (m_places.contains(file)) continue;
         m_files.push_back(std::move(file));
+        m_hashes.push_back(PictureNameHash{}(m_files.back()));
         m_places.emplace(m_files.back(), m_files.size() - 1);
     }
 }
@@ -181,9 +183,13 @@ private:
     // Pixels are allocated on the decoding threads and freed on the game's. Left to itself the allocator raises the
     // size above which a block gets its own pages each time such a block is freed, and then keeps the freed pixels in
     // each thread's own heap: about 60 MB more resident at a table. A fixed threshold hands every picture's pages back.
+    // It also fixes the free room at the top of the heap that is handed back to the system, at 128 KB: a screen that
+    // goes would give back its pages, and the next one would take them again, a page at a time, in the frame that
+    // builds it. A screen's worth is kept.
     static void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
     }
 
@@ -410,7 +416,7 @@ void ImageCache::decodeAhead(PictureListPtr pictures) {
     AheadOrder order{.isOnItsWay = std::vector<bool>(files.size()), .left = 0};
     for (std::size_t place = 0; place < files.size(); ++place) {
         // A kept picture counts as used now, so that the room made for the others does not drop it.
-        if (const auto kept = m_images.find(files[place]); kept != m_images.end()) {
+        if (const auto kept = m_images.find(pictures->hashedAt(place)); kept != m_images.end()) {
             kept->second.lastUse = ++m_uses;
             continue;
         }

@@ -14,9 +14,24 @@
 
 namespace engine {
 
+// A picture's name with its hash, worked out once.
+struct HashedName {
+    std::string_view name;
+    std::size_t hash;
+
+    friend bool operator==(const HashedName& hashed, std::string_view name) { return hashed.name == name; }
+};
+
+// Hashes names as std::hash does, and takes a hash worked out before as it is.
+struct PictureNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    std::size_t operator()(const HashedName& hashed) const { return hashed.hash; }
+};
+
 // The pictures that a screen shows as it opens, listed once for the cache to decode ahead each time the screen before
-// it stands. A name given twice is kept once. The list knows the place of each name, so that ordering it and following
-// its pictures on their way copy no names.
+// it stands. A name given twice is kept once. The list knows the place and the hash of each name, so that ordering it
+// and following its pictures on their way copy no names, and the cache does not hash them again.
 class PictureList {
 public:
     explicit PictureList(std::vector<std::string> files);
@@ -24,10 +39,12 @@ public:
     PictureList& operator=(const PictureList&) = delete;
 
     const std::vector<std::string>& files() const { return m_files; }
+    HashedName hashedAt(std::size_t place) const { return {m_files[place], m_hashes[place]}; }
     std::optional<std::size_t> placeOf(std::string_view file) const;
 
 private:
     std::vector<std::string> m_files;
+    std::vector<std::size_t> m_hashes;                           // of m_files
     std::unordered_map<std::string_view, std::size_t> m_places;  // into m_files
 };
 using PictureListPtr = std::shared_ptr<const PictureList>;
@@ -148,7 +165,7 @@ private:
     void trim();
 
     // Keyed by the text of each entry's own name, which stays where it is while the program runs.
-    std::unordered_map<std::string_view, Entry> m_images;
+    std::unordered_map<std::string_view, Entry, PictureNameHash, std::equal_to<>> m_images;
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;

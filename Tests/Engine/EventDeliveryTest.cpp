@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -56,6 +57,30 @@ TEST(Event, AHandlerThatThrowsLeavesTheBusAsItWas) {
     EXPECT_TRUE(isFreed);
     EXPECT_THROW(dispatchEvent(kEvent), std::runtime_error);
     EXPECT_EQ(heard, 0);
+}
+
+// A table adds and drops hundreds of listeners at a time; the records of those that went serve the next ones.
+TEST(Event, ListenersHeldByAHandlerGoWithItAndTheirPlacesServeAgain) {
+    constexpr Event<> kOwner{"NTF_TEST_OWNER"};
+    constexpr Event<int> kCount{"NTF_TEST_COUNT"};
+    constexpr int kMany = 700;
+    std::vector<int> heard(2 * kMany);
+    const auto listenAll = [&](int first) {
+        auto all = std::make_shared<std::vector<Subscription>>();
+        for (int i = first; i < first + kMany; ++i)
+            all->emplace_back(kCount.name, handlerOf(kCount, [&heard, i](int) { ++heard[i]; }));
+        return all;
+    };
+    bool isFreed = false;
+    std::optional<Subscription> owner;
+    owner.emplace(kOwner.name, [all = listenAll(0), flag = freedFlag(isFreed)](const EventData&) {});
+    dispatchEvent(kCount, 1);
+    owner.reset();
+    EXPECT_TRUE(isFreed);
+
+    const auto next = listenAll(kMany);
+    dispatchEvent(kCount, 2);
+    EXPECT_EQ(std::ranges::count(heard, 1), 2 * kMany) << "each heard only what was sent while it listened, once";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-EventTable::EventTable(std::string name) : m_name(std::move(name)) {}
+EventTable::EventTable(std::string name) : m_name(std::move(name)) {
+    // Room for the rows of most tables at once: a table's scene makes dozens of these in one frame.
+    m_rows.reserve(kUsualRows);
+}
 
 EventTable::~EventTable() = default;
 

@@ -35,6 +35,8 @@ private:
 
     void setRow(std::string_view name, engine::EventHandler handler);
 
+    static constexpr std::size_t kUsualRows = 16;
+
     std::string m_name;
     std::vector<Row> m_rows;
 };

@@ -47,7 +47,7 @@ std::string huVoice(CS_WIN_TYPE type, int gender) {
 
 }  // namespace
 
-CSGameMediator::CSGameMediator(std::string name) : TableMediator(std::move(name)) {
+CSGameMediator::CSGameMediator(std::string name, TableMenu::Play play) : TableMediator(std::move(name)), m_play(play) {
     on(NTF_KONGYAO_DEIC, &CSGameMediator::onKongYaoDice);
     on(NTF_HANDHU_TIP, [this] { tips().showTip(TXT_TIP_TYPE::HandHuWait, "玩家选择是否起手胡中"); });
     on(NTF_OTHER_OPT_TIP, &CSGameMediator::onOtherOptTip);
@@ -69,7 +69,7 @@ CSGameMediator::Views CSGameMediator::createViews() {
     m_birds = make<CSCatchBirdLayer>();
     return {.compass = [] { return make<CSDirectionCountTime>(); },
             .options = make<CSOptionLayer>(),
-            .menu = make<CSGameMenu>(),
+            .menu = make<CSGameMenu>(m_play),
             .tips = make<CsGameTipLayer>(),
             .overlays = {m_birds},
             .seatMediators = {"CSRoleTilesMediator", "CSRoleMediator", "CSDeckMediator"}};

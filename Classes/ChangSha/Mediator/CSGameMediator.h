@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Mediator/TableMediator.h"
+#include "Game/View/Menus/TableMenu.h"
 
 class CSCatchBirdLayer;
 
@@ -9,7 +10,7 @@ class CSGameMediator : public TableMediator {
 public:
     static constexpr auto NAME = "CSGameMediator";
 
-    explicit CSGameMediator(std::string name = NAME);
+    explicit CSGameMediator(std::string name = NAME, TableMenu::Play play = TableMenu::Play::Online);
 
     void onRegister() override;
 
@@ -29,5 +30,6 @@ private:
     void onClearTip() { onTableTipClear(); }
     static void playResultEffect();
 
+    const TableMenu::Play m_play;
     RefPtr<CSCatchBirdLayer> m_birds;
 };

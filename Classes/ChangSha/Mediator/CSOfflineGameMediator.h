@@ -7,7 +7,7 @@ class CSOfflineGameMediator : public CSGameMediator {
 public:
     static constexpr auto NAME = "CSOfflineGameMediator";
 
-    CSOfflineGameMediator() : CSGameMediator(NAME) {}
+    CSOfflineGameMediator() : CSGameMediator(NAME, TableMenu::Play::Offline) {}
 
     void onRegister() override;
 };

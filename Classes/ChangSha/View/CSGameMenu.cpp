@@ -13,12 +13,14 @@ constexpr float kColumnScale = 0.86f;
 
 }  // namespace
 
-CSGameMenu::CSGameMenu() : TableMenu(kColumnScale) {
-    auto* tasks = addItem(MENU::Tasks, pictureButton("button/btn_task_game.png", clickOf(MENU::Tasks)),
-                          {.at = columnAt(75), .anchor = Anchor::Right, .scale = screen::fit(kColumnScale)});
-    addRedPoint(MENU::Tasks, {3, tasks->getHeight() - 5});
+CSGameMenu::CSGameMenu(Play play) : TableMenu(kColumnScale, play) {
+    if (play == Play::Online) {
+        auto* tasks = addItem(MENU::Tasks, pictureButton("button/btn_task_game.png", clickOf(MENU::Tasks)),
+                              {.at = columnAt(75), .anchor = Anchor::Right, .scale = screen::fit(kColumnScale)});
+        addRedPoint(MENU::Tasks, {3, tasks->getHeight() - 5});
+    }
     addGuessCards();
-    addCornerEntries();
+    addCornerEntries(play);
 
     const Vec2 mammonAt = screen::stretched({64, 337}) + Vec2{49, 51} * screen::fit();
     addHiddenEntry(
@@ -33,10 +35,12 @@ CSGameMenu::CSGameMenu() : TableMenu(kColumnScale) {
 }
 
 // The lottery and the seven-day gift share one place; the mediator shows at most one of them.
-void CSGameMenu::addCornerEntries() {
+void CSGameMenu::addCornerEntries(Play play) {
     const Vec2 at{screen::width() - screen::fit(37) - screen::x(15), screen::height() - screen::fit(130)};
-    m_bet = addItem(MENU::Bet, make<BetButton>(), {.at = at, .scale = screen::fit()});
-    addRedPoint(MENU::Bet, {25, 25})->setScale(0.8f);
+    if (play == Play::Online) {
+        m_bet = addItem(MENU::Bet, make<BetButton>(), {.at = at, .scale = screen::fit()});
+        addRedPoint(MENU::Bet, {25, 25})->setScale(0.8f);
+    }
     model<BetModel>().setBetButtonPos(at);
 
     auto* gift =
@@ -70,6 +74,10 @@ Node* CSGameMenu::addRedPoint(MENU menu, Vec2 at) {
                getMenuItem<Node>(menu)->add(sprite("bg/bg_red_circle.png"), {.at = at, .visible = false});
 }
 
+void CSGameMenu::setRedPointVisible(MENU menu, bool visible) {
+    if (const auto point = m_redPoints.find(menu); point != m_redPoints.end()) point->second->setVisible(visible);
+}
+
 void CSGameMenu::updateGuessCardLight(bool visible) {
     if (!visible && !m_guessLight) return;
     madeEntry(MENU::GuessCards);
@@ -87,7 +95,7 @@ void CSGameMenu::updateGuessFreeTip(bool visible) {
 }
 
 void CSGameMenu::updateBetButton() {
-    m_bet->updateButton();
+    if (m_bet) m_bet->updateButton();
 }
 
 void CSGameMenu::updateMammonButton(std::int64_t deposit, std::int64_t cost) {
@@ -95,7 +103,7 @@ void CSGameMenu::updateMammonButton(std::int64_t deposit, std::int64_t cost) {
 }
 
 void CSGameMenu::hiddenBet(const std::string& text) {
-    m_bet->hiddenBet(text);
+    if (m_bet) m_bet->hiddenBet(text);
 }
 
 void CSGameMenu::hiddenMammon(const std::string& text) {

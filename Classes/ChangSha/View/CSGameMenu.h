@@ -8,7 +8,7 @@ class MammonButton;
 // The buttons of the Changsha table, where the side features stand along the right edge.
 class CSGameMenu : public TableMenu {
 public:
-    CSGameMenu();
+    explicit CSGameMenu(Play play);
 
     void updateGuessFreeTip(bool visible) override;
     void updateGuessCardLight(bool visible) override;
@@ -20,16 +20,16 @@ public:
     void hiddenMammon(const std::string& text) override;
 
 protected:
-    void setRedPointVisible(MENU menu, bool visible) override { m_redPoints.at(menu)->setVisible(visible); }
+    void setRedPointVisible(MENU menu, bool visible) override;
 
 private:
-    void addCornerEntries();
+    void addCornerEntries(Play play);
     void addGuessCards();
     RefPtr<Node> guessCardsButton();
     Node* addRedPoint(MENU menu, Vec2 at);
     MammonButton& mammon();
 
-    BetButton* m_bet;
+    BetButton* m_bet = nullptr;
     // Made with the guessing entry.
     Node* m_guessLight = nullptr;
     Node* m_freeArrow = nullptr;

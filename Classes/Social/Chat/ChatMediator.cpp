@@ -39,10 +39,11 @@ ChatMediator::ChatMediator() : Mediator(NAME) {
 }
 
 void ChatMediator::onRegister() {
+    // The offline table has no chat button, and nobody there chats or throws props.
+    if (currentScene() == SCENE::OfflineGame) return;
     const PLAY_TYPE playType = model<OnlineModel>().getPlayType();
     m_layer.show(LAYER::TableParts, make<ShowChatLayer>(config::getSeatTotal(playType), playType));
-    // The offline table has no chat button.
-    if (currentScene() != SCENE::OfflineGame) holdChatPictures();
+    holdChatPictures();
 }
 
 void ChatMediator::onRemove() {

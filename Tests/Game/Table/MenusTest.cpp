@@ -125,6 +125,27 @@ TEST_F(TableMenus, TheOfflineStartButtonShowsBetweenHands) {
     EXPECT_FALSE(model<CSOfflineModel>().isGameStarted());
 }
 
+// A table against robots has no buttons for the chat, the tasks or the lottery, and their news changes nothing there.
+TEST_F(TableMenus, TheOfflineTableHasNoButtonsOfTheServedFeaturesAndIgnoresTheirNews) {
+    WholeTable table(game, PLAY_TYPE::ChangSha, make<CSOfflineGameMediator>());
+    game.step();
+    TableMenu& menu = table->menu();
+    for (const MENU entry : {MENU::Chat, MENU::Tasks, MENU::Bet}) {
+        menu.setMenuVisible(entry, true);
+        EXPECT_EQ(menu.getMenuItem<Node>(entry), nullptr);
+    }
+    dispatchEvent(NTF_CHAT_MENU_UNABLE);
+    menu.updateTaskRedFlag(true);
+    menu.updateBetRedFlag(true);
+    menu.updateBetButton();
+    menu.hiddenBet("获得5000豆");
+    game.wait(1);
+    for (const auto* shown : {"btn_chat", "btn_task_game", "bg_red_circle", "获得5000豆"}) {
+        EXPECT_FALSE(game.sees(shown)) << shown;
+    }
+    EXPECT_TRUE(game.sees("开始游戏"));
+}
+
 TEST_F(TableMenus, AnOpenPlayerCardFollowsOnlyItsOwnPlayersCharm) {
     WholeTable table(game, PLAY_TYPE::RoreDi);
     auto& users = model<UserModel>();

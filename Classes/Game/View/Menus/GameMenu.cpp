@@ -16,7 +16,7 @@ constexpr std::array kButtons{MENU::FunctionMenu, MENU::Ready,        MENU::Chan
 
 }  // namespace
 
-GameMenu::GameMenu() : TableMenu(0.9f) {
+GameMenu::GameMenu() : TableMenu(0.9f, Play::Online) {
     for (const MENU menu : kButtons) m_places.push_back(getMenuPosition(menu));
     m_more = add(make<GameMoreMenu>(), {.anchor = Anchor::Right, .scale = screen::fit()});
     setMoreMenuPos(columnAt(80));

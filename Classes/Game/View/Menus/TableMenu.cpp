@@ -18,13 +18,15 @@ Vec2 duelButtonAt(bool isSeated) {
 
 }  // namespace
 
-TableMenu::TableMenu(float chatScale) {
+TableMenu::TableMenu(float chatScale, Play play) {
     m_functionTab = addItem(MENU::FunctionMenu, make<DropDownMenu>(),
                             {.at = {screen::width() - 7, screen::height() - screen::y(3)},
                              .anchor = Anchor::TopRight,
                              .scale = screen::fit()});
-    m_chat = addItem(MENU::Chat, make<ChatButton>(),
-                     {.at = columnAt(0), .anchor = Anchor::Right, .scale = screen::fit(chatScale)});
+    if (play == Play::Online) {
+        m_chat = addItem(MENU::Chat, make<ChatButton>(),
+                         {.at = columnAt(0), .anchor = Anchor::Right, .scale = screen::fit(chatScale)});
+    }
     addHiddenEntry(MENU::CompetitionRank, [] { return make<CompetitionRankButton>(); },
                    {screen::width() / 2 - screen::x(615), screen::height() - screen::y(180)});
     addHiddenEntry(
@@ -83,7 +85,10 @@ Vec2 TableMenu::getMenuPosition(MENU menu) const {
 }
 
 void TableMenu::setMenuGray(MENU menu, bool gray) {
-    if (menu == MENU::Chat && gray) return m_chat->startCooldown();
+    if (menu == MENU::Chat && gray) {
+        if (m_chat) m_chat->startCooldown();
+        return;
+    }
     madeEntry(menu);
     if (auto* button = getMenuItem(menu)) {
         button->setGray(gray);

@@ -11,6 +11,10 @@ class DropDownMenu;
 // that is hidden until a step of a hand shows it is made only then, as many tables never show some of them.
 class TableMenu : public CommonMenu {
 public:
+    // An online table offers the chat, the tasks and the lottery. A table against robots never shows their buttons,
+    // and has none.
+    enum class Play { Online, Offline };
+
     virtual void setMenuVisible(MENU menu, bool visible);
     void setMenuPosition(MENU menu, Vec2 position);
     Vec2 getMenuPosition(MENU menu) const;
@@ -45,7 +49,7 @@ public:
     virtual void hiddenMammon(const std::string& text) = 0;
 
 protected:
-    explicit TableMenu(float chatScale);
+    TableMenu(float chatScale, Play play);
 
     virtual void setRedPointVisible(MENU menu, bool visible) = 0;
 

@@ -3,6 +3,7 @@
 #include "App/Util/MusicUtil.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/ImageCache.h"
+#include "Game/View/Screen.h"
 #include "Shared/Events/TableEvents.h"
 
 namespace {
@@ -18,6 +19,10 @@ DiceLayer::DiceLayer() {
     const Vec2 apart{50 * WindowUtil::scaleX, 0};
     m_dice[0].view = add(sprite(kFaces[1]), {.at = getCenter() - apart, .scale = WindowUtil::scaleFit});
     m_dice[1].view = add(sprite(kFaces[5]), {.at = getCenter() + apart, .scale = WindowUtil::scaleFit});
+}
+
+void DiceLayer::onEnter() {
+    tickOnce(&DiceLayer::readTumbleFrames, screen::kQuietAfterOpening);
 }
 
 void DiceLayer::playAnimation(int first, int second) {
@@ -43,14 +48,18 @@ void DiceLayer::roll(int first, int second) {
                                   act::delay(1), act::call([this] { diceFinish(true); })));
 }
 
-// The tumbling frames are read from their sheet at the first roll and kept for the later rolls at this table.
-Action DiceLayer::tumble() {
-    if (m_tumbleFrames.empty()) {
-        engine::ImageCache::getInstance()->addSheet("action/dice/action_dice.plist");
-        for (int i = 0; i < kTumbleFrames; ++i) {
-            m_tumbleFrames.push_back(util::GetFrameFromPlist(engine::format("sice%d.png", i)));
-        }
+// The tumbling frames are read from their sheet while the table waits for its first hand, or at the first roll if that
+// comes sooner, and kept for the later rolls at this table.
+void DiceLayer::readTumbleFrames() {
+    if (!m_tumbleFrames.empty()) return;
+    engine::ImageCache::getInstance()->addSheet("action/dice/action_dice.plist");
+    for (int i = 0; i < kTumbleFrames; ++i) {
+        m_tumbleFrames.push_back(util::GetFrameFromPlist(engine::format("sice%d.png", i)));
     }
+}
+
+Action DiceLayer::tumble() {
+    readTumbleFrames();
     return act::repeat(act::animate(m_tumbleFrames, 1 / 30.0f), 2);
 }
 

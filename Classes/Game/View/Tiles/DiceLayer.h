@@ -7,6 +7,7 @@
 class DiceLayer : public Layer {
 public:
     DiceLayer();
+    void onEnter() override;
 
     // The opening roll, which also calls for the wall.
     void playAnimation(int first, int second);
@@ -27,6 +28,7 @@ private:
     };
 
     void roll(int first, int second);
+    void readTumbleFrames();
     Action tumble();
     void playSound();
     void setDiceVisible(bool visible);
