@@ -64,9 +64,9 @@ void LaunchToFirstFrameInWindow(benchmark::State& state) {
 BENCHMARK(LaunchToFirstFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(kLaunches)->UseManualTime();
 
 void logFrame(const FrameCost& frame) {
-    std::fprintf(stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f, freed after %.3f ms, %d sprites; %s\n",
-                 frame.number, frame.logic, frame.walk, frame.drawn, frame.bare, frame.freed, frame.sprites,
-                 frame.what.c_str());
+    std::fprintf(
+        stderr, "  frame %d: logic %.3f, walk %.3f, drawn %.3f, bare %.3f, freed after %.3f ms, %d sprites; %s\n",
+        frame.number, frame.logic, frame.walk, frame.drawn, frame.bare, frame.freed, frame.sprites, frame.what.c_str());
 }
 
 // The costliest frames, for the log.

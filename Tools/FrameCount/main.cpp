@@ -2,8 +2,8 @@
 // frames from `first` to `last` cost.
 //
 // Under callgrind it counts their instructions exactly: each frame's game work, its scene walk and the freeing once it
-// is drawn are collected apart and dumped by name ("frame 5 logic", "frame 5 walk", "frame 5 freed"), after one run that warms what the process keeps between runs,
-// as the benchmark's later runs find it warm.
+// is drawn are collected apart and dumped by name ("frame 5 logic", "frame 5 walk", "frame 5 freed"), after one run
+// that warms what the process keeps between runs, as the benchmark's later runs find it warm.
 //
 //     valgrind --tool=callgrind --collect-atstart=no --dump-instr=no build/bin/zozi-framecount 3 10
 //
