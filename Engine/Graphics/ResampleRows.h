@@ -139,6 +139,70 @@ ZOZI_INLINE bool fitsLanes(std::int64_t u, std::int64_t v, const Walk& walk, int
            fits(8 * walk.dv);
 }
 
+// The steps that are the same on every width of vector, lane by lane, written once with the compiler's vector
+// operators, which it turns into the same instructions as the width's own: `Positions` in 32-bit lanes, `Channels` in
+// 16-bit ones. A width's set of steps adds those that differ from one width to another.
+template <int Pixels>
+struct LanewiseSteps {
+    static constexpr int kPixels = Pixels;
+    // As the processor's own vector types are declared: the positions of `Pixels` pixels, and their channels twice as
+    // wide.
+    typedef long long Positions __attribute__((vector_size(4 * Pixels)));
+    typedef long long Channels __attribute__((vector_size(8 * Pixels)));
+    typedef std::int32_t Ints __attribute__((vector_size(4 * Pixels)));
+    typedef std::uint32_t Unsigned __attribute__((vector_size(4 * Pixels)));
+    typedef std::int16_t Shorts __attribute__((vector_size(8 * Pixels)));
+
+    ZOZI_INLINE static Positions spread(int value) { return (Positions)(Ints{} + value); }
+    ZOZI_INLINE static Positions add(Positions x, Positions y) { return (Positions)((Ints)x + (Ints)y); }
+    ZOZI_INLINE static Positions sub(Positions x, Positions y) { return (Positions)((Ints)x - (Ints)y); }
+    ZOZI_INLINE static Positions times(Positions x, Positions y) { return (Positions)((Ints)x * (Ints)y); }
+    ZOZI_INLINE static Positions either(Positions x, Positions y) { return (Positions)((Ints)x | (Ints)y); }
+    ZOZI_INLINE static Positions shiftedUp16(Positions x) { return (Positions)((Ints)x << 16); }
+    ZOZI_INLINE static Positions wholePixelsOf(Positions fixed) { return (Positions)((Ints)fixed >> 16); }
+    ZOZI_INLINE static Positions weightsOf(Positions fixed) {
+        return (Positions)(((Unsigned)fixed >> kWeightShift) & static_cast<std::uint32_t>(kWeightMask));
+    }
+
+    ZOZI_INLINE static Channels spread16(short value) { return (Channels)(Shorts{} + value); }
+    ZOZI_INLINE static Channels add16(Channels x, Channels y) { return (Channels)((Shorts)x + (Shorts)y); }
+    ZOZI_INLINE static Channels sub16(Channels x, Channels y) { return (Channels)((Shorts)x - (Shorts)y); }
+    ZOZI_INLINE static Channels times16(Channels x, Channels y) { return (Channels)((Shorts)x * (Shorts)y); }
+    ZOZI_INLINE static Channels exclusive(Channels x, Channels y) { return (Channels)((Shorts)x ^ (Shorts)y); }
+    ZOZI_INLINE static Channels timesWholeWeight(Channels x) { return (Channels)((Shorts)x << 7); }
+};
+
+// The steps on channels whose instructions are named alike at each width of 256 bits and more but for their prefix
+// (`_mm256_` or `_mm512_`) and the name of the whole vector (`si256` or `si512`), for a width's set of steps to take.
+#define ZOZI_CHANNEL_STEPS(Prefix, Whole)                                                        \
+    ZOZI_INLINE static Channels highTimes16(Channels x, Channels y) {                            \
+        return Prefix##mulhi_epu16(x, y);                                                        \
+    }                                                                                            \
+    ZOZI_INLINE static Channels addSaturated16(Channels x, Channels y) {                         \
+        return Prefix##adds_epu16(x, y);                                                         \
+    }                                                                                            \
+    ZOZI_INLINE static Channels lowBytesWidened(Channels x) {                                    \
+        return Prefix##unpacklo_epi8(x, Prefix##setzero_##Whole());                              \
+    }                                                                                            \
+    ZOZI_INLINE static Channels highBytesWidened(Channels x) {                                   \
+        return Prefix##unpackhi_epi8(x, Prefix##setzero_##Whole());                              \
+    }                                                                                            \
+    /* Each channel's left and right 16-bit lanes side by side, as madd takes them. */           \
+    ZOZI_INLINE static Channels sidesPaired(Channels column) {                                   \
+        return Prefix##unpacklo_epi16(column, Prefix##bsrli_epi128(column, 8));                  \
+    }                                                                                            \
+    /* Rounded down past both weights' bits, as the library does. */                             \
+    ZOZI_INLINE static Channels acrossWeighed(Channels pairs, Channels weights) {                \
+        return Prefix##srli_epi32(Prefix##madd_epi16(pairs, weights), 14);                       \
+    }                                                                                            \
+    ZOZI_INLINE static Channels packed32(Channels low, Channels high) {                          \
+        return Prefix##packs_epi32(low, high);                                                   \
+    }                                                                                            \
+    ZOZI_INLINE static Channels opacitiesOf(Channels pixels) {                                   \
+        return Prefix##shufflehi_epi16(Prefix##shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), \
+                                       _MM_SHUFFLE(3, 3, 3, 3));                                 \
+    }
+
 // A row `Lanes::kPixels` pixels at a time, as two pixels at a time in each 128-bit part of a vector: the channels of
 // pixels 2j and 2j + 1 in part j, in 16-bit lanes, and the pixels' positions in 32-bit lanes of a vector half as wide.
 // `Lanes` gives the steps on both kinds of vector for one width, and is compiled for the processor that offers them.
