@@ -141,7 +141,8 @@ ZOZI_INLINE bool fitsLanes(std::int64_t u, std::int64_t v, const Walk& walk, int
 
 // The steps that are the same on every width of vector, lane by lane, written once with the compiler's vector
 // operators, which it turns into the same instructions as the width's own: `Positions` in 32-bit lanes, `Channels` in
-// 16-bit ones. A width's set of steps adds those that differ from one width to another.
+// 16-bit ones, both wrapping as the instructions do (only the whole pixels are shifted with their sign). A width's set
+// of steps adds those that differ from one width to another.
 template <int Pixels>
 struct LanewiseSteps {
     static constexpr int kPixels = Pixels;
@@ -151,20 +152,24 @@ struct LanewiseSteps {
     typedef long long Channels __attribute__((vector_size(8 * Pixels)));
     typedef std::int32_t Ints __attribute__((vector_size(4 * Pixels)));
     typedef std::uint32_t Unsigned __attribute__((vector_size(4 * Pixels)));
-    typedef std::int16_t Shorts __attribute__((vector_size(8 * Pixels)));
+    typedef std::uint16_t Shorts __attribute__((vector_size(8 * Pixels)));
 
-    ZOZI_INLINE static Positions spread(int value) { return (Positions)(Ints{} + value); }
-    ZOZI_INLINE static Positions add(Positions x, Positions y) { return (Positions)((Ints)x + (Ints)y); }
-    ZOZI_INLINE static Positions sub(Positions x, Positions y) { return (Positions)((Ints)x - (Ints)y); }
-    ZOZI_INLINE static Positions times(Positions x, Positions y) { return (Positions)((Ints)x * (Ints)y); }
-    ZOZI_INLINE static Positions either(Positions x, Positions y) { return (Positions)((Ints)x | (Ints)y); }
-    ZOZI_INLINE static Positions shiftedUp16(Positions x) { return (Positions)((Ints)x << 16); }
+    ZOZI_INLINE static Positions spread(int value) {
+        return (Positions)(Unsigned{} + static_cast<std::uint32_t>(value));
+    }
+    ZOZI_INLINE static Positions add(Positions x, Positions y) { return (Positions)((Unsigned)x + (Unsigned)y); }
+    ZOZI_INLINE static Positions sub(Positions x, Positions y) { return (Positions)((Unsigned)x - (Unsigned)y); }
+    ZOZI_INLINE static Positions times(Positions x, Positions y) { return (Positions)((Unsigned)x * (Unsigned)y); }
+    ZOZI_INLINE static Positions either(Positions x, Positions y) { return (Positions)((Unsigned)x | (Unsigned)y); }
+    ZOZI_INLINE static Positions shiftedUp16(Positions x) { return (Positions)((Unsigned)x << 16); }
     ZOZI_INLINE static Positions wholePixelsOf(Positions fixed) { return (Positions)((Ints)fixed >> 16); }
     ZOZI_INLINE static Positions weightsOf(Positions fixed) {
         return (Positions)(((Unsigned)fixed >> kWeightShift) & static_cast<std::uint32_t>(kWeightMask));
     }
 
-    ZOZI_INLINE static Channels spread16(short value) { return (Channels)(Shorts{} + value); }
+    ZOZI_INLINE static Channels spread16(short value) {
+        return (Channels)(Shorts{} + static_cast<std::uint16_t>(value));
+    }
     ZOZI_INLINE static Channels add16(Channels x, Channels y) { return (Channels)((Shorts)x + (Shorts)y); }
     ZOZI_INLINE static Channels sub16(Channels x, Channels y) { return (Channels)((Shorts)x - (Shorts)y); }
     ZOZI_INLINE static Channels times16(Channels x, Channels y) { return (Channels)((Shorts)x * (Shorts)y); }
