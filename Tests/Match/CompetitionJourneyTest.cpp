@@ -5,6 +5,9 @@
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "Game/Model/CurrentGameModel.h"
+#include "Game/Model/TableModel.h"
+#include "Game/View/Seats/Role.h"
+#include "Game/View/Seats/SeatBadges.h"
 #include "Match/Competition/ParticipantInfoDialogs.h"
 #include "Match/Competition/Table/CompetitionResultLayer.h"
 #include "Match/Model/CompetitionModel.h"
@@ -40,6 +43,15 @@ protected:
         server().scriptReply(MsgId::REQJoinCompete, MsgId::ACKJoinCompete, reply);
         game.tap("奖券争夺赛");
         game.tap("报 名");
+    }
+
+    // A sorted wall deals the player, who is the banker, a winning hand.
+    void dealThePlayerAWin() {
+        game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
+            auto wall = CSMJCardUtil::ShuffledWall(1);
+            std::ranges::sort(wall);
+            seated.stackWall(wall);
+        };
     }
 
     sandbox::GameServer& server() { return game.sandbox().game(); }
@@ -137,12 +149,7 @@ TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {
 
 TEST_F(Tournaments, AWinnerOfTheFirstStageIsPromotedToTheFinal) {
     const Money before = model<UserModel>().getMyGameInfo().money;
-    // A sorted wall deals the player, who is the banker, a winning hand.
-    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
-        auto wall = CSMJCardUtil::ShuffledWall(1);
-        std::ranges::sort(wall);
-        seated.stackWall(wall);
-    };
+    dealThePlayerAWin();
     game.tap("奖券争夺赛");
     game.tap("报 名");
     game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
@@ -156,6 +163,44 @@ TEST_F(Tournaments, AWinnerOfTheFirstStageIsPromotedToTheFinal) {
     game.waitUntil([this] { return table()->isPlaying(); }, "the final");
     game.expectGone("您目前排名");
     EXPECT_EQ(model<CompetitionModel>().getRankInfo().size(), 4u);
+}
+
+// What each seat's plate shows, beside the score that the rank list gives its player.
+std::vector<std::pair<std::string, std::string>> platesAndRanks(const Driver& game) {
+    std::vector<std::pair<std::string, std::string>> seats;
+    for (auto* plate : game.shown<CompetitionScoreBar>()) {
+        const engine::Node* node = plate;
+        while (node && !dynamic_cast<const Role*>(node)) node = node->getParent();
+        if (!node) continue;
+        const UserId user = model<TableModel>().getUserInTopoSeat(static_cast<const Role*>(node)->getUserSeat());
+        const auto labels = plate->getChildren();
+        const auto score = std::ranges::find_if(
+            labels, [](const auto& child) { return dynamic_cast<engine::Label*>(child.get()) != nullptr; });
+        seats.emplace_back(score == labels.end() ? "" : static_cast<engine::Label*>(score->get())->getText(),
+                           std::to_string(model<CompetitionModel>().getCompeteScore(user)));
+    }
+    return seats;
+}
+
+TEST_F(Tournaments, TheSeatsShowTheScoresOfTheRankListFromTheDealOn) {
+    dealThePlayerAWin();
+    game.tap("奖券争夺赛");
+    game.tap("报 名");
+    game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
+    game.wait(1);
+    auto seats = platesAndRanks(game);
+    ASSERT_EQ(seats.size(), 4u);
+    for (const auto& [plate, rank] : seats) EXPECT_EQ(plate, rank);
+
+    table()->setTrusteeship(table()->playerSeat(), true);
+    game.waitUntil([this] { return !table()->isPlaying(); }, "the end of the hand", 600);
+    game.wait(1);
+    seats = platesAndRanks(game);
+    ASSERT_EQ(seats.size(), 4u);
+    for (const auto& [plate, rank] : seats) {
+        EXPECT_EQ(plate, rank);
+        EXPECT_NE(rank, "1000");
+    }
 }
 
 TEST_F(Tournaments, LeavingARunningOneAsksFirst) {

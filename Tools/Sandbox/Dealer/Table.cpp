@@ -117,6 +117,7 @@ void Table::settle() {
     const LockedWorld saves(m_world);
     const Outcome outcome = *m_hand->outcome();
     pay(outcome);
+    if (onHandDecided) onHandDecided(outcome);
     sendEnding();
 
     const auto winners = std::ranges::count_if(outcome.wins, [](const auto& entry) { return !entry.second.empty(); });

@@ -43,8 +43,10 @@ public:
     // The next hand is dealt from the front of these tiles: fourteen to the banker, then thirteen to each other seat.
     void stackWall(Tiles wall) { m_stackedWall = std::move(wall); }
 
-    // Run just before the first notice of a hand and just after the last.
+    // Run just before the first notice of a hand, once the hand is decided but before its result goes out, and just
+    // after its last notice.
     std::function<void()> onHandStarting;
+    std::function<void(const Outcome&)> onHandDecided;
     std::function<void(const Outcome&)> onHandEnded;
 
     // The running hand, or else the last one; null before the first.

@@ -111,10 +111,12 @@ void Tournaments::seat(Run& run) {
                 ? Entrant{table.userAt(place), table.playerAt(place).nick, kStartingScore}
                 : Entrant{kFirstStrangerId + place, "牌友" + std::to_string(place + 1), kStartingScore});
     }
-    table.onHandStarting = [this, &run] { sendSchedule(run, true); };
-    table.onHandEnded = [this, &run](const Outcome& outcome) { score(run, outcome); };
-    table.open();
+    // The client reads the seats' scores from the rank list as the players sit down and as each result comes.
     sendRanks(run);
+    table.onHandStarting = [this, &run] { sendSchedule(run, true); };
+    table.onHandDecided = [this, &run](const Outcome& outcome) { score(run, outcome); };
+    table.onHandEnded = [this, &run](const Outcome&) { goOn(run); };
+    table.open();
 }
 
 void Tournaments::startGame(Run& run) {
@@ -131,7 +133,9 @@ void Tournaments::score(Run& run, const Outcome& outcome) {
         entrant.score += points * table.basePoint();
     }
     sendRanks(run);
+}
 
+void Tournaments::goOn(Run& run) {
     const Json& stage = run.stages()[run.stage];
     if (run.game < stage["games"].integer()) {
         ++run.game;

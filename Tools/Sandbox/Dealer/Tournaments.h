@@ -40,6 +40,7 @@ private:
     void seat(Run& run);
     void startGame(Run& run);
     void score(Run& run, const Outcome& outcome);
+    void goOn(Run& run);
     void promote(Run& run);
     void finish(Run& run);
 
