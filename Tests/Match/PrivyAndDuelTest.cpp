@@ -154,6 +154,23 @@ TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     EXPECT_EQ((*firstRoom)->getText(), std::to_string(room) + "号房间");
 }
 
+// Closing a hand's result leads on as going back to the table does: to the ready button, and after the last hand to
+// the result of the series.
+TEST_F(PrivateRooms, AClosedResultLeadsOnToTheNextHandAndToTheSeriesResult) {
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) { seated.stackWall(sortedWall()); };
+    tapAll({"btn_privy_create", "确认创建"});
+    game.tap("开始游戏");
+    for (int hand = 1; hand <= 2; ++hand) {
+        game.waitUntil([this, hand] { return table()->handsPlayed() == hand - 1 && table()->isPlaying(); }, "the deal");
+        table()->setTrusteeship(table()->playerSeat(), true);
+        game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);
+        table()->stackWall(sortedWall());
+        game.tap("btn_result_close");
+        if (hand == 1) game.tap("开始游戏");
+    }
+    game.expect("共 2 局");
+}
+
 TEST(TableRules, ListTheChosenOptionAndTheSwitchesThatAreOn) {
     const auto lines = TableRulePannel::calculateContent(
         PLAY_TYPE::ChangSha,

@@ -60,6 +60,7 @@ struct ResultScreens : ResultFixture {
     Heard<MENU> menus{NTF_MENU_CLICK};
     Counted removals{NTF_REMOVE_RESULT.name};
     Counted detailRemovals{NTF_REMOVE_RESULT_DETAIL.name};
+    Counted closings{NTF_RESULT_CLOSED.name};
 };
 
 TEST_F(ResultScreens, ChangShaShowsTheHandAndLeadsOn) {
@@ -70,8 +71,10 @@ TEST_F(ResultScreens, ChangShaShowsTheHandAndLeadsOn) {
     game.tap("btn_cs_result_table");
     EXPECT_EQ(menus.all, std::vector{MENU::NextHand});
     EXPECT_EQ(detailRemovals.times, 1);
+    EXPECT_EQ(closings.times, 0);
     game.back();
     EXPECT_FALSE(screen->isRunning());
+    EXPECT_EQ(closings.times, 1);
 }
 
 TEST_F(ResultScreens, ChangShaPatternListSurvivesWhatTheServerLeavesOut) {
@@ -94,8 +97,10 @@ TEST_F(ResultScreens, ChangShaWithoutAWinnerHasOnlyCloseAndPlayAgain) {
     EXPECT_EQ(game.shown<Button>().size(), 2u);
     game.back();
     EXPECT_TRUE(screen->isRunning());
+    EXPECT_EQ(closings.times, 0);
     game.tap("btn_result_close");
     EXPECT_FALSE(screen->isRunning());
+    EXPECT_EQ(closings.times, 1);
 }
 
 // A tournament deals on by itself after its hand result, so a play-again button there would do nothing.

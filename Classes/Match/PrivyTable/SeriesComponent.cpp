@@ -81,6 +81,7 @@ SeriesComponent::SeriesComponent(TableMediator& table) : TableComponent(table) {
     addEventListener(NTF_REMOVE_RESULT_DETAIL, [this] {
         if (isChangSha()) onRemoveResult();
     });
+    addEventListener(NTF_RESULT_CLOSED, [this] { onRemoveResult(); });
     addEventListener(NTF_TABLE_RESET, [this] {
         if (!this->table().isSettled()) updateReady(true);
     });

@@ -86,8 +86,13 @@ void CSResultLayer::initNoWinner(Node* container, bool offersNextHand) {
 }
 
 void CSResultLayer::addCloseButton() {
-    add(result::cornerButton("button/btn_result_close.png", [this] { removeFromParent(); }),
+    add(result::cornerButton("button/btn_result_close.png", [this] { close(); }),
         {.at = WindowUtil::sizeDevice.at(Anchor::TopRight) - Vec2{41 * WindowUtil::scaleX, 31 * WindowUtil::scaleY}});
+}
+
+void CSResultLayer::close() {
+    removeFromParent();
+    dispatchEvent(NTF_RESULT_CLOSED);
 }
 
 // The slogan is made when a picture is first shared: most results are never shared, and its font is read only here.

@@ -9,7 +9,11 @@ class CSResultLayer : public ResultScreen, public EventWrapper {
 public:
     CSResultLayer(bool online, const QYCSRESULTDATA& hand);
 
+protected:
+    void onBackKey() override { close(); }
+
 private:
+    void close();
     void initPanels(Node* container, bool online, const QYCSRESULTDATA& hand);
     void initMenu(bool offersNextHand);
     void initNoWinner(Node* container, bool offersNextHand);

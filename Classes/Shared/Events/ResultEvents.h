@@ -9,6 +9,9 @@ inline constexpr Event<RESULT_TYPE> NTF_GAME_RESULT{"NTF_GAME_RESULT"};
 inline constexpr Event<> NTF_REMOVE_RESULT{"NTF_REMOVE_RESULT"};
 inline constexpr Event<> NTF_REMOVE_RESULT_DETAIL{"NTF_REMOVE_RESULT_DETAIL"};
 inline constexpr Event<> NTF_REMOVE_RESULT_PURE{"NTF_REMOVE_RESULT_PURE"};  // Leaves the ready buttons as they are.
+// The player has closed the Changsha result by its close button or the back key: the screen is gone, and the table
+// has not been told to go on by any of its other buttons.
+inline constexpr Event<> NTF_RESULT_CLOSED{"NTF_RESULT_CLOSED"};
 
 // A private-room series.
 inline constexpr Event<ResultCountdown> NTF_TIME_RESULT{"NTF_TIME_RESULT"};
