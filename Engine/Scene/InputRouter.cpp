@@ -49,6 +49,16 @@ void InputRouter::keepTouchFor(const Node& node) {
     tellClaimants(std::move(others), &Node::onTouchCancelled);
 }
 
+void InputRouter::cancelTouchFor(const std::function<bool(const Node&)>& which) {
+    std::vector<RefPtr<Node>> cancelled;
+    std::erase_if(m_claimants, [&](const auto& claimant) {
+        if (!which(*claimant)) return false;
+        cancelled.push_back(claimant);
+        return true;
+    });
+    tellClaimants(std::move(cancelled), &Node::onTouchCancelled);
+}
+
 void InputRouter::tellClaimants(std::vector<RefPtr<Node>> claimants, void (Node::*hook)(const Touch&)) {
     for (const auto& node : claimants) {
         if (node->isRunning() && node->isTouchEnabled()) (node.get()->*hook)(m_touch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ public:
     void touchCancelled();
     // Cancels the current touch for every other node that claimed it.
     void keepTouchFor(const Node& node);
+    // Cancels the current touch for the nodes that claimed it and that `which` picks.
+    void cancelTouchFor(const std::function<bool(const Node&)>& which);
 
     void wheel(Vec2 location, float notches);
     void keyPressed(Key key);

@@ -6,6 +6,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Widgets/Button.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,17 @@ constexpr float kFastestSpeed = 4000;
 // A finger that rests this long before it lifts leaves no momentum.
 constexpr double kRestTime = 0.1;
 constexpr int kGlideTag = 1;
+
+bool isBeyondTap(Vec2 moved) {
+    return std::abs(moved.x) > kDragThreshold || std::abs(moved.y) > kDragThreshold;
+}
+
+bool isBelow(const Node& node, const Node& ancestor) {
+    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        if (parent == &ancestor) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -93,10 +105,20 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     stopMoving();
     m_velocity = 0;
     m_lastMoveAt = Clock::now();
+    m_hasMoved = false;
     return true;
 }
 
+void ScrollView::letGoOfPresses() {
+    Stage::getInstance()->input().cancelTouchFor(
+        [this](const Node& claimant) { return dynamic_cast<const Button*>(&claimant) && isBelow(claimant, *this); });
+}
+
 void ScrollView::onTouchMoved(const Touch& touch) {
+    if (!m_hasMoved && isBeyondTap(touch.location - touch.start)) {
+        m_hasMoved = true;
+        letGoOfPresses();
+    }
     if (!m_isDragging) {
         if (std::abs(along(touch.location - touch.start)) <= kDragThreshold) return;
         m_isDragging = true;
@@ -111,7 +133,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    const bool wasTap = !m_isDragging && (touch.location - touch.start).length() <= kDragThreshold;
+    const bool wasTap = !m_hasMoved && !isBeyondTap(touch.location - touch.start);
     onTouchCancelled(touch);
     if (wasTap) onTapped(m_content->toNodeSpace(touch.location));
 }

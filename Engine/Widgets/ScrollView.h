@@ -11,6 +11,7 @@ enum class Axis { Horizontal, Vertical };
 // A window onto a larger content node, moved by dragging, by its own momentum and by the mouse wheel. The offset is the
 // content's position: along the axis it runs from a negative minimum to 0. A vertical view shows its top at the
 // minimum, a horizontal one its left end at 0; content shorter than the view rests at that start. Anchored at (0, 0).
+// A finger that moves more than 10 points across or along the view makes no tap: the buttons inside let go of it.
 class ScrollView : public ClipRect {
 public:
     explicit ScrollView(Size viewSize, Axis axis = Axis::Vertical);
@@ -54,11 +55,14 @@ private:
     void glideTo(float offset, float duration);
     void stopMoving();
     void coast(float elapsed);
+    void letGoOfPresses();
 
     Axis m_axis;
     RefPtr<Node> m_content;
     bool m_bounces = true;
     bool m_isDragging = false;
+    // The finger has left the place where it came down, so the touch is no tap.
+    bool m_hasMoved = false;
     float m_velocity = 0;
     double m_lastMoveAt = 0;
 };

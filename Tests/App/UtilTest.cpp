@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "App/Util/Base64.h"
 #include "App/Util/Digest.h"
 #include "App/Util/MusicUtil.h"
@@ -128,7 +131,22 @@ TEST(MusicUtil, AQuieterTrackLeavesTheStoredVolumeAlone) {
     engine::destroySingletons();
     MusicUtil::initialize();
     EXPECT_FLOAT_EQ(engine::Audio::getInstance()->getMusicVolume(), 0.5f);
-    EXPECT_EQ(MusicUtil::PlayEffectMusic("music/sfx_click.mp3"), -1);
+    EXPECT_EQ(MusicUtil::PlayEffectMusic("music/sfx_click.mp3"), 0);
+}
+
+// The table's track is decoded ahead even while the music is off, so that switching it on later does not stall.
+TEST(MusicUtil, ATrackIsPreparedWhetherTheMusicIsOnOrOff) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto* audio = engine::Audio::getInstance();
+    audio->openDevice();
+    MusicUtil::set_is_background_music_on(false);
+    MusicUtil::PreloadBackgroundMusic("music/sfx_back_game.mp3");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!audio->isMusicDecoded("music/sfx_back_game.mp3") && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(audio->isMusicDecoded("music/sfx_back_game.mp3"));
+    audio->closeDevice();
 }
 
 }  // namespace

@@ -159,6 +159,38 @@ TEST(ScrollView, ADragCancelsTheTapAndComesToRestInBounds) {
     EXPECT_EQ(list->getOffset().y, -200);
 }
 
+// A finger that wanders more than 10 points, across the list or along it, presses nothing, even when it comes back.
+TEST(ScrollView, AFingerThatWandersPressesNothing) {
+    struct Case {
+        Axis axis;
+        std::vector<Vec2> path;
+        int clicks;
+    };
+    const Case cases[] = {
+        {Axis::Vertical, {{10, 0}}, 1},   {Axis::Vertical, {{0, 10}}, 1},          {Axis::Vertical, {{10, -10}}, 1},
+        {Axis::Vertical, {{11, 0}}, 0},   {Axis::Vertical, {{-11, 0}, {0, 0}}, 0}, {Axis::Horizontal, {{0, 11}}, 0},
+        {Axis::Horizontal, {{10, 0}}, 1},
+    };
+    for (const auto& [axis, path, expected] : cases) {
+        auto* list = runningScene()->add(make<ListView>(Size{100, 100}, axis), {.at = {0, 200}});
+        int clicks = 0, taps = 0;
+        for (int i = 0; i < 3; ++i) list->append(make<Button>([&] { ++clicks; }, Size{100, 100}));
+        auto* table = runningScene()->add(make<TableView>(Size{100, 100}, Size{100, 100}, axis), {.at = {200, 200}});
+        table->setCells(3, [](int) { return make<Node>(); });
+        table->onCellTapped = [&](int) { ++taps; };
+
+        for (const Vec2 start : {Vec2{50, 250}, Vec2{250, 250}}) {
+            input().touchBegan(start);
+            for (const Vec2 step : path) input().touchMoved(start + step);
+            input().touchEnded(start + path.back());
+        }
+        EXPECT_EQ(clicks, expected) << "a button under " << path.back().x << ", " << path.back().y;
+        EXPECT_EQ(taps, expected) << "a cell under " << path.back().x << ", " << path.back().y;
+        list->removeFromParent();
+        table->removeFromParent();
+    }
+}
+
 TEST(TableView, BuildsOnlyWhatIsInViewAndReusesIt) {
     auto* table = runningScene()->add(make<TableView>(Size{100, 100}, Size{100, 50}));
     int built = 0, tapped = -1;

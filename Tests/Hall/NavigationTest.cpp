@@ -1,7 +1,9 @@
 #include "App/Config/Constants.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
+#include "Hall/Navigation/AnimatedButton.h"
 #include "Hall/PlayType/HallActivityPanel.h"
+#include "Hall/PlayType/PlayTypeLayer.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/MenuEvents.h"
@@ -90,6 +92,35 @@ bool seesDigit(const Driver& game, int digit) {
 TEST_F(LoggedOut, TheSignInButtonShowsNoDayWithoutADate) {
     ASSERT_EQ(model<SignModel>().getToday(), 0);
     for (int digit = 0; digit < 10; ++digit) EXPECT_FALSE(seesDigit(game, digit)) << digit;
+}
+
+// The first-purchase button plays its animation as it was made, and the same picture, undarkened, while it is held.
+TEST_F(LoggedOut, TheFirstPurchaseButtonLooksTheSameHeldDown) {
+    game.shown<PlayTypeLayer>().at(0)->setMenuVisible(MENU::FirstPurchase, true);
+    const auto firstPurchase = [&] {
+        std::vector<engine::Armature*> found;
+        for (auto* armature : game.shown<engine::Armature>()) {
+            if (armature->getCaption() == "shouchong") found.push_back(armature);
+        }
+        return found;
+    };
+    const auto shown = firstPurchase();
+    ASSERT_EQ(shown.size(), 1u);
+    auto& input = engine::Stage::getInstance()->input();
+    input.touchBegan(shown[0]->getWorldBox().center());
+    const auto held = firstPurchase();
+    EXPECT_EQ(held, shown);
+    for (const auto* armature : held) EXPECT_EQ(armature->getColor(), Colors::White);
+    input.touchCancelled();
+
+    int ends = 0;
+    const auto once = animatedButtonAsMade("gongxijinji", 1, {});
+    auto* played = dynamic_cast<engine::Armature*>(once->getNormalLook());
+    ASSERT_NE(played, nullptr);
+    played->onComplete = [&] { ++ends; };
+    runningScene()->add(once);
+    game.wait(3);
+    EXPECT_EQ(ends, 1) << "a movement that does not loop ends";
 }
 
 TEST_F(InHall, TheSignInButtonShowsTheServersDay) {

@@ -8,7 +8,7 @@ using testing::IsEmpty;
 namespace {
 
 struct DealTable : TileTable {
-    explicit DealTable(PLAY_TYPE playType) : TileTable(playType) {
+    explicit DealTable(PLAY_TYPE playType, engine::Size window = {1280, 720}) : TileTable(playType, window) {
         addEventListener(NTF_TILE_REMAIN, [this](int tiles) { counts.push_back(tiles); });
         addEventListener(EVT_DEAL_END, [this] { ++ends; });
     }
@@ -88,6 +88,27 @@ TEST(ScatterDeal, EndsWithoutAWallAndWithImpossibleDice) {
         EXPECT_EQ(std::exchange(table.counts, {}).back(), 55);
         EXPECT_TRUE(table.showsOnlyTheHands());
     }
+}
+
+// On a 4:3 window the groups of four that fly to the own seat grow by the fit scale, its single tiles by the height's.
+TEST(ScatterDeal, TheOwnTilesGrowInFlightByTheirOwnScales) {
+    DealTable table(PLAY_TYPE::ChangSha, {1024, 768});
+    ASSERT_NE(WindowUtil::scaleFit, WindowUtil::scaleY);
+    table.stage.deal(SEAT::Self);
+    float smallestGroup = 10, largestSingle = 0;
+    table.game.waitUntil(
+        [&] {
+            for (const Node* node : table.game.shownNodes()) {
+                if (node->getZ() != 10000) continue;
+                const float scale = node->getScaleX();
+                if (node->getChildren().size() == 4) smallestGroup = std::min(smallestGroup, scale);
+                if (node->getChildren().size() == 1) largestSingle = std::max(largestSingle, scale);
+            }
+            return table.ends > 0;
+        },
+        "the end of the deal", 10);
+    EXPECT_NEAR(smallestGroup, 1.2f * WindowUtil::scaleFit, 0.02f);
+    EXPECT_NEAR(largestSingle, 1.2f * WindowUtil::scaleY, 0.04f);
 }
 
 TEST(Dice, ShowTheirValuesAndAnnounceOnlyARollThatRanOut) {

@@ -37,7 +37,8 @@ MATCHER_P2(IsAt, x, y, "") {
 
 // A staged table in the running game, with the discards that the player has asked for.
 struct TileTable : EventWrapper {
-    explicit TileTable(PLAY_TYPE playType = PLAY_TYPE::ChangSha) : stage((game.enterEmptyScene(), game), playType) {
+    explicit TileTable(PLAY_TYPE playType = PLAY_TYPE::ChangSha, engine::Size window = {1280, 720})
+        : game({.size = window}), stage((game.enterEmptyScene(), game), playType) {
         addEventListener(EVT_TILE_PLAY, [this](const QYTILEPLAY& play) {
             EXPECT_EQ(play.seat, SEAT::Self);
             requests.push_back(play.tile);

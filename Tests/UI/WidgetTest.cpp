@@ -67,6 +67,25 @@ TEST_F(WidgetTest, AListMenuTakesAChoiceOnlyWhileItStandsOpen) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// The title of a drop-down list stays darkened wherever the finger goes, and opens only where the finger lifts on it.
+TEST_F(WidgetTest, AListTitleStaysPressedUntilTheFingerLifts) {
+    int clicks = 0;
+    const ListMenu::Look look{.background = sprite("button/btn_flat_green.png"), .size = {150, 55}};
+    const auto title = show(make<ListMenu>("三局", look, [&] { ++clicks; }), {.at = {400, 200}});
+    const Vec2 on{400, 200}, off{400, 300};
+    for (const auto& [lift, expected] : {std::pair{off, 0}, std::pair{on, 1}}) {
+        input().touchBegan(on);
+        for (const Vec2 step : {off, on, off}) {
+            input().touchMoved(step);
+            EXPECT_EQ(title->getColor(), Palette::Pressed);
+        }
+        input().touchMoved(lift);
+        input().touchEnded(lift);
+        EXPECT_EQ(title->getColor(), Colors::White);
+        EXPECT_EQ(clicks, expected);
+    }
+}
+
 TEST_F(WidgetTest, ANicknameIsCutAfterFiveWideCharacters) {
     const auto name = show(make<Nickname>("一二三四五", 26));
     EXPECT_TRUE(find("一二三四五"));

@@ -63,7 +63,7 @@ void MusicUtil::PlayBackgroundMusic(const std::string& file, bool loops, float g
 }
 
 void MusicUtil::PreloadBackgroundMusic(const std::string& file) {
-    if (state().isMusicOn) audio().preloadMusic(file);
+    audio().preloadMusic(file);
 }
 
 void MusicUtil::PauseBackgroundMusic() {
@@ -88,7 +88,7 @@ void MusicUtil::EnterForeground() {
 }
 
 int MusicUtil::PlayEffectMusic(const std::string& file) {
-    return state().areEffectsOn ? audio().playEffect(file) : -1;
+    return state().areEffectsOn ? audio().playEffect(file) : 0;
 }
 
 void MusicUtil::PauseEffect() {

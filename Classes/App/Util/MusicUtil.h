@@ -19,10 +19,10 @@ public:
     static void RewindBackgroundMusic();
     static void StopBackgroundMusic();
     static void EnterForeground();
-    // Decodes a track ahead, while the music is on, so that it plays from memory when asked for.
+    // Decodes a track ahead, whether the music is on or off, so that it plays from memory when asked for.
     static void PreloadBackgroundMusic(const std::string& file);
 
-    // Gives the id that StopEffect() takes, or -1.
+    // Gives the id that StopEffect() takes, 0 while the effects are off, or -1 when the sound cannot play.
     static int PlayEffectMusic(const std::string& file);
     static void PauseEffect();
     static void ResumeEffect();

@@ -25,7 +25,7 @@ void PlayTypeLayer::initMenu() {
                                    .visible = false,
                                    .z = 1});
     };
-    addCorner(MENU::FirstPurchase, animatedButton("shouchong", 0.5f, [] { clickMenu(MENU::FirstPurchase); }),
+    addCorner(MENU::FirstPurchase, animatedButtonAsMade("shouchong", 0.5f, [] { clickMenu(MENU::FirstPurchase); }),
               {525 * WindowUtil::scaleX, -101 * fit});
     addCorner(MENU::SevenDaysGifts,
               make<CommonMenuItem>("button/btn_sevenday_gift.png", [] { clickMenu(MENU::SevenDaysGifts); }),

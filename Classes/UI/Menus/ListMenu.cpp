@@ -57,6 +57,11 @@ void ListMenu::updateLook() {
     setColor(isSelected() ? Palette::Pressed : Colors::White);
 }
 
+void ListMenu::onTouchEnded(const Touch& touch) {
+    setSelected(false);
+    if (isShown() && containsWorldPoint(touch.location)) activate();
+}
+
 ListMenuPanel::ListMenuPanel(const Look& look, std::function<void(int)> onSelect)
     : Node(look.panelSize), m_look(look), m_onSelect(std::move(onSelect)) {
     auto* window = add(make<engine::ClipRect>(Rect{-kMarkRoom, 0, getWidth() + 2 * kMarkRoom, getHeight()}));

@@ -2,7 +2,8 @@
 
 #include "UI/Kit.h"
 
-// The title button of a drop-down list: a text, an optional arrow and a mark that says "free". It plays no sound.
+// The title button of a drop-down list: a text, an optional arrow and a mark that says "free". It plays no sound. It
+// stays darkened from the press to the release, wherever the finger goes, and acts if the finger lifts on it.
 class ListMenu : public Button {
 public:
     struct Look {
@@ -23,6 +24,8 @@ public:
 
 protected:
     void updateLook() override;
+    void onTouchMoved(const Touch&) override {}
+    void onTouchEnded(const Touch& touch) override;
 
 private:
     Node* m_container;

@@ -142,7 +142,8 @@ RefPtr<Sprite> ScatterDealLayer::takeWallTile(int index) {
 void ScatterDealLayer::actionForGrab(const ACTION_CONFIG& take) {
     for (int i = 0; i < kGroup; ++i) takeWallTile(take.wallIndex + i);
     Node* group = m_tiles->add(makeGroup(take.dir), {.at = getWallPosition(take.wallIndex)});
-    fly(*group, take.dir, slotPosition(take.dir, landingSlot(take.dir, take.pass)),
+    const float scale = take.dir == SEAT::Self ? 1.2f * WindowUtil::scaleFit : 1;
+    fly(*group, slotPosition(take.dir, landingSlot(take.dir, take.pass)), scale,
         [this, take] { disperseCards(take.dir, take.pass); });
     takeFromWall(kGroup);
 }
@@ -155,14 +156,15 @@ void ScatterDealLayer::actionForSkip(const ACTION_CONFIG& take) {
     carrier->add(tile, {.at = Vec2{}});
     const int slot = kGroup * kPasses + take.pass;
     const int z = (take.pass + 1) * (take.dir == SEAT::Right ? -10 : take.dir == SEAT::Left ? 20 : 0);
-    fly(*carrier, take.dir, slotPosition(take.dir, slot),
+    // The Changsha table grows the own single tiles with the window's height.
+    const float grown = m_playType == PLAY_TYPE::ChangSha ? WindowUtil::scaleY : WindowUtil::scaleFit;
+    fly(*carrier, slotPosition(take.dir, slot), take.dir == SEAT::Self ? 1.2f * grown : 1,
         [this, dir = take.dir, slot, z] { layDealtTile(dir, slot, z); });
     takeFromWall(1);
 }
 
-void ScatterDealLayer::fly(Node& tiles, int dir, Vec2 to, std::function<void()> onArrived) {
+void ScatterDealLayer::fly(Node& tiles, Vec2 to, float scale, std::function<void()> onArrived) {
     const float time = (to - tiles.getPosition()).length() / kFlightSpeed;
-    const float scale = dir == SEAT::Self ? 1.2f * WindowUtil::scaleFit : 1;
     tiles.setZ(kInFlight);
     tiles.setCascade(true);
     tiles.run(act::sequence(act::spawn(act::moveTo(time, to), act::fadeTo(time, 125), act::scaleTo(time, scale)),

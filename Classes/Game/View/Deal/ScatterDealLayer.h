@@ -38,7 +38,8 @@ private:
     void actionForGrab(const ACTION_CONFIG& take);
     void actionForSkip(const ACTION_CONFIG& take);
     RefPtr<Sprite> takeWallTile(int index);
-    void fly(Node& tiles, int dir, Vec2 to, std::function<void()> onArrived);
+    // Flies the tiles to `to`, fading them and bringing them to `scale` on the way.
+    void fly(Node& tiles, Vec2 to, float scale, std::function<void()> onArrived);
     void disperseCards(int dir, int pass);
     void layDealtTile(int dir, int slot, int z);
 
