@@ -66,10 +66,16 @@ TEST(OfflineTablePictures, AreAllDecodedAheadOfTheScreensThatShowThem) {
     EXPECT_GT(counts().decodedAhead, 100);
 }
 
-TEST_F(OfflineJourney, LeavingInTheMiddleOfAHandStopsTheRobots) {
+TEST_F(OfflineJourney, TheBackKeyAsksBeforeLeavingAndLeavingStopsTheRobots) {
+    constexpr auto kQuestion = "退出后游戏将重新开始，是否退出？";
     player.playUntilWallHas(50);
     game.back();
-    game.expect("退出后游戏将重新开始，是否退出？");
+    game.expect(kQuestion);
+    game.back();
+    game.expectGone(kQuestion);
+    player.playUntilWallHas(45);
+    game.back();
+    game.expect(kQuestion);
     game.tap("确认");
     game.expect("changsha/button/btn_offline_changsha.png");
 

@@ -112,6 +112,31 @@ TEST_F(TableMenus, TheMoreRowHoldsWhatIsShownAndQueuesNewsWhileClosed) {
     EXPECT_FALSE(game.sees("btn_minigame"));
 }
 
+// The guessing entry stands 75 above the tasks button in the Changsha table's column, and the tasks button's red
+// dot reaches up beside its lower left corner.
+TEST(ChangShaTableColumn, TheGuessingEntryStaysClearOfTheTasksRedDot) {
+    for (const engine::Size size : {engine::Size{1280, 720}, engine::Size{1024, 768}}) {
+        Driver game(Driver::Options{.size = size});
+        game.enterEmptyScene();
+        WholeTable table(game, PLAY_TYPE::ChangSha);
+        table->menu().setMenuVisible(MENU::GuessCards, true);
+        table->menu().updateGuessFreeTip(true);
+        table->menu().updateTaskRedFlag(true);
+        game.step();
+
+        const Node* tasks = game.find("button/btn_task_game.png");
+        const Node* guess = game.find("icon/icon_guess_card.png");
+        ASSERT_TRUE(tasks && guess);
+        const auto dots = game.shownNodes();
+        const auto dot = std::ranges::find_if(dots, [&](const Node* node) {
+            return node->getCaption() == "bg/bg_red_circle.png" && node->getWorldBox().intersects(tasks->getWorldBox());
+        });
+        ASSERT_NE(dot, dots.end()) << "the tasks button shows its red dot";
+        EXPECT_FALSE(guess->getWorldBox().intersects((*dot)->getWorldBox())) << size.width << "x" << size.height;
+        EXPECT_FALSE(guess->getWorldBox().intersects(tasks->getWorldBox())) << size.width << "x" << size.height;
+    }
+}
+
 TEST_F(TableMenus, TheOfflineStartButtonShowsBetweenHands) {
     WholeTable table(game, PLAY_TYPE::ChangSha, make<CSOfflineGameMediator>());
     game.step();  // the table shows once its pictures are in
