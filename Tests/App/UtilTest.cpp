@@ -30,8 +30,13 @@ TEST(Encodings, MatchThePublishedVectors) {
              {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}}) {
         EXPECT_EQ(util::base64::encode(plain), coded);
         EXPECT_EQ(util::base64::decode(coded), plain);
+        EXPECT_EQ(util::base64::decodeStrict(coded), plain);
     }
     EXPECT_EQ(util::base64::decode("Zm9v\r\nYmFy"), "foobar");
+    EXPECT_EQ(util::base64::decodeStrict("Zm8"), "fo");
+    for (const char* text : {"Zm9v\r\nYmFy", "Z", "Zg=", "Zm8==", "Zg==Zg==", "Zm9v YmFy"}) {
+        EXPECT_EQ(util::base64::decodeStrict(text), std::nullopt) << text;
+    }
     EXPECT_EQ(MD5("abc").toString(), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(util::url::encodeQuery({{"a", "张 &"}, {"b", "1"}}), "a=%E5%BC%A0%20%26&b=1");
 }

@@ -2,6 +2,7 @@
 #include "App/Config/Props.h"
 #include "App/Model/UserModel.h"
 #include "Engine/Widgets/EditBox.h"
+#include "Hall/PlayerCard/PlayerFacts.h"
 #include "Hall/PlayerCard/UserInfoDialog.h"
 #include "Hall/UserCenter/PropItem.h"
 #include "Shared/Events/AccountEvents.h"
@@ -91,6 +92,29 @@ TEST_F(UserCenter, ValuesOutOfRangeStayInsideThePage) {
         EXPECT_EQ(game.expect("bg/bg_sign_progress_bar.png")->getWidth(), width) << score;
     }
     EXPECT_FALSE(game.sees("icon/icon_gender_"));
+}
+
+// The gender icons stand by their middles on the nickname's column (and 169 and 338 on in the form), each text 7 after
+// its icon; the escape card stands 40 after the count.
+TEST_F(UserCenter, TheGenderIconsAndTheEscapeCardStandWhereThePageSays) {
+    becomeRegistered(Gender::Female);
+    model<UserModel>().updateGameInfo({.userId = model<UserModel>().getMyUserId(), .escapes = 2});
+    open(UserCenterPage::Info);
+    const float scale = WindowUtil::scaleFit;
+    const auto box = [&](const std::string& caption) { return game.expect(caption)->getWorldBox(); };
+    const float column = box("老王").x;
+    const auto expectIconAt = [&](int gender, const std::string& text, float x) {
+        const engine::Rect icon = box(genderIcon(gender));
+        EXPECT_NEAR(icon.center().x, x, 0.5f) << text;
+        EXPECT_NEAR(box(text).x - icon.right(), 7 * scale, 0.5f) << text;
+    };
+    expectIconAt(Gender::Female, "女", column);
+    EXPECT_NEAR(box(config::getPropIcon(PropId::EscapeEraser)).x - box("2次").right(), 40 * scale, 0.5f);
+
+    game.tap("修  改");
+    expectIconAt(Gender::Male, "男", column);
+    expectIconAt(Gender::Female, "女", column + 169 * scale);
+    expectIconAt(Gender::Undisclosed, "保密", column + 338 * scale);
 }
 
 TEST_F(UserCenter, OnlyAnotherFaceIsSentAndARefusalPutsTheMarkerBack) {

@@ -79,6 +79,22 @@ TEST_F(ExchangeTest, LargeAmountsNeverWrap) {
     EXPECT_EQ(held(PropId::Ticket), 1500);
 }
 
+// The order dialogs' ribbon is as wide as their title and a margin, whatever the title's length, over a fixed cloud.
+TEST_F(ExchangeTest, TheOrderDialogsTitlePlateFollowsTheirTitle) {
+    enterHall();
+    for (const int priceType : {1, 0}) {
+        for (const auto* name : {"豆", "十元话费充值卡礼包"}) {
+            dispatchEvent(NTF_EXCHANGE_DIALOG, {.goodsName = name, .goodsId = "g", .priceType = priceType});
+            const std::string title = std::string("兑换") + name;
+            const float titleWidth = game.expect(title)->getWidth();
+            EXPECT_EQ(game.find("bg/bg_brief_title.png")->getSize(), (engine::Size{titleWidth + 110, 47})) << title;
+            EXPECT_EQ(game.find("bg/bg_brief_cloud.png")->getSize(), (engine::Size{695, 31})) << title;
+            game.back();
+            game.expectGone(title);
+        }
+    }
+}
+
 TEST_F(ExchangeTest, PhoneCreditCostsTicketsOnlyWhenGrantedAndItsNumberIsNotLogged) {
     web().script("/ticket/fee/deliver", {Reply::refusal(4, "号码有误")});
     open();

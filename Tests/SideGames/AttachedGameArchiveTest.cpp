@@ -6,6 +6,7 @@
 
 #include "App/Util/Digest.h"
 #include "App/Util/Url.h"
+#include "Engine/Core/MainQueue.h"
 #include "SideGames/Attached/AssetsDownloader.h"
 #include "SideGames/Attached/GameArchive.h"
 #include "Tools/Drive/Driver.h"
@@ -198,6 +199,29 @@ TEST_F(Downloads, AnArchiveIsUnpackedIntoPlaceAndDeleted) {
     EXPECT_EQ(treeOf(rules().target.packageRoot), (std::set<std::string>{"dice", "dice/src", "dice/src/main.lua"}));
     ASSERT_FALSE(outcome.progress.empty());
     EXPECT_EQ(outcome.progress.back(), std::make_pair(double(archive.size()), double(archive.size())));
+}
+
+// The headers give the size while no byte of the body has come; the body comes only once the test has seen that.
+TEST_F(Downloads, ASizeKnownBeforeTheFirstByteIsReported) {
+    web().always("/g/dice.zip", Reply::body(archive).bodyHeld());
+    const double size = archive.size();
+    std::vector<std::pair<double, double>> progress;
+    bool succeeded = false;
+    RefPtr<AssetsDownloader> downloader = AssetsDownloader::create();
+    downloader->setRules(rules());
+    downloader->setProgressCallback(
+        [&](double total, double received, int) { progress.emplace_back(total, received); });
+    downloader->setSuccessCallback([&](int) { succeeded = true; });
+    downloader->downloadAsync(link("/g/dice.zip"));
+    const auto reported = [&](double received) {
+        return std::ranges::find(progress, std::make_pair(size, received)) != progress.end();
+    };
+    game.waitUntil([&] { return reported(0); }, "the size before the body");
+
+    web().release();
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    game.waitUntil([&] { return succeeded; }, "the download's end");
+    EXPECT_TRUE(reported(size));
 }
 
 TEST_F(Downloads, APinnedArchiveMustMatchItsDigest) {

@@ -1,5 +1,6 @@
 #include "App/Util/Base64.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace util::base64 {
@@ -44,6 +45,18 @@ std::string decode(std::string_view text, char fill) {
         }
     }
     return bytes;
+}
+
+std::optional<std::string> decodeStrict(std::string_view text, char fill) {
+    constexpr size_t kGroup = 4;
+    constexpr size_t kMostFill = 2;
+    const std::string_view digits = text.substr(0, text.find_last_not_of(fill) + 1);
+    const size_t fills = text.size() - digits.size();
+    if (digits.size() % kGroup == 1 || fills > kMostFill || (fills > 0 && text.size() % kGroup != 0)) {
+        return std::nullopt;
+    }
+    if (!std::ranges::all_of(digits, isDigit)) return std::nullopt;
+    return decode(digits, fill);
 }
 
 bool isDigit(char c) {

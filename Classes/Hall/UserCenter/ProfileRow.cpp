@@ -20,9 +20,11 @@ bool isKnownGender(int gender) {
     return !genderIcon(gender).empty();
 }
 
+// The icon stands by its middle at x; its text follows its right edge.
 LabelRow addGender(Node* parent, int gender, float x) {
-    return LabelRow(parent, fromTop(x, 115))
-        .add(sprite(genderIcon(gender)))
+    const auto icon = sprite(genderIcon(gender));
+    return LabelRow(parent, fromTop(x - icon->getWidth() / 2, 115))
+        .add(icon)
         .add(label(kGenderNames[gender], 28, Palette::DarkRed), 7);
 }
 

@@ -42,6 +42,11 @@ RefPtr<Node> resetCardButton(int propId) {
     return button;
 }
 
+// How far a card's touch area reaches out beside its picture.
+float touchMargin(const Node& card, int propId) {
+    return (card.getBoundingBox().width - imageSize(config::getPropIcon(propId)).width * card.getScale()) / 2;
+}
+
 }  // namespace
 
 UserInfoPage::UserInfoPage() : Node(kUserCenterSheet) {
@@ -89,7 +94,11 @@ void UserInfoPage::addResults(const QYDISPLAYEDINFO& info) {
     LabelRow(m_results, inRow(kWinRate)).add(value(info.winRate, 26)).add(recordRow(info, kRecord), 25);
     LabelRow escapes(m_results, inRow(kEscapes));
     escapes.add(value(engine::format("%d次", info.escapes)));
-    if (info.escapes > 0) escapes.add(resetCardButton(PropId::EscapeEraser), 15);
+    if (info.escapes > 0) {
+        // The card's picture, not its wider touch area, stands 40 after the count.
+        const auto card = resetCardButton(PropId::EscapeEraser);
+        escapes.add(card, 40 - touchMargin(*card, PropId::EscapeEraser));
+    }
 }
 
 void UserInfoPage::addScore(const QYDISPLAYEDINFO& info) {

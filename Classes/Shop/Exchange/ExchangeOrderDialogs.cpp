@@ -23,6 +23,15 @@ std::string titleOf(const QYEXCHANGETICKETCONFIG& goods) {
     return engine::format("兑换%s", goods.goodsName);
 }
 
+// The two order dialogs have a plate of their own: a ribbon that follows the title's width and a narrower cloud.
+void addTitlePlate(Node* background, float titleWidth) {
+    constexpr float kRibbonMargin = 110;
+    const Vec2 top = background->getSize().at(Anchor::Top);
+    background->add(nineSlice("bg/bg_brief_cloud.png", Size{695, 31}, {110, 0, 2, 2}), {.at = top - Vec2{0, 65}});
+    background->add(nineSlice("bg/bg_brief_title.png", Size{titleWidth + kRibbonMargin, 47}, {55, 0, 1, 47}),
+                    {.at = top - Vec2{0, 50}});
+}
+
 void addCaptionedField(Node* parent, const RefPtr<Label>& caption, const RefPtr<Node>& field, Vec2 left) {
     parent->add(caption, {.at = left, .anchor = Anchor::Left});
     parent->add(field, {.at = left + Vec2{caption->getWidth(), 0}, .anchor = Anchor::Left});
@@ -33,7 +42,7 @@ void addCaptionedField(Node* parent, const RefPtr<Label>& caption, const RefPtr<
 ExchangeGoodsDialog::ExchangeGoodsDialog(const QYEXCHANGETICKETCONFIG& goods, int tickets)
     : m_goods(goods), m_tickets(tickets) {
     initBg(kBigBg, {760, 510});
-    initStripeTitle(titleOf(goods), 50, 36, Palette::DarkRed);
+    addTitlePlate(bgNode(), initTitle(titleOf(goods), 50, 36, Palette::DarkRed)->getWidth());
     addAmount("所需奖券：", goods.priceValue, containerHeight() - 128);
     addAmount("拥有奖券：", tickets, containerHeight() - 180);
 
@@ -74,7 +83,7 @@ void ExchangeGoodsDialog::order() const {
 
 ExchangeChipDialog::ExchangeChipDialog(const QYEXCHANGETICKETCONFIG& goods, int tickets, Money beans) : m_goods(goods) {
     initBg(kBigBg, {760, 480});
-    initStripeTitle(titleOf(goods), 50, 36, Palette::DarkRed);
+    addTitlePlate(bgNode(), initTitle(titleOf(goods), 50, 36, Palette::DarkRed)->getWidth());
 
     const bool costsBeans = goods.type == ExchangeGoodsType::PropForBeans;
     const std::int64_t balance = costsBeans ? static_cast<std::int64_t>(std::min<Money>(beans, kLargest)) : tickets;

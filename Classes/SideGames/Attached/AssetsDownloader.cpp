@@ -113,14 +113,11 @@ private:
         return count;
     }
 
-    // A total of 0 is a size not yet known, and is passed on as it is.
+    // Every call is passed on, also one that brings no new bytes: the total may have become known. A total of 0 is a
+    // size not yet known, and is passed on as it is.
     static int downloadProgressFunc(Transfer* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
         if (self->m_stop.stop_requested()) return 1;
-        if (total >= 0 && received >= 0 && (received != self->m_reported || !self->m_hasReported)) {
-            self->m_hasReported = true;
-            self->m_reported = received;
-            self->m_onProgress(static_cast<double>(total), static_cast<double>(received));
-        }
+        if (total >= 0 && received >= 0) self->m_onProgress(static_cast<double>(total), static_cast<double>(received));
         return 0;
     }
 
@@ -128,8 +125,6 @@ private:
     std::size_t m_maxBytes;
     std::function<void(double, double)> m_onProgress;
     std::string m_bytes;
-    curl_off_t m_reported = 0;
-    bool m_hasReported = false;
 };
 
 // The archive goes once it has been unpacked; one that has not stays for a look.

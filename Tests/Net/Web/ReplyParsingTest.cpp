@@ -156,7 +156,13 @@ TEST_F(ReplyParsingTest, PrivateRooms) {
     EXPECT_EQ(table.options, rules);
     EXPECT_EQ(table.room.roomname, "abc");
     EXPECT_EQ(table.playConfig.privytype, 4);
-    EXPECT_THAT(parse(R"({"options":"not Base64!"})", &Web::doPrivyJoin, 1).options, IsEmpty());
+    EXPECT_EQ(parse(R"({"options":"CgQIARACCgQIBRAB"})", &Web::doPrivyJoin, 1).options,
+              (std::vector<QYRULEDATA>{{1, 2}, {5, 1}}));
+    // Each of these would give options if the foreign characters were skipped or the text cut at a fill.
+    for (const char* text : {"not Base64!", "Cg*QIAxAA", "CgQIARAC\\nCgQIBRAB", "CgQIARAC=CgQIBRAB", "CgQIARAC==="}) {
+        EXPECT_THAT(parse(R"({"options":")" + std::string(text) + R"("})", &Web::doPrivyJoin, 1).options, IsEmpty())
+            << text;
+    }
 
     EXPECT_THAT(parse(R"({"abstract":[{"reportid":"r","tableid":5000000000,"time":0}]})", &Web::doPrivyRecordAbstract)
                     .abstracts,

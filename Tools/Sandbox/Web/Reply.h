@@ -15,6 +15,7 @@ struct Reply {
     std::string location;
     std::chrono::milliseconds delay{0};
     bool isHeld = false;
+    bool isBodyHeld = false;
     bool isCut = false;
 
     static Reply usual() { return {}; }
@@ -34,6 +35,8 @@ struct Reply {
     Reply after(std::chrono::milliseconds time) const { return with(&Reply::delay, time); }
     // Kept back until `WebServer::release`; without that, silence.
     Reply held() const { return with(&Reply::isHeld, true); }
+    // The status and the headers go out at once, and the body waits for `WebServer::release`.
+    Reply bodyHeld() const { return with(&Reply::isBodyHeld, true); }
     // The connection drops before the body.
     Reply cut() const { return with(&Reply::isCut, true); }
 

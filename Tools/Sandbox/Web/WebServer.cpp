@@ -41,7 +41,7 @@ void write(const Response& response, const Reply& reply, httplib::Response& raw)
     if (reply.isCut) {
         raw.set_content_provider(response.body.size() + 1, response.contentType.c_str(),
                                  [](size_t, size_t, httplib::DataSink&) { return false; });
-    } else {
+    } else if (!reply.isBodyHeld) {
         raw.set_content(response.body, response.contentType.c_str());
     }
 }
@@ -122,6 +122,18 @@ private:
         if (reply.isHeld) changed.wait(lock, [&] { return m_stopping || releases != releasesBefore; });
         if (reply.delay.count() > 0) changed.wait_for(lock, reply.delay, [&] { return m_stopping; });
         write(response, reply, raw);
+        if (reply.isBodyHeld) holdBody(response, releasesBefore, raw);
+    }
+
+    // The provider runs once the headers have gone out.
+    void holdBody(const Response& response, int releasesBefore, httplib::Response& raw) {
+        const auto provide = [this, body = response.body, releasesBefore](size_t offset, size_t length,
+                                                                          httplib::DataSink& sink) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return m_stopping || releases != releasesBefore; });
+            return !m_stopping && sink.write(body.data() + offset, length);
+        };
+        raw.set_content_provider(response.body.size(), response.contentType.c_str(), provide);
     }
 
     Reply takeReply(const std::string& path) {

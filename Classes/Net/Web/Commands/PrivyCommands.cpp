@@ -62,8 +62,10 @@ QYROOM parseRoomInfo(const JsonReader& from, int roomId) {
 }
 
 std::vector<QYRULEDATA> parseRuleData(const JsonReader& from) {
+    // Skipping foreign characters, as the stored settings do, would find options in text that is not Base64.
+    const std::optional<std::string> bytes = util::base64::decodeStrict(readJsonValueString(from.json(), "options"));
     RuleOptionList list;
-    if (!list.ParsePartialFromString(util::base64::decode(readJsonValueString(from.json(), "options")))) return {};
+    if (!bytes || !list.ParsePartialFromString(*bytes)) return {};
     std::vector<QYRULEDATA> rules;
     for (const RuleOption& option : list.options()) rules.push_back({option.id(), option.value()});
     return rules;
