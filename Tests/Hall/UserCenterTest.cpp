@@ -95,8 +95,8 @@ TEST_F(UserCenter, ValuesOutOfRangeStayInsideThePage) {
 }
 
 // The gender icons stand by their middles on the nickname's column (and 169 and 338 on in the form), each text 7 after
-// its icon; the escape card stands 40 after the count.
-TEST_F(UserCenter, TheGenderIconsAndTheEscapeCardStandWhereThePageSays) {
+// its icon; the escape card stands 40 after the count, the score card 25 after the level.
+TEST_F(UserCenter, TheGenderIconsAndTheResetCardsStandWhereThePageSays) {
     becomeRegistered(Gender::Female);
     model<UserModel>().updateGameInfo({.userId = model<UserModel>().getMyUserId(), .escapes = 2});
     open(UserCenterPage::Info);
@@ -110,6 +110,9 @@ TEST_F(UserCenter, TheGenderIconsAndTheEscapeCardStandWhereThePageSays) {
     };
     expectIconAt(Gender::Female, "女", column);
     EXPECT_NEAR(box(config::getPropIcon(PropId::EscapeEraser)).x - box("2次").right(), 40 * scale, 0.5f);
+    setScore(-5);
+    open(UserCenterPage::Info);
+    EXPECT_NEAR(box(config::getPropIcon(PropId::ScoreEraser)).x - box("（1级）").right(), 25 * scale, 0.5f);
 
     game.tap("修  改");
     expectIconAt(Gender::Male, "男", column);

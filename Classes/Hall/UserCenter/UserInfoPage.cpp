@@ -95,7 +95,7 @@ void UserInfoPage::addResults(const QYDISPLAYEDINFO& info) {
     LabelRow escapes(m_results, inRow(kEscapes));
     escapes.add(value(engine::format("%d次", info.escapes)));
     if (info.escapes > 0) {
-        // The card's picture, not its wider touch area, stands 40 after the count.
+        // The cards' pictures, not their wider touch areas, stand where the page puts them.
         const auto card = resetCardButton(PropId::EscapeEraser);
         escapes.add(card, 40 - touchMargin(*card, PropId::EscapeEraser));
     }
@@ -117,5 +117,8 @@ void UserInfoPage::addScore(const QYDISPLAYEDINFO& info) {
 
     LabelRow level(m_results, inRow(kScore, 970));
     level.add(value(engine::format("（%d级）", info.degreeLevel)));
-    if (info.score < 0) level.add(resetCardButton(PropId::ScoreEraser));
+    if (info.score < 0) {
+        const auto card = resetCardButton(PropId::ScoreEraser);
+        level.add(card, 25 - touchMargin(*card, PropId::ScoreEraser));
+    }
 }
