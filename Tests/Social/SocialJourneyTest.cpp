@@ -4,6 +4,7 @@
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/HornEvents.h"
 #include "Shared/Events/InvitedEvents.h"
@@ -13,6 +14,7 @@
 #include "Social/Mail/MailListCell.h"
 #include "Social/Mail/MailListDialog.h"
 #include "Social/Model/HornModel.h"
+#include "Tests/Support/Heard.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 
@@ -58,6 +60,24 @@ TEST_F(SocialJourney, AMailIsClaimedThenSwipedAway) {
     game.expect("删除成功");
     EXPECT_FALSE(game.sees("新手指南"));
     EXPECT_EQ(game.shown<MailListCell>().size(), 2u);
+}
+
+// A mail's link that is not Base64 leads nowhere, even where it would decode once its stray characters were skipped.
+TEST_F(SocialJourney, AMailLinkThatDoesNotDecodeLeadsNowhere) {
+    Heard links(EVT_INNER_LINK);
+    dispatchEvent(EVT_MAIL_UPDATE_LIST);
+    game.expect("比赛场天天开赛");
+    {
+        auto world = game.sandbox().world();
+        (*world->me().notes["mails"].find("id", "2"))["extra"] = "CBsQ*ABgA";
+        world->me().notes["mailChanges"] += 1;
+    }
+    game.tap("button/btn_x.png");
+    dispatchEvent(EVT_MAIL_UPDATE_LIST);
+    game.tap("比赛场天天开赛");
+    game.tap("去比赛");
+    game.expect("您的游戏版本过低，请更新后再来吧");
+    EXPECT_TRUE(links.all.empty());
 }
 
 TEST_F(SocialJourney, ANewPlayerIsAskedForACodeOfUpToTenDigits) {

@@ -39,7 +39,7 @@ struct MailAttachList : Node {
 
 QYINNERLINK readInnerLink(const std::string& extra) {
     InnerLink link;
-    if (!link.ParsePartialFromString(util::base64::decode(extra))) link.Clear();
+    if (!link.ParsePartialFromString(util::base64::decodeStrict(extra).value_or(""))) link.Clear();
     return {InnerLinkType{link.type()}, link.fst_level(), link.snd_level(), ""};
 }
 
