@@ -86,7 +86,7 @@ void Table::rejoin(std::uint32_t lastSeq) {
     sendToAll(MsgId::NTFRemainCount, remainCountNotice(m_hand->wallSize()));
     // The board says nothing of automatic play.
     if (isPlaying() && m_isAutoPlaying) setAutoPlay(true);
-    missedTheEnding ? sendEnding() : m_hand->begin();
+    missedTheEnding ? sendEnding() : m_hand->onDealShown();
 }
 
 void Table::setTrusteeship(int seat, bool on) {
