@@ -47,7 +47,9 @@ TEST(Dealer, EveryHandOfAnAbsentPlayerEndsWithAllTilesAndNoPointsLost) {
 TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
     sandbox::Sandbox servers;
     sandbox::Player& player = servers.world()->addPlayer();
-    auto& table = servers.dealer().seat(player.id, {.room = sandbox::replyFile("rooms")["roominfo"].items().front()});
+    player.give(sandbox::prop::kBeanTicket, 15);
+    const sandbox::Json room = sandbox::replyFile("rooms")["roominfo"].items().front();
+    auto& table = servers.dealer().seat(player.id, {.room = room});
     const auto beans = player.money;
     const auto tickets = player.count(sandbox::prop::kBeanTicket);
 
@@ -62,7 +64,7 @@ TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
     std::ranges::sort(wall);
     table.stackWall(wall);
     table.startHand();
-    EXPECT_EQ(player.money, beans + 50);
+    EXPECT_EQ(player.money, beans - room["cost"].number() + 50) << "the fee goes as the hand starts";
 }
 
 // A deal that the player's screen is slow to show must not eat his first turn: his clock runs from the end of the
