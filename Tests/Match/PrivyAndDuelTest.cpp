@@ -122,15 +122,20 @@ TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     game.expect("扎一鸟");
     // The robots have taken every seat.
     EXPECT_FALSE(game.sees("button/btn_invite_qq.png"));
-    EXPECT_EQ(beans(), before - 100);
+    // The fee of 100 is charged as each hand starts, not when the room is made.
+    EXPECT_EQ(beans(), before);
     const int room = model<PrivyModel>().getPrivyId();
     game.tap("开始游戏");
+    int hands = 0;
     for (const char* progress : {"局数：1/2", "局数：2/2"}) {
         game.expect(progress);
         EXPECT_TRUE(game.shown<ContinueResultLayer>().empty());
         // Four of a kind would be an opening win, but the room plays none: the first question is the discard.
         game.waitUntil([this] { return !table()->hand()->offerTo(0).empty(); }, "the first question");
         EXPECT_TRUE(table()->hand()->offerTo(0).contains(sandbox::Token::Discard));
+        if (++hands == 1) {
+            EXPECT_EQ(game.sandbox().world()->me().money, static_cast<int64_t>(before) - 100);
+        }
         game.wait(8);
         dispatchEvent(NTF_MENU_CLICK, MENU::Trusteeship);
         game.waitUntil([this] { return game.sees("再来一局"); }, "the result", 600);

@@ -93,6 +93,16 @@ TEST_F(PaymentTest, AGrantedGiftIsCreditedOnceHoweverOftenTheServerRepeatsIt) {
     EXPECT_EQ(beans(), before + 50000);
 }
 
+// The deployment names no pictures of the channels, so the web server's own are shown.
+TEST_F(PaymentTest, EachChannelShowsItsPictureFromTheWebServer) {
+    enterHall();
+    Payment::getInstance()->pay(GoodsName::Beans5);
+    game.waitUntil([&] { return web().count("/pay/icon/alipay.png") + web().count("/pay/icon/wechat.png") == 2; },
+                   "the pictures of both channels", 5);
+    game.waitUntil([&] { return !game.sees("icon/icon_pay_channel.png"); }, "the pictures in place of the stand-in", 5);
+    EXPECT_EQ(logged.find("image url is empty"), std::string::npos);
+}
+
 TEST_F(PaymentTest, AFailedOrderReachesNoHostAndLeavesNoIndicator) {
     enterHall();
     model<LocalStorageModel>().setPayType(12);

@@ -36,7 +36,9 @@ TEST_F(SideGamesAtTable, AGuessIsChargedAndWonByTheNextDeal) {
     table().stackWall(wall);
     table().startHand();
     game.expect("起手牌1个刻子");
-    game.waitUntil([before] { return beans() == before + 50; }, "the prize", 1);
+    // The room's fee goes as the hand starts.
+    const Money fee = table().room()["cost"].integer();
+    game.waitUntil([&] { return beans() == before - fee + 50; }, "the prize", 1);
 }
 
 TEST_F(SideGamesAtTable, TheLotteryButtonNamesAPrizeWonUnseenAndBringsTheBoardBack) {

@@ -60,6 +60,7 @@ Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<P
     if (options.server == Server::Sandbox) {
         m_parts->sandbox =
             std::make_unique<sandbox::Sandbox>(sandbox::Options{.dataFolder = Files::dataPath("sandbox")});
+        m_parts->sandbox->world()->newcomer = sandbox::seasonedPlayer();
     }
     launch();
 }

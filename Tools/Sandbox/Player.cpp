@@ -15,6 +15,7 @@ void forEachStoredField(AnyPlayer& player, Visitor visit) {
     visit("account", player.account);
     visit("passwordDigest", player.passwordDigest);
     visit("session", player.session);
+    visit("createdAt", player.createdAt);
     visit("nick", player.nick);
     visit("gender", player.gender);
     visit("avatar", player.avatar);
@@ -75,6 +76,20 @@ void Player::recordHand(int64_t beansWon) {
     } else {
         ++draws;
     }
+}
+
+Player seasonedPlayer() {
+    Player player;
+    player.coin = 600;
+    player.score = 420;
+    player.games = 68;
+    player.wins = 25;
+    player.losses = 36;
+    player.draws = 7;
+    player.charm = 36;
+    player.props = {{prop::kResignCard, 2}, {prop::kHorn, 5},   {prop::kBeanTicket, 20}, {prop::kTicket, 1500},
+                    {prop::kKiss, 12},      {prop::kBrick, 12}, {prop::kBomb, 12},       {prop::kRose, 12}};
+    return player;
 }
 
 Json Player::toJson() const {

@@ -23,13 +23,14 @@ constexpr int kTicket = 2001;
 constexpr int kBeanTicket = 2002;
 }  // namespace prop
 
-// One account, as both servers know it. A new player has played enough games to unlock every feature.
+// One account, as both servers know it. A new one holds its starting beans and nothing else, and has played nothing.
 struct Player {
     uint64_t id = 0;
     std::string deviceId;
     std::string account;  // empty for a guest
     std::string passwordDigest;
-    std::string session;  // the web cookie and the key of the socket login
+    std::string session;    // the web cookie and the key of the socket login
+    int64_t createdAt = 0;  // on the servers' clock; 0 for an account older than the records of it
 
     std::string nick;
     int gender = 0;
@@ -39,17 +40,16 @@ struct Player {
     std::string email;
 
     int64_t money = 88000;
-    int64_t coin = 600;
-    int64_t score = 420;
-    int games = 68;
-    int wins = 25;
-    int losses = 36;
-    int draws = 7;
+    int64_t coin = 0;
+    int64_t score = 0;
+    int games = 0;
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;
     int escapes = 0;
     int breaks = 0;
-    int charm = 36;
-    std::map<int, int> props{{prop::kResignCard, 2}, {prop::kHorn, 5},   {prop::kBeanTicket, 20}, {prop::kTicket, 1500},
-                             {prop::kKiss, 12},      {prop::kBrick, 12}, {prop::kBomb, 12},       {prop::kRose, 12}};
+    int charm = 0;
+    std::map<int, int> props;
 
     // Sits at a running table, so a login is told to rejoin it. Tables do not survive a restart, nor does this.
     bool playing = false;
@@ -71,5 +71,9 @@ struct Player {
     Json toJson() const;
     static Player fromJson(const Json& json);
 };
+
+// An account that has played for a while and holds some of every common prop, enough to reach every feature: what
+// the tests' players start as.
+Player seasonedPlayer();
 
 }  // namespace sandbox

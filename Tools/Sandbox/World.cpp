@@ -42,6 +42,7 @@ Player& World::addPlayer() {
     const uint64_t id = m_players.empty() ? kFirstUserId : m_players.rbegin()->first + 1;
     Player& added = m_players[id] = newcomer;
     added.id = id;
+    added.createdAt = now();
     if (added.nick.empty()) added.nick = "麻友" + std::to_string(id);
     added.today["day"] = dayNumberOf(now());
     return added;

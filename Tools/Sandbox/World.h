@@ -26,7 +26,7 @@ public:
     // With a data folder the players are loaded from it and saved to it; without one they live in memory.
     World(std::string dataFolder, unsigned seed);
 
-    // What every new account starts as.
+    // What every new account starts as: a fresh one, unless a test seats seasoned players.
     Player newcomer;
     // Off: no new-player gift, seven-day gift, sign-in, lobby notice or activity opens by itself after a login.
     bool startUpPopUps = true;

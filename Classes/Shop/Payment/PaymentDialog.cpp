@@ -3,6 +3,7 @@
 #include "App/Config/Goods.h"
 #include "App/Framework/AppModel.h"
 #include "Engine/Widgets/ScrollView.h"
+#include "LocalStorage/Developer.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
 #include "Net/Web/ImageLoader.h"
 #include "Shop/Payment/Payment.h"
@@ -13,12 +14,27 @@ namespace {
 constexpr Size kDialogSize{878, 570};
 constexpr float kGoodsLineY = kDialogSize.height - 124;
 
+// Where the web server keeps the picture of a channel whose picture the deployment leaves out.
+constexpr std::pair<PayType, const char*> kServerIcons[]{{PayType::Alipay, "/pay/icon/alipay.png"},
+                                                         {PayType::WeChat, "/pay/icon/wechat.png"}};
+
+std::string serverIconOf(PayType type) {
+    const auto* found = std::ranges::find(kServerIcons, type, &std::pair<PayType, const char*>::first);
+    const std::string host = developer::getServerHost();
+    if (found == std::end(kServerIcons) || host.empty()) return "";
+    // A host without a scheme is plain HTTP, as everywhere in the deployment settings.
+    return (host.find("://") == std::string::npos ? "http://" : "") + host + found->second;
+}
+
 std::vector<PayTypeInfo> channelsFor(const GoodsInfo& goods) {
     auto channels = payTypes();
     std::erase_if(channels, [&](const PayTypeInfo& channel) {
         return (channel.type == PayType::Sms && !goods.allowSms) ||
                (channel.type == PayType::Type2 && !goods.allowType2);
     });
+    for (PayTypeInfo& channel : channels) {
+        if (channel.icon.empty()) channel.icon = serverIconOf(channel.type);
+    }
     return channels;
 }
 

@@ -47,7 +47,9 @@ TEST(Dealer, EveryHandOfAnAbsentPlayerEndsWithAllTilesAndNoPointsLost) {
 TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
     sandbox::Sandbox servers;
     sandbox::Player& player = servers.world()->addPlayer();
-    auto& table = servers.dealer().seat(player.id, {.room = sandbox::replyFile("rooms")["roominfo"].items().front()});
+    player.give(sandbox::prop::kBeanTicket, 15);
+    const sandbox::Json room = sandbox::replyFile("rooms")["roominfo"].items().front();
+    auto& table = servers.dealer().seat(player.id, {.room = room});
     const auto beans = player.money;
     const auto tickets = player.count(sandbox::prop::kBeanTicket);
 
@@ -62,7 +64,40 @@ TEST(Dealer, AGuessIsPaidForOnceAndWinsByTheStartingHand) {
     std::ranges::sort(wall);
     table.stackWall(wall);
     table.startHand();
-    EXPECT_EQ(player.money, beans + 50);
+    EXPECT_EQ(player.money, beans - room["cost"].number() + 50) << "the fee goes as the hand starts";
+}
+
+// A deal that the player's screen is slow to show must not eat his first turn: his clock runs from the end of the
+// deal that he sees, and without it the room's deal time is added to his.
+TEST(Dealer, TheFirstTurnHasItsFullTimeAfterTheDealThatThePlayerSees) {
+    constexpr double kLongestDeal = 12;
+    sandbox::Sandbox servers;
+    const sandbox::Json room = sandbox::replyFile("rooms")["roominfo"].items().front();
+    const double turn = room["play_time"].number();
+    const double deal = room["deal_time"].number();
+    const UserId player = servers.world()->addPlayer().id;
+    const auto seat = [&](bool seesTheDeal) -> sandbox::Table& {
+        auto& table = servers.dealer().seat(player, {.room = room, .playerSeat = 0, .firstBanker = 0});
+        table.startHand();
+        servers.game().advance(kLongestDeal + 0.1);
+        EXPECT_TRUE(table.hand()->offerTo(0).contains(sandbox::Token::Discard));
+        servers.game().advance(turn + 0.5);
+        EXPECT_FALSE(table.isInTrusteeship(0)) << "the clock ran while the deal was shown";
+        if (seesTheDeal) table.hand()->onDealShown();
+        return table;
+    };
+
+    sandbox::Table& shown = seat(true);
+    servers.game().advance(turn + 0.5);
+    EXPECT_FALSE(shown.isInTrusteeship(0));
+    servers.game().advance(1);
+    EXPECT_TRUE(shown.isInTrusteeship(0));
+
+    sandbox::Table& neverShown = seat(false);
+    servers.game().advance(deal);
+    EXPECT_FALSE(neverShown.isInTrusteeship(0));
+    servers.game().advance(1);
+    EXPECT_TRUE(neverShown.isInTrusteeship(0));
 }
 
 }  // namespace

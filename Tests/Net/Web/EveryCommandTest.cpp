@@ -37,6 +37,8 @@ protected:
 TEST_F(EveryCommandTest, MakesItsRequestAndIsGrantedByTheSandbox) {
     prepareWorld();
     logIn();
+    // An account older than the month has days to make up.
+    servers.world()->me().createdAt = 0;
     std::set<std::string> paths;
     for (const Row& command : everyCommand()) {
         servers.world()->me().notes["authcode"] = 7;

@@ -69,17 +69,46 @@ TEST_F(SandboxPlayTest, WhatARewardReportsIsWhatItPaysAndItPaysOnce) {
     }
 }
 
+// The account is made on the tenth, which the first sign-in opens; the eleventh is missed.
 TEST_F(SandboxPlayTest, FiveSignedDaysReachTheFirstMilestone) {
     logIn();
-    for (int day = 0; day < 4; ++day) {
-        EXPECT_THAT(ask(&Web::doSign).back.rewardlist, IsEmpty());
-        servers.world()->skipTime(kDay);
+    for (int day = 10; day < 15; ++day) {
+        if (day != 11) {
+            EXPECT_THAT(ask(&Web::doSign).back.rewardlist, IsEmpty());
+        }
+        if (day < 14) servers.world()->skipTime(kDay);
     }
     const ResignResult resigned = ask(&Web::doRetrocative);
-    EXPECT_EQ(resigned.back.signday, 9);
+    EXPECT_EQ(resigned.back.signday, 11);
     EXPECT_THAT(resigned.back.rewardlist, ElementsAre(1));
     EXPECT_EQ(resigned.data.runningdays, 5);
     EXPECT_EQ(resigned.data.maxreward, 1);
+}
+
+// A player who makes an account finds a fresh one; the tests' seasoned players are their own choice.
+TEST_F(SandboxPlayTest, ANewAccountIsFresh) {
+    servers.world()->newcomer = sandbox::Player{};
+    const LoginResult login = logIn();
+    for (const int count : {login.gameInfo.games, login.gameInfo.wins, login.gameInfo.losses, login.gameInfo.draws,
+                            login.gameInfo.charm, static_cast<int>(login.gameInfo.score)}) {
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_THAT(ask(&Web::doGetPropsInfo).props, IsEmpty());
+
+    // The first day's gift needs no games, and the reply says so rather than that three were played.
+    const auto gift = ask(&Web::doSevenDaysGiftBagInfo).info;
+    EXPECT_EQ(gift.status, SevenDaysStatus::Claimable);
+    EXPECT_EQ(gift.games, 0);
+    EXPECT_EQ(gift.totalgames, 0);
+
+    // The nine days of the month before the account was made are not missed, and cannot be made up.
+    ask(&Web::doSign);
+    servers.world()->me().give(sandbox::prop::kResignCard, 1);
+    EXPECT_EQ(ask(&Web::doGetSignInfo).data.resignleftday, 0);
+    EXPECT_NE(ask(&Web::doRetrocative).code, 0);
+    servers.world()->skipTime(2 * kDay);
+    EXPECT_EQ(ask(&Web::doGetSignInfo).data.resignleftday, 1);
+    EXPECT_EQ(ask(&Web::doRetrocative).back.signday, 11);
 }
 
 TEST_F(SandboxPlayTest, AnOrderAndItsFirstPurchaseGiftAreReportedOnce) {
@@ -122,7 +151,8 @@ TEST_F(SandboxPlayTest, AccountsSurviveARestart) {
     const sandbox::Options options{.dataFolder = engine::Files::dataPath("sandbox")};
     std::optional<sandbox::Sandbox> restarted;
     const auto restart = [&] {
-        config::overrideServerHosts(restarted.emplace(options).host());
+        restarted.emplace(options).world()->newcomer = sandbox::seasonedPlayer();
+        config::overrideServerHosts(restarted->host());
         web.reset();
     };
     restart();

@@ -20,6 +20,7 @@ protected:
     using Reply = sandbox::Reply;
 
     WebFixture() {
+        servers.world()->newcomer = sandbox::seasonedPlayer();
         config::overrideServerHosts(servers.host());
         web.initialize("device-1");
     }

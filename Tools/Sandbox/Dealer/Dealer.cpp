@@ -117,7 +117,7 @@ void Dealer::listenToMoves() {
     onMove<SpecialRulePackage>(MsgId::REQSpecialRulePackage, specialMoveOf);
 
     m_server.on<REQDealEnd>(MsgId::REQDealEnd, [this](Session& session, const auto&) {
-        if (const Table* table = tableOf(session.userId()); table && table->isPlaying()) table->hand()->begin();
+        if (const Table* table = tableOf(session.userId()); table && table->isPlaying()) table->hand()->onDealShown();
     });
     m_server.on<REQTrusteeship>(MsgId::REQTrusteeship, [this](Session& session, const auto& request) {
         if (Table* table = tableOf(session.userId())) table->setTrusteeship(table->playerSeat(), request.code() == 0);

@@ -48,6 +48,12 @@ void Hand::begin() {
     m_table.allowsHandWins() ? askHandWins(0) : takeTurn(m_banker, kNoTile, true);
 }
 
+void Hand::onDealShown() {
+    if (std::exchange(m_isDealShown, true)) return;
+    if (!m_hasBegun) return begin();
+    if (m_question && m_question->seat == m_table.playerSeat()) awaitAnswer();
+}
+
 void Hand::answer(int seat, const Move& move) {
     if (!m_question || m_question->seat != seat || !allows(m_question->offer, move, m_seats[seat])) return;
     m_table.server().cancel(m_timer);
@@ -84,7 +90,9 @@ void Hand::awaitAnswer() {
     if (hasNoChoice || m_table.isAutomatic(seat))
         return pause(kThinkingTime, [this, seat] { answer(seat, automaticMove()); });
 
-    pause(m_table.room()[isTurn ? "play_time" : "selecttime"].integer() + kGrace, [this, seat] {
+    // Until the player has seen his hand, the deal's own time is added to his.
+    const int dealTime = m_isDealShown ? 0 : m_table.room()["deal_time"].integer();
+    pause(m_table.room()[isTurn ? "play_time" : "selecttime"].integer() + dealTime + kGrace, [this, seat] {
         if (!m_isLocked[seat]) m_table.setTrusteeship(seat, true);
         answer(seat, automaticMove());
     });

@@ -39,6 +39,8 @@ public:
     void deal();
     // Called when every player's deal animation is over; the hand does not wait for that for ever.
     void begin();
+    // The player has seen the deal to its end. A clock of his that ran while the deal hid his hand starts again.
+    void onDealShown();
     // A move that was not offered to that seat is ignored.
     void answer(int seat, const Move& move);
     // The seat has been handed to the server, or taken back.
@@ -101,6 +103,7 @@ private:
     int m_drawn = kNoTile;
     int m_discards = 0;
     bool m_hasBegun = false;
+    bool m_isDealShown = false;
     std::optional<Question> m_question;
     std::optional<Outcome> m_outcome;
     Timers::Id m_timer;

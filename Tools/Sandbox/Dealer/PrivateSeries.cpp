@@ -92,8 +92,7 @@ void hostPrivateSeries(Dealer& dealer, GameServer& server, World& world) {
             session.send(MsgId::ACKPrivyJoinGame, answer);
             if (answer.result_id() != kJoined) return;
 
-            // The fee was paid when the room was opened.
-            const Json room = found->second.room.with({{"cost", 0}, {"tableid", found->first}});
+            const Json room = found->second.room.with({{"tableid", found->first}});
             Table::Setup setup{.id = found->first, .room = room, .startsAtOnce = false};
             applyRules(found->second.options, setup);
             Table& table = dealer.seat(session.userId(), std::move(setup));

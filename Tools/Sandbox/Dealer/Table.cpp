@@ -64,6 +64,7 @@ void Table::startHand() {
     if (onHandStarting) onHandStarting();
     m_isInTrusteeship = m_isAutoPlaying = false;
     playerAt(playerSeat()).playing = true;
+    chargeRoomFee();
 
     NTFGameInit init;
     init.set_banker_userid(userAt(m_banker));
@@ -86,7 +87,7 @@ void Table::rejoin(std::uint32_t lastSeq) {
     sendToAll(MsgId::NTFRemainCount, remainCountNotice(m_hand->wallSize()));
     // The board says nothing of automatic play.
     if (isPlaying() && m_isAutoPlaying) setAutoPlay(true);
-    missedTheEnding ? sendEnding() : m_hand->begin();
+    missedTheEnding ? sendEnding() : m_hand->onDealShown();
 }
 
 void Table::setTrusteeship(int seat, bool on) {
@@ -128,14 +129,23 @@ void Table::settle() {
     if (onHandEnded) onHandEnded(outcome);
 }
 
+// As the rules text tells the player, the fee is charged as each hand starts, so a hand never played costs nothing.
+void Table::chargeRoomFee() {
+    if (!m_setup.movesBeans) return;
+    const LockedWorld saves(m_world);
+    for (int seat = 0; seat < kChangShaSeats; ++seat) {
+        Player& player = playerAt(seat);
+        player.money -= std::min<std::int64_t>(player.money, room()["cost"].integer());
+    }
+}
+
 void Table::pay(const Outcome& outcome) {
     for (int seat = 0; seat < kChangShaSeats; ++seat) {
         Player& player = playerAt(seat);
         m_beansWon[seat] =
             static_cast<int>(std::max<std::int64_t>(outcome.pointsOf(seat) * basePoint(), -player.money));
         player.recordHand(m_beansWon[seat]);
-        if (m_setup.movesBeans)
-            player.money = std::max<std::int64_t>(0, player.money + m_beansWon[seat] - room()["cost"].integer());
+        if (m_setup.movesBeans) player.money = std::max<std::int64_t>(0, player.money + m_beansWon[seat]);
     }
 }
 

@@ -80,6 +80,7 @@ public:
 private:
     void sendSeating();
     void sendEnding();
+    void chargeRoomFee();
     void pay(const Outcome& outcome);
 
     GameServer& m_server;

@@ -24,6 +24,7 @@ Routes allRoutes(const std::string& resourceFolder) {
         add(routes);
     }
     routes.folder("/res/", resourceFolder);
+    routes.folder("/pay/icon/", resourceFolder + "/sandbox/pay");
     routes.folder("/site/", std::string(build::kSourceDir) + "/Tools/Sandbox/Site");
     return routes;
 }

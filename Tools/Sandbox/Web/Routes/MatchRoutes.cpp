@@ -36,7 +36,6 @@ Json createTable(Call& call) {
     const int64_t needed = (*stake)["moneymin"].number();
     if (me.money < needed) return tooFewBeans(kTooPoorToCreate, me, needed);
 
-    me.money -= (*stake)["cost"].number();
     const Json room = replyFile("private-room")
                           .with({{"base_point", (*stake)["btmoney"]},
                                  {"cost", (*stake)["cost"]},

@@ -13,22 +13,29 @@ class Sheet {
 public:
     explicit Sheet(Call& call)
         : m_player(call.me()), m_date(dateOf(call.world.now())), m_notes(m_player.notes["sign"]) {
-        const int month = m_date.year * 12 + m_date.month;
+        const int month = monthOf(m_date);
         if (m_notes["month"].integer() != month) m_notes = {{"month", month}, {"days", Json::array()}};
+        const Date created = dateOf(m_player.createdAt);
+        m_firstDay = monthOf(created) == month ? created.day : 1;
         // The sign-in opens by itself until today is signed.
         if (!call.world.startUpPopUps && !isSigned(today())) m_notes["days"].push(today());
     }
 
     int today() const { return m_date.day; }
     bool isSigned(int day) const { return m_notes["days"].contains(day); }
-    int resignsLeft() const { return kResignsPerMonth - m_notes["resigns"].integer(); }
+    // No more than the days that can still be made up.
+    int resignsLeft() const {
+        int missed = 0;
+        for (int day = m_firstDay; day < today(); ++day) missed += isSigned(day) ? 0 : 1;
+        return std::min(kResignsPerMonth - m_notes["resigns"].integer(), missed);
+    }
     void countResign() { m_notes["resigns"] += 1; }
 
-    // The latest missed day before today, or 0.
+    // The latest day before today that the account missed, or 0. The days before it was made are not missed.
     int missedDay() const {
         int day = today() - 1;
-        while (day > 0 && isSigned(day)) --day;
-        return day;
+        while (day >= m_firstDay && isSigned(day)) --day;
+        return day >= m_firstDay ? day : 0;
     }
 
     Json describe() const {
@@ -58,7 +65,9 @@ public:
 
 private:
     int signedDays() const { return static_cast<int>(m_notes["days"].items().size()); }
-    int runningDays() const { return (isSigned(today()) ? today() : today() - 1) - missedDay(); }
+    int runningDays() const {
+        return (isSigned(today()) ? today() : today() - 1) - std::max(missedDay(), m_firstDay - 1);
+    }
 
     int milestonesReached() const {
         const int targets[] = {5, 10, 15, m_date.daysInMonth};
@@ -70,9 +79,12 @@ private:
         return ladder[std::min(run, ladder.size() - 1)].number();
     }
 
+    static int monthOf(const Date& date) { return date.year * 12 + date.month; }
+
     Player& m_player;
     const Date m_date;
     Json& m_notes;
+    int m_firstDay = 1;
     const Json m_config = replyFile("sign");
 };
 

@@ -48,7 +48,8 @@ Json claimTask(Call& call) {
             {"tasks", tasksOf(me)}};
 }
 
-// The first day's gift needs no games, so that there is something to claim at once.
+// The first day's gift needs no games, so that there is something to claim at once; the reply says so, and counts the
+// games that were played.
 Json sevenDays(Call& call) {
     Player& me = call.me();
     Json gifts = replyFile("seven-days");
@@ -60,13 +61,16 @@ Json sevenDays(Call& call) {
     }
 
     const int day = claimedToday ? claimed : claimed + 1;
-    const int needed = gifts["totalgames"].integer();
-    const int played = day == 1 ? needed : me.today["games"].integer();
+    const int needed = day == 1 ? 0 : gifts["totalgames"].integer();
+    const int played = me.today["games"].integer();
     const GiftStatus status = claimedToday ? kClaimedToday : played >= needed ? kClaimable : kGamesToPlay;
     int index = 0;
     for (Json& cell : gifts["dayslist"].items()) cell["isreward"] = index++ < claimed ? 1 : 0;
-    return gifts.with(
-        {{"status", int{status}}, {"curday", day}, {"rewardday", std::min(claimed + 1, totalDays)}, {"games", played}});
+    return gifts.with({{"status", int{status}},
+                       {"curday", day},
+                       {"rewardday", std::min(claimed + 1, totalDays)},
+                       {"totalgames", needed},
+                       {"games", played}});
 }
 
 Json claimSevenDayGift(Call& call) {
