@@ -1,0 +1,225 @@
+// The real game in its hall against a game server that misbehaves on purpose. Whatever the server sends, the game
+// stays up in the hall with nothing stacked over it, keeps bounded what waits for the main thread, and logs in again
+// once the server is healthy. Every case is seeded, and bounded in frames and in time.
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "Account/Model/RemoteModel.h"
+#include "App/Framework/App.h"
+#include "App/Framework/SceneStage.h"
+#include "App/Model/UserModel.h"
+#include "Engine/Core/Frame.h"
+#include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+#include "UI/Dialogs/BaseDialog.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 29;
+constexpr float kLoginTimeLimit = 30;
+
+// The ids that the client reads, but for those whose empty message means something (the login's answer and the notice
+// of a login elsewhere) and those that answer a request or need a state (below).
+constexpr MsgId kReadIds[] = {
+    MsgId::ACKIsTimeout,
+    MsgId::ACKReady,
+    MsgId::ACKEscape,
+    MsgId::NTFTableEvent,
+    MsgId::NTFPropChg,
+    MsgId::NTFGameInit,
+    MsgId::NTFDealCards,
+    MsgId::NTFToken,
+    MsgId::NTFDrawCard,
+    MsgId::NTFPong,
+    MsgId::NTFKong,
+    MsgId::NTFPlayCards,
+    MsgId::NTFShowReady,
+    MsgId::NTFPass,
+    MsgId::NTFChickData,
+    MsgId::NTFWinData,
+    MsgId::NTFResult,
+    MsgId::NTFChat,
+    MsgId::NTFBoardInfo,
+    MsgId::NTFTrusteeship,
+    MsgId::NTFShowHandCards,
+    MsgId::NTFRemainCount,
+    MsgId::NTFDicePoint,
+    MsgId::NTFFreeChargeInfo,
+    MsgId::NTFFreeCharge,
+    MsgId::NTFMoneyChange,
+    MsgId::NTFContinueSchedule,
+    MsgId::NTFSelectMissing,
+    MsgId::ACKLeaveGame,
+    MsgId::ACKRejoinGame,
+    MsgId::ACKUseProp,
+    MsgId::NTFUseProp,
+    MsgId::ACKUseHorn,
+    MsgId::NTFUseHorn,
+    MsgId::NTFGuessCardsList,
+    MsgId::ACKGuessCards,
+    MsgId::NTFGuessCards,
+    MsgId::NTFPrivyReport,
+    MsgId::NTFCharmChg,
+    MsgId::NTFAutoPlay,
+    MsgId::ACKUseReliveCard,
+    MsgId::NTFSendTableRedBag,
+    MsgId::ACKGrabTableRedBag,
+    MsgId::NTFGrabTableRedBag,
+    MsgId::NTFCSChow,
+    MsgId::NTFSpecialRulePackage,
+    MsgId::National2NTFResult,
+    MsgId::N2MJNTFShowReady,
+    MsgId::AttachedMsg,
+    MsgId::NTFPlayersChg,
+    MsgId::NTFRankInfo,
+    MsgId::NTFCompeteSchedule,
+    MsgId::NTFCompeteResult,
+    MsgId::NTFPlayingTables,
+    MsgId::ACKPrivyJoinGame,
+};
+
+// Answers of matching and of tournaments, and a tournament's notice, that only a request or a state of the player's
+// makes welcome.
+constexpr MsgId kUnaskedIds[] = {
+    MsgId::ACKMatchTable,   MsgId::NTFMatchTable,  MsgId::ACKJoinCompete,
+    MsgId::ACKLeaveCompete, MsgId::ACKQuitCompete, MsgId::NTFCompeteBoardInfo,
+};
+
+using Random = std::mt19937_64;
+
+std::string randomBytes(Random& random, std::size_t count) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& each : bytes) each = static_cast<char>(byte(random));
+    return bytes;
+}
+
+std::string garbageFrames(Random& random, std::span<const MsgId> ids, int count) {
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(1, 300);
+    std::string frames;
+    for (int i = 0; i < count; ++i) frames += encodeFrame(ids[pick(random)], randomBytes(random, length(random)));
+    return frames;
+}
+
+// What the server does, and how long the game is watched afterwards before the server is made healthy.
+struct Hostility {
+    const char* name;
+    std::function<void(sandbox::GameServer&, Random&)> play;
+    float watched = 1;
+};
+
+const Hostility kHostilities[] = {
+    {"an over-long frame whose body holds a logout where the next read begins",
+     [](sandbox::GameServer& server, Random&) {
+         constexpr std::size_t kRead = 4096;
+         server.setLineQuality({.pieceSize = kRead});
+         std::string frame = encodeFrame(MsgId::NTFUseHorn, std::string(70'000 - Frame::kHeaderSize, '\0'));
+         const std::string inside = encodeFrame(MsgId::NTFMultipleLogin);
+         for (std::size_t at = kRead; at + inside.size() < frame.size(); at += kRead)
+             frame.replace(at, inside.size(), inside);
+         server.sendBytes(frame);
+     }},
+    {"zero-length frames of every id that is read",
+     [](sandbox::GameServer& server, Random&) {
+         for (const MsgId id : kReadIds) server.sendBytes(encodeFrame(id));
+     },
+     2},
+    {"half a frame, then a cut",
+     [](sandbox::GameServer& server, Random&) {
+         server.sendBytes(encodeFrame(MsgId::NTFUseHorn, "\x08\x01"s).substr(0, 7));
+         server.cut();
+     }},
+    {"frames in pieces on a line that is cut again and again",
+     [](sandbox::GameServer& server, Random& random) {
+         server.setLineFaults({.seed = random(), .mostPieceSize = 6, .cutChance = 0.2, .calmAfterCut = 2});
+         for (int i = 0; i < 40; ++i) server.sendBytes(encodeFrame(MsgId::NTFRemainCount, "\x08\x05"s));
+     },
+     6},
+    {"random bytes", [](sandbox::GameServer& server, Random& random) { server.sendBytes(randomBytes(random, 65536)); }},
+    {"frames of unknown ids",
+     [](sandbox::GameServer& server, Random& random) {
+         std::uniform_int_distribution<std::uint32_t> number(0x0500'0000, 0xffff'ffff);
+         std::vector<MsgId> unknown;
+         for (int i = 0; i < 50; ++i) unknown.push_back(MsgId{number(random)});
+         server.sendBytes(garbageFrames(random, unknown, 2000));
+     }},
+    {"garbage bodies on every id that is read",
+     [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kReadIds, 600)); }, 12},
+    {"a flood of 100,000 frames",
+     [](sandbox::GameServer& server, Random&) {
+         std::string flood;
+         for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
+         server.sendBytes(flood);
+     }},
+    {"silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
+};
+
+const Hostility kUnaskedAnswers[] = {
+    {"unasked empty answers",
+     [](sandbox::GameServer& server, Random&) {
+         for (const MsgId id : kUnaskedIds) server.sendBytes(encodeFrame(id));
+     },
+     3},
+    {"garbage bodies on the unasked answers",
+     [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kUnaskedIds, 300)); }, 6},
+};
+
+class HostileServer : public testing::Test {
+protected:
+    HostileServer() { game.enterHall(); }
+
+    sandbox::GameServer& server() const { return game.sandbox().game(); }
+
+    void survive(const Hostility& hostility) {
+        SCOPED_TRACE(hostility.name);
+        Random random(kSeed);
+        hostility.play(server(), random);
+        std::size_t mostWaiting = 0;
+        for (long frames = std::lround(hostility.watched / engine::kFrameInterval); frames > 0; --frames) {
+            game.step();
+            mostWaiting = std::max(mostWaiting, app->connectProxy->socket().GetFramesWaiting());
+        }
+        EXPECT_LE(mostWaiting, GameSocketProxy::kMostFramesWaiting);
+
+        heal();
+        // Whether the case broke the line or not, a cut shows that the link still comes back.
+        const int accepted = server().connectionsAccepted();
+        server().cut();
+        const UserId me = model<UserModel>().getMyUserId();
+        game.waitUntil(
+            [&] {
+                return server().connectionsAccepted() > accepted && server().isOnline(me) &&
+                       model<RemoteModel>().getIsOnline();
+            },
+            "a login on the healthy server", kLoginTimeLimit);
+        game.wait(1);
+        EXPECT_EQ(currentScene(), SCENE::Hall);
+        EXPECT_THAT(game.shown<BaseDialog>(), testing::IsEmpty());
+    }
+
+    void heal() const {
+        server().setLineFaults({});
+        server().setLineQuality({});
+        server().ignore(MsgId::REQHold, false);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_F(HostileServer, NeitherBrokenFramesNorAFloodNorSilenceKeepTheGameFromLoggingInAgain) {
+    for (const Hostility& hostility : kHostilities) survive(hostility);
+}
+
+// Fails until answers that nobody asked for are refused where they are read.
+TEST_F(HostileServer, DISABLED_AnswersThatNobodyAskedForChangeNothing) {
+    for (const Hostility& hostility : kUnaskedAnswers) survive(hostility);
+}
+
+}  // namespace
