@@ -110,13 +110,14 @@ std::string garbageFrames(Random& random, std::span<const MsgId> ids, int count)
 
 // What the server does, and how long the game is watched afterwards before the server is made healthy.
 struct Hostility {
-    const char* name;
+    const char* name;  // of the test
     std::function<void(sandbox::GameServer&, Random&)> play;
     float watched = 1;
 };
 
 const Hostility kHostilities[] = {
-    {"an over-long frame whose body holds a logout where the next read begins",
+    // Its body holds a logout where each read begins.
+    {"OverLongFrame",
      [](sandbox::GameServer& server, Random&) {
          constexpr std::size_t kRead = 4096;
          server.setLineQuality({.pieceSize = kRead});
@@ -126,59 +127,58 @@ const Hostility kHostilities[] = {
              frame.replace(at, inside.size(), inside);
          server.sendBytes(frame);
      }},
-    {"zero-length frames of every id that is read",
+    {"ZeroLengthFrames",
      [](sandbox::GameServer& server, Random&) {
          for (const MsgId id : kReadIds) server.sendBytes(encodeFrame(id));
      },
      2},
-    {"half a frame, then a cut",
+    {"HalfAFrameThenACut",
      [](sandbox::GameServer& server, Random&) {
          server.sendBytes(encodeFrame(MsgId::NTFUseHorn, "\x08\x01"s).substr(0, 7));
          server.cut();
      }},
-    {"frames in pieces on a line that is cut again and again",
+    {"FramesInPiecesOnALineCutAgainAndAgain",
      [](sandbox::GameServer& server, Random& random) {
          server.setLineFaults({.seed = random(), .mostPieceSize = 6, .cutChance = 0.2, .calmAfterCut = 2});
          for (int i = 0; i < 40; ++i) server.sendBytes(encodeFrame(MsgId::NTFRemainCount, "\x08\x05"s));
      },
      6},
-    {"random bytes", [](sandbox::GameServer& server, Random& random) { server.sendBytes(randomBytes(random, 65536)); }},
-    {"frames of unknown ids",
+    {"RandomBytes", [](sandbox::GameServer& server, Random& random) { server.sendBytes(randomBytes(random, 65536)); }},
+    {"UnknownIds",
      [](sandbox::GameServer& server, Random& random) {
          std::uniform_int_distribution<std::uint32_t> number(0x0500'0000, 0xffff'ffff);
          std::vector<MsgId> unknown;
          for (int i = 0; i < 50; ++i) unknown.push_back(MsgId{number(random)});
          server.sendBytes(garbageFrames(random, unknown, 2000));
      }},
-    {"garbage bodies on every id that is read",
+    {"GarbageBodiesOnTheIdsThatAreRead",
      [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kReadIds, 600)); }, 12},
-    {"a flood of 100,000 frames",
+    {"FloodOf100000Frames",
      [](sandbox::GameServer& server, Random&) {
          std::string flood;
          for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
          server.sendBytes(flood);
      }},
-    {"silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
+    {"Silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
 };
 
 const Hostility kUnaskedAnswers[] = {
-    {"unasked empty answers",
+    {"EmptyAnswersThatNobodyAskedFor",
      [](sandbox::GameServer& server, Random&) {
          for (const MsgId id : kUnaskedIds) server.sendBytes(encodeFrame(id));
      },
      3},
-    {"garbage bodies on the unasked answers",
+    {"GarbageAnswersThatNobodyAskedFor",
      [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kUnaskedIds, 300)); }, 6},
 };
 
-class HostileServer : public testing::Test {
+class HostileServer : public testing::TestWithParam<Hostility> {
 protected:
     HostileServer() { game.enterHall(); }
 
     sandbox::GameServer& server() const { return game.sandbox().game(); }
 
     void survive(const Hostility& hostility) {
-        SCOPED_TRACE(hostility.name);
         Random random(kSeed);
         hostility.play(server(), random);
         std::size_t mostWaiting = 0;
@@ -213,13 +213,16 @@ protected:
     Driver game{{.server = Driver::Server::Sandbox}};
 };
 
-TEST_F(HostileServer, NeitherBrokenFramesNorAFloodNorSilenceKeepTheGameFromLoggingInAgain) {
-    for (const Hostility& hostility : kHostilities) survive(hostility);
+TEST_P(HostileServer, LeavesTheGameUpInItsHallAndLoggingInAgain) {
+    survive(GetParam());
 }
 
-// Fails until answers that nobody asked for are refused where they are read.
-TEST_F(HostileServer, DISABLED_AnswersThatNobodyAskedForChangeNothing) {
-    for (const Hostility& hostility : kUnaskedAnswers) survive(hostility);
+std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
+    return info.param.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+// They fail until answers that nobody asked for are refused where they are read.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Net, HostileServer, testing::ValuesIn(kUnaskedAnswers), nameOf);
 
 }  // namespace
