@@ -1,22 +1,39 @@
 #include <gtest/gtest.h>
 
 #include "App/Framework/EventWrapper.h"
+#include "App/Framework/SceneStage.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/Online/Channels/GameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 
 struct Journal : EventWrapper {
     Journal() {
+        addEventListener(NTF_CHECK_OTHER_GAME, [this] { text += "other game;"; });
         addEventListener(NTF_GAME_NOT_SUPPORT, [this] { text += "not supported;"; });
         addEventListener(EVT_DESTROY_GAME, [this] { text += "destroy;"; });
         addEventListener(NTF_JOIN_GAME, [this] { text += "join;"; });
+        addEventListener(NTF_MATCH_TABLE, [this](int code) { text += "matched " + std::to_string(code) + ";"; });
     }
     std::string text;
 };
+
+NTFMatchTable seatAt(PLAY_TYPE playType) {
+    NTFMatchTable notice;
+    notice.set_roomid(101);
+    notice.set_tableid(7);
+    notice.set_seatid(2);
+    notice.set_money(5000);
+    notice.set_roomtype(static_cast<int>(RoomType::Matched));
+    notice.mutable_roominfo()->set_playtype(static_cast<int>(playType));
+    return notice;
+}
 
 // A table is taken only at the Changsha rules: one of other rules is refused before any game channel serves it.
 TEST(MatchTable, OnlyAChangshaTableIsTaken) {
@@ -24,24 +41,92 @@ TEST(MatchTable, OnlyAChangshaTableIsTaken) {
         PLAY_TYPE playType;
         const char* journal;
     } cases[] = {
-        {PLAY_TYPE::RoreDi, "not supported;destroy;"},
-        {PLAY_TYPE::ErDingGuai, "not supported;destroy;"},
-        {PLAY_TYPE::TwoPlayer, "not supported;destroy;"},
-        {PLAY_TYPE::ChangSha, "join;"},
+        {PLAY_TYPE::RoreDi, "other game;not supported;destroy;"},
+        {PLAY_TYPE::ErDingGuai, "other game;not supported;destroy;"},
+        {PLAY_TYPE::TwoPlayer, "other game;not supported;destroy;"},
+        {PLAY_TYPE::ChangSha, "other game;join;"},
     };
     for (const auto& [playType, expected] : cases) {
         auto& online = model<OnlineModel>();
         online.setPlayType(OnlineModel::kNoPlayType);
         const Journal journal;
-        NTFMatchTable notice;
-        notice.set_roomtype(static_cast<int>(RoomType::Matched));
-        notice.mutable_roominfo()->set_playtype(static_cast<int>(playType));
 
-        make<MatchChannel>()->OnNTFMatchTable(notice);
+        make<MatchChannel>()->OnNTFMatchTable(seatAt(playType));
         EXPECT_EQ(journal.text, expected) << static_cast<int>(playType);
         EXPECT_EQ(online.getPlayType(), playType == PLAY_TYPE::ChangSha ? playType : OnlineModel::kNoPlayType)
             << "a refused table stores nothing";
     }
+}
+
+// Whatever a notice lacks of its seat, it is dropped before anything is told or stored: not a word of another game,
+// no table joined and none destroyed.
+TEST(MatchTable, ANoticeWithoutAllOfItsSeatIsDropped) {
+    const struct {
+        const char* lacking;
+        void (*take)(NTFMatchTable&);
+    } cases[] = {
+        {"everything", [](NTFMatchTable& notice) { notice.Clear(); }},
+        {"the room", [](NTFMatchTable& notice) { notice.clear_roomid(); }},
+        {"the table", [](NTFMatchTable& notice) { notice.clear_tableid(); }},
+        {"the seat", [](NTFMatchTable& notice) { notice.clear_seatid(); }},
+        {"the money", [](NTFMatchTable& notice) { notice.clear_money(); }},
+        {"the room type", [](NTFMatchTable& notice) { notice.clear_roomtype(); }},
+        {"the room's settings", [](NTFMatchTable& notice) { notice.clear_roominfo(); }},
+        {"the play type", [](NTFMatchTable& notice) { notice.mutable_roominfo()->clear_playtype(); }},
+    };
+    for (const auto& [lacking, take] : cases) {
+        auto& online = model<OnlineModel>();
+        online.setPlayType(OnlineModel::kNoPlayType);
+        const Journal journal;
+        NTFMatchTable notice = seatAt(PLAY_TYPE::ChangSha);
+        take(notice);
+
+        make<MatchChannel>()->OnNTFMatchTable(notice);
+        EXPECT_EQ(journal.text, "") << "without " << lacking;
+        EXPECT_EQ(online.getPlayType(), OnlineModel::kNoPlayType) << "without " << lacking;
+    }
+}
+
+TEST(MatchTable, AnAnswerWithoutItsResultIsDropped) {
+    auto& online = model<OnlineModel>();
+    online.setGameJoined(false);
+    const Journal journal;
+    const auto channel = make<MatchChannel>();
+    channel->OnMatchTableAck(ACKMatchTable{});
+    EXPECT_EQ(journal.text, "");
+    EXPECT_FALSE(online.isGameJoined());
+
+    ACKMatchTable accepted;
+    accepted.set_resultid(0);
+    channel->OnMatchTableAck(accepted);
+    EXPECT_EQ(journal.text, "matched 0;");
+    EXPECT_TRUE(online.isGameJoined());
+}
+
+// A server that answers what was never asked, and seats the player with nothing, leaves the hall as it was; a table
+// asked for afterwards is still given.
+TEST(MatchTable, UnaskedAndEmptyMessagesOnTheLineLeaveTheHallAsItWas) {
+    Driver game{{.server = Driver::Server::Sandbox}};
+    game.enterHall();
+    auto& server = game.sandbox().game();
+    ACKMatchTable accepted;
+    accepted.set_resultid(0);
+    for (int round = 0; round < 3; ++round) {
+        server.broadcast(MsgId::ACKMatchTable, ACKMatchTable{});
+        server.broadcast(MsgId::NTFMatchTable, NTFMatchTable{});
+        server.broadcast(MsgId::ACKMatchTable, accepted);
+    }
+    game.wait(2);
+    EXPECT_EQ(currentScene(), SCENE::Hall);
+    EXPECT_FALSE(game.sees("检测到该账号正在进行其他游戏，请耐心等待游戏结束。"));
+    EXPECT_EQ(model<OnlineModel>().getGameChannel(), nullptr);
+    EXPECT_FALSE(model<OnlineModel>().isGameJoined());
+
+    dispatchEvent(EVT_QUICK_ENTER, PLAY_TYPE::ChangSha);
+    game.waitUntil([] { return currentScene() == SCENE::Game; }, "the table");
+    dispatchEvent(EVT_READY_GAME);
+    game.waitUntil([] { return model<OnlineModel>().isGameJoined() && model<OnlineModel>().getGameChannel(); },
+                   "a seat");
 }
 
 }  // namespace

@@ -61,12 +61,14 @@ protected:
     }
 
     void OnNTFRemainCount(const NTFRemainCount& notice) override { counts.push_back(notice.count()); }
+    void OnReadyAck(const ACKReady& answer) override { readies.push_back(answer.result_id()); }
 
     sandbox::Sandbox servers;
     sandbox::GameServer& server = servers.game();
     UserId me = 0;
     std::vector<std::string> heard;
     std::vector<int> counts;
+    std::vector<int> readies;
     GameService service;
     ConnectProxy link{{.showConnecting = [this](const std::string& text) { heard.push_back(text); }}};
 };
@@ -258,6 +260,27 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
     wait(0.5f);
     EXPECT_THAT(server.received<REQUserLogin>(MsgId::REQUserLogin), testing::SizeIs(1));
     EXPECT_THAT(server.received<REQPong>(MsgId::REQPong), IsEmpty());
+}
+
+TEST_F(Link, AnAnswerReachesTheChannelOnlyWholeAndOnlyOncePerRequestSent) {
+    logIn();
+    const auto answerReady = [&](std::optional<int> result) {
+        ACKReady answer;
+        if (result) answer.set_result_id(*result);
+        server.send(me, MsgId::ACKReady, answer);
+    };
+    answerReady(0);
+    wait(0.2f);
+    EXPECT_THAT(readies, IsEmpty()) << "nobody asked";
+
+    server.ignore(MsgId::REQReady);
+    service.SendReady();
+    service.SendReady();
+    wait(0.2f);
+    answerReady(std::nullopt);
+    for (const int result : {5, 0, 0}) answerReady(result);
+    wait(0.2f);
+    EXPECT_THAT(readies, ElementsAre(5, 0)) << "one answer without its result, two sent, and one too many";
 }
 
 // A slip in a field's name, number, type or label changes the size of its file's descriptor.

@@ -38,6 +38,12 @@ QYROOM parseRoomInfo(const RoomInfo& info) {
             .duelmatch = info.duelmatch() != 0};
 }
 
+// What a seat cannot do without; a notice without it is no seat at all.
+bool carriesSeat(const NTFMatchTable& notice) {
+    return notice.has_roomid() && notice.has_tableid() && notice.has_seatid() && notice.has_money() &&
+           notice.has_roomtype() && notice.has_roominfo() && notice.roominfo().has_playtype();
+}
+
 void takeSeat(const NTFMatchTable& notice, const QYROOM& room) {
     model<RemoteModel>().setMatchInfo({notice.roomid(), notice.tableid(), notice.seatid()});
     model<RoomModel>().setCurrentRoomInfo(room);
@@ -65,6 +71,7 @@ void MatchChannel::detach() {
 }
 
 void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
+    if (!answer.has_resultid()) return engine::log("MatchChannel::OnACKMatchTable >>> no resultid, dropped");
     const int code = answer.resultid();
     hideWaiting();
     engine::log("MatchChannel::OnACKMatchTable >>> resultid=%d", code);
@@ -74,6 +81,7 @@ void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
 }
 
 void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
+    if (!carriesSeat(notice)) return engine::log("MatchChannel::OnNTFMatchTable >>> incomplete notice, dropped");
     dispatchEvent(NTF_CHECK_OTHER_GAME);
     engine::log(
         "MatchChannel::OnNTFMatchTable >>> roomid=%d, tableid=%d, matchtype=%d, seatid=%d, money=%d roomtype=%d",

@@ -9,7 +9,9 @@ public:
     void attach() override;
     void detach() override;
 
+    // An answer without its result is dropped.
     void OnMatchTableAck(const ACKMatchTable& answer) override;
-    // Only a Changsha table is accepted.
+    // Only a Changsha table is accepted, and only from a notice that gives the room, the table, the seat, the money and
+    // the room's play type.
     void OnNTFMatchTable(const NTFMatchTable& notice) override;
 };

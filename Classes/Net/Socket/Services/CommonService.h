@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "Engine/Core/Log.h"
 #include "Net/Socket/MsgService.h"
 
 // The typed face of one area of the game-server link. Until it is configured it sends and registers nothing.
@@ -20,7 +23,9 @@ protected:
     virtual void ConfigureMsgs() = 0;
 
     void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0) {
-        if (m_link) m_link->SendMsg(message, id, seq);
+        if (!m_link) return;
+        if (const auto awaited = m_unanswered.find(id); awaited != m_unanswered.end()) ++awaited->second;
+        m_link->SendMsg(message, id, seq);
     }
     template <class Message>
     void RegisterMsg(MsgId id, std::function<void(const Message&)> handler) {
@@ -30,11 +35,26 @@ protected:
         m_link->socket().RegisterSeqUpdate(std::move(listener));
     }
 
+    // False, and logged, when the message lacks a field that its schema requires.
+    static bool isComplete(const google::protobuf::Message& message);
+    // From now on the request counts its answers due.
+    void expectAnswers(MsgId request) { m_unanswered.try_emplace(request, 0); }
+    // Takes one answer off the count of a request; false when none was due.
+    bool takeAnswer(MsgId request) {
+        int& due = m_unanswered.at(request);
+        if (due == 0) return false;
+        --due;
+        return true;
+    }
+
 private:
     MsgService* m_link = nullptr;
+    // The requests sent that await an answer, by the id of the request.
+    std::map<MsgId, int> m_unanswered;
 };
 
-// A service that forwards what it receives to the channel that is plugged in, and drops it while there is none.
+// A service that forwards what it receives to the channel that is plugged in, and drops it while there is none. A
+// message that lacks a required field, or an answer to a request that was not sent, is logged and dropped as well.
 template <class Channel>
 class DelegatingService : public CommonService {
 public:
@@ -47,6 +67,19 @@ protected:
     template <class Message>
     void Route(MsgId id, void (Delegate::*operation)(const Message&)) {
         RegisterMsg<Message>(id, [this, operation](const Message& message) {
+            if (isComplete(message) && m_delegate) (m_delegate->*operation)(message);
+        });
+    }
+
+    // The answer to one request of the id `request`.
+    template <class Message>
+    void RouteAnswer(MsgId id, MsgId request, void (Delegate::*operation)(const Message&)) {
+        expectAnswers(request);
+        RegisterMsg<Message>(id, [this, id, request, operation](const Message& message) {
+            if (!isComplete(message)) return;
+            if (!takeAnswer(request)) {
+                return engine::log("DelegatingService::RouteAnswer >>> Unrequested answer dropped[ID=0x%08X]", id);
+            }
             if (m_delegate) (m_delegate->*operation)(message);
         });
     }

@@ -3,11 +3,11 @@
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 
 void CompetitionService::ConfigureMsgs() {
-    Route(MsgId::ACKJoinCompete, &Delegate::OnACKJoinCompete);
-    Route(MsgId::ACKLeaveCompete, &Delegate::OnACKLeaveCompete);
+    RouteAnswer(MsgId::ACKJoinCompete, MsgId::REQJoinCompete, &Delegate::OnACKJoinCompete);
+    RouteAnswer(MsgId::ACKLeaveCompete, MsgId::REQLeaveCompete, &Delegate::OnACKLeaveCompete);
     Route(MsgId::NTFPlayersChg, &Delegate::OnNTFPlayersChg);
     Route(MsgId::NTFRankInfo, &Delegate::OnNTFRankInfo);
-    Route(MsgId::ACKQuitCompete, &Delegate::OnACKQuitCompete);
+    RouteAnswer(MsgId::ACKQuitCompete, MsgId::REQQuitCompete, &Delegate::OnACKQuitCompete);
     Route(MsgId::NTFCompeteSchedule, &Delegate::OnNTFCompeteSchedule);
     Route(MsgId::NTFCompeteResult, &Delegate::OnNTFCompeteResult);
     Route(MsgId::NTFCompeteBoardInfo, &Delegate::OnNTFCompeteBoardInfo);

@@ -20,10 +20,10 @@ Request claimOf(int tile) {
 }  // namespace
 
 void GameService::ConfigureMsgs() {
-    Route(MsgId::ACKPrivyJoinGame, &Delegate::OnPrivyJoinGameAck);
-    Route(MsgId::ACKRejoinGame, &Delegate::OnRejoinGameAck);
-    Route(MsgId::ACKReady, &Delegate::OnReadyAck);
-    Route(MsgId::ACKLeaveGame, &Delegate::OnLeaveGameAck);
+    RouteAnswer(MsgId::ACKPrivyJoinGame, MsgId::REQPrivyJoinGame, &Delegate::OnPrivyJoinGameAck);
+    RouteAnswer(MsgId::ACKRejoinGame, MsgId::REQRejoinGame, &Delegate::OnRejoinGameAck);
+    RouteAnswer(MsgId::ACKReady, MsgId::REQReady, &Delegate::OnReadyAck);
+    RouteAnswer(MsgId::ACKLeaveGame, MsgId::REQLeaveGame, &Delegate::OnLeaveGameAck);
     Route(MsgId::NTFGameInit, &Delegate::OnNTFGameInit);
     Route(MsgId::NTFDicePoint, &Delegate::OnNTFDicePoint);
     Route(MsgId::NTFDealCards, &Delegate::OnNTFDealCards);
@@ -43,7 +43,7 @@ void GameService::ConfigureMsgs() {
     Route(MsgId::NTFTableEvent, &Delegate::OnNTFTableEvent);
     Route(MsgId::NTFBoardInfo, &Delegate::OnNTFBoardInfo);
     Route(MsgId::NTFSelectMissing, &Delegate::OnNTFSelectMissing);
-    Route(MsgId::ACKEscape, &Delegate::OnEscapeACK);
+    RouteAnswer(MsgId::ACKEscape, MsgId::REQEscape, &Delegate::OnEscapeACK);
     Route(MsgId::NTFTrusteeship, &Delegate::OnNTFTrusteeship);
     Route(MsgId::NTFAutoPlay, &Delegate::OnNTFAutoPlay);
     Route(MsgId::NTFFreeCharge, &Delegate::OnNTFFreeCharge);
@@ -51,15 +51,15 @@ void GameService::ConfigureMsgs() {
     Route(MsgId::NTFMoneyChange, &Delegate::OnNTFMoneyChange);
     Route(MsgId::NTFChat, &Delegate::OnNTFChat);
     Route(MsgId::NTFGuessCardsList, &Delegate::OnNTFGuessCardsList);
-    Route(MsgId::ACKGuessCards, &Delegate::OnACKGuessCards);
+    RouteAnswer(MsgId::ACKGuessCards, MsgId::REQGuessCards, &Delegate::OnACKGuessCards);
     Route(MsgId::NTFGuessCards, &Delegate::OnNTFGuessCards);
-    Route(MsgId::ACKUseProp, &Delegate::OnACKUseProp);
+    RouteAnswer(MsgId::ACKUseProp, MsgId::REQUseProp, &Delegate::OnACKUseProp);
     Route(MsgId::NTFUseProp, &Delegate::OnNTFUseProp);
     Route(MsgId::NTFCharmChg, &Delegate::OnNTFCharmChange);
     Route(MsgId::NTFPrivyReport, &Delegate::OnNTFContinueResult);
-    Route(MsgId::ACKUseReliveCard, &Delegate::OnACKUseReliveCard);
+    RouteAnswer(MsgId::ACKUseReliveCard, MsgId::REQUseReliveCard, &Delegate::OnACKUseReliveCard);
     Route(MsgId::NTFSendTableRedBag, &Delegate::OnNTFSendTableRedBag);
-    Route(MsgId::ACKGrabTableRedBag, &Delegate::OnACKGrabTableRedBag);
+    RouteAnswer(MsgId::ACKGrabTableRedBag, MsgId::REQGrabTableRedBag, &Delegate::OnACKGrabTableRedBag);
     Route(MsgId::NTFGrabTableRedBag, &Delegate::OnNTFGrabTableRedBag);
     Route(MsgId::NTFCSChow, &Delegate::OnNTFCSChow);
     Route(MsgId::NTFPropChg, &Delegate::OnNTFPropChg);

@@ -4,7 +4,7 @@
 
 void HornService::ConfigureMsgs() {
     Route(MsgId::NTFUseHorn, &Delegate::OnNTFUseHorn);
-    Route(MsgId::ACKUseHorn, &Delegate::OnACKUseHorn);
+    RouteAnswer(MsgId::ACKUseHorn, MsgId::REQUseHorn, &Delegate::OnACKUseHorn);
 }
 
 void HornService::sendHorn(int hornType, const std::string& content, int playerHornType,

@@ -5,7 +5,7 @@
 
 void MatchService::ConfigureMsgs() {
     Route(MsgId::NTFMatchTable, &Delegate::OnNTFMatchTable);
-    Route(MsgId::ACKMatchTable, &Delegate::OnMatchTableAck);
+    RouteAnswer(MsgId::ACKMatchTable, MsgId::REQMatchTable, &Delegate::OnMatchTableAck);
 }
 
 void MatchService::SendMatchTable(int roomId) {
