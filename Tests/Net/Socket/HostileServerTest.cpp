@@ -84,12 +84,11 @@ constexpr MsgId kReadIds[] = {
     MsgId::ACKPrivyJoinGame,
 };
 
-// Answers of matching and of tournaments, and a tournament's notice, that only a request or a state of the player's
-// makes welcome.
-constexpr MsgId kUnaskedIds[] = {
-    MsgId::ACKMatchTable,   MsgId::NTFMatchTable,  MsgId::ACKJoinCompete,
-    MsgId::ACKLeaveCompete, MsgId::ACKQuitCompete, MsgId::NTFCompeteBoardInfo,
-};
+// Answers that only a request makes welcome, and a notice that only a state of the player's does: of matching, and of
+// tournaments.
+constexpr MsgId kUnaskedMatching[] = {MsgId::ACKMatchTable, MsgId::NTFMatchTable};
+constexpr MsgId kUnaskedTournament[] = {MsgId::ACKJoinCompete, MsgId::ACKLeaveCompete, MsgId::ACKQuitCompete,
+                                        MsgId::NTFCompeteBoardInfo};
 
 using Random = std::mt19937_64;
 
@@ -98,6 +97,12 @@ std::string randomBytes(Random& random, std::size_t count) {
     std::string bytes(count, '\0');
     for (char& each : bytes) each = static_cast<char>(byte(random));
     return bytes;
+}
+
+std::string emptyFrames(std::span<const MsgId> ids) {
+    std::string frames;
+    for (const MsgId id : ids) frames += encodeFrame(id);
+    return frames;
 }
 
 std::string garbageFrames(Random& random, std::span<const MsgId> ids, int count) {
@@ -115,6 +120,10 @@ struct Hostility {
     float watched = 1;
 };
 
+void PrintTo(const Hostility& hostility, std::ostream* out) {
+    *out << hostility.name;
+}
+
 const Hostility kHostilities[] = {
     // Its body holds a logout where each read begins.
     {"OverLongFrame",
@@ -127,11 +136,7 @@ const Hostility kHostilities[] = {
              frame.replace(at, inside.size(), inside);
          server.sendBytes(frame);
      }},
-    {"ZeroLengthFrames",
-     [](sandbox::GameServer& server, Random&) {
-         for (const MsgId id : kReadIds) server.sendBytes(encodeFrame(id));
-     },
-     2},
+    {"ZeroLengthFrames", [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kReadIds)); }, 2},
     {"HalfAFrameThenACut",
      [](sandbox::GameServer& server, Random&) {
          server.sendBytes(encodeFrame(MsgId::NTFUseHorn, "\x08\x01"s).substr(0, 7));
@@ -153,6 +158,13 @@ const Hostility kHostilities[] = {
      }},
     {"GarbageBodiesOnTheIdsThatAreRead",
      [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kReadIds, 600)); }, 12},
+    {"EmptyMatchingAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kUnaskedMatching)); }, 3},
+    {"GarbageMatchingAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random& random) {
+         server.sendBytes(garbageFrames(random, kUnaskedMatching, 300));
+     },
+     6},
     {"FloodOf100000Frames",
      [](sandbox::GameServer& server, Random&) {
          std::string flood;
@@ -162,14 +174,14 @@ const Hostility kHostilities[] = {
     {"Silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
 };
 
-const Hostility kUnaskedAnswers[] = {
-    {"EmptyAnswersThatNobodyAskedFor",
-     [](sandbox::GameServer& server, Random&) {
-         for (const MsgId id : kUnaskedIds) server.sendBytes(encodeFrame(id));
+const Hostility kUnaskedTournamentAnswers[] = {
+    {"EmptyTournamentAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kUnaskedTournament)); }, 3},
+    {"GarbageTournamentAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random& random) {
+         server.sendBytes(garbageFrames(random, kUnaskedTournament, 300));
      },
-     3},
-    {"GarbageAnswersThatNobodyAskedFor",
-     [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kUnaskedIds, 300)); }, 6},
+     6},
 };
 
 class HostileServer : public testing::TestWithParam<Hostility> {
@@ -222,7 +234,7 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
-// They fail until answers that nobody asked for are refused where they are read.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Net, HostileServer, testing::ValuesIn(kUnaskedAnswers), nameOf);
+// They fail until the tournaments' answers that nobody asked for are dropped where they are read.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Net, HostileServer, testing::ValuesIn(kUnaskedTournamentAnswers), nameOf);
 
 }  // namespace
