@@ -5,12 +5,14 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "Net/Socket/ConnectProxy.h"
 #include "Net/Web/WebManager.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shop/Model/PropModel.h"
 #include "Tests/Support/Heard.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "UI/Dialogs/ErrorDialogs.h"
 #include "Welfare/Model/TaskModel.h"
 
 namespace {
@@ -97,6 +99,29 @@ TEST_F(LoginControllerTest, OnlyAnExpiredSessionSendsThePlayerBackToTheHall) {
     EXPECT_EQ(currentScene(), SCENE::Hall);
     EXPECT_FALSE(model<RemoteModel>().getIsOnline());
     EXPECT_EQ(tips.all, std::vector{LoginFeedback::Disconnected});
+}
+
+// A success that gives no session, or no game server to take it to, fails as an unreadable reply does: the usual
+// message, and no connection to anywhere.
+TEST_F(LoginControllerTest, ALoginWithoutItsSessionOrServerFailsAndConnectsNowhere) {
+    const std::string session = R"("session_key":"k")";
+    const std::string server =
+        R"("connsvrd":{"host":"127.0.0.1","port":)" + std::to_string(game.sandbox().game().port()) + "}";
+    for (const std::string& body :
+         {std::string(R"({"code":0})"), R"({"code":0,)" + session + "}", R"({"code":0,)" + server + "}"}) {
+        for (auto* dialog : game.shown<CommonErrorDialog>()) dialog->removeFromParent();
+        const int connections = game.sandbox().game().connectionsAccepted();
+        web().script(kLogin, {Reply::body(body)});
+        Counted notLoggedIn(NTF_NOT_LOGIN_STATUS.name);
+
+        dispatchEvent(EVT_COMMON_LOGIN, Credentials{"abc123", "secret1"});
+        game.expect("哎呀，网络实在太差啦，多试几次吧！");
+        game.wait(12);
+        EXPECT_EQ(notLoggedIn.times, 1) << body;
+        EXPECT_EQ(game.sandbox().game().connectionsAccepted(), connections) << body;
+        EXPECT_EQ(app->connectProxy->socket().GetState(), LinkState::Idle) << body;
+        EXPECT_FALSE(game.sees("网络出问题啦，请重新登录。")) << body;
+    }
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ TEST_F(Gifts, SevenDayGiftIsCreditedAndTheDialogReopensAfterTheBackKey) {
 }
 
 TEST_F(Gifts, SevenDayReplyCreditsOnlyAGiftThatItNames) {
-    web().script("/sevendays/reward", {Reply::body(R"({"code": 0, "status": 1})"),
-                                       Reply::body(R"({"code": 0, "status": 2, "giftreward": {"giftlist": [
+    constexpr auto kState =
+        R"("totaldays": 7, "curday": 1, "rewardday": 1, "totalgames": 3, "games": 3, "dayslist": [])";
+    web().script("/sevendays/reward",
+                 {Reply::body(R"({"code": 0, "status": 1, )" + std::string(kState) + "}"),
+                  Reply::body(R"({"code": 0, "status": 2, )" + std::string(kState) + R"(, "giftreward": {"giftlist": [
                                            {"propid": 800, "propnum": 9}, {"propid": 1007, "propnum": 2}]}})")});
     openSevenDays();
     const std::size_t kinds = model<PropModel>().getPropInfos().size();

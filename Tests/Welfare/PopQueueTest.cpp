@@ -57,6 +57,21 @@ TEST_F(PopQueue, EndsAtAFailedStep) {
     EXPECT_EQ(countShown<BaseDialog>(), 0u);
 }
 
+// A success that describes no campaign opens no empty gift bag and tells the player nothing: it ends the queue as a
+// failure does, whether the queue or the player asked.
+TEST_F(PopQueue, AGiftBagReplyWithNothingInItIsAQuietFailure) {
+    web().always("/sevendays/info", Reply::body(R"({"code":0})"));
+    runQueue();
+    game.wait(2);
+    dispatchEvent(EVT_SEVEN_DAYS_GIFTS_INFO, RequestMode::Visible);
+    game.wait(2);
+    EXPECT_EQ(web().count("/sevendays/info"), 2u);
+    EXPECT_EQ(web().count("/sign/signinfo"), 0u);
+    EXPECT_EQ(countShown<BaseDialog>(), 0u);
+    EXPECT_FALSE(game.sees("活动第"));
+    EXPECT_FALSE(isWaiting());
+}
+
 TEST_F(PopQueue, PassesOverAGiftBagThatHasEnded) {
     web().always("/sevendays/info", Reply::refusal(1581, "已结束"));
     runQueue();

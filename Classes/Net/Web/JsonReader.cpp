@@ -1,5 +1,6 @@
 #include "Net/Web/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 
 int readJsonValueInt32(const util::Json& object, std::string_view name, int fallback) {
@@ -24,6 +25,10 @@ std::string readJsonValueString(const util::Json& object, std::string_view name,
 
 bool readJsonValueBool(const util::Json& object, std::string_view name, bool fallback) {
     return object.has(name) ? object[name].asBool() : fallback;
+}
+
+bool JsonReader::has(std::initializer_list<std::string_view> names) const {
+    return std::ranges::all_of(names, [this](std::string_view name) { return m_json.has(name); });
 }
 
 int JsonReader::numberInText(std::string_view name) const {

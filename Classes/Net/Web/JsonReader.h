@@ -50,6 +50,8 @@ public:
     Member operator()(std::string_view name) const { return {m_json, name}; }
     JsonReader operator[](std::string_view name) const { return JsonReader(m_json[name]); }
     const util::Json& json() const { return m_json; }
+    // Whether every one of the members is there, whatever it holds.
+    bool has(std::initializer_list<std::string_view> names) const;
 
     // The server writes a flag in three ways.
     bool isTrue(std::string_view name) const { return readJsonValueBool(m_json, name); }

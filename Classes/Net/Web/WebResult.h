@@ -14,6 +14,9 @@ class Json;
 struct WebResult {
     static constexpr int kNoCode = -1;
     static constexpr int kRequestFailed = -10;
+    // A success whose reply lacks what it must carry. It fails as an unreadable reply does, but shows the player no
+    // error of its own.
+    static constexpr int kIncomplete = -12;
 
     int code = kNoCode;
     std::string reason;

@@ -2,10 +2,15 @@
 
 #include "App/Framework/Prelude.h"
 #include "App/Util/WindowUtil.h"
+#include "Net/Web/WebResult.h"
 #include "Shared/Events/ErrorEvents.h"
 
 bool acceptReply(int code, const std::string& reason, const ReplyOptions& options) {
     if (options.mode == RequestMode::Silent) return code == 0;
+    if (code == WebResult::kIncomplete) {
+        if (options.showedWaiting) hideWaiting();
+        return false;
+    }
 
     if (code < 0) {
         dispatchEvent(EVT_COMMON_ERROR, CommonError{code, reason});

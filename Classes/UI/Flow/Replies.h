@@ -26,7 +26,8 @@ bool acceptReply(int code, const std::string& reason, const ReplyOptions& option
 //     if (!acceptReply(reply)) return;
 //
 // A negative code goes to the common error dialog, which takes the waiting indicator down. Any other code hides the
-// indicator here, and a positive one, the server's refusal, shows its reason as a toast.
+// indicator here, and a positive one, the server's refusal, shows its reason as a toast. A success that lacked what its
+// reply must carry fails quietly.
 template <class Reply>
 bool acceptReply(const Reply& reply, const ReplyOptions& options = {}) {
     return acceptReply(reply.code, reply.reason, options);

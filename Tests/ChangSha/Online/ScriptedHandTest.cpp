@@ -2,6 +2,7 @@
 
 #include "ChangSha/Net/Socket/Protocol/ChangShaProtocol.pb.h"
 #include "Game/Model/TableModel.h"
+#include "Shared/Events/ChatEvents.h"
 #include "Shared/Events/ResultEvents.h"
 #include "Shared/Events/TableEvents.h"
 #include "Shop/Model/PropModel.h"
@@ -294,6 +295,12 @@ TEST_F(ScriptedHand, RedBagsPropsChatAndTheSeriesReport) {
     EXPECT_EQ(model<UserModel>().getGameInfo(user(kLeft)).money, static_cast<Money>(table->playerAt(kLeft).money + 5));
 
     model<PropModel>().setPropInfos({{.id = PropId::Rose, .num = 3, .type = PropType::Counted}});
+    // Two roses thrown, and the answers to them are the test's own.
+    server().ignore(MsgId::REQUseProp);
+    for (int thrown = 0; thrown < 2; ++thrown) {
+        dispatchEvent(EVT_SEND_INTER_EXP,
+                      {.toUserId = static_cast<UserId>(user(kLeft)), .propId = PropId::Rose, .count = 1});
+    }
     ACKUseProp refusal;
     refusal.set_result_id(1);
     refusal.set_prop_id(PropId::Rose);

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace every_command;
+using testing::AnyOf;
 
 class EveryCommandTest : public WebFixture {
 protected:
@@ -58,6 +59,10 @@ TEST_F(EveryCommandTest, IsResentUnlessItSpends) {
     }
 }
 
+// The commands whose success must carry members of its own.
+constexpr std::string_view kCarriers[] = {" /account/login ",  " /account/guestlogin ",  " /game/roominfo",
+                                          " /game/enterroom ", " /game/quickenterroom ", " /sevendays/"};
+
 TEST_F(EveryCommandTest, TakesMembersOfTheWrongType) {
     using sandbox::Json;
     const Json mixedList = Json::array({Json(), 1.5, "x", Json::array({7}), Json{{"id", Json::array()}}});
@@ -68,7 +73,17 @@ TEST_F(EveryCommandTest, TakesMembersOfTheWrongType) {
             reply[key] = value;
         }
         server().always(sandbox::WebServer::kAnyPath, Reply::json(reply));
-        for (const Row& command : everyCommand()) EXPECT_EQ(run(command).code, 0) << command.wire;
+        for (const Row& command : everyCommand()) {
+            // A reply whose own members come only in the wrong type may lack what it must carry.
+            const bool mustCarry =
+                std::ranges::any_of(kCarriers, [&](auto path) { return command.wire.find(path) != std::string::npos; });
+            const int code = run(command).code;
+            if (mustCarry) {
+                EXPECT_THAT(code, AnyOf(0, WebResult::kIncomplete)) << command.wire;
+            } else {
+                EXPECT_EQ(code, 0) << command.wire;
+            }
+        }
     }
 }
 

@@ -58,6 +58,8 @@ struct Ask {
     float again = 0.5f;
     // A success is kept, and the same event then shows it without asking again.
     bool keepsSuccess = false;
+    // A success without what it must carry is a failure that the player is told of.
+    bool toldWhenIncomplete = false;
 
     Ask with(auto Ask::*member, auto value) && {
         this->*member = value;
@@ -193,10 +195,10 @@ std::vector<Ask> everyAsk(Driver& game) {
         payWith("/pay/alipay/getorder", PayType::Alipay, game),
         payWith("/pay/wechat/getorder", PayType::WeChat, game),
         // Last, because a failed login may end the session, and the guest's first, before his upgrade ends it.
-        ask("/account/guestlogin", EVT_AUTO_LOGIN),
+        ask("/account/guestlogin", EVT_AUTO_LOGIN).with(&Ask::toldWhenIncomplete, true),
         ask("/account/guestupgrade", EVT_GUEST_UPGRADE, Credentials{"abc123", "secret1"}),
         ask("/account/register", EVT_REGIST, Credentials{"other1", "secret1"}),
-        ask("/account/login", EVT_COMMON_LOGIN, Credentials{"other1", "secret1"}),
+        ask("/account/login", EVT_COMMON_LOGIN, Credentials{"other1", "secret1"}).with(&Ask::toldWhenIncomplete, true),
 
         quiet("/package/info", EVT_GET_PROPS_INFO, RequestMode::Silent),
         quiet("/charm/config", EVT_CHARM_CONFIG),
@@ -228,6 +230,8 @@ struct Fault {
     float seconds = 3;
     // Which of the two halves of a slow fault's requests this is.
     int half = 0;
+    // Whether a success may lack what it must carry.
+    bool mayBeIncomplete = false;
 };
 
 // A success whose members are all of the wrong type.
@@ -290,7 +294,8 @@ TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
         const Ask& asked = asks[index];
         ASSERT_TRUE(fail(asked)) << asked.path << " was not asked";
         EXPECT_FALSE(isWaiting()) << asked.path;
-        EXPECT_EQ(wasTold, GetParam().isTold && !asked.isQuiet) << asked.path;
+        const bool isTold = GetParam().isTold || (GetParam().mayBeIncomplete && asked.toldWhenIncomplete);
+        EXPECT_EQ(wasTold, isTold && !asked.isQuiet) << asked.path;
         closeErrors();
         if (asked.keepsSuccess && !GetParam().isTold) continue;
         // Nothing is marked as still under way.
@@ -308,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(Web, FailedReplies,
                                          Fault{"EmptyBody", Reply::body("")},
                                          Fault{"Html", Reply::body("<html><body>502 Bad Gateway</body></html>")},
                                          Fault{"CodeOfTheWrongType", Reply::body(R"({"code":"0","reason":7})")},
-                                         Fault{"MembersOfTheWrongType", wrongTypes(), false},
+                                         Fault{"MembersOfTheWrongType", wrongTypes(), false, 3, 0, true},
+                                         Fault{"SuccessWithNothing", Reply::body(R"({"code":0})"), false, 3, 0, true},
                                          Fault{"Silence", Reply::usual().held(), true, 70},
                                          Fault{"SilenceOnTheOtherHalf", Reply::usual().held(), true, 70, 1}),
                          [](const auto& fault) { return std::string(fault.param.name); });

@@ -46,6 +46,71 @@ TEST_F(ReplyParsingTest, Login) {
     EXPECT_THAT(login.realNameInfo, FieldsAre(RealNameStatus::Certified, "i", "z", "s", "t"));
 }
 
+// A reply's text from its members, leaving out the one named.
+std::string replyWithout(const std::vector<std::pair<std::string, std::string>>& members, std::string_view left = {}) {
+    std::string text = R"({"code":0)";
+    for (const auto& [name, value] : members) {
+        if (name != left) text += ",\"" + name + "\":" + value;
+    }
+    return text + "}";
+}
+
+// A success that lacks what a success must carry fails, whatever else it carries; any other code stays as it came.
+TEST_F(ReplyParsingTest, ASuccessWithoutWhatItMustCarryFails) {
+    const struct {
+        std::string body;
+        int code;
+    } logins[] = {
+        {R"({"code":0,"session_key":"k","connsvrd":{"host":"h","port":8000}})", 0},
+        {R"({"code":0})", WebResult::kIncomplete},
+        {R"({"code":0,"connsvrd":{"host":"h","port":8000}})", WebResult::kIncomplete},
+        {R"({"code":0,"session_key":"","connsvrd":{"host":"h","port":8000}})", WebResult::kIncomplete},
+        {R"({"code":0,"session_key":"k","connsvrd":{"port":8000}})", WebResult::kIncomplete},
+        {R"({"code":0,"session_key":"k","connsvrd":{"host":"h"}})", WebResult::kIncomplete},
+        {R"({"code":0,"session_key":"k","connsvrd":{"host":"h","port":65536}})", WebResult::kIncomplete},
+        {R"({"code":1001,"reason":"x"})", 1001},
+        {R"({"session_key":"k"})", WebResult::kNoCode},
+    };
+    for (const auto& [body, code] : logins) {
+        EXPECT_EQ(parse(body, &Web::doGuestLogin).code, code) << body;
+        EXPECT_EQ(parse(body, &Web::doCommonLogin, "u", "p").code, code) << body;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> days{
+        {"status", "1"},     {"totaldays", "7"}, {"curday", "1"},    {"rewardday", "1"},
+        {"totalgames", "3"}, {"games", "0"},     {"dayslist", "[]"},
+    };
+    EXPECT_EQ(parse(replyWithout(days), &Web::doSevenDaysGiftBagInfo).code, 0);
+    EXPECT_EQ(parse(replyWithout(days), &Web::doSevenDaysGiftBagReward).code, 0);
+    for (const auto& [member, value] : days) {
+        const std::string lacking = replyWithout(days, member);
+        EXPECT_EQ(parse(lacking, &Web::doSevenDaysGiftBagInfo).code, WebResult::kIncomplete) << member;
+        EXPECT_EQ(parse(lacking, &Web::doSevenDaysGiftBagReward).code, WebResult::kIncomplete) << member;
+    }
+    EXPECT_EQ(parse(R"({"code":0,"status":1,"totaldays":7,"curday":1,"rewardday":1,"totalgames":3,"games":0,
+        "dayslist":{}})",
+                    &Web::doSevenDaysGiftBagInfo)
+                  .code,
+              WebResult::kIncomplete);
+    EXPECT_EQ(parse(R"({"code":0,"totaldays":7})", &Web::doSevenDaysGiftBagInfo).info.totaldays, 7)
+        << "what there is, is still read";
+    EXPECT_EQ(parse(R"({"code":1581})", &Web::doSevenDaysGiftBagInfo).code, 1581);
+
+    const std::vector<std::pair<std::string, std::string>> entry{{"roomid", "9"}, {"money", "0"}};
+    EXPECT_EQ(parse(replyWithout(entry), &Web::doCommonEnterRoom, 9).code, 0);
+    EXPECT_EQ(parse(replyWithout(entry), &Web::doQuickEnterRoom, -1).code, 0);
+    for (const auto& [member, value] : entry) {
+        const std::string lacking = replyWithout(entry, member);
+        EXPECT_EQ(parse(lacking, &Web::doCommonEnterRoom, 9).code, WebResult::kIncomplete) << member;
+        EXPECT_EQ(parse(lacking, &Web::doQuickEnterRoom, -1).code, WebResult::kIncomplete) << member;
+    }
+    EXPECT_EQ(parse(R"({"code":1102,"erroptions":{"minmoney":"9"}})", &Web::doQuickEnterRoom, -1).code, 1102);
+
+    EXPECT_EQ(parse(R"({"code":0,"roominfo":[]})", &Web::doGetRoomInfo).code, 0);
+    EXPECT_EQ(parse(R"({"code":0})", &Web::doGetRoomInfo).code, WebResult::kIncomplete);
+    EXPECT_EQ(parse(R"({"code":0,"roominfo":{}})", &Web::doGetRoomInfo).code, WebResult::kIncomplete);
+}
+
 TEST_F(ReplyParsingTest, EachSourceOfARoomFillsItsOwnFields) {
     const std::string room =
         R"({"roomid":9,"floatpoint":2,"online_count":1,"gameid":2,"totalgames":3,"playernum":4,"costtype":5,

@@ -14,7 +14,8 @@ QYROOM readLoginRoom(const JsonReader& from) {
     return readRoom(from, OnlineCount | GameId | TotalGames | PlayerNum);
 }
 
-void parseLoginResult(LoginResult& result, const JsonReader& from) {
+// Without a session and a game server to take it to, a login is no login.
+bool parseLoginResult(LoginResult& result, const JsonReader& from) {
     const JsonReader user = from["userinfo"];
     const JsonReader server = from["connsvrd"];
     result.sessionKey = from("session_key");
@@ -29,6 +30,7 @@ void parseLoginResult(LoginResult& result, const JsonReader& from) {
     result.rooms = from.list("roominfo", readLoginRoom);
     result.unbindPhoneTime = user("mobiletime");
     result.unbindEmailTime = user("emailboxtime");
+    return !result.sessionKey.empty() && !result.connInfo.host.empty() && result.connInfo.port != 0;
 }
 
 void readNewPlayerGift(NewPlayerGiftBagResult& result, const JsonReader& from) {

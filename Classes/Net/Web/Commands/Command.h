@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <type_traits>
 
+#include "Engine/Core/Log.h"
 #include "Net/Web/JsonReader.h"
 #include "Net/Web/WebManager.h"
 #include "Net/Web/WebProxy.h"
@@ -17,7 +19,9 @@ struct WebPath {
     char text[Size];
 };
 
-// A command is a method, a path, a result, and a function that reads the result's own members from the reply.
+// A command is a method, a path, a result, and a function that reads the result's own members from the reply. A
+// reading function that returns a flag tells whether the reply carries what a success must; a success without it
+// becomes a failure.
 template <engine::HttpMethod Method, WebPath Path, class ResultType, auto Read, Resend Rule>
 class Command : public WebCommand {
 public:
@@ -30,7 +34,17 @@ private:
     static Result parseResult(const util::Json& document) {
         Result result;
         result.parseFromJson(document);
-        Read(result, JsonReader(document));
+        const JsonReader reply(document);
+        if constexpr (std::is_same_v<decltype(Read(result, reply)), bool>) {
+            if (!Read(result, reply) && result.code == 0) {
+                engine::log("WebCommand::onRespond >>> 响应缺少数据[%s]", Path.text);
+                result.code = WebResult::kIncomplete;
+                // What a success says is no reason for a failure.
+                result.reason.clear();
+            }
+        } else {
+            Read(result, reply);
+        }
         return result;
     }
 

@@ -35,7 +35,8 @@ QYSEVENDAYSGIFTCELL readGiftCell(const JsonReader& from) {
             .desc = from("desc")};
 }
 
-void parseGiftBagInfo(SevenDaysGiftBagInfoResult& result, const JsonReader& from) {
+// The state of the gift bag is all of these members; a reply with fewer describes no campaign.
+bool parseGiftBagInfo(SevenDaysGiftBagInfoResult& result, const JsonReader& from) {
     result.info = {.status = from("status"),
                    .totaldays = from("totaldays"),
                    .curday = from("curday"),
@@ -43,11 +44,13 @@ void parseGiftBagInfo(SevenDaysGiftBagInfoResult& result, const JsonReader& from
                    .totalgames = from("totalgames"),
                    .games = from("games"),
                    .dayslist = from.list("dayslist", readGiftCell)};
+    return from.has({"status", "totaldays", "curday", "rewardday", "totalgames", "games"}) &&
+           from["dayslist"].json().isArray();
 }
 
-void readGiftBagReward(SevenDaysGiftBagRewardResult& result, const JsonReader& from) {
-    parseGiftBagInfo(result, from);
+bool readGiftBagReward(SevenDaysGiftBagRewardResult& result, const JsonReader& from) {
     result.giftreward = readGiftCell(from["giftreward"]);
+    return parseGiftBagInfo(result, from);
 }
 
 QYSIGNAWARDINFO readMilestone(const JsonReader& from) {
