@@ -81,9 +81,10 @@ std::optional<std::chrono::duration<double>> GameProcess::waitForLog(const std::
                                                                      std::chrono::seconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        for (std::size_t line; (line = m_pending.find('\n')) != std::string::npos; m_pending.erase(0, line + 1)) {
-            if (m_pending.substr(0, line).find(text) != std::string::npos)
-                return std::chrono::steady_clock::now() - m_start;
+        for (std::size_t line; (line = m_pending.find('\n')) != std::string::npos;) {
+            const bool found = m_pending.substr(0, line).find(text) != std::string::npos;
+            m_pending.erase(0, line + 1);
+            if (found) return std::chrono::steady_clock::now() - m_start;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         pollfd wanted{m_log, POLLIN, 0};

@@ -17,8 +17,8 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Reads the log until a line contains `text`; returns the time since the start, or nothing if the program ended or
-    // the time ran out.
+    // Reads the log until a line contains `text`, which is then read; returns the time since the start, or nothing if
+    // the program ended or the time ran out.
     std::optional<std::chrono::duration<double>> waitForLog(const std::string& text, std::chrono::seconds timeout);
     // Processor time used so far, user and system, in seconds.
     double processorSeconds() const;

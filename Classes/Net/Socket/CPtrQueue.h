@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-// A double-ended queue in a ring that grows by a fixed step. Its items are pointers or act like them: where there is
-// no item, the answer is an empty `T`. Not thread-safe.
+// A double-ended queue in a ring. Its items are pointers or act like them: where there is no item, the answer is an
+// empty `T`. Not thread-safe.
 template <class T>
 class CPtrQueue {
 public:
@@ -64,8 +64,10 @@ private:
         return (slot + distance) % m_slots.size();
     }
 
+    // Growing by at least what it holds keeps a push constant in time on the whole, however long the queue gets; the
+    // growth step is the least it grows by.
     void MakeRoom() {
-        if (m_count == m_slots.size()) Reallocate(m_count + m_growBy);
+        if (m_count == m_slots.size()) Reallocate(m_count + std::max(m_growBy, m_count));
     }
 
     void Reallocate(std::size_t capacity) {

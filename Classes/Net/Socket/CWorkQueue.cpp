@@ -12,9 +12,23 @@ bool CWorkQueue::PushItem(Item item) {
     return true;
 }
 
-void CWorkQueue::Clear() {
+bool CWorkQueue::PushItemFirst(Item item) {
+    if (!item) return false;
     const std::lock_guard lock(m_mutex);
-    m_items.RemoveAll();
+    m_items.PushHead(std::move(item));
+    return true;
+}
+
+// The calls are let go outside the lock, so that a thread that pushes does not wait while they are freed.
+void CWorkQueue::Clear() {
+    CPtrQueue<Item> dropped;
+    const std::lock_guard lock(m_mutex);
+    std::swap(dropped, m_items);
+}
+
+std::size_t CWorkQueue::GetCount() {
+    const std::lock_guard lock(m_mutex);
+    return m_items.GetCount();
 }
 
 void CWorkQueue::Execute() {

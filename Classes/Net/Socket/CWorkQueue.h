@@ -15,7 +15,10 @@ public:
 
     // Refuses an empty call.
     bool PushItem(Item item);
+    // Ahead of everything that waits: for news that makes the waiting calls pointless.
+    bool PushItemFirst(Item item);
     void Clear();
+    std::size_t GetCount();
 
 private:
     void Execute();

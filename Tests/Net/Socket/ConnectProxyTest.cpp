@@ -86,7 +86,7 @@ TEST_F(Link, RequestsAreTheBytesThatAServerExpects) {
                             "\x4a\x01\x01\0\x06\0\0\0\0\0\0\0\x08\x10\x10\x02\x1a\0"s, "\0\0\x01\0\0\0\0\0\0\0\0\0"s));
 }
 
-TEST_F(Link, SplitGluedEmptyUnknownAndOverLongFramesNeverStallIt) {
+TEST_F(Link, SplitGluedEmptyAndUnknownFramesNeverStallIt) {
     logIn();
     const auto count = [](char n) { return encodeFrame(MsgId::NTFRemainCount, "\x08"s + n); };
     for (const std::size_t pieceSize : {1, 5, 13, 0}) {
@@ -95,11 +95,58 @@ TEST_F(Link, SplitGluedEmptyUnknownAndOverLongFramesNeverStallIt) {
         wait(0.2f);
         EXPECT_THAT(std::exchange(counts, {}), ElementsAre(1, 0, 2)) << pieceSize;
     }
-    server.sendBytes("\x16\x01\x01\x04\xff\xff\xff\xff\0\0\0\0"s);
-    wait(0.2f);
-    server.sendBytes(count(3));
-    wait(0.2f);
-    EXPECT_THAT(counts, ElementsAre(3));
+}
+
+// Nothing after a header that declares too much can be trusted, not even a frame that its body seems to hold where the
+// next read begins: the line is closed and opened again.
+TEST_F(Link, AnOverLongFrameClosesTheLineBeforeAnythingInItsBodyIsRead) {
+    logIn();
+    constexpr std::size_t kRead = 4096;
+    server.setLineQuality({.pieceSize = kRead});
+    const std::string inside = encodeFrame(MsgId::NTFMultipleLogin) + encodeFrame(MsgId::NTFRemainCount, "\x08\x04"s);
+    std::string frame = encodeFrame(MsgId::NTFRemainCount, std::string(70'000 - Frame::kHeaderSize, '\0'));
+    frame.replace(kRead, inside.size(), inside);
+    server.sendBytes(frame);
+    wait(0.5f);
+    EXPECT_THAT(heard, ElementsAre("当前网络有点坑，系统第1次尝试重连中...", "EVT_CHECK_INGAME"));
+    EXPECT_THAT(counts, IsEmpty());
+    EXPECT_EQ(server.connectionsAccepted(), 2);
+}
+
+// A flood breaks the line as a cut does, with the frames it left waiting; the login that follows waits behind none.
+TEST_F(Link, AFloodIsBoundedAndDroppedAndTheLineIsOpenedAgainAtOnce) {
+    logIn();
+    std::string flood;
+    for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
+    server.sendBytes(flood);
+    std::size_t mostWaiting = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(engine::kFrameInterval);
+        mostWaiting = std::max(mostWaiting, link.socket().GetFramesWaiting());
+    }
+    EXPECT_LE(mostWaiting, GameSocketProxy::kMostFramesWaiting);
+    EXPECT_THAT(heard, ElementsAre("当前网络有点坑，系统第1次尝试重连中...", "EVT_CHECK_INGAME"));
+    EXPECT_EQ(server.connectionsAccepted(), 2);
+    EXPECT_LT(counts.size(), 30u);
+}
+
+// Closing drops what the old line left waiting, and a rejoin asks again from the last frame that was handled.
+TEST_F(Link, AClosedLinesWaitingFramesAreDroppedAndAskedForAgain) {
+    logIn();
+    for (std::uint32_t seq = 1; seq <= 200; ++seq) {
+        NTFRemainCount remain;
+        remain.set_count(static_cast<int>(seq));
+        server.send(me, MsgId::NTFRemainCount, remain, seq);
+    }
+    wait(engine::kFrameInterval);
+    link.CloseConnect();
+    link.DoConnect();
+    wait(0.5f);
+    EXPECT_THAT(heard, ElementsAre("NTF_LOGIN_FINISH", "EVT_CHECK_INGAME"));
+    ASSERT_THAT(counts, ElementsAre(1));
+    service.SendRejoinGame(me, "key", 1, 2);
+    wait(0.1f);
+    EXPECT_EQ(server.received<REQRejoinGame>(MsgId::REQRejoinGame).at(0).seq_id(), 1);
 }
 
 TEST_F(Link, FramesInDelayedPiecesArriveWholeAndInOrderAndAHalfFrameDiesWithItsLine) {

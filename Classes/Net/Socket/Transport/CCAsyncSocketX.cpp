@@ -81,11 +81,12 @@ private:
 
         const std::string_view bytes(chunk.data(), static_cast<std::size_t>(count));
         m_received.AddData(bytes);
+        bool trusted = true;
         Report([&] {
-            m_owner.OnReceive(m_received);
+            trusted = m_owner.OnReceive(m_received);
             m_status.bytesReceived += bytes.size();
         });
-        return true;
+        return trusted;
     }
 
     template <class Callback>
@@ -119,6 +120,7 @@ void CCAsyncSocketX::Close() {
     if (m_context) m_context->Release();
     m_context.reset();
     ++m_connectionNumber;
+    OnStopped();
 }
 
 int CCAsyncSocketX::Send(std::string_view bytes) {

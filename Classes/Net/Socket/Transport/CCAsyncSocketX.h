@@ -21,7 +21,7 @@ struct LinkStatus {
 
 // A TCP connection with a receive thread, reused for every connect and reconnect. Its operations belong to the main
 // thread and its callbacks run on the receive thread: `OnConnected(false)` alone, or `OnConnected(true)`, any number
-// of `OnReceive`, and `OnClose` when the peer ends the connection.
+// of `OnReceive`, and `OnClose` when the peer ends the connection or `OnReceive` gives it up.
 //
 // Each attempt has a thread, a descriptor and a buffer of its own, so a stopped thread that still waits for the
 // resolver shares nothing with its successor. A class that implements the callbacks closes in its own destructor.
@@ -48,9 +48,12 @@ protected:
     unsigned GetConnectionNumber() const { return m_connectionNumber; }
 
     virtual void OnConnected(bool ok) = 0;
-    // More bytes have been added to `received`; what the callback does not take out is there again the next time.
-    virtual void OnReceive(CRoundDataBuff& received) = 0;
+    // More bytes have been added to `received`; what the callback does not take out is there again the next time. False
+    // when nothing more on the line can be trusted: it is then ended, and `OnClose` follows as if the peer had hung up.
+    virtual bool OnReceive(CRoundDataBuff& received) = 0;
     virtual void OnClose() = 0;
+    // On the main thread, from `Close`, once the stopped connection can make no further callback.
+    virtual void OnStopped() {}
 
 private:
     class WorkerThreadContext;

@@ -2,12 +2,24 @@
 
 #include <google/protobuf/message.h>
 
+#include "Engine/Core/Log.h"
+#include "Net/Socket/Transport/CRoundDataBuff.h"
+
 void CCGameSocket::SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
     // The runtime throws when it is asked to serialise an incomplete message.
     if (message && !message->IsInitialized()) return;
     Send(encodeFrame(id, message ? message->SerializeAsString() : std::string(), seq));
 }
 
-void CCGameSocket::OnReceive(CRoundDataBuff& received) {
-    while (const auto frame = takeFrame(received)) OnProcessMsg(*frame);
+bool CCGameSocket::OnReceive(CRoundDataBuff& received) {
+    while (!overLongHeader(received)) {
+        const auto frame = takeFrame(received);
+        if (!frame) return true;
+        if (!OnProcessMsg(*frame)) return false;
+    }
+    const tagMSGHEADER header = *overLongHeader(received);
+    engine::log("CCGameSocket::OnReceive >>> Frame Too Long[ID=0x%08X, Length=%u], closing the line", header.id,
+                header.bodyLength);
+    received.Empty();
+    return false;
 }

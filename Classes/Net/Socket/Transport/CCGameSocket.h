@@ -16,9 +16,10 @@ public:
     void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
 
 protected:
-    // Called on the receive thread for each whole frame, in the order of arrival.
-    virtual void OnProcessMsg(const Frame& frame) = 0;
+    // Called on the receive thread for each whole frame, in the order of arrival. False ends the line.
+    virtual bool OnProcessMsg(const Frame& frame) = 0;
 
 private:
-    void OnReceive(CRoundDataBuff& received) final;
+    // Once framing is lost, the line is ended: the rest of a declared body, read as frames, could be anything.
+    bool OnReceive(CRoundDataBuff& received) final;
 };

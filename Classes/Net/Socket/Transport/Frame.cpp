@@ -34,14 +34,21 @@ std::string encodeFrame(MsgId id, std::string_view body, std::uint32_t seq) {
     return bytes;
 }
 
+std::optional<tagMSGHEADER> overLongHeader(const CRoundDataBuff& buffer) {
+    if (buffer.GetCount() < Frame::kHeaderSize) return std::nullopt;
+    const tagMSGHEADER header = readHeader(buffer.PeekData(Frame::kHeaderSize));
+    if (header.bodyLength <= Frame::kMaxSize - Frame::kHeaderSize) return std::nullopt;
+    return header;
+}
+
 std::optional<Frame> takeFrame(CRoundDataBuff& buffer) {
     if (buffer.GetCount() < Frame::kHeaderSize) return std::nullopt;
-
-    const tagMSGHEADER header = readHeader(buffer.PeekData(Frame::kHeaderSize));
-    if (header.bodyLength > Frame::kMaxSize - Frame::kHeaderSize) {
+    if (overLongHeader(buffer)) {
         buffer.Empty();
         return std::nullopt;
     }
+
+    const tagMSGHEADER header = readHeader(buffer.PeekData(Frame::kHeaderSize));
     if (buffer.GetCount() < Frame::kHeaderSize + header.bodyLength) return std::nullopt;
 
     buffer.GetData(Frame::kHeaderSize);

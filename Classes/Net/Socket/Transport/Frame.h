@@ -28,6 +28,10 @@ struct Frame {
 
 std::string encodeFrame(MsgId id, std::string_view body = {}, std::uint32_t seq = 0);
 
-// Takes the first frame out of the buffer once all of it is there. A header that declares more than a frame may hold
-// cannot be trusted to say where the next one starts, so everything that is buffered is dropped with it.
+// The header at the front of the buffer, once all of it is there, when it declares more than a frame may hold. Such a
+// header cannot be trusted to say where the next frame starts, nor can anything after it.
+std::optional<tagMSGHEADER> overLongHeader(const CRoundDataBuff& buffer);
+
+// Takes the first frame out of the buffer once all of it is there. After an over-long header everything that is
+// buffered is dropped with it.
 std::optional<Frame> takeFrame(CRoundDataBuff& buffer);

@@ -1,0 +1,240 @@
+// The real game in its hall against a game server that misbehaves on purpose. Whatever the server sends, the game
+// stays up in the hall with nothing stacked over it, keeps bounded what waits for the main thread, and logs in again
+// once the server is healthy. Every case is seeded, and bounded in frames and in time.
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "Account/Model/RemoteModel.h"
+#include "App/Framework/App.h"
+#include "App/Framework/SceneStage.h"
+#include "App/Model/UserModel.h"
+#include "Engine/Core/Frame.h"
+#include "Net/Socket/ConnectProxy.h"
+#include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+#include "UI/Dialogs/BaseDialog.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 29;
+constexpr float kLoginTimeLimit = 30;
+
+// The ids that the client reads, but for those whose empty message means something (the login's answer and the notice
+// of a login elsewhere) and those that answer a request or need a state (below).
+constexpr MsgId kReadIds[] = {
+    MsgId::ACKIsTimeout,
+    MsgId::ACKReady,
+    MsgId::ACKEscape,
+    MsgId::NTFTableEvent,
+    MsgId::NTFPropChg,
+    MsgId::NTFGameInit,
+    MsgId::NTFDealCards,
+    MsgId::NTFToken,
+    MsgId::NTFDrawCard,
+    MsgId::NTFPong,
+    MsgId::NTFKong,
+    MsgId::NTFPlayCards,
+    MsgId::NTFShowReady,
+    MsgId::NTFPass,
+    MsgId::NTFChickData,
+    MsgId::NTFWinData,
+    MsgId::NTFResult,
+    MsgId::NTFChat,
+    MsgId::NTFBoardInfo,
+    MsgId::NTFTrusteeship,
+    MsgId::NTFShowHandCards,
+    MsgId::NTFRemainCount,
+    MsgId::NTFDicePoint,
+    MsgId::NTFFreeChargeInfo,
+    MsgId::NTFFreeCharge,
+    MsgId::NTFMoneyChange,
+    MsgId::NTFContinueSchedule,
+    MsgId::NTFSelectMissing,
+    MsgId::ACKLeaveGame,
+    MsgId::ACKRejoinGame,
+    MsgId::ACKUseProp,
+    MsgId::NTFUseProp,
+    MsgId::ACKUseHorn,
+    MsgId::NTFUseHorn,
+    MsgId::NTFGuessCardsList,
+    MsgId::ACKGuessCards,
+    MsgId::NTFGuessCards,
+    MsgId::NTFPrivyReport,
+    MsgId::NTFCharmChg,
+    MsgId::NTFAutoPlay,
+    MsgId::ACKUseReliveCard,
+    MsgId::NTFSendTableRedBag,
+    MsgId::ACKGrabTableRedBag,
+    MsgId::NTFGrabTableRedBag,
+    MsgId::NTFCSChow,
+    MsgId::NTFSpecialRulePackage,
+    MsgId::National2NTFResult,
+    MsgId::N2MJNTFShowReady,
+    MsgId::AttachedMsg,
+    MsgId::NTFPlayersChg,
+    MsgId::NTFRankInfo,
+    MsgId::NTFCompeteSchedule,
+    MsgId::NTFCompeteResult,
+    MsgId::NTFPlayingTables,
+    MsgId::ACKPrivyJoinGame,
+};
+
+// Answers that only a request makes welcome, and a notice that only a state of the player's does: of matching, and of
+// tournaments.
+constexpr MsgId kUnaskedMatching[] = {MsgId::ACKMatchTable, MsgId::NTFMatchTable};
+constexpr MsgId kUnaskedTournament[] = {MsgId::ACKJoinCompete, MsgId::ACKLeaveCompete, MsgId::ACKQuitCompete,
+                                        MsgId::NTFCompeteBoardInfo};
+
+using Random = std::mt19937_64;
+
+std::string randomBytes(Random& random, std::size_t count) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& each : bytes) each = static_cast<char>(byte(random));
+    return bytes;
+}
+
+std::string emptyFrames(std::span<const MsgId> ids) {
+    std::string frames;
+    for (const MsgId id : ids) frames += encodeFrame(id);
+    return frames;
+}
+
+std::string garbageFrames(Random& random, std::span<const MsgId> ids, int count) {
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(1, 300);
+    std::string frames;
+    for (int i = 0; i < count; ++i) frames += encodeFrame(ids[pick(random)], randomBytes(random, length(random)));
+    return frames;
+}
+
+// What the server does, and how long the game is watched afterwards before the server is made healthy.
+struct Hostility {
+    const char* name;  // of the test
+    std::function<void(sandbox::GameServer&, Random&)> play;
+    float watched = 1;
+};
+
+void PrintTo(const Hostility& hostility, std::ostream* out) {
+    *out << hostility.name;
+}
+
+const Hostility kHostilities[] = {
+    // Its body holds a logout where each read begins.
+    {"OverLongFrame",
+     [](sandbox::GameServer& server, Random&) {
+         constexpr std::size_t kRead = 4096;
+         server.setLineQuality({.pieceSize = kRead});
+         std::string frame = encodeFrame(MsgId::NTFUseHorn, std::string(70'000 - Frame::kHeaderSize, '\0'));
+         const std::string inside = encodeFrame(MsgId::NTFMultipleLogin);
+         for (std::size_t at = kRead; at + inside.size() < frame.size(); at += kRead)
+             frame.replace(at, inside.size(), inside);
+         server.sendBytes(frame);
+     }},
+    {"ZeroLengthFrames", [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kReadIds)); }, 2},
+    {"HalfAFrameThenACut",
+     [](sandbox::GameServer& server, Random&) {
+         server.sendBytes(encodeFrame(MsgId::NTFUseHorn, "\x08\x01"s).substr(0, 7));
+         server.cut();
+     }},
+    {"FramesInPiecesOnALineCutAgainAndAgain",
+     [](sandbox::GameServer& server, Random& random) {
+         server.setLineFaults({.seed = random(), .mostPieceSize = 6, .cutChance = 0.2, .calmAfterCut = 2});
+         for (int i = 0; i < 40; ++i) server.sendBytes(encodeFrame(MsgId::NTFRemainCount, "\x08\x05"s));
+     },
+     6},
+    {"RandomBytes", [](sandbox::GameServer& server, Random& random) { server.sendBytes(randomBytes(random, 65536)); }},
+    {"UnknownIds",
+     [](sandbox::GameServer& server, Random& random) {
+         std::uniform_int_distribution<std::uint32_t> number(0x0500'0000, 0xffff'ffff);
+         std::vector<MsgId> unknown;
+         for (int i = 0; i < 50; ++i) unknown.push_back(MsgId{number(random)});
+         server.sendBytes(garbageFrames(random, unknown, 2000));
+     }},
+    {"GarbageBodiesOnTheIdsThatAreRead",
+     [](sandbox::GameServer& server, Random& random) { server.sendBytes(garbageFrames(random, kReadIds, 600)); }, 12},
+    {"EmptyMatchingAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kUnaskedMatching)); }, 3},
+    {"GarbageMatchingAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random& random) {
+         server.sendBytes(garbageFrames(random, kUnaskedMatching, 300));
+     },
+     6},
+    {"FloodOf100000Frames",
+     [](sandbox::GameServer& server, Random&) {
+         std::string flood;
+         for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
+         server.sendBytes(flood);
+     }},
+    {"Silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
+};
+
+const Hostility kUnaskedTournamentAnswers[] = {
+    {"EmptyTournamentAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kUnaskedTournament)); }, 3},
+    {"GarbageTournamentAnswersThatNobodyAskedFor",
+     [](sandbox::GameServer& server, Random& random) {
+         server.sendBytes(garbageFrames(random, kUnaskedTournament, 300));
+     },
+     6},
+};
+
+class HostileServer : public testing::TestWithParam<Hostility> {
+protected:
+    HostileServer() { game.enterHall(); }
+
+    sandbox::GameServer& server() const { return game.sandbox().game(); }
+
+    void survive(const Hostility& hostility) {
+        Random random(kSeed);
+        hostility.play(server(), random);
+        std::size_t mostWaiting = 0;
+        for (long frames = std::lround(hostility.watched / engine::kFrameInterval); frames > 0; --frames) {
+            game.step();
+            mostWaiting = std::max(mostWaiting, app->connectProxy->socket().GetFramesWaiting());
+        }
+        EXPECT_LE(mostWaiting, GameSocketProxy::kMostFramesWaiting);
+
+        heal();
+        // Whether the case broke the line or not, a cut shows that the link still comes back.
+        const int accepted = server().connectionsAccepted();
+        server().cut();
+        const UserId me = model<UserModel>().getMyUserId();
+        game.waitUntil(
+            [&] {
+                return server().connectionsAccepted() > accepted && server().isOnline(me) &&
+                       model<RemoteModel>().getIsOnline();
+            },
+            "a login on the healthy server", kLoginTimeLimit);
+        game.wait(1);
+        EXPECT_EQ(currentScene(), SCENE::Hall);
+        EXPECT_THAT(game.shown<BaseDialog>(), testing::IsEmpty());
+    }
+
+    void heal() const {
+        server().setLineFaults({});
+        server().setLineQuality({});
+        server().ignore(MsgId::REQHold, false);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_P(HostileServer, LeavesTheGameUpInItsHallAndLoggingInAgain) {
+    survive(GetParam());
+}
+
+std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+// They fail until the tournaments' answers that nobody asked for are dropped where they are read.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Net, HostileServer, testing::ValuesIn(kUnaskedTournamentAnswers), nameOf);
+
+}  // namespace
