@@ -129,9 +129,17 @@ TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
         "type(os.time()) == 'number' and type(os.clock()) == 'number' and type(os.date('%Y')) == 'string'",
         "require('os').execute == nil and package.loaded.os == os",
         "not pcall(require, 'io') and not pcall(require, 'debug')",
-        "select(2, loadstring(string.dump(function() end))) == 'precompiled chunks are refused'",
-        "select(2, load(coroutine.wrap(function() coroutine.yield(string.dump(function() end)) end))) == "
+        "select(2, loadstring('\\27Lua\\81rest')) == 'precompiled chunks are refused'",
+        "select(2, load(coroutine.wrap(function() coroutine.yield('\\27Lua\\81rest') end))) == "
         "'precompiled chunks are refused'",
+        "string.dump == nil and newproxy == nil",
+        "not pcall(collectgarbage, 'stop') and not pcall(collectgarbage, 'setpause', 1e9) and "
+        "collectgarbage('count') > 0 and collectgarbage() == 0",
+        "not pcall(setfenv, 0, {}) and not pcall(getfenv, 0) and not pcall(setfenv, print, {}) and "
+        "not pcall(getfenv, print) and not pcall(setfenv, 1, 1)",
+        "getfenv() == _G and getfenv(1) == _G and getfenv(setfenv(function() end, {x = 1})).x == 1",
+        "(function() setfenv(1, {ok = true}) return ok end)() and _G.ok == nil",
+        "string.rep('ab', 3) == 'ababab' and ('x'):rep(0) == '' and string.rep('', 1e15) == ''",
         "loadfile('bin/chunk.lua') == nil and not pcall(dofile, 'bin/chunk.lua')",
         "not pcall(require, 'bin.mod')",
         "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",
