@@ -24,10 +24,10 @@ class HostileScripts : public SideGameTest {
 protected:
     // The server lists one game, whose main script is this.
     void serve(const std::string& main) {
-        const Json listed{{"id", kGameId},         {"version", 1},
-                          {"name", "坏游戏"},      {"icon_url", ""},
-                          {"main", "main.lua"},    {"package_name", "bad"},
-                          {"active", true},        {"package_url", web().url("/attached/bad.zip")}};
+        const Json listed{{"id", kGameId},      {"version", 1},
+                          {"name", "坏游戏"},   {"icon_url", ""},
+                          {"main", "main.lua"}, {"package_name", "bad"},
+                          {"active", true},     {"package_url", web().url("/attached/bad.zip")}};
         web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
         web().always("/attached/bad.zip",
                      Reply::body(sandbox::zipArchive({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}})));

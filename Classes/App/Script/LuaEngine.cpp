@@ -180,7 +180,8 @@ int safeRepeat(lua_State* state) {
 int safeCollectGarbage(lua_State* state) {
     const char* option = luaL_optstring(state, 1, "collect");
     for (const char* refused : {"stop", "setpause", "setstepmul"}) {
-        if (std::strcmp(option, refused) == 0) return luaL_error(state, "collectgarbage('%s') is not open to scripts", option);
+        if (std::strcmp(option, refused) == 0)
+            return luaL_error(state, "collectgarbage('%s') is not open to scripts", option);
     }
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_insert(state, 1);
