@@ -32,14 +32,32 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
     return channel * alpha / 255;
 }
 
+// Set on threads that free SDL's storage after each picture. (A plain value, which leaves nothing to run at the
+// thread's end.)
+thread_local bool t_freesSdlStorageItself = false;
+
 // SDL keeps a thread's last error in storage of that thread, which it frees by itself only for threads it started.
-// Pictures are read and written on threads of ours too: each one that does lets go of that storage when it ends.
-void freeSdlStorageAtThreadEnd() {
-    struct Storage {
-        ~Storage() { SDL_TLSCleanup(); }
-    };
-    [[maybe_unused]] static thread_local const Storage storage;
-}
+// Pictures are read and written on threads of ours too: each one that does lets go of that storage when it ends, or,
+// when it frees the storage itself, as soon as the picture is done.
+class SdlThreadStorage {
+public:
+    SdlThreadStorage() {
+        if (!t_freesSdlStorageItself) freeAtThreadEnd();
+    }
+    ~SdlThreadStorage() {
+        if (t_freesSdlStorageItself) SDL_TLSCleanup();
+    }
+    SdlThreadStorage(const SdlThreadStorage&) = delete;
+    SdlThreadStorage& operator=(const SdlThreadStorage&) = delete;
+
+private:
+    static void freeAtThreadEnd() {
+        struct Storage {
+            ~Storage() { SDL_TLSCleanup(); }
+        };
+        [[maybe_unused]] static thread_local const Storage storage;
+    }
+};
 
 // The two layouts that nearly every picture is read in, converted and premultiplied in one pass; null for others,
 // and for a picture with a transparent colour.
@@ -86,10 +104,14 @@ PictureName::PictureName(std::string_view name) {
     m_name = &*found;
 }
 
+void Image::freeThreadStorageAfterEachPicture() {
+    t_freesSdlStorageItself = true;
+}
+
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
+    const SdlThreadStorage storage;
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.empty()) return nullptr;
-    freeSdlStorageAtThreadEnd();
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
                        SDL_FreeSurface);
     if (!read) return nullptr;
@@ -190,7 +212,7 @@ SDL_RWops* appendingTo(std::string& bytes) {
 }  // namespace
 
 std::optional<std::string> Image::encode(Format format) const {
-    freeSdlStorageAtThreadEnd();
+    const SdlThreadStorage storage;
     std::vector<Color> colors(pixels.size());
     std::ranges::transform(pixels, colors.begin(), unpremultiplied);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(colors.data(), width, height, 32, width * kBytesPerPixel,

@@ -32,6 +32,10 @@ struct Image {
     bool save(const std::string& path) const;
     // Writes a picture's encoded bytes as save() writes them.
     static bool saveEncoded(const std::string& path, std::string_view bytes);
+    // What the platform keeps for a thread that reads or writes pictures (its last error) is freed when the thread
+    // ends. A thread that lives on between pictures, such as a decoding thread, may have it freed after each picture
+    // instead, so that it holds none of it in between and leaves nothing to be run at its end.
+    static void freeThreadStorageAfterEachPicture();
 
     Size size() const { return {width, height}; }
     // Canvases draw nothing of an image whose pixels are still on their way.

@@ -209,6 +209,7 @@ private:
     };
 
     void run(const std::stop_token& stop) {
+        Image::freeThreadStorageAfterEachPicture();
         std::unique_lock lock(m_mutex);
         while (m_ordered.wait(lock, stop, [this] { return !m_orders.empty(); }) && !stop.stop_requested()) {
             Order order = std::move(m_orders.front());

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -197,6 +198,27 @@ TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhi
     cache.removeUnused();
     EXPECT_EQ(cache.find(photo), given[photo]) << "a held picture is not dropped";
     EXPECT_EQ(cache.counts().decodedOnUse, decoded);
+}
+
+// A thread of the cache lives for as long as the cache, so it holds nothing of the platform's between pictures, not
+// even the error of one that did not decode; another thread holds that until it ends.
+TEST(ImageCache, ItsThreadsKeepNothingOfThePlatformsBetweenPictures) {
+    const auto decodeAndReadTheError = [] {
+        EXPECT_EQ(Image::decode("no picture"), nullptr);
+        return std::string(SDL_GetError());
+    };
+    std::string onAThread;
+    std::thread([&] { onAThread = decodeAndReadTheError(); }).join();
+    EXPECT_NE(onAThread, "");
+
+    std::optional<std::string> onTheCachesThread;
+    ImageCache::getInstance()->runOnWorker([&] {
+        onTheCachesThread = decodeAndReadTheError();
+        // Reading the error made the storage again.
+        SDL_TLSCleanup();
+    });
+    finishBackgroundWork();
+    EXPECT_EQ(onTheCachesThread, "");
 }
 
 // Tools find things on screen by the names that their frames carry, whichever way the picture came; the names are

@@ -129,9 +129,17 @@ TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
         "type(os.time()) == 'number' and type(os.clock()) == 'number' and type(os.date('%Y')) == 'string'",
         "require('os').execute == nil and package.loaded.os == os",
         "not pcall(require, 'io') and not pcall(require, 'debug')",
-        "select(2, loadstring(string.dump(function() end))) == 'precompiled chunks are refused'",
-        "select(2, load(coroutine.wrap(function() coroutine.yield(string.dump(function() end)) end))) == "
+        "select(2, loadstring('\\27Lua\\81rest')) == 'precompiled chunks are refused'",
+        "select(2, load(coroutine.wrap(function() coroutine.yield('\\27Lua\\81rest') end))) == "
         "'precompiled chunks are refused'",
+        "string.dump == nil and newproxy == nil",
+        "not pcall(collectgarbage, 'stop') and not pcall(collectgarbage, 'setpause', 1e9) and "
+        "collectgarbage('count') > 0 and collectgarbage() == 0",
+        "not pcall(setfenv, 0, {}) and not pcall(getfenv, 0) and not pcall(setfenv, print, {}) and "
+        "not pcall(getfenv, print) and not pcall(setfenv, 1, 1)",
+        "getfenv() == _G and getfenv(1) == _G and getfenv(setfenv(function() end, {x = 1})).x == 1",
+        "(function() setfenv(1, {ok = true}) return ok end)() and _G.ok == nil",
+        "string.rep('ab', 3) == 'ababab' and ('x'):rep(0) == '' and string.rep('', 1e15) == ''",
         "loadfile('bin/chunk.lua') == nil and not pcall(dofile, 'bin/chunk.lua')",
         "not pcall(require, 'bin.mod')",
         "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",
@@ -180,4 +188,17 @@ TEST_F(ScriptTest, TheWireHelpersBuildAndReadBodies) {
     EXPECT_EQ(eval("select(2, pb.decode('\\8\\128'))"), "malformed message body");
     EXPECT_EQ(eval("pcall(pb.varint, 0, 1)"), "false");
     EXPECT_EQ(eval("pcall(pb.varint, 1, 0.5)"), "false");
+}
+
+TEST_F(ScriptTest, EachCallHasABudgetOfItsOwn) {
+    // About 30 million instructions each: together more than one call may run.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(run("for i = 1, 3e7 do end")) << i;
+    EXPECT_FALSE(run("while true do end"));
+    EXPECT_TRUE(logged("one call ran past its time"));
+    EXPECT_TRUE(run("return 1")) << "with no game running, only the call that went past is stopped";
+
+    EXPECT_FALSE(run("local kept = {} for i = 1, 1e9 do kept[i] = i end"));
+    EXPECT_TRUE(logged("they need more memory than they may have"));
+    EXPECT_TRUE(run("collectgarbage()"));
+    EXPECT_LT(host().getEngine().memoryInUse(), host().getEngine().limits().memoryBytes / 4);
 }

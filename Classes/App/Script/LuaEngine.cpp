@@ -1,6 +1,8 @@
 #include "App/Script/LuaEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <ranges>
 #include <string_view>
 
@@ -12,6 +14,10 @@ namespace {
 
 constexpr char kEngineKey = 0;
 constexpr auto kPrecompiledRefused = "precompiled chunks are refused";
+// How often the instructions are counted; a stopped call is unwound at every instruction.
+constexpr int kCountInterval = 1000;
+// What a stopped call may still allocate while its error unwinds it.
+constexpr std::size_t kUnwindingBytes = std::size_t{4} << 20;
 
 bool isPrecompiled(std::string_view bytes) {
     return !bytes.empty() && bytes.front() == LUA_SIGNATURE[0];
@@ -75,10 +81,12 @@ int safeLoadString(lua_State* state) {
 }
 
 // Reads every piece that the function gives before it looks at the first byte. A failing reader gives nil and its
-// error, as a failing compilation does. (Errors must not jump over the text held here.)
+// error, as a failing compilation does; one that gives more than the scripts' memory stops the call. (Errors must not
+// jump over the text held here.)
 int safeLoad(lua_State* state) {
     luaL_checktype(state, 1, LUA_TFUNCTION);
     const char* chunkName = luaL_optstring(state, 2, "=(load)");
+    LuaEngine& engine = LuaEngine::of(state);
     std::string text;
     for (;;) {
         lua_pushvalue(state, 1);
@@ -92,6 +100,12 @@ int safeLoad(lua_State* state) {
         std::size_t size = 0;
         const char* piece = lua_tolstring(state, -1, &size);
         if (size == 0) break;
+        if (size > engine.limits().memoryBytes - text.size()) {
+            lua_pop(state, 1);
+            engine.stop(ScriptStop::Memory);
+            lua_pushstring(state, LuaEngine::stopText(ScriptStop::Memory));
+            return pushLoaded(state, false);
+        }
         text.append(piece, size);
         lua_pop(state, 1);
     }
@@ -140,6 +154,75 @@ int searchModule(lua_State* state) {
     return luaL_error(state, "error loading module '%s':\n\t%s", name, lua_tostring(state, -1));
 }
 
+// string.rep, which counts what it would make against the memory before it makes it, so that repeating nothing a
+// great many times is no endless loop either.
+int safeRepeat(lua_State* state) {
+    std::size_t size = 0;
+    const char* text = luaL_checklstring(state, 1, &size);
+    const lua_Integer count = luaL_checkinteger(state, 2);
+    if (size == 0 || count <= 0) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    LuaEngine& engine = LuaEngine::of(state);
+    if (static_cast<std::size_t>(count) > engine.limits().memoryBytes / size) {
+        engine.stop(ScriptStop::Memory);
+        return luaL_error(state, "%s", LuaEngine::stopText(ScriptStop::Memory));
+    }
+    luaL_Buffer repeated;
+    luaL_buffinit(state, &repeated);
+    for (lua_Integer i = 0; i < count; ++i) luaL_addlstring(&repeated, text, size);
+    luaL_pushresult(&repeated);
+    return 1;
+}
+
+// collectgarbage without the options that stop the shared collector or slow it down.
+int safeCollectGarbage(lua_State* state) {
+    const char* option = luaL_optstring(state, 1, "collect");
+    for (const char* refused : {"stop", "setpause", "setstepmul"}) {
+        if (std::strcmp(option, refused) == 0)
+            return luaL_error(state, "collectgarbage('%s') is not open to scripts", option);
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// Pushes the function whose environment getfenv and setfenv name: a Lua function, given or at a level of the stack.
+// The thread's environment is the one that the client and every game share, and native functions are the client's.
+void pushScriptFunction(lua_State* state, const char* caller) {
+    if (lua_isfunction(state, 1)) {
+        lua_pushvalue(state, 1);
+    } else {
+        const int level = luaL_optint(state, 1, 1);
+        lua_Debug frame;
+        if (level <= 0) luaL_argerror(state, 1, "the thread's environment is not open to scripts");
+        if (!lua_getstack(state, level, &frame)) luaL_argerror(state, 1, "invalid level");
+        lua_getinfo(state, "f", &frame);
+    }
+    if (lua_iscfunction(state, -1)) luaL_error(state, "'%s' reaches only the environments of Lua functions", caller);
+}
+
+int safeGetEnvironment(lua_State* state) {
+    pushScriptFunction(state, "getfenv");
+    lua_getfenv(state, -1);
+    return 1;
+}
+
+int safeSetEnvironment(lua_State* state) {
+    luaL_checktype(state, 2, LUA_TTABLE);
+    pushScriptFunction(state, "setfenv");
+    lua_pushvalue(state, 2);
+    lua_setfenv(state, -2);
+    return 1;
+}
+
+int panic(lua_State* state) {
+    engine::log("PANIC: unprotected error in call to Lua API (%s)", errorText(state, -1));
+    return 0;
+}
+
 void setField(lua_State* state, int table, const char* name, lua_CFunction function) {
     lua_pushcfunction(state, function);
     lua_setfield(state, table < 0 ? table - 1 : table, name);
@@ -147,10 +230,14 @@ void setField(lua_State* state, int table, const char* name, lua_CFunction funct
 
 }  // namespace
 
-LuaEngine::LuaEngine() : m_state(luaL_newstate(), lua_close) {
+LuaEngine::LuaEngine()
+    : m_memory{.limit = m_limits.memoryBytes, .engine = this}, m_state(lua_newstate(allocate, &m_memory), lua_close) {
+    lua_atpanic(state(), panic);
     lua_pushlightuserdata(state(), const_cast<char*>(&kEngineKey));
     lua_pushlightuserdata(state(), this);
     lua_rawset(state(), LUA_REGISTRYINDEX);
+    // Threads that the scripts make take the hook with them.
+    lua_sethook(state(), countInstructions, LUA_MASKCOUNT, kCountInterval);
     openSafeLibraries();
 }
 
@@ -165,6 +252,50 @@ LuaEngine& LuaEngine::of(lua_State* state) {
     auto* engine = static_cast<LuaEngine*>(lua_touserdata(state, -1));
     lua_pop(state, 1);
     return *engine;
+}
+
+void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& limits = *static_cast<Memory*>(memory);
+    if (newSize == 0) {
+        std::free(block);
+        limits.used -= oldSize;
+        return nullptr;
+    }
+    if (limits.enforced && newSize > oldSize) {
+        const bool stopped = limits.engine->m_stop != ScriptStop::None;
+        const std::size_t limit = stopped ? limits.limit + kUnwindingBytes : limits.limit;
+        if (limits.used - oldSize + newSize > limit) {
+            limits.engine->stop(ScriptStop::Memory);
+            return nullptr;
+        }
+    }
+    void* resized = std::realloc(block, newSize);
+    if (resized) limits.used = limits.used - oldSize + newSize;
+    return resized;
+}
+
+void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
+    LuaEngine& engine = of(state);
+    const int interval = lua_gethookcount(state);
+    engine.m_spent += static_cast<std::uint64_t>(interval);
+    if (engine.m_depth > 0 && engine.m_spent > engine.m_limits.instructions) engine.stop(ScriptStop::Time);
+    // Once stopped, every instruction raises the error again, so that no protected call in the script holds it.
+    const int wanted = engine.m_stop == ScriptStop::None ? kCountInterval : 1;
+    if (interval != wanted) lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
+    if (engine.m_stop != ScriptStop::None) luaL_error(state, "%s", stopText(engine.m_stop));
+}
+
+void LuaEngine::stop(ScriptStop why) {
+    if (m_stop == ScriptStop::None) m_stop = why;
+}
+
+const char* LuaEngine::stopText(ScriptStop why) {
+    switch (why) {
+        case ScriptStop::Memory: return "the scripts were stopped: they need more memory than they may have";
+        case ScriptStop::Time: return "the scripts were stopped: one call ran past its time";
+        case ScriptStop::None: break;
+    }
+    return "";
 }
 
 void LuaEngine::openSafeLibraries() {
@@ -219,6 +350,20 @@ void LuaEngine::openSafeLibraries() {
     setField(L, -1, "loadstring", safeLoadString);
     setField(L, -1, "loadfile", safeLoadFile);
     setField(L, -1, "dofile", safeDoFile);
+    setField(L, -1, "getfenv", safeGetEnvironment);
+    setField(L, -1, "setfenv", safeSetEnvironment);
+    lua_getfield(L, -1, "collectgarbage");
+    lua_pushcclosure(L, safeCollectGarbage, 1);
+    lua_setfield(L, -2, "collectgarbage");
+    // Userdata of a script's own would run its finaliser wherever the collector happens to be.
+    lua_pushnil(L);
+    lua_setfield(L, -2, "newproxy");
+    lua_pop(L, 1);
+
+    lua_getglobal(L, LUA_STRLIBNAME);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "dump");
+    setField(L, -1, "rep", safeRepeat);
     lua_pop(L, 1);
 }
 
@@ -235,6 +380,10 @@ std::optional<std::string> LuaEngine::readScript(const std::string& name, std::s
     const auto bytes = engine::Files::read(name);
     if (!bytes) {
         error = "cannot open " + name;
+        return std::nullopt;
+    }
+    if (bytes->size() > m_limits.memoryBytes) {
+        error = "cannot load " + name + ": it is larger than the memory of the scripts";
         return std::nullopt;
     }
     auto opened = m_seal.open(*bytes);
@@ -291,27 +440,61 @@ void LuaEngine::fail(const std::string& error) const {
 }
 
 bool LuaEngine::runFile(const std::string& name) {
-    if (!loadScript(name)) {
-        fail(errorText(state(), -1));
-        lua_pop(state(), 1);
-        return false;
-    }
+    if (refuseStopped(0)) return false;
+    enterCall();
+    const bool loaded = loadScript(name);
+    leaveCall();
+    if (!loaded) return finish(LUA_ERRSYNTAX, 0);
     return call(0, 0);
 }
 
 bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName) {
-    if (isPrecompiled(chunk) || luaL_loadbuffer(state(), chunk.data(), chunk.size(), chunkName.c_str()) != 0) {
-        fail(isPrecompiled(chunk) ? kPrecompiledRefused : errorText(state(), -1));
-        if (!isPrecompiled(chunk)) lua_pop(state(), 1);
+    if (isPrecompiled(chunk)) {
+        fail(kPrecompiledRefused);
         return false;
     }
+    if (refuseStopped(0)) return false;
+    enterCall();
+    const int status = luaL_loadbuffer(state(), chunk.data(), chunk.size(), chunkName.c_str());
+    leaveCall();
+    if (status != 0) return finish(status, 0);
     return call(0, 0);
 }
 
 bool LuaEngine::call(int arguments, int results) {
-    if (lua_pcall(state(), arguments, results, 0) == 0) return true;
-    fail(errorText(state(), -1));
-    lua_pop(state(), 1);
+    if (refuseStopped(arguments + 1)) return false;
+    enterCall();
+    const int status = lua_pcall(state(), arguments, results, 0);
+    leaveCall();
+    return finish(status, results);
+}
+
+bool LuaEngine::refuseStopped(int pushed) {
+    if (m_stop == ScriptStop::None) return false;
+    lua_pop(state(), pushed);
+    engine::log("[LUA ERROR] %s", stopText(m_stop));
+    return true;
+}
+
+void LuaEngine::enterCall() {
+    if (m_depth++ > 0) return;
+    m_spent = 0;
+    m_memory.enforced = true;
+}
+
+void LuaEngine::leaveCall() {
+    if (--m_depth == 0) m_memory.enforced = false;
+}
+
+bool LuaEngine::finish(int status, int results) {
+    if (status != 0) {
+        fail(errorText(state(), -1));
+        lua_pop(state(), 1);
+    }
+    if (m_stop == ScriptStop::None) return status == 0;
+    // A call that the script ended itself after the stop has failed all the same.
+    if (status == 0) lua_pop(state(), results);
+    if (m_depth == 0 && m_reportStop) m_reportStop(m_stop);
     return false;
 }
 

@@ -14,9 +14,20 @@
 
 namespace luahelper {
 
+// Why a call into the scripts was stopped.
+enum class ScriptStop { None, Memory, Time };
+
+// What the scripts may take. The memory is all that the interpreter holds; the instructions are those of one call from
+// the game into the scripts, with every call that it makes back into them.
+struct ScriptLimits {
+    std::size_t memoryBytes = std::size_t{64} << 20;
+    std::uint64_t instructions = 50'000'000;
+};
+
 // The one interpreter of the process, in the form that downloaded code may see: no io, no debug, no native loaders,
-// nothing of os that reaches files or the process, and no precompiled chunks. Scripts are found by the file search,
-// so they come only from the running game's folders and the packaged resources. Main thread only.
+// nothing of os that reaches files or the process, no precompiled chunks, nothing that changes the collector or the
+// environments of the client, and no more memory and time than its limits. Scripts are found by the file search, so
+// they come only from the running game's folders and the packaged resources. Main thread only.
 class LuaEngine {
 public:
     LuaEngine();
@@ -56,15 +67,55 @@ public:
     std::uint64_t nextHeldFunction() const { return m_nextHeld; }
 
     // Calls the function under its arguments in protected mode and logs a failure as "[LUA ERROR] ...". On failure
-    // nothing is left on the stack.
+    // nothing is left on the stack. A call that goes past a limit fails, and so does every call after it until
+    // `resume`.
     bool call(int arguments, int results);
+
+    // Hears, once the outermost call has returned, that the scripts went past a limit.
+    void setStopReport(std::function<void(ScriptStop why)> report) { m_reportStop = std::move(report); }
+    ScriptStop stopped() const { return m_stop; }
+    // Lets the scripts be called again, once what was stopped is gone.
+    void resume() { m_stop = ScriptStop::None; }
+    const ScriptLimits& limits() const { return m_limits; }
+    std::size_t memoryInUse() const { return m_memory.used; }
 
     static LuaEngine& of(lua_State* state);
 
+    // Stops the running call, and every call into the scripts after it, at their next instruction.
+    void stop(ScriptStop why);
+    // The text of the error that unwinds a stopped call.
+    static const char* stopText(ScriptStop why);
+
 private:
+    // The interpreter's allocator, which refuses to grow past the limit while a call runs. Outside a call the host
+    // itself allocates, where a refusal would end the process.
+    struct Memory {
+        std::size_t used = 0;
+        std::size_t limit = 0;
+        bool enforced = false;
+        LuaEngine* engine = nullptr;
+    };
+    static void* allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize);
+    static void countInstructions(lua_State* state, lua_Debug* debug);
+
+    // Pops what was pushed for a call and logs the refusal, while the scripts are stopped.
+    bool refuseStopped(int pushed);
+    // What runs in the scripts between the two counts against the limits of the outermost call.
+    void enterCall();
+    void leaveCall();
+    // Logs and pops the error of a call that failed; a stopped call fails too, and is reported once the outermost call
+    // has returned.
+    bool finish(int status, int results);
+
     void openSafeLibraries();
     void fail(const std::string& error) const;
 
+    ScriptLimits m_limits;
+    Memory m_memory;
+    int m_depth = 0;  // of the calls into the scripts now running
+    std::uint64_t m_spent = 0;
+    ScriptStop m_stop = ScriptStop::None;
+    std::function<void(ScriptStop)> m_reportStop;
     std::shared_ptr<lua_State> m_state;
     ScriptSeal m_seal;
     std::vector<std::string> m_scriptFolders;

@@ -3,7 +3,12 @@
 #include <cstdlib>
 
 #include "App/Config/Deployment.h"
+#include "App/Framework/AppModel.h"
+#include "App/Framework/SceneStage.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "UI/Overlays/Toast.h"
 
 namespace luahelper {
 namespace {
@@ -43,6 +48,21 @@ void clearGlobal(lua_State* state, const char* name) {
 
 void pushLoadedModules(lua_State* state) {
     lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
+}
+
+// What the player is told when a game is ended for going past its limits.
+const char* stoppedGameText(ScriptStop why) {
+    return why == ScriptStop::Memory ? "游戏占用的内存太多，已经退出" : "游戏长时间没有响应，已经退出";
+}
+
+// Ends a game whose scripts were stopped, as if it had left by itself, and tells the player why.
+void endStoppedGame(ScriptStop why) {
+    auto& games = model<AttachedGameModel>();
+    if (games.isGameRunning()) {
+        games.destroyAttachedGame();
+        changeScene(SCENE::Attached);
+    }
+    toast(stoppedGameText(why));
 }
 
 }  // namespace
@@ -147,7 +167,9 @@ std::string GetLuaDataHelper::CallLuaFuncParReturn(const std::string& name, cons
 
 // LuaHelper
 
-LuaHelper::LuaHelper() = default;
+LuaHelper::LuaHelper() {
+    m_engine.setStopReport([this](ScriptStop why) { onScriptsStopped(why); });
+}
 
 LuaHelper::~LuaHelper() {
     // Listeners hold script functions; they go while the interpreter is still there.
@@ -237,6 +259,20 @@ void LuaHelper::clearScriptFile() {
         m_engine.setScriptFolders(m_earlier->scriptFolders);
         m_earlier.reset();
     }
+    // What the game held is garbage now; the next game starts with the memory free.
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    m_engine.resume();
+}
+
+void LuaHelper::onScriptsStopped(ScriptStop why) {
+    engine::log("LuaHelper::onScriptsStopped >>> %s", LuaEngine::stopText(why));
+    if (model<AttachedGameModel>().getRunningScript() != this) {
+        m_engine.resume();
+        return;
+    }
+    // The game ends once the native code that called it has returned: a channel or a button of the game may be
+    // what called it.
+    engine::MainQueue::post([why] { endStoppedGame(why); });
 }
 
 void LuaHelper::ReceiveTcpMsg(int msgId, const std::string& body) {

@@ -93,6 +93,8 @@ private:
         std::uint64_t firstHeldFunction = 0;
     };
 
+    // A game whose scripts went past their limits is ended; any other stopped call just fails.
+    void onScriptsStopped(ScriptStop why);
     std::set<std::string> loadedModules() const;
     std::set<std::string> globalNames() const;
 

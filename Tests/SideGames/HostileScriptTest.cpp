@@ -1,0 +1,137 @@
+#include "App/Framework/App.h"
+#include "App/Script/LuaHelper.h"
+#include "Game/Model/OnlineModel.h"
+#include "Shared/Events/AttachedGameEvents.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "Tests/SideGames/SideGameFixture.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
+
+namespace {
+
+// The hostile games are listed beside the sample game, whose throw (game 1, message 1) the sandbox answers; a script
+// that sends one hears the answer in its message handler.
+constexpr int kGameId = 7;
+constexpr auto kIcon = "button/btn_attached_game.png";
+constexpr auto kTooLong = "游戏长时间没有响应，已经退出";
+constexpr auto kTooBig = "游戏占用的内存太多，已经退出";
+
+luahelper::LuaEngine& scripts() {
+    return luahelper::LuaHelper::getInstance()->getEngine();
+}
+
+// An attached game downloaded from the sandbox and run by the client's own script host.
+class HostileScripts : public SideGameTest {
+protected:
+    // The server lists one game, whose main script is this.
+    void serve(const std::string& main) {
+        const Json listed{{"id", kGameId},      {"version", 1},
+                          {"name", "坏游戏"},   {"icon_url", ""},
+                          {"main", "main.lua"}, {"package_name", "bad"},
+                          {"active", true},     {"package_url", web().url("/attached/bad.zip")}};
+        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
+        web().always("/attached/bad.zip",
+                     Reply::body(sandbox::zipArchive({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}})));
+    }
+
+    // Opens the list, downloads the listed game and starts it.
+    void start() {
+        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+        game.tap(kIcon);
+        game.expect("下载成功，点击开始游戏吧");
+        game.expectGone("下载成功，点击开始游戏吧");
+        game.tap(kIcon);
+    }
+
+    // The game is over, the player is told why and is back at the list, and the interpreter takes calls again.
+    void expectEndedWith(const std::string& message) {
+        game.expect(message);
+        EXPECT_EQ(currentScene(), SCENE::Attached);
+        EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+        EXPECT_EQ(model<OnlineModel>().getAttachedChannel<SocketChannel>(), nullptr);
+        EXPECT_EQ(scripts().stopped(), luahelper::ScriptStop::None);
+        EXPECT_LT(scripts().memoryInUse(), scripts().limits().memoryBytes / 4) << "what the game held is freed";
+        EXPECT_TRUE(scripts().runString("return 1"));
+    }
+
+    // The sandbox's own sample game, downloaded and played to its answer.
+    void playTheSampleGame() {
+        web().clearScripts();
+        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+        game.tap(kIcon);
+        game.expect("下载成功，点击开始游戏吧");
+        game.expectGone("下载成功，点击开始游戏吧");
+        game.tap(kIcon);
+        game.tap("tapgame/coin.png");
+        game.waitUntil([this] { return game.sees("赢了 100 豆"); }, "the sandbox's answer");
+    }
+};
+
+struct Hostile {
+    const char* name;
+    const char* main;
+    const char* message;
+};
+
+// Each game goes past a limit, and catches what errors it can on the way.
+const Hostile kHostileGames[] = {
+    {"LoopsWhileItLoads", "while true do end", kTooLong},
+    {"LoopsInATimerUnderProtectedCalls",
+     "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
+     "    while true do pcall(pcall, function() while true do end end) end\n"
+     "end)",
+     kTooLong},
+    {"LoopsOnTheServersAnswer",
+     "function ReceiveTcpMsg() while true do end end\n"
+     "sendTcpMessage(1, pb.varint(1, 1), 1)",
+     kTooLong},
+    {"TakesAllTheMemory",
+     "local kept = {}\n"
+     "while true do pcall(function() kept[#kept + 1] = string.rep('x', 2^20) .. #kept end) end",
+     kTooBig},
+    {"ReadsAChunkThatNeverEnds",
+     "local piece = string.rep('-', 2^16)\n"
+     "local chunk, why = load(function() return piece end)\n"
+     "while true do end",
+     kTooBig},
+};
+
+class HostileGame : public HostileScripts, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileGame, IsEndedWithAMessageAndTheClientGoesOn) {
+    serve(GetParam().main);
+    start();
+    expectEndedWith(GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a game could do to the interpreter that later games share is not open to it.
+TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
+    serve(R"(
+        local opened = {}
+        for name, try in pairs({
+            dump = function() return string.dump(print) end,
+            proxy = function() return newproxy(true) end,
+            stop = function() collectgarbage("stop") end,
+            pause = function() collectgarbage("setpause", 1e9) end,
+            threadEnvironment = function() setfenv(0, {}) end,
+            nativeEnvironment = function() setfenv(require, {}) end,
+            readsNative = function() return getfenv(require).loaded end,
+        }) do
+            if pcall(try) then opened[#opened + 1] = name end
+        end
+        table.sort(opened)
+        getAttachedGameContainer():add(engine.label("打开的：" .. table.concat(opened, ","), 24))
+        getAttachedGameContainer():add(engine.node()):after(0.2, function() leaveAttachedGame(0, false) end)
+    )");
+    start();
+    game.expect("打开的：");
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the game's own way out");
+    EXPECT_FALSE(game.sees(kTooLong));
+    playTheSampleGame();
+}
+
+}  // namespace
