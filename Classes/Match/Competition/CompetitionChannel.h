@@ -12,7 +12,8 @@ public:
 
     void DoJoinCompetitionGame(int competitionId);
 
-private:
+    // A message without the fields it is read by is dropped, and so is a notice of a tournament under way while the
+    // player is in none. A board notice, which sets a tournament up, is taken whenever it is complete.
     void OnACKJoinCompete(const ACKJoinCompete& message) override;
     void OnACKLeaveCompete(const ACKLeaveCompete& message) override;
     void OnNTFPlayersChg(const NTFPlayersChg& message) override;
@@ -23,5 +24,6 @@ private:
     void OnNTFCompeteBoardInfo(const NTFCompeteBoardInfo& message) override;
     void OnNTFPlayingTables(const NTFPlayingTables& message) override;
 
+private:
     CompetitionGame m_game;
 };

@@ -165,16 +165,6 @@ const Hostility kHostilities[] = {
          server.sendBytes(garbageFrames(random, kUnaskedMatching, 300));
      },
      6},
-    {"FloodOf100000Frames",
-     [](sandbox::GameServer& server, Random&) {
-         std::string flood;
-         for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
-         server.sendBytes(flood);
-     }},
-    {"Silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
-};
-
-const Hostility kUnaskedTournamentAnswers[] = {
     {"EmptyTournamentAnswersThatNobodyAskedFor",
      [](sandbox::GameServer& server, Random&) { server.sendBytes(emptyFrames(kUnaskedTournament)); }, 3},
     {"GarbageTournamentAnswersThatNobodyAskedFor",
@@ -182,6 +172,13 @@ const Hostility kUnaskedTournamentAnswers[] = {
          server.sendBytes(garbageFrames(random, kUnaskedTournament, 300));
      },
      6},
+    {"FloodOf100000Frames",
+     [](sandbox::GameServer& server, Random&) {
+         std::string flood;
+         for (int i = 0; i < 100'000; ++i) flood += encodeFrame(MsgId::NTFRemainCount, "\x08\x01"s);
+         server.sendBytes(flood);
+     }},
+    {"Silence", [](sandbox::GameServer& server, Random&) { server.ignore(MsgId::REQHold); }, 31},
 };
 
 class HostileServer : public testing::TestWithParam<Hostility> {
@@ -234,7 +231,5 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
-// They fail until the tournaments' answers that nobody asked for are dropped where they are read.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Net, HostileServer, testing::ValuesIn(kUnaskedTournamentAnswers), nameOf);
 
 }  // namespace
