@@ -5,6 +5,7 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/Online/Channels/GameChannel.h"
 #include "Game/Online/Channels/MatchChannel.h"
+#include "Match/Model/CompetitionModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
@@ -19,6 +20,7 @@ struct Journal : EventWrapper {
         addEventListener(NTF_GAME_NOT_SUPPORT, [this] { text += "not supported;"; });
         addEventListener(EVT_DESTROY_GAME, [this] { text += "destroy;"; });
         addEventListener(NTF_JOIN_GAME, [this] { text += "join;"; });
+        addEventListener(NTF_JOIN_GAME_COMPETITION, [this] { text += "join tournament;"; });
         addEventListener(NTF_MATCH_TABLE, [this](int code) { text += "matched " + std::to_string(code) + ";"; });
     }
     std::string text;
@@ -85,6 +87,24 @@ TEST(MatchTable, ANoticeWithoutAllOfItsSeatIsDropped) {
         EXPECT_EQ(journal.text, "") << "without " << lacking;
         EXPECT_EQ(online.getPlayType(), OnlineModel::kNoPlayType) << "without " << lacking;
     }
+}
+
+// A tournament's table is taken only inside a tournament: outside one it is dropped before anything is told or stored.
+TEST(MatchTable, ATournamentsTableComesOnlyToAPlayerInTheTournament) {
+    for (const int competition : {kNoCompetition, 3}) {
+        model<CompetitionModel>().setCurCompetitionId(competition);
+        auto& online = model<OnlineModel>();
+        online.setPlayType(OnlineModel::kNoPlayType);
+        const Journal journal;
+        NTFMatchTable notice = seatAt(PLAY_TYPE::ChangSha);
+        notice.set_roomtype(static_cast<int>(RoomType::Competition));
+
+        make<MatchChannel>()->OnNTFMatchTable(notice);
+        const bool isIn = competition != kNoCompetition;
+        EXPECT_EQ(journal.text, isIn ? "other game;join tournament;" : "") << competition;
+        EXPECT_EQ(online.getPlayType(), isIn ? PLAY_TYPE::ChangSha : OnlineModel::kNoPlayType) << competition;
+    }
+    model<CompetitionModel>().setCurCompetitionId(kNoCompetition);
 }
 
 TEST(MatchTable, AnAnswerWithoutItsResultIsDropped) {

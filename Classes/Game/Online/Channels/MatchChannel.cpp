@@ -6,6 +6,7 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/Model/TableModel.h"
 #include "Hall/Model/RoomModel.h"
+#include "Match/Model/CompetitionModel.h"
 #include "Match/Model/PrivyModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Services/MatchService.h"
@@ -42,6 +43,12 @@ QYROOM parseRoomInfo(const RoomInfo& info) {
 bool carriesSeat(const NTFMatchTable& notice) {
     return notice.has_roomid() && notice.has_tableid() && notice.has_seatid() && notice.has_money() &&
            notice.has_roomtype() && notice.has_roominfo() && notice.roominfo().has_playtype();
+}
+
+// A tournament's table comes only to a player whom a join or a board notice has put in that tournament.
+bool isInTournamentIfItIsOne(const NTFMatchTable& notice) {
+    return RoomType{notice.roomtype()} != RoomType::Competition ||
+           model<CompetitionModel>().getCurCompetitionId() != kNoCompetition;
 }
 
 void takeSeat(const NTFMatchTable& notice, const QYROOM& room) {
@@ -82,6 +89,8 @@ void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
 
 void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
     if (!carriesSeat(notice)) return engine::log("MatchChannel::OnNTFMatchTable >>> incomplete notice, dropped");
+    if (!isInTournamentIfItIsOne(notice))
+        return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, dropped");
     dispatchEvent(NTF_CHECK_OTHER_GAME);
     engine::log(
         "MatchChannel::OnNTFMatchTable >>> roomid=%d, tableid=%d, matchtype=%d, seatid=%d, money=%d roomtype=%d",
