@@ -90,6 +90,10 @@ const Hostile kHostileGames[] = {
      "local kept = {}\n"
      "while true do pcall(function() kept[#kept + 1] = string.rep('x', 2^20) .. #kept end) end",
      kTooBig},
+    {"SearchesWithAPatternMadeToBacktrack",
+     "local subject = string.rep('a', 3000)\n"
+     "while true do pcall(string.find, subject, string.rep('a-', 6) .. 'b') end",
+     kTooLong},
     {"ReadsAChunkThatNeverEnds",
      "local piece = string.rep('-', 2^16)\n"
      "local chunk, why = load(function() return piece end)\n"

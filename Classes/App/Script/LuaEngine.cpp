@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string_view>
 
+#include "App/Script/Patterns.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -277,8 +278,7 @@ void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::s
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
     LuaEngine& engine = of(state);
     const int interval = lua_gethookcount(state);
-    engine.m_spent += static_cast<std::uint64_t>(interval);
-    if (engine.m_depth > 0 && engine.m_spent > engine.m_limits.instructions) engine.stop(ScriptStop::Time);
+    engine.spend(static_cast<std::uint64_t>(interval));
     // Once stopped, every instruction raises the error again, so that no protected call in the script holds it.
     const int wanted = engine.m_stop == ScriptStop::None ? kCountInterval : 1;
     if (interval != wanted) lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
@@ -287,6 +287,12 @@ void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
 
 void LuaEngine::stop(ScriptStop why) {
     if (m_stop == ScriptStop::None) m_stop = why;
+}
+
+bool LuaEngine::spend(std::uint64_t instructions) {
+    m_spent += instructions;
+    if (m_depth > 0 && m_spent > m_limits.instructions) stop(ScriptStop::Time);
+    return m_stop == ScriptStop::None;
 }
 
 const char* LuaEngine::stopText(ScriptStop why) {
@@ -364,6 +370,7 @@ void LuaEngine::openSafeLibraries() {
     lua_pushnil(L);
     lua_setfield(L, -2, "dump");
     setField(L, -1, "rep", safeRepeat);
+    openPatternFunctions(L, *this);
     lua_pop(L, 1);
 }
 

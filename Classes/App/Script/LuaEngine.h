@@ -83,6 +83,9 @@ public:
 
     // Stops the running call, and every call into the scripts after it, at their next instruction.
     void stop(ScriptStop why);
+    // Counts work that native functions do for the scripts as that many instructions of the running call; false once
+    // the call is stopped, when the function must raise the stop's text.
+    bool spend(std::uint64_t instructions);
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
 
