@@ -140,6 +140,8 @@ TEST_F(ScriptTest, ScriptsGetNoWayOutOfTheirFolders) {
         "getfenv() == _G and getfenv(1) == _G and getfenv(setfenv(function() end, {x = 1})).x == 1",
         "(function() setfenv(1, {ok = true}) return ok end)() and _G.ok == nil",
         "string.rep('ab', 3) == 'ababab' and ('x'):rep(0) == '' and string.rep('', 1e15) == ''",
+        "select(2, xpcall(function() error('boom', 0) end, function(why) return why .. '!' end)) == 'boom!' and "
+        "select(2, xpcall(function() return 1 end, print)) == 1 and not pcall(xpcall, print)",
         "loadfile('bin/chunk.lua') == nil and not pcall(dofile, 'bin/chunk.lua')",
         "not pcall(require, 'bin.mod')",
         "loadfile('/etc/passwd') == nil and loadfile('../plain.lua') == nil and loadfile('bin/../plain.lua') == nil",

@@ -86,6 +86,8 @@ const Hostile kHostileGames[] = {
      "function ReceiveTcpMsg() while true do end end\n"
      "sendTcpMessage(1, pb.varint(1, 1), 1)",
      kTooLong},
+    {"LoopsInItsErrorHandler", "xpcall(function() while true do end end, function(why) while true do end end)",
+     kTooLong},
     {"TakesAllTheMemory",
      "local kept = {}\n"
      "while true do pcall(function() kept[#kept + 1] = string.rep('x', 2^20) .. #kept end) end",

@@ -219,6 +219,27 @@ int safeSetEnvironment(lua_State* state) {
     return 1;
 }
 
+// The handler that xpcall is given, behind a guard. The interpreter runs a handler where the error is raised, and an
+// error that stops the scripts is raised where no count of instructions is taken: a handler run then could loop for
+// ever. So once the scripts are stopped, the error goes on as it is.
+int guardedHandler(lua_State* state) {
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return 1;
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, 1);
+    return 1;
+}
+
+int safeProtectedCall(lua_State* state) {
+    luaL_checkany(state, 2);
+    lua_settop(state, 2);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_pushcclosure(state, guardedHandler, 1);
+    lua_call(state, 2, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
 int panic(lua_State* state) {
     engine::log("PANIC: unprotected error in call to Lua API (%s)", errorText(state, -1));
     return 0;
@@ -358,6 +379,9 @@ void LuaEngine::openSafeLibraries() {
     setField(L, -1, "dofile", safeDoFile);
     setField(L, -1, "getfenv", safeGetEnvironment);
     setField(L, -1, "setfenv", safeSetEnvironment);
+    lua_getfield(L, -1, "xpcall");
+    lua_pushcclosure(L, safeProtectedCall, 1);
+    lua_setfield(L, -2, "xpcall");
     lua_getfield(L, -1, "collectgarbage");
     lua_pushcclosure(L, safeCollectGarbage, 1);
     lua_setfield(L, -2, "collectgarbage");

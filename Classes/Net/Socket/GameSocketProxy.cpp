@@ -69,13 +69,14 @@ void GameSocketProxy::OnStopped() {
 }
 
 // The listeners hear the number of the last frame that was handled again, so that a rejoin asks for the dropped ones.
+// A frame without a number, as the last one received often is, leaves the count where it was.
 void GameSocketProxy::dropWaiting() {
     const bool dropsFrames = m_framesWaiting > 0;
     m_workQueue.Clear();
     m_framesWaiting = 0;
     m_bytesWaiting = 0;
     if (dropsFrames && m_handledSeq != m_lastSeq) recordSeq(m_handledSeq);
-    m_handledSeq = m_lastSeq;
+    if (m_lastSeq != 0) m_handledSeq = m_lastSeq;
 }
 
 // News of a connection that has been closed since must not act on the one that replaced it.

@@ -73,7 +73,7 @@ private:
     std::atomic<std::size_t> m_framesWaiting = 0;
     std::atomic<std::size_t> m_bytesWaiting = 0;
     bool m_isOverflowing = false;
-    // Main thread: the number of the last frame handled, where a connection takes up its count again.
+    // Main thread: the number of the last numbered frame handled, where a connection takes up its count again.
     std::uint32_t m_handledSeq = 0;
     CWorkQueue m_workQueue;
 };

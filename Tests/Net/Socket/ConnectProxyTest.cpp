@@ -149,6 +149,33 @@ TEST_F(Link, AClosedLinesWaitingFramesAreDroppedAndAskedForAgain) {
     EXPECT_EQ(server.received<REQRejoinGame>(MsgId::REQRejoinGame).at(0).seq_id(), 1);
 }
 
+// Frames without a number, such as the heartbeat's answers, say nothing of where a rejoin takes up the count.
+TEST_F(Link, FramesWithoutANumberDoNotLoseTheLastHandledOneAcrossReconnects) {
+    logIn();
+    const auto sendCount = [&](int count, std::uint32_t seq) {
+        NTFRemainCount remain;
+        remain.set_count(count);
+        server.send(me, MsgId::NTFRemainCount, remain, seq);
+    };
+    const auto reconnect = [&] {
+        link.CloseConnect();
+        link.DoConnect();
+        wait(0.5f);
+    };
+    sendCount(1, 1);
+    sendCount(0, 0);
+    wait(0.1f);
+    reconnect();
+    sendCount(0, 0);
+    for (std::uint32_t seq = 2; seq <= 200; ++seq) sendCount(static_cast<int>(seq), seq);
+    wait(engine::kFrameInterval);
+    reconnect();
+    ASSERT_THAT(counts, ElementsAre(1, 0, 0));
+    service.SendRejoinGame(me, "key", 1, 2);
+    wait(0.1f);
+    EXPECT_EQ(server.received<REQRejoinGame>(MsgId::REQRejoinGame).at(0).seq_id(), 1);
+}
+
 TEST_F(Link, FramesInDelayedPiecesArriveWholeAndInOrderAndAHalfFrameDiesWithItsLine) {
     logIn();
     const auto sendCount = [&](int count) {

@@ -62,8 +62,7 @@ TEST_F(EveryCommandTest, IsResentUnlessItSpends) {
 }
 
 // The commands whose success must carry members of its own.
-constexpr std::string_view kCarriers[] = {" /account/login ",  " /account/guestlogin ",  " /game/roominfo",
-                                          " /game/enterroom ", " /game/quickenterroom ", " /sevendays/"};
+constexpr std::string_view kCarriers[] = {" /account/login ", " /account/guestlogin ", " /sevendays/"};
 
 TEST_F(EveryCommandTest, TakesMembersOfTheWrongType) {
     using sandbox::Json;

@@ -95,20 +95,23 @@ TEST_F(ReplyParsingTest, ASuccessWithoutWhatItMustCarryFails) {
     EXPECT_EQ(parse(R"({"code":0,"totaldays":7})", &Web::doSevenDaysGiftBagInfo).info.totaldays, 7)
         << "what there is, is still read";
     EXPECT_EQ(parse(R"({"code":1581})", &Web::doSevenDaysGiftBagInfo).code, 1581);
+}
 
-    const std::vector<std::pair<std::string, std::string>> entry{{"roomid", "9"}, {"money", "0"}};
-    EXPECT_EQ(parse(replyWithout(entry), &Web::doCommonEnterRoom, 9).code, 0);
-    EXPECT_EQ(parse(replyWithout(entry), &Web::doQuickEnterRoom, -1).code, 0);
-    for (const auto& [member, value] : entry) {
-        const std::string lacking = replyWithout(entry, member);
-        EXPECT_EQ(parse(lacking, &Web::doCommonEnterRoom, 9).code, WebResult::kIncomplete) << member;
-        EXPECT_EQ(parse(lacking, &Web::doQuickEnterRoom, -1).code, WebResult::kIncomplete) << member;
+// A room list or a room entry is read with what it holds: an absent list is an empty one, and absent members are 0.
+TEST_F(ReplyParsingTest, ARoomListOrEntryWithoutItsMembersIsStillASuccess) {
+    for (const char* body : {R"({"code":0,"roominfo":[]})", R"({"code":0})", R"({"code":0,"roominfo":{}})"}) {
+        const RoomInfoResult rooms = parse(body, &Web::doGetRoomInfo);
+        EXPECT_EQ(rooms.code, 0) << body;
+        EXPECT_THAT(rooms.rooms, IsEmpty()) << body;
     }
+    for (const EnterRoomResult& entry :
+         {parse(R"({"code":0})", &Web::doCommonEnterRoom, 9), parse(R"({"code":0})", &Web::doQuickEnterRoom, -1)}) {
+        EXPECT_EQ(entry.code, 0);
+        EXPECT_EQ(entry.roomid, 0);
+        EXPECT_EQ(entry.money, 0);
+    }
+    EXPECT_EQ(parse(R"({"code":0,"money":5000000000})", &Web::doCommonEnterRoom, 9).money, 5'000'000'000);
     EXPECT_EQ(parse(R"({"code":1102,"erroptions":{"minmoney":"9"}})", &Web::doQuickEnterRoom, -1).code, 1102);
-
-    EXPECT_EQ(parse(R"({"code":0,"roominfo":[]})", &Web::doGetRoomInfo).code, 0);
-    EXPECT_EQ(parse(R"({"code":0})", &Web::doGetRoomInfo).code, WebResult::kIncomplete);
-    EXPECT_EQ(parse(R"({"code":0,"roominfo":{}})", &Web::doGetRoomInfo).code, WebResult::kIncomplete);
 }
 
 TEST_F(ReplyParsingTest, EachSourceOfARoomFillsItsOwnFields) {

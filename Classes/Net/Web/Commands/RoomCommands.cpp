@@ -4,20 +4,16 @@
 
 namespace {
 
-// A reply without its list says nothing of the rooms, not that there are none.
-bool readRooms(RoomInfoResult& result, const JsonReader& from) {
+void readRooms(RoomInfoResult& result, const JsonReader& from) {
     result.rooms = from.list(
         "roominfo", [](const JsonReader& room) { return readRoom(room, RoomField::OnlineCount | RoomField::GameId); });
-    return from["roominfo"].json().isArray();
 }
 
-// An entry tells which room was entered and with how much money.
-bool parseEnterRoomResult(EnterRoomResult& result, const JsonReader& from) {
+void parseEnterRoomResult(EnterRoomResult& result, const JsonReader& from) {
     result.status = from("status");
     result.roomid = from("roomid");
     result.matchtype = from("matchtype");
     result.money = from("money");
-    return from.has({"roomid", "money"});
 }
 
 void readLevelUp(LevelUpResult& result, const JsonReader& from) {
