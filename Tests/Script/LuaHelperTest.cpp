@@ -204,3 +204,16 @@ TEST_F(ScriptTest, EachCallHasABudgetOfItsOwn) {
     EXPECT_TRUE(run("collectgarbage()"));
     EXPECT_LT(host().getEngine().memoryInUse(), host().getEngine().limits().memoryBytes / 4);
 }
+
+// A native function that finds the call past a limit raises the stop; a protected call that catches it lets the script
+// run not one instruction further.
+TEST_F(ScriptTest, AStopRaisedByANativeFunctionEndsTheScriptThere) {
+    for (const char* chunk : {
+             "for i = 1, 3 do pcall(string.rep, 'x', 1e15) end reached = true",
+             "local s = string.rep('a', 120)\n"
+             "for i = 1, 3 do pcall(string.find, s, string.rep('a-', 4) .. 'b') end reached = true",
+         }) {
+        EXPECT_FALSE(run(chunk)) << chunk;
+        EXPECT_EQ(eval("reached"), "nil") << chunk;
+    }
+}

@@ -96,6 +96,12 @@ const Hostile kHostileGames[] = {
      "local subject = string.rep('a', 3000)\n"
      "while true do pcall(string.find, subject, string.rep('a-', 6) .. 'b') end",
      kTooLong},
+    {"SortsForLongerThanACallMayRun",
+     "local t = {}\n"
+     "for i = 1, 1e5 do t[i] = -i end\n"
+     "for round = 1, 100 do pcall(table.sort, t) end\n"
+     "leaveAttachedGame(0, false)",
+     kTooLong},
     {"ReadsAChunkThatNeverEnds",
      "local piece = string.rep('-', 2^16)\n"
      "local chunk, why = load(function() return piece end)\n"

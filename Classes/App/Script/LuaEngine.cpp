@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "App/Script/Patterns.h"
+#include "App/Script/Sorting.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -168,7 +169,7 @@ int safeRepeat(lua_State* state) {
     LuaEngine& engine = LuaEngine::of(state);
     if (static_cast<std::size_t>(count) > engine.limits().memoryBytes / size) {
         engine.stop(ScriptStop::Memory);
-        return luaL_error(state, "%s", LuaEngine::stopText(ScriptStop::Memory));
+        return LuaEngine::raiseStop(state);
     }
     luaL_Buffer repeated;
     luaL_buffinit(state, &repeated);
@@ -316,6 +317,11 @@ bool LuaEngine::spend(std::uint64_t instructions) {
     return m_stop == ScriptStop::None;
 }
 
+int LuaEngine::raiseStop(lua_State* state) {
+    lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
+    return luaL_error(state, "%s", stopText(of(state).m_stop));
+}
+
 const char* LuaEngine::stopText(ScriptStop why) {
     switch (why) {
         case ScriptStop::Memory: return "the scripts were stopped: they need more memory than they may have";
@@ -395,6 +401,10 @@ void LuaEngine::openSafeLibraries() {
     lua_setfield(L, -2, "dump");
     setField(L, -1, "rep", safeRepeat);
     openPatternFunctions(L, *this);
+    lua_pop(L, 1);
+
+    lua_getglobal(L, LUA_TABLIBNAME);
+    openSortFunction(L, *this);
     lua_pop(L, 1);
 }
 

@@ -88,6 +88,9 @@ public:
     bool spend(std::uint64_t instructions);
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
+    // Raises the stop from a native function in the running thread, whose every instruction from then on raises it
+    // again, so that a protected call in the script that catches it goes no further.
+    static int raiseStop(lua_State* state);
 
 private:
     // The interpreter's allocator, which refuses to grow past the limit while a call runs. Outside a call the host

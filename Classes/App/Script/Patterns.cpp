@@ -125,9 +125,7 @@ bool inClass(unsigned char c, unsigned char name) {
 }
 
 void Matcher::pay() {
-    if (!m_engine.spend(std::exchange(m_unpaid, 0))) {
-        luaL_error(m_state, "%s", LuaEngine::stopText(m_engine.stopped()));
-    }
+    if (!m_engine.spend(std::exchange(m_unpaid, 0))) LuaEngine::raiseStop(m_state);
 }
 
 void Matcher::fail(const char* error) {

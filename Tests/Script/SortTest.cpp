@@ -1,0 +1,198 @@
+#include <cmath>
+#include <cstring>
+
+#include "Tests/Script/ScriptFixture.h"
+
+namespace {
+
+// Sorts a table of records {key, id} by the order given, and describes the outcome: the error, or the keys in their
+// new order, with a note where the ids are not those of the input, each once.
+constexpr auto kDescribe = R"(
+function sortedKeys(records, order)
+    local copy = {}
+    for i, record in ipairs(records) do copy[i] = record end
+    local ok, why = pcall(table.sort, copy, order)
+    if not ok then return 'error: ' .. tostring(why) end
+    local keys, seen = {}, {}
+    for i, record in ipairs(copy) do
+        keys[i] = tostring(record.key)
+        seen[record.id] = (seen[record.id] or 0) + 1
+    end
+    for i = 1, #records do
+        if seen[records[i].id] ~= 1 then return 'not a permutation of the input' end
+    end
+    return #copy .. ': ' .. table.concat(keys, ' ')
+end
+function records(keys)
+    local made = {}
+    for i, key in ipairs(keys) do made[i] = setmetatable({key = key, id = i}, byKey) end
+    return made
+end
+byKey = {__lt = function(a, b) return a.key < b.key end}
+function sortedValues(values, order)
+    local ok, why = pcall(table.sort, values, order)
+    if not ok then return 'error: ' .. tostring(why) end
+    for i = 1, #values do values[i] = tostring(values[i]) end
+    return table.concat(values, ' ')
+end
+)";
+
+// Runs the chunk and gives the string that it returns, or its error.
+std::string returned(lua_State* state, const std::string& chunk) {
+    if (luaL_loadstring(state, chunk.c_str()) != 0 || lua_pcall(state, 0, 1, 0) != 0) {
+        std::string error = lua_tostring(state, -1);
+        lua_pop(state, 1);
+        return "(does not run: " + error + ")";
+    }
+    std::string text = lua_isstring(state, -1) ? lua_tostring(state, -1) : "(no string)";
+    lua_pop(state, 1);
+    return text;
+}
+
+class Sorting : public ScriptTest {
+protected:
+    void SetUp() override {
+        ScriptTest::SetUp();
+        luaL_openlibs(plain);
+        ASSERT_EQ(luaL_loadbuffer(plain, kDescribe, std::strlen(kDescribe), "=cases") || lua_pcall(plain, 0, 0, 0), 0);
+        ASSERT_TRUE(host().getEngine().runString(kDescribe, "=cases"));
+    }
+    void TearDown() override { lua_close(plain); }
+
+    lua_State* plain = luaL_newstate();
+};
+
+TEST_F(Sorting, AgreesWithTheInterpretersOwn) {
+    lua_getglobal(plain, "table");
+    lua_getfield(plain, -1, "sort");
+    lua_getglobal(state(), "table");
+    lua_getfield(state(), -1, "sort");
+    EXPECT_NE(lua_tocfunction(state(), -1), lua_tocfunction(plain, -1)) << "sort is the scripts' own";
+    lua_pop(plain, 2);
+    lua_pop(state(), 2);
+
+    const char* const cases[] = {
+        // values, which sort to one order only
+        "sortedValues({})",
+        "sortedValues({1})",
+        "sortedValues({2, 1})",
+        "sortedValues({3, 1, 2}, function(a, b) return a > b end)",
+        "sortedValues({5, 3, 5, 1, 3, 5, 0, -2, 1e300, -1e300, 0.5})",
+        "sortedValues({'b', 'a', 'ab', '', 'B', 'a\\0b', 'a\\0a', 'ba'})",
+        "sortedValues({'x', 'y', 'z', 'w'}, nil)",
+        "sortedValues(setmetatable({3, 2, 1}, {__index = function() return 0 end}))",
+        // errors: of the arguments, of comparing, of the order function, and orders that contradict themselves
+        "select(2, pcall(table.sort))",
+        "select(2, pcall(function() table.sort(5) end))",
+        "select(2, pcall(function() table.sort('abc') end))",
+        "select(2, pcall(function() table.sort({}, 5) end))",
+        "select(2, pcall(function() table.sort({}, {}) end))",
+        "sortedValues({{}, {}, {}})",
+        "sortedValues({true, false})",
+        "sortedValues({3, 2, 1}, function(a, b) error('no order') end)",
+        "sortedValues({5, 4, 3, 2, 1}, function() return true end)",
+        "sortedValues({3, 2, 1}, function() return true end)",
+    };
+    for (const char* expression : cases) {
+        const std::string chunk = std::string("return tostring(") + expression + ")";
+        EXPECT_EQ(returned(state(), chunk), returned(plain, chunk)) << expression;
+    }
+    // Where an order function that contradicts itself leads the interpreter's sort past the end of the table, it fails
+    // with an error of its own; ours finds the contradiction in the order that it made.
+    const std::string contradicting =
+        "return sortedValues({3, 1, 3, 2, 2, 1, 3, 3, 1}, function(a, b) return a <= b end)";
+    EXPECT_EQ(returned(state(), contradicting), "error: invalid order function for sorting");
+    EXPECT_NE(returned(plain, contradicting).find("error: "), std::string::npos);
+}
+
+// Seeded random keys with many ties, sorted by `<` of their metatable, by an order function, and by one in reverse:
+// the keys come out in the same order, and each record once.
+TEST_F(Sorting, AgreesOnRandomTables) {
+    for (const int size : {4, 5, 7, 16, 33, 100, 1000}) {
+        for (const int range : {2, 10, 1000000}) {
+            const std::string keys = "local keys, seed = {}, " + std::to_string(size * 7 + range) + "\nfor i = 1, " +
+                                     std::to_string(size) +
+                                     " do seed = (seed * 1103515245 + 12345) % 2147483648 keys[i] = seed % " +
+                                     std::to_string(range) + " end\n";
+            for (const char* sort :
+                 {"sortedKeys(records(keys))", "sortedKeys(records(keys), function(a, b) return a.key < b.key end)",
+                  "sortedKeys(records(keys), function(a, b) return a.key > b.key end)", "sortedValues(keys)"}) {
+                const std::string chunk = keys + "return " + sort;
+                const std::string ours = returned(state(), chunk);
+                EXPECT_EQ(ours, returned(plain, chunk)) << size << " keys below " << range << ": " << sort;
+                EXPECT_EQ(ours.find("error"), ours.npos) << ours;
+            }
+        }
+    }
+}
+
+// An order made against the interpreter's quicksort: a first sort decides how the values compare only as it asks,
+// each time so that the partition is as bad as can be, and the order that it forces on them is sorted again.
+TEST_F(Sorting, TakesNLogNComparisonsOfAnOrderMadeToBeQuadratic) {
+    constexpr int kSize = 4000;
+    const std::string counted = R"(
+        local n, crafted = ...
+        local copy, count = {}, 0
+        for i = 1, n do copy[i] = crafted[i] end
+        table.sort(copy, function(a, b) count = count + 1 return a < b end)
+        for i = 2, n do assert(copy[i - 1] < copy[i]) end
+        return tostring(count))";
+    const std::string made = R"(
+        local n = ...
+        local value, unknown, known, candidate, indices = {}, n + 1, 0, nil, {}
+        for i = 1, n do value[i], indices[i] = unknown, i end
+        table.sort(indices, function(x, y)
+            if value[x] == unknown and value[y] == unknown then
+                known = known + 1
+                if x == candidate then value[x] = known else value[y] = known end
+            end
+            if value[x] == unknown then candidate = x elseif value[y] == unknown then candidate = y end
+            return value[x] < value[y]
+        end)
+        return value)";
+    ASSERT_EQ(luaL_loadstring(plain, made.c_str()), 0);
+    lua_pushinteger(plain, kSize);
+    ASSERT_EQ(lua_pcall(plain, 1, 1, 0), 0) << lua_tostring(plain, -1);
+    std::string crafted = "crafted = {";
+    for (int i = 1; i <= kSize; ++i) {
+        lua_rawgeti(plain, -1, i);
+        crafted += std::to_string(lua_tointeger(plain, -1)) + ",";
+        lua_pop(plain, 1);
+    }
+    crafted += "}";
+    lua_pop(plain, 1);
+    ASSERT_TRUE(run(crafted));
+    ASSERT_EQ(luaL_dostring(plain, crafted.c_str()), 0);
+
+    const auto comparisons = [&counted](lua_State* state) {
+        luaL_loadstring(state, counted.c_str());
+        lua_pushinteger(state, kSize);
+        lua_getglobal(state, "crafted");
+        if (lua_pcall(state, 2, 1, 0) != 0) return std::string(lua_tostring(state, -1));
+        std::string count = lua_tostring(state, -1);
+        lua_pop(state, 1);
+        return count;
+    };
+    EXPECT_GT(std::stod(comparisons(plain)), kSize * kSize / 8.0) << "the interpreter's own sort is quadratic on it";
+    EXPECT_LT(std::stod(comparisons(state())), 2 * kSize * std::log2(kSize));
+    EXPECT_TRUE(run("table.sort(crafted) for i = 2, #crafted do assert(crafted[i - 1] < crafted[i]) end"));
+}
+
+// Each chunk sorts for far more comparisons than one call may run, under pcall, without an instruction of its own:
+// by `<` and by a native order function.
+TEST_F(ScriptTest, ASortThatComparesTooMuchIsStoppedAsALoopIs) {
+    for (const char* chunk : {
+             "local t = {} for i = 1, 1e5 do t[i] = -i end\n"
+             "for round = 1, 100 do pcall(table.sort, t) end reached = true",
+             "local t = {} for i = 1, 1e5 do t[i] = i end\n"
+             "for round = 1, 100 do pcall(table.sort, t, rawequal) end reached = true",
+         }) {
+        log.clear();
+        EXPECT_FALSE(run(chunk)) << chunk;
+        EXPECT_TRUE(logged("one call ran past its time")) << chunk;
+        EXPECT_EQ(eval("reached"), "nil") << "the script ends where it is stopped";
+        EXPECT_TRUE(run("return 1"));
+    }
+}
+
+}  // namespace
