@@ -15,6 +15,8 @@ constexpr std::int64_t kMostUnchecked = 3;
 constexpr int kTable = 1;
 constexpr int kOrder = 2;
 constexpr int kMoved = 3;
+// Above them a sift holds one element a level, and compares two.
+constexpr int kMostSlots = 64;
 
 // A heapsort of the table's elements 1..n in place: the elements are made a heap with the last in order at its top,
 // which then goes to the end, time after time. Each sift goes down the later children to a leaf and back up to where
@@ -81,20 +83,34 @@ private:
         return result;
     }
 
-    // Puts the moved value into the heap below `root`, whose own place is free, within the elements up to `end`.
+    // Puts the moved value into the heap below `root`, whose own place is free, within the elements up to `end`. The
+    // way down is held on the stack above the moved value, the deepest on top, so that each element on it is read once.
     void sift(std::int64_t root, std::int64_t end) {
         std::int64_t at = root;
-        while (2 * at + 1 <= end) at = elementBefore(2 * at, 2 * at + 1) ? 2 * at + 1 : 2 * at;
-        if (2 * at <= end) at = 2 * at;
-        while (at > root && elementBeforeMoved(at)) at /= 2;
-        // The moved value takes that place, and each element on the way up from it moves up a level into the free one.
-        lua_pushvalue(m_state, kMoved);
-        for (; at > root; at /= 2) {
+        while (2 * at <= end) {
+            at *= 2;
             lua_rawgeti(m_state, kTable, index(at));
-            lua_insert(m_state, -2);
+            if (at + 1 > end) break;
+            lua_rawgeti(m_state, kTable, index(at + 1));
+            const int top = lua_gettop(m_state);
+            if (before(top - 1, top)) {
+                lua_remove(m_state, -2);
+                ++at;
+            } else {
+                lua_pop(m_state, 1);
+            }
+        }
+        int top = lua_gettop(m_state);
+        for (; at > root && before(top, kMoved); at /= 2) --top;
+        // The moved value takes that place, and each element on the way down to it moves up a level into the free one.
+        lua_pushvalue(m_state, kMoved);
+        lua_rawseti(m_state, kTable, index(at));
+        for (; top > kMoved; --top) {
+            at /= 2;
+            lua_pushvalue(m_state, top);
             lua_rawseti(m_state, kTable, index(at));
         }
-        lua_rawseti(m_state, kTable, index(root));
+        lua_settop(m_state, kMoved);
     }
 
     lua_State* m_state;
@@ -107,6 +123,7 @@ int sort(lua_State* state) {
     if (!lua_isnoneornil(state, kOrder)) luaL_checktype(state, kOrder, LUA_TFUNCTION);
     const auto size = static_cast<std::int64_t>(lua_objlen(state, kTable));
     lua_settop(state, kMoved);
+    luaL_checkstack(state, kMostSlots, "too many elements to sort");
     HeapSort(state, *static_cast<LuaEngine*>(lua_touserdata(state, lua_upvalueindex(1)))).sort(size);
     return 0;
 }
