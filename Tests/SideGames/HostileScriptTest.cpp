@@ -57,12 +57,7 @@ protected:
     // The sandbox's own sample game, downloaded and played to its answer.
     void playTheSampleGame() {
         web().clearScripts();
-        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
-        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
-        game.tap(kIcon);
-        game.expect("下载成功，点击开始游戏吧");
-        game.expectGone("下载成功，点击开始游戏吧");
-        game.tap(kIcon);
+        start();
         game.tap("tapgame/coin.png");
         game.waitUntil([this] { return game.sees("赢了 100 豆"); }, "the sandbox's answer");
     }
