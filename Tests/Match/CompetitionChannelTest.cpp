@@ -86,6 +86,13 @@ Message answer(int result) {
 
 using Send = std::function<void(CompetitionChannel&)>;
 
+// Delivers a sample message with one of its fields taken out.
+template <class Message>
+Send lacking(Message sample, void (Message::*clear)(), void (CompetitionChannel::*deliver)(const Message&)) {
+    (sample.*clear)();
+    return [sample = std::move(sample), deliver](CompetitionChannel& channel) { (channel.*deliver)(sample); };
+}
+
 // The notices of a tournament under way, each complete.
 const struct {
     const char* name;
@@ -147,29 +154,13 @@ TEST(CompetitionChannel, AMessageWithoutTheFieldsItIsReadByIsDropped) {
              channel.OnNTFRankInfo(notice);
          }},
         {"the stage",
-         [](CompetitionChannel& channel) {
-             NTFCompeteSchedule notice = schedule();
-             notice.clear_processid();
-             channel.OnNTFCompeteSchedule(notice);
-         }},
+         lacking(schedule(), &NTFCompeteSchedule::clear_processid, &CompetitionChannel::OnNTFCompeteSchedule)},
         {"the games played",
-         [](CompetitionChannel& channel) {
-             NTFCompeteSchedule notice = schedule();
-             notice.clear_games();
-             channel.OnNTFCompeteSchedule(notice);
-         }},
+         lacking(schedule(), &NTFCompeteSchedule::clear_games, &CompetitionChannel::OnNTFCompeteSchedule)},
         {"the result's rank",
-         [](CompetitionChannel& channel) {
-             NTFCompeteResult notice = result();
-             notice.clear_rank();
-             channel.OnNTFCompeteResult(notice);
-         }},
+         lacking(result(), &NTFCompeteResult::clear_rank, &CompetitionChannel::OnNTFCompeteResult)},
         {"the result's kind",
-         [](CompetitionChannel& channel) {
-             NTFCompeteResult notice = result();
-             notice.clear_type();
-             channel.OnNTFCompeteResult(notice);
-         }},
+         lacking(result(), &NTFCompeteResult::clear_type, &CompetitionChannel::OnNTFCompeteResult)},
         {"the join's result",
          [](CompetitionChannel& channel) {
              ACKJoinCompete joined;
