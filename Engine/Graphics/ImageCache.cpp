@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Recipe.h"
@@ -344,6 +345,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
         if (isWanted && m_wanted.insert(file).second && !hasUndecoded()) {
             for (const auto& done : std::exchange(m_whenDecoded, {})) done();
         }
+        if (!isWanted) noteOnItsWay(waiting->second);
         return waiting->second;
     }
     const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
@@ -355,26 +357,63 @@ ImagePtr ImageCache::defer(const std::string& file) {
         m_wanted.insert(file);
         ++m_counts.decodedOnUse;
         m_counts.lastDecodedOnUse = file;
+    } else {
+        noteOnItsWay(image);
     }
     loader().load(
         file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
     return image;
 }
 
-ImageCache::Deferral::Deferral() : m_isOpen(std::make_shared<bool>(true)) {
-    ++getInstance()->m_openDeferrals;
-    MainQueue::post([isOpen = m_isOpen] {
-        if (std::exchange(*isOpen, false)) --getInstance()->m_openDeferrals;
+void ImageCache::noteOnItsWay(const ImagePtr& image) {
+    std::erase_if(m_openPictures, [&image](const std::weak_ptr<Deferral::Pictures>& open) {
+        const auto pictures = open.lock();
+        if (!pictures || !pictures->isOpen) return true;
+        // The frames of a sheet are asked for one after another.
+        if (pictures->onTheirWay.empty() || pictures->onTheirWay.back() != image) pictures->onTheirWay.push_back(image);
+        return false;
+    });
+}
+
+ImageCache::Deferral::Deferral() : m_pictures(std::make_shared<Pictures>()) {
+    auto* cache = getInstance();
+    ++cache->m_openDeferrals;
+    cache->m_openPictures.push_back(m_pictures);
+    MainQueue::post([pictures = m_pictures] {
+        if (std::exchange(pictures->isOpen, false)) --getInstance()->m_openDeferrals;
     });
 }
 
 void ImageCache::Deferral::end() {
-    if (std::exchange(*m_isOpen, false)) --getInstance()->m_openDeferrals;
+    if (std::exchange(m_pictures->isOpen, false)) --getInstance()->m_openDeferrals;
 }
 
 void ImageCache::whenDecoded(std::function<void()> done) {
     if (!hasUndecoded()) return done();
     m_whenDecoded.push_back(std::move(done));
+}
+
+bool ImageCache::isWaitingFor(const Deferral& deferral) const {
+    return std::ranges::any_of(deferral.m_pictures->onTheirWay,
+                               [](const ImagePtr& image) { return !image->isDecoded(); });
+}
+
+void ImageCache::whenDecoded(const Deferral& deferral, std::function<void()> done) {
+    if (!isWaitingFor(deferral)) return done();
+    m_waits.push_back({deferral.m_pictures, Clock::now() + kLongestWait, std::move(done)});
+    after(kLongestWait, [this] { endWaits(); });
+}
+
+void ImageCache::endWaits() {
+    const double now = Clock::now();
+    std::vector<std::function<void()>> ended;
+    std::erase_if(m_waits, [&](Wait& wait) {
+        std::erase_if(wait.pictures->onTheirWay, [](const ImagePtr& image) { return image->isDecoded(); });
+        if (!wait.pictures->onTheirWay.empty() && now < wait.until) return false;
+        ended.push_back(std::move(wait.done));
+        return true;
+    });
+    for (const auto& done : ended) done();
 }
 
 void ImageCache::decodeWaiting() {
@@ -520,6 +559,7 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         if (!hasUndecoded()) {
             for (const auto& done : std::exchange(m_whenDecoded, {})) done();
         }
+        if (!m_waits.empty()) endWaits();
     }
     if (!image) return nullptr;
     const PictureName name(file);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Singleton.h"
+#include "Engine/Core/TimeTick.h"
 #include "Engine/Graphics/Image.h"
 
 namespace engine {
@@ -55,8 +56,12 @@ inline PictureListPtr pictureList(std::vector<std::string> files) {
 
 // The decoded pictures and the named frames of the sprite sheets. Pictures that nothing shows are dropped, least
 // recently used first, when the cache outgrows its budget.
-class ImageCache : public Singleton<ImageCache> {
+class ImageCache : public Singleton<ImageCache>, private TimeTick {
 public:
+    // How long a screen waits hidden for its pictures at the most, in seconds of game time. Past it, the screen shows
+    // with those that have come, as a screen with a missing picture does.
+    static constexpr float kLongestWait = 0.5f;
+
     ImageCache();
     ~ImageCache();
 
@@ -93,7 +98,8 @@ public:
     const Counts& counts() const { return m_counts; }
 
     // Opened while a dialog is built, so that its pictures are decoded off the game's thread while it waits to be
-    // shown. It ends when it is ended or dropped, and at the latest when the next frame begins.
+    // shown. It ends when it is ended or dropped, and at the latest when the next frame begins. It notes the pictures
+    // that it handed out undecoded, which the screen built meanwhile waits for.
     class Deferral {
     public:
         Deferral();
@@ -103,15 +109,26 @@ public:
         void end();
 
     private:
-        std::shared_ptr<bool> m_isOpen;
+        friend class ImageCache;
+        struct Pictures {
+            bool isOpen = true;
+            std::vector<ImagePtr> onTheirWay;
+        };
+        std::shared_ptr<Pictures> m_pictures;
     };
 
     // Whether any picture handed out undecoded while deferring is still on its way. Those that the next drawing waits
     // for do not count.
     bool hasUndecoded() const { return m_undecoded.size() > m_wanted.size(); }
     // Runs `done` on the main thread once every picture handed out undecoded while deferring has its pixels; at once
-    // when none is on its way.
+    // when none is on its way. For one who must read their pixels, such as one that saves a picture.
     void whenDecoded(std::function<void()> done);
+    // Whether a picture that the deferral handed out undecoded is still on its way.
+    bool isWaitingFor(const Deferral& deferral) const;
+    // Runs `done` on the main thread once every picture that the deferral hands out undecoded, until it ends, has its
+    // pixels, and at the latest kLongestWait seconds from now; at once when none is on its way. For a screen that
+    // stays hidden meanwhile: it waits for its own pictures, and not for long.
+    void whenDecoded(const Deferral& deferral, std::function<void()> done);
     // Decodes here, at once, every picture handed out undecoded, for a caller that must read their pixels now, such as
     // one that draws a scene into a picture.
     void decodeWaiting();
@@ -155,6 +172,8 @@ private:
     ImagePtr findOrDefer(const std::string& file);
     // For a picture that is not kept: handed out undecoded with its size and ordered first, or else read at once.
     ImagePtr defer(const std::string& file);
+    // Notes a picture handed out undecoded in every deferral open.
+    void noteOnItsWay(const ImagePtr& image);
     // Decodes these undecoded pictures now, on the workers and here, and keeps them.
     void decodeNow(const std::vector<std::string>& files);
     // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
@@ -163,6 +182,8 @@ private:
     bool isOnItsWay(std::string_view file) const;
     void markArrived(std::string_view file);
     void trim();
+    // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
+    void endWaits();
 
     // Keyed by the text of each entry's own name, which stays where it is while the program runs.
     std::unordered_map<std::string_view, Entry, PictureNameHash, std::equal_to<>> m_images;
@@ -171,6 +192,14 @@ private:
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::unordered_set<std::string> m_wanted;  // of those undecoded, the ones that the next drawing shows
     std::vector<std::function<void()>> m_whenDecoded;
+    // The deferrals open now, which note each picture handed out undecoded.
+    std::vector<std::weak_ptr<Deferral::Pictures>> m_openPictures;
+    struct Wait {
+        std::shared_ptr<Deferral::Pictures> pictures;
+        double until;
+        std::function<void()> done;
+    };
+    std::vector<Wait> m_waits;
     int m_openDeferrals = 0;
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;

@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "App/Framework/Mediator.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Core/TimeTick.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 #include "Engine/Scene/Sprite.h"
@@ -70,6 +72,12 @@ struct SceneStageTest : testing::Test {
         engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
         engine::MainQueue::run();
     }
+
+    // Game time passes for the timers while the decoded pictures, which come through the posted work, stay away.
+    static void timePassesWithoutPictures(float seconds) {
+        engine::Clock::advance(seconds);
+        engine::TimeTick::runTimers(seconds);
+    }
 };
 
 TEST_F(SceneStageTest, ASceneWaitsHiddenForItsPicturesWhileTheOldOneStandsAndThenShowsWhole) {
@@ -133,6 +141,37 @@ TEST_F(SceneStageTest, AChangeBeforeTheNewSceneShowsKeepsThePictureOfTheLastOneS
     EXPECT_TRUE(mainLayer().isShown());
     ASSERT_EQ(mainLayer().getChildren().size(), 1u);
     EXPECT_EQ(mainLayer().getChildren().front()->getCaption(), kTablePicture);
+}
+
+// A picture of another screen on its way keeps no scene hidden, and a picture of its own only for a moment: past it the
+// scene shows with what has come, as it would with a missing picture.
+TEST_F(SceneStageTest, ASceneWaitsOnlyForItsOwnPicturesAndHalfASecondAtTheMost) {
+    auto& cache = *ImageCache::getInstance();
+    changeScene(SCENE::Hall);
+    const auto sceneParts = runningScene()->getChildren().size();
+    {
+        const ImageCache::Deferral elsewhere;
+        ASSERT_FALSE(cache.requireToDraw(kTablePicture).image->isDecoded());
+    }
+    changeScene(SCENE::Room);
+    ASSERT_FALSE(mainLayer().isShown());
+    cache.find(kRoomPicture);
+    EXPECT_TRUE(mainLayer().isShown()) << "its own picture is in, though another is still on its way";
+    EXPECT_TRUE(cache.hasUndecoded());
+    EXPECT_EQ(runningScene()->getChildren().size(), sceneParts) << "the old picture is gone";
+    letPicturesIn();
+
+    changeScene(SCENE::Hall);
+    cache.remove(kRoomPicture);
+    changeScene(SCENE::Room);
+    ASSERT_FALSE(mainLayer().isShown());
+    timePassesWithoutPictures(0.4f);
+    EXPECT_FALSE(mainLayer().isShown());
+    timePassesWithoutPictures(0.2f);
+    EXPECT_TRUE(mainLayer().isShown()) << "it no longer waits for a picture that is late";
+    EXPECT_EQ(runningScene()->getChildren().size(), sceneParts);
+    letPicturesIn();
+    EXPECT_TRUE(mainLayer().isShown());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Account/Model/RemoteModel.h"
 #include "App/Framework/AppModel.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/TimeTick.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/HallEvents.h"
 #include "Shared/Events/MailEvents.h"
@@ -237,6 +239,66 @@ TEST_F(DialogTest, ADialogWaitsHiddenUntilItsPicturesAreDecodedOffTheGamesThread
     engine::stepFrame();
     EXPECT_TRUE(front->isVisible());
     EXPECT_FALSE(back->isVisible());
+}
+
+// A dialog and a table wait hidden for their own pictures only, and half a second at the most: past it they show with
+// what has come, as a screen with a missing picture does.
+TEST_F(DialogTest, ADialogOrATableWaitsOnlyForItsOwnPicturesAndHalfASecondAtTheMost) {
+    struct Card : BaseDialog {
+        explicit Card(const std::string& picture) {
+            setEnterAnimation(false);
+            container()->add(sprite(picture), {.at = {330, 200}});
+        }
+    };
+    auto& cache = *engine::ImageCache::getInstance();
+    cache.removeUnused();
+    // Game time passes for the timers while the decoded pictures, which come through the posted work, stay away.
+    const auto timePassesWithoutPictures = [](float seconds) {
+        engine::Clock::advance(seconds);
+        engine::TimeTick::runTimers(seconds);
+    };
+    const auto table = runningScene()->add(make<Node>());
+    struct Screen {
+        std::string what;
+        std::function<Node*(const std::string&)> open;
+        std::string ownPicture, latePicture;
+    };
+    const std::vector<Screen> screens{
+        {"a dialog", [](const std::string& picture) { return runningScene()->add(make<Card>(picture)); },
+         "face/icon_3.png", "face/icon_4.png"},
+        {"a table",
+         [&table](const std::string& picture) {
+             LayersShownWhenDecoded shown;
+             shown.begin();
+             table->add(sprite(picture));
+             shown.end({table});
+             return table;
+         },
+         "face/icon_5.png", "face/icon_6.png"},
+    };
+    for (const auto& [what, open, ownPicture, latePicture] : screens) {
+        {
+            const engine::ImageCache::Deferral elsewhere;
+            ASSERT_FALSE(cache.requireToDraw("bg/bg_offline.jpg").image->isDecoded());
+        }
+        Node* screen = open(ownPicture);
+        ASSERT_FALSE(screen->isVisible()) << what;
+        cache.find(ownPicture);
+        EXPECT_TRUE(screen->isVisible()) << what << ": its own picture is in, though another is on its way";
+        EXPECT_TRUE(cache.hasUndecoded());
+
+        screen = open(latePicture);
+        ASSERT_FALSE(screen->isVisible()) << what;
+        timePassesWithoutPictures(0.4f);
+        EXPECT_FALSE(screen->isVisible()) << what;
+        timePassesWithoutPictures(0.2f);
+        EXPECT_TRUE(screen->isVisible()) << what << ": it no longer waits for a picture that is late";
+        engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+        engine::stepFrame();
+        EXPECT_TRUE(screen->isVisible()) << what;
+        EXPECT_FALSE(cache.hasUndecoded());
+        cache.remove("bg/bg_offline.jpg");
+    }
 }
 
 // A screen built across layers, such as a table, shows whole once its pictures are in, the rest of its frame included.

@@ -111,10 +111,10 @@ void SceneStage::leaveScene() {
     m_type = SCENE::None;
 }
 
-// When a picture is on its way, the pictures that the rest of the frame asks for are waited for too.
+// When one of the scene's pictures is on its way, the pictures that the rest of the frame asks for are waited for too.
 void SceneStage::showWhenDecoded() {
     auto* cache = engine::ImageCache::getInstance();
-    if (!cache->hasUndecoded()) {
+    if (!m_pictures || !cache->isWaitingFor(*m_pictures)) {
         m_pictures.reset();
         return showNewScene();
     }
@@ -124,9 +124,10 @@ void SceneStage::showWhenDecoded() {
         m_hiddenLayers.emplace_back(layer);
     }
     if (m_oldPicture && !m_oldPicture->getParent()) engine::runningScene()->add(m_oldPicture);
-    if (std::exchange(m_isWaiting, true)) return;
-    cache->whenDecoded([this] {
-        m_isWaiting = false;
+    if (!m_withheld) m_withheld.emplace("a scene hidden for its pictures, the one before standing");
+    // Each scene waits for its own pictures: a wait for a scene left since then is over.
+    cache->whenDecoded(*m_pictures, [this, wait = ++m_waits] {
+        if (wait != m_waits) return;
         // A picture read at once in the middle of building a scene brings the rest in too; the scene is looked at
         // again once it is built.
         if (!m_isBuilding) showNewScene();
@@ -134,6 +135,8 @@ void SceneStage::showWhenDecoded() {
 }
 
 void SceneStage::showNewScene() {
+    ++m_waits;
+    m_withheld.reset();
     for (const auto& layer : std::exchange(m_hiddenLayers, {})) layer->setVisible(true);
     if (const auto picture = std::exchange(m_oldPicture, nullptr)) picture->removeFromParent();
 }

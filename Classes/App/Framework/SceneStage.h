@@ -7,6 +7,7 @@
 #include "App/Framework/Prelude.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Withheld.h"
 #include "Shared/Records/Basics.h"
 
 // A screen of the game: nothing but a list of mediators that come and go together. Once they are registered, the
@@ -32,8 +33,9 @@ private:
 };
 
 // Switches between the scenes. A scene is built with the pictures that it lacks decoded off the game's thread: its
-// layers stay hidden until they are in, a frame or two, and the picture of the scene before stands meanwhile, so that
-// the player sees neither the long frame that decoding them here would make nor an empty one.
+// layers stay hidden until they are in, a frame or two and half a second at the most, and the picture of the scene
+// before stands meanwhile, so that the player sees neither the long frame that decoding them here would make nor an
+// empty one.
 class SceneStage : public Singleton<SceneStage> {
 public:
     using SceneFactory = std::function<RefPtr<SceneCommon>(SCENE)>;
@@ -60,7 +62,8 @@ private:
     std::vector<RefPtr<engine::Node>> m_hiddenLayers;
     bool m_hasBuiltAScene = false;
     bool m_isBuilding = false;
-    bool m_isWaiting = false;
+    int m_waits = 0;
+    std::optional<engine::Withheld> m_withheld;
 };
 
 inline SCENE currentScene() {
