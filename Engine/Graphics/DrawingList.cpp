@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 
 namespace engine {
@@ -232,6 +233,8 @@ bool DrawingList::hasSameStepsAs(const DrawingList& other) const {
 
 void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const Paint& paint) {
     if (!frame || frame.area.isEmpty() || paint.color.a == 0) return;
+    // A picture asked for while the scene is drawn is shown at once, as a software canvas shows it.
+    if (!frame.image->isDecoded()) ImageCache::getInstance()->decodeWanted();
     if (!frame.image->isDecoded()) {
         ++m_undecodedLeftOut;
         return;

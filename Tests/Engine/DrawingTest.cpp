@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Graphics/DrawingList.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Graphics/SoftwareCanvas.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Shapes.h"
@@ -101,6 +102,26 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
 
 // Pictures close to a change are drawn again where their filtered edges reach into it, though they themselves stand
 // still.
+// A node that finds its picture only as it is drawn, as an animation finds its frames, asks for one that is not kept.
+// The window's picture shows it at once, as a whole drawing does, rather than once something else changes.
+TEST(KeptPicture, ShowsAPictureAskedForWhileTheSceneIsDrawn) {
+    struct FoundAsDrawn : Node {
+        FoundAsDrawn() : Node(kPicture) {}
+        void draw(Canvas& canvas, const Paint& paint) const override {
+            const SpriteFrame frame = ImageCache::getInstance()->requireToDraw("logo/logo_big.png");
+            canvas.drawFrame(frame, {{}, kPicture}, paint);
+        }
+    };
+    ImageCache::getInstance()->remove("logo/logo_big.png");
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<FoundAsDrawn>());
+    KeptPicture picture;
+    picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); });
+    const Image whole = drawnWhole(*scene);
+    ASSERT_NE(whole.pixels, Image(whole.width, whole.height).pixels) << "the picture shows";
+    EXPECT_EQ(picture.image().pixels, whole.pixels);
+}
+
 TEST(KeptPicture, RedrawsTheEdgesOfStillNeighboursThatReachIntoAChange) {
     const auto scene = make<Node>(kPicture);
     scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
