@@ -1,6 +1,8 @@
 #include "Tools/Drive/Driver.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <ranges>
 
 #include "Account/Model/RemoteModel.h"
@@ -20,6 +22,7 @@
 #include "Hall/Model/PreloadModel.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Platform/Desktop/DesktopHost.h"
+#include "Tools/Drive/FrameCheck.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using namespace engine;
@@ -57,6 +60,8 @@ struct Driver::Parts {
 };
 
 Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<Parts>()) {
+    if (const char* scale = std::getenv("ZOZI_CHECK_FRAMES")) m_options.checkFramesAtScale = std::strtof(scale, nullptr);
+    if (m_options.checkFramesAtScale > 0) m_frameCheck = std::make_unique<FrameCheck>(m_options.checkFramesAtScale);
     if (options.server == Server::Sandbox) {
         m_parts->sandbox =
             std::make_unique<sandbox::Sandbox>(sandbox::Options{.dataFolder = Files::dataPath("sandbox")});
@@ -114,8 +119,18 @@ void Driver::step() {
     }
     if (!Stage::getInstance()->isPaused()) advanceFrame();
     if (onMark) onMark(Mark::FrameStepped);
+    std::optional<DriveError> fault;
+    if (m_frameCheck) {
+        const HarnessWork harness(*this);
+        try {
+            m_frameCheck->check();
+        } catch (const DriveError& error) {
+            fault = error;
+        }
+    }
     finishFrame();
     if (onMark) onMark(Mark::FrameFinished);
+    if (fault) throw *fault;
 }
 
 void Driver::wait(float seconds) {

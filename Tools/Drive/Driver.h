@@ -11,6 +11,7 @@
 #include "Engine/Scene/Node.h"
 
 class Application;
+class FrameCheck;
 class DesktopHost;
 namespace sandbox {
 class Sandbox;
@@ -29,6 +30,9 @@ public:
     struct Options {
         engine::Size size{1280, 720};
         Server server = Server::None;
+        // Checks every frame as a window shows it (FrameCheck), drawn at this share of the size; none when 0.
+        // ZOZI_CHECK_FRAMES=<share> turns it on for every game.
+        float checkFramesAtScale = 0;
     };
 
     explicit Driver(Options options);
@@ -83,6 +87,8 @@ public:
 
     std::string dump() const;
     std::shared_ptr<engine::Image> picture() const;
+    // While frames are checked; null otherwise.
+    const FrameCheck* frameCheck() const { return m_frameCheck.get(); }
     void shot(const std::string& file) const;
 
     sandbox::Sandbox& sandbox() const;
@@ -95,6 +101,7 @@ private:
 
     Options m_options;
     std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<FrameCheck> m_frameCheck;
     mutable int m_harnessDepth = 0;
 };
 

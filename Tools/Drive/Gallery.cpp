@@ -24,12 +24,12 @@ std::vector<GalleryPage> galleryPages() {
     return pages;
 }
 
-std::unique_ptr<Driver> openPage(const GalleryPage& page, engine::Size size) {
+std::unique_ptr<Driver> openPage(const GalleryPage& page, engine::Size size, float checkFramesAtScale) {
     engine::Clock::stepFrom(engine::Clock::kSampleWallTime);
     engine::Random::seed(1);
     const bool hasServer = page.start != GalleryPage::Start::NoServer;
-    auto game =
-        std::make_unique<Driver>(Driver::Options{size, hasServer ? Driver::Server::Sandbox : Driver::Server::None});
+    auto game = std::make_unique<Driver>(
+        Driver::Options{size, hasServer ? Driver::Server::Sandbox : Driver::Server::None, checkFramesAtScale});
     page.start == GalleryPage::Start::Hall ? game->enterHall() : game->enterEmptyScene();
     page.open(*game);
     game->wait(1);

@@ -30,5 +30,5 @@ struct GalleryPages {
 // Every page, by name.
 std::vector<GalleryPage> galleryPages();
 
-// Launches a game and brings it to the page.
-std::unique_ptr<Driver> openPage(const GalleryPage& page, engine::Size size);
+// Launches a game and brings it to the page, checking its frames at that share of the size if it is not 0.
+std::unique_ptr<Driver> openPage(const GalleryPage& page, engine::Size size, float checkFramesAtScale = 0);

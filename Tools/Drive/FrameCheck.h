@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Graphics/DrawingList.h"
+#include "Engine/Graphics/Image.h"
+
+// Looks at every frame as a window that draws only what has changed shows it. The picture that the window is given
+// (the areas that changed, drawn onto the picture before) must be the scene drawn whole from nothing; and nothing may be
+// kept from the player's sight while its pictures decode for longer than a second. A failure throws with the frame's
+// number, and leaves a picture of the difference beside the program.
+class FrameCheck {
+public:
+    // The picture is drawn at `scale` times the window's size, as a window of that size draws it.
+    explicit FrameCheck(float scale) : m_scale(scale) {}
+
+    // Once the frame's work is done, where a window would draw it.
+    void check();
+
+    static constexpr double kLongestWithheld = 1;
+    // A colour may differ by this much in a channel: a translucent picture drawn again over the pixels kept under it
+    // rounds otherwise than over a picture drawn from nothing.
+    static constexpr int kLevelsOff = 3;
+
+    int frames() const { return m_frames; }
+    // Of those, the frames in which the window was given something new.
+    int framesChanged() const { return m_framesChanged; }
+
+private:
+    void compare();
+    void checkWithheld() const;
+    void failWithPicture(const std::string& what, int differences) const;
+
+    float m_scale;
+    int m_frames = 0;
+    int m_framesChanged = 0;
+    bool m_wasDrawn = false;
+    engine::KeptPicture m_kept;
+    // What the window shows: the picture before, with the areas that changed copied onto it.
+    engine::Image m_window{0, 0};
+    engine::Image m_whole{0, 0};
+};
