@@ -89,8 +89,8 @@ TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
 }
 
 // The hands of a matched table, played by the seat's auto play once the player's clock has run out. A tap every second
-// and a half at the bottom of the table, where the player's hand lies and the result's "再来一局" comes, cancels the auto
-// play now and then, until the clock runs out again, and leads on to the next hand once a result shows.
+// and a half at the bottom of the table, where the player's hand lies and the result's "再来一局" comes, cancels the
+// auto play now and then, until the clock runs out again, and leads on to the next hand once a result shows.
 TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
     Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
     game.enterHall();

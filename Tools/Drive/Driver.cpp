@@ -60,7 +60,8 @@ struct Driver::Parts {
 };
 
 Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<Parts>()) {
-    if (const char* scale = std::getenv("ZOZI_CHECK_FRAMES")) m_options.checkFramesAtScale = std::strtof(scale, nullptr);
+    if (const char* scale = std::getenv("ZOZI_CHECK_FRAMES"))
+        m_options.checkFramesAtScale = std::strtof(scale, nullptr);
     if (m_options.checkFramesAtScale > 0) m_frameCheck = std::make_unique<FrameCheck>(m_options.checkFramesAtScale);
     if (options.server == Server::Sandbox) {
         m_parts->sandbox =

@@ -44,8 +44,8 @@ void drawScene(Canvas& canvas, Size pixels) {
 void FrameCheck::check() {
     ++m_frames;
     const Size pixels{std::round(windowSize().width * m_scale), std::round(windowSize().height * m_scale)};
-    const bool isNewSize = m_window.width != static_cast<int>(pixels.width) ||
-                           m_window.height != static_cast<int>(pixels.height);
+    const bool isNewSize =
+        m_window.width != static_cast<int>(pixels.width) || m_window.height != static_cast<int>(pixels.height);
     if (isNewSize) {
         m_window = Image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
         m_kept.forget();
@@ -108,8 +108,8 @@ void FrameCheck::failWithPicture(const std::string& what, int differences) const
             auto* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
             row[x] = m_window.pixels[at] | 0xff000000;
             row[width + x] = m_whole.pixels[at] | 0xff000000;
-            row[2 * width + x] = isClose(m_window.pixels[at] & kColour, m_whole.pixels[at] & kColour) ? 0xff000000
-                                                                                                    : 0xffffffff;
+            row[2 * width + x] =
+                isClose(m_window.pixels[at] & kColour, m_whole.pixels[at] & kColour) ? 0xff000000 : 0xffffffff;
         }
     }
     const std::string file = format("frame-%d-difference.png", m_frames);

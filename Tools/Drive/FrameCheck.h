@@ -7,8 +7,8 @@
 #include "Engine/Graphics/Image.h"
 
 // Looks at every frame as a window that draws only what has changed shows it. The picture that the window is given
-// (the areas that changed, drawn onto the picture before) must be the scene drawn whole from nothing; and nothing may be
-// kept from the player's sight while its pictures decode for longer than a second. A failure throws with the frame's
+// (the areas that changed, drawn onto the picture before) must be the scene drawn whole from nothing; and nothing may
+// be kept from the player's sight while its pictures decode for longer than a second. A failure throws with the frame's
 // number, and leaves a picture of the difference beside the program.
 class FrameCheck {
 public:
