@@ -7,124 +7,263 @@
 namespace luahelper {
 namespace {
 
-constexpr auto kInvalidOrder = "invalid order function for sorting";
-// Tables of up to this many elements are sorted without the check of the order function, as the language's sort has it.
-constexpr std::int64_t kMostUnchecked = 3;
-
-// The stack of a sort: the table, the order function or nil, and the value that a sift moves.
+// The stack of a sort: the table, the order function or nil, and the value that a pass holds: the pivot of a
+// partition or the element that a sift moves down the heap. Above them each step reads at most three elements.
 constexpr int kTable = 1;
 constexpr int kOrder = 2;
-constexpr int kMoved = 3;
-// Above them a sift holds one element a level, and compares two.
-constexpr int kMostSlots = 64;
+constexpr int kHeld = 3;
+constexpr int kMostSlots = 8;
 
-// A heapsort of the table's elements 1..n in place: the elements are made a heap with the last in order at its top,
-// which then goes to the end, time after time. Each sift goes down the later children to a leaf and back up to where
-// the moved value belongs, which takes little more than one comparison a level. Errors of the interpreter unwind this
-// without running destructors, so it holds nothing that needs one.
-class HeapSort {
+// From this many elements on a pivot is the median of three medians of three, spread over the range, so that orders
+// made against the plain median of three are no worse than others.
+constexpr std::int64_t kLeastForNinther = 128;
+// Comparisons are counted this many at a time.
+constexpr int kPrepaid = 32;
+
+// Sorts the table's elements 1..n in place: a quicksort with the median of three that goes over to a heapsort where a
+// range is split too often, so that it takes a multiple of n log n comparisons whatever the order. Every move exchanges
+// two elements, so the table holds each element exactly once between any two comparisons, whatever ends the sort
+// there: an error of the order function or of `<`, or a stop. An order that contradicts itself ends in some order, as
+// every scan is bounded by its range. Errors of the interpreter unwind this without running destructors, so it holds
+// nothing that needs one.
+class IntroSort {
 public:
-    HeapSort(lua_State* state, LuaEngine& engine)
+    IntroSort(lua_State* state, LuaEngine& engine)
         : m_state(state), m_engine(engine), m_hasOrder(!lua_isnil(state, kOrder)) {}
 
     void sort(std::int64_t size) {
-        for (std::int64_t root = size / 2; root >= 1; --root) {
-            take(root);
-            sift(root, size);
-        }
-        for (std::int64_t end = size; end >= 2; --end) {
-            take(end);
-            lua_rawgeti(m_state, kTable, index(1));
-            lua_rawseti(m_state, kTable, index(end));
-            sift(1, end - 1);
-        }
-        if (size <= kMostUnchecked) return;
-        // An order function that holds a later element before an earlier one contradicts itself.
-        for (std::int64_t i = 1; i < size; ++i) {
-            if (elementBefore(i + 1, i)) luaL_error(m_state, "%s", kInvalidOrder);
-        }
+        int depth = 0;
+        for (std::int64_t n = size; n > 1; n /= 2) depth += 2;
+        sortRange(1, size, depth);
     }
 
 private:
     static int index(std::int64_t i) { return static_cast<int>(i); }
 
-    // Holds the element as the moved value; its place is free from then on.
-    void take(std::int64_t i) {
-        lua_rawgeti(m_state, kTable, index(i));
-        lua_replace(m_state, kMoved);
+    void read(std::int64_t i) { lua_rawgeti(m_state, kTable, index(i)); }
+
+    // Counts comparisons against the running call's instructions, some at a time in advance, so that none is left out
+    // however the sort ends.
+    void charge() {
+        if (m_prepaid == 0) {
+            if (!m_engine.spend(kPrepaid)) LuaEngine::raiseStop(m_state);
+            m_prepaid = kPrepaid;
+        }
+        --m_prepaid;
     }
 
-    // Whether the value at stack index `a` comes before the one at `b`, by the order function or by `<`.
+    // Whether the value at stack index `a` comes before the one at `b`, by the order function or by `<`. Indices below
+    // zero count from the top as it is before the call.
     bool before(int a, int b) {
-        if (!m_engine.spend(1)) LuaEngine::raiseStop(m_state);
+        charge();
         if (!m_hasOrder) return lua_lessthan(m_state, a, b) != 0;
+        const int top = lua_gettop(m_state);
+        if (a < 0) a += top + 1;
+        if (b < 0) b += top + 1;
         lua_pushvalue(m_state, kOrder);
         lua_pushvalue(m_state, a);
         lua_pushvalue(m_state, b);
+        return called();
+    }
+
+    bool called() {
         lua_call(m_state, 2, 1);
         const bool result = lua_toboolean(m_state, -1) != 0;
         lua_pop(m_state, 1);
         return result;
     }
 
+    // The steps of a partition's scans: whether element i comes before the held value, or after it. Where it does not,
+    // the element is left on the stack for the exchange that follows.
+    bool scannedBeforeHeld(std::int64_t i) {
+        charge();
+        bool result;
+        if (m_hasOrder) {
+            lua_pushvalue(m_state, kOrder);
+            read(i);
+            lua_pushvalue(m_state, kHeld);
+            result = called();
+            if (!result) read(i);
+        } else {
+            read(i);
+            result = lua_lessthan(m_state, -1, kHeld) != 0;
+            if (result) lua_pop(m_state, 1);
+        }
+        return result;
+    }
+
+    bool heldScannedBefore(std::int64_t j) {
+        charge();
+        bool result;
+        if (m_hasOrder) {
+            lua_pushvalue(m_state, kOrder);
+            lua_pushvalue(m_state, kHeld);
+            read(j);
+            result = called();
+            if (!result) read(j);
+        } else {
+            read(j);
+            result = lua_lessthan(m_state, kHeld, -1) != 0;
+            if (result) lua_pop(m_state, 1);
+        }
+        return result;
+    }
+
+    // Exchanges elements i and j, whose values are on top of the stack in that order, and pops them. Values that `<`
+    // has compared are never nil.
+    void exchangeScanned(std::int64_t i, std::int64_t j) {
+        if (m_hasOrder && (lua_isnil(m_state, -1) || lua_isnil(m_state, -2))) {
+            exchange(i, j, lua_gettop(m_state) - 1, lua_gettop(m_state));
+            lua_pop(m_state, 2);
+            return;
+        }
+        lua_rawseti(m_state, kTable, index(i));
+        lua_rawseti(m_state, kTable, index(j));
+    }
+
     bool elementBefore(std::int64_t i, std::int64_t j) {
-        lua_rawgeti(m_state, kTable, index(i));
-        lua_rawgeti(m_state, kTable, index(j));
-        const int top = lua_gettop(m_state);
-        const bool result = before(top - 1, top);
+        read(i);
+        read(j);
+        const bool result = before(-2, -1);
         lua_pop(m_state, 2);
         return result;
     }
 
-    bool elementBeforeMoved(std::int64_t i) {
-        lua_rawgeti(m_state, kTable, index(i));
-        const bool result = before(lua_gettop(m_state), kMoved);
-        lua_pop(m_state, 1);
-        return result;
+    // Stores the value at stack index `atJ` into element i and the one at `atI` into element j. Only a new key can
+    // fail to be stored, so a place that holds nil is written first: if that fails, nothing has moved yet.
+    void exchange(std::int64_t i, std::int64_t j, int atI, int atJ) {
+        if (lua_isnil(m_state, atI)) {
+            lua_pushvalue(m_state, atJ);
+            lua_rawseti(m_state, kTable, index(i));
+            lua_pushvalue(m_state, atI);
+            lua_rawseti(m_state, kTable, index(j));
+        } else {
+            lua_pushvalue(m_state, atI);
+            lua_rawseti(m_state, kTable, index(j));
+            lua_pushvalue(m_state, atJ);
+            lua_rawseti(m_state, kTable, index(i));
+        }
     }
 
-    // Puts the moved value into the heap below `root`, whose own place is free, within the elements up to `end`. The
-    // way down is held on the stack above the moved value, the deepest on top, so that each element on it is read once.
-    void sift(std::int64_t root, std::int64_t end) {
-        std::int64_t at = root;
-        while (2 * at <= end) {
-            at *= 2;
-            lua_rawgeti(m_state, kTable, index(at));
-            if (at + 1 > end) break;
-            lua_rawgeti(m_state, kTable, index(at + 1));
-            const int top = lua_gettop(m_state);
-            if (before(top - 1, top)) {
-                lua_remove(m_state, -2);
-                ++at;
+    void swapElements(std::int64_t i, std::int64_t j) {
+        read(i);
+        read(j);
+        exchange(i, j, lua_gettop(m_state) - 1, lua_gettop(m_state));
+        lua_pop(m_state, 2);
+    }
+
+    // Puts the elements lo, mid and hi in order.
+    void sortThree(std::int64_t lo, std::int64_t mid, std::int64_t hi) {
+        if (elementBefore(hi, lo)) swapElements(lo, hi);
+        if (elementBefore(mid, lo)) {
+            swapElements(mid, lo);
+        } else if (elementBefore(hi, mid)) {
+            swapElements(mid, hi);
+        }
+    }
+
+    std::int64_t medianOfThree(std::int64_t a, std::int64_t b, std::int64_t c) {
+        if (elementBefore(b, a)) {
+            if (elementBefore(c, b)) return b;
+            return elementBefore(c, a) ? c : a;
+        }
+        if (elementBefore(c, b)) return elementBefore(c, a) ? a : c;
+        return b;
+    }
+
+    void sortRange(std::int64_t lo, std::int64_t hi, int depth) {
+        while (hi - lo >= 3) {
+            if (depth-- == 0) {
+                heapSort(lo, hi);
+                return;
+            }
+            const std::int64_t pivot = partition(lo, hi);
+            // The smaller side first, so that the ranges waiting on the native stack are at most log n.
+            if (pivot - lo < hi - pivot) {
+                sortRange(lo, pivot - 1, depth);
+                lo = pivot + 1;
             } else {
-                lua_pop(m_state, 1);
+                sortRange(pivot + 1, hi, depth);
+                hi = pivot - 1;
             }
         }
-        int top = lua_gettop(m_state);
-        for (; at > root && before(top, kMoved); at /= 2) --top;
-        // The moved value takes that place, and each element on the way down to it moves up a level into the free one.
-        lua_pushvalue(m_state, kMoved);
-        lua_rawseti(m_state, kTable, index(at));
-        for (; top > kMoved; --top) {
-            at /= 2;
-            lua_pushvalue(m_state, top);
-            lua_rawseti(m_state, kTable, index(at));
+        if (hi - lo == 2) {
+            sortThree(lo, lo + 1, hi);
+        } else if (hi - lo == 1 && elementBefore(hi, lo)) {
+            swapElements(lo, hi);
         }
-        lua_settop(m_state, kMoved);
+    }
+
+    // Splits lo..hi, of at least four elements, around a pivot, and gives where the pivot ends: no element before it
+    // comes after it, and none after it comes before it, by an order that holds.
+    std::int64_t partition(std::int64_t lo, std::int64_t hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (hi - lo + 1 >= kLeastForNinther) {
+            const std::int64_t step = (hi - lo) / 8;
+            const std::int64_t ninther =
+                medianOfThree(medianOfThree(lo, lo + step, lo + 2 * step), medianOfThree(mid - step, mid, mid + step),
+                              medianOfThree(hi - 2 * step, hi - step, hi));
+            if (ninther != mid) swapElements(ninther, mid);
+        }
+        // The first and the last then bound the scans of an order that holds; the pivot waits next to the last.
+        sortThree(lo, mid, hi);
+        swapElements(mid, hi - 1);
+        read(hi - 1);
+        lua_replace(m_state, kHeld);
+        std::int64_t i = lo;
+        std::int64_t j = hi - 1;
+        for (;;) {
+            while (++i < hi - 1 && scannedBeforeHeld(i)) {
+            }
+            while (--j > lo && heldScannedBefore(j)) {
+            }
+            if (i >= j) break;
+            exchangeScanned(i, j);
+        }
+        lua_settop(m_state, kHeld);
+        swapElements(i, hi - 1);
+        return i;
+    }
+
+    // A heap over lo..hi with the last in order at its top, which goes to the end, time after time.
+    void heapSort(std::int64_t lo, std::int64_t hi) {
+        const std::int64_t size = hi - lo + 1;
+        for (std::int64_t root = size / 2; root >= 1; --root) sift(lo, root, size);
+        for (std::int64_t end = size; end >= 2; --end) {
+            swapElements(lo, lo + end - 1);
+            sift(lo, 1, end - 1);
+        }
+    }
+
+    // Moves the element at heap place `at` down while a child comes after it; places count from 1 at `lo`.
+    void sift(std::int64_t lo, std::int64_t at, std::int64_t size) {
+        read(lo + at - 1);
+        lua_replace(m_state, kHeld);
+        for (std::int64_t child = 2 * at; child <= size; at = child, child = 2 * at) {
+            if (child < size && elementBefore(lo + child - 1, lo + child)) ++child;
+            read(lo + child - 1);
+            if (!before(kHeld, -1)) {
+                lua_pop(m_state, 1);
+                return;
+            }
+            exchange(lo + at - 1, lo + child - 1, kHeld, lua_gettop(m_state));
+            lua_pop(m_state, 1);
+        }
     }
 
     lua_State* m_state;
     LuaEngine& m_engine;
     bool m_hasOrder;
+    int m_prepaid = 0;
 };
 
 int sort(lua_State* state) {
     luaL_checktype(state, kTable, LUA_TTABLE);
     if (!lua_isnoneornil(state, kOrder)) luaL_checktype(state, kOrder, LUA_TFUNCTION);
     const auto size = static_cast<std::int64_t>(lua_objlen(state, kTable));
-    lua_settop(state, kMoved);
+    lua_settop(state, kHeld);
     luaL_checkstack(state, kMostSlots, "too many elements to sort");
-    HeapSort(state, *static_cast<LuaEngine*>(lua_touserdata(state, lua_upvalueindex(1)))).sort(size);
+    IntroSort(state, *static_cast<LuaEngine*>(lua_touserdata(state, lua_upvalueindex(1)))).sort(size);
     return 0;
 }
 
