@@ -269,6 +269,9 @@ TEST_F(ScriptTest, ASortStoppedKeepsEveryElementOnce) {
             }
         }
     }
+    EXPECT_FALSE(
+        run("collectgarbage() t = shuffled(100000, 9) while true do table.sort(t) t[1], t[#t] = t[#t], t[1] end"));
+    EXPECT_EQ(eval("keptOnce(t, 100000)"), "kept");
 }
 
 // Orders that are not strict, by keys with many ties: plain Lua's sort fails for many of these tables, ours sorts
@@ -316,6 +319,35 @@ TEST_F(ScriptTest, ASortByAnOrderThatContradictsItselfEnds) {
             EXPECT_EQ(eval("sorted"), "kept") << chunk;
         }
     }
+}
+
+// The same kind of order made against our own sort as it sorts, each partition as bad as can be until the heapsort
+// takes over; and the order that it forces, sorted again by `<` more often than a quadratic sort could in one call.
+TEST_F(ScriptTest, ASortTakesNLogNComparisonsOfAnOrderMadeAgainstItself) {
+    constexpr int kSize = 4000;
+    ASSERT_TRUE(run("local n = " + std::to_string(kSize) + R"(
+        local value, unknown, known, candidate, indices, count = {}, n + 1, 0, nil, {}, 0
+        for i = 1, n do value[i], indices[i] = unknown, i end
+        table.sort(indices, function(x, y)
+            count = count + 1
+            if value[x] == unknown and value[y] == unknown then
+                known = known + 1
+                if x == candidate then value[x] = known else value[y] = known end
+            end
+            if value[x] == unknown then candidate = x elseif value[y] == unknown then candidate = y end
+            return value[x] < value[y]
+        end)
+        for i = 2, n do assert(value[indices[i - 1]] < value[indices[i]]) end
+        comparisons, made = count, value)"));
+    EXPECT_LT(std::stod(eval("comparisons")), 4 * kSize * std::log2(kSize));
+    EXPECT_TRUE(run(R"(
+        for round = 1, 60 do
+            local copy = {}
+            for i = 1, #made do copy[i] = made[i] end
+            table.sort(copy)
+            for i = 2, #copy do assert(copy[i - 1] < copy[i]) end
+        end)"))
+        << testing::PrintToString(log);
 }
 
 // Each chunk sorts for far more comparisons than one call may run, under pcall, without an instruction of its own:
