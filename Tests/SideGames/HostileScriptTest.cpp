@@ -228,15 +228,16 @@ std::string everyHarm() {
 }
 
 TEST_F(GamesInARow, WhatAGameDoesAfterLeavingGoesToo) {
-    // Its call goes on after it has left: it harms again, and leaves a listener that would harm once more.
-    playTheFirstGame("getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
-                     "    leaveAttachedGame(0, false)\n"
-                     "    local harm = function()\n" +
-                     everyHarm() +
-                     "    end\n"
-                     "    engine.addEventListener('APP_ENTER_FOREGROUND_EVENT', harm)\n"
-                     "    harm()\n"
-                     "end)");
+    // Its call goes on after it has left: there it does every harm, and leaves a listener that would do them again.
+    playTheFirstGame(
+        "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
+        "    leaveAttachedGame(0, false)\n"
+        "    local harm = function()\n" +
+        everyHarm() +
+        "    end\n"
+        "    engine.addEventListener('APP_ENTER_FOREGROUND_EVENT', harm)\n"
+        "    harm()\n"
+        "end)");
     expectTheFirstGameGone();
     game.wait(0.5f);
     luahelper::LuaHelper::getInstance()->onEnterForeGround();
