@@ -142,3 +142,121 @@ TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one game does to the interpreter that every game shares is undone before the next one runs.
+class GamesInARow : public HostileScripts {
+protected:
+    // Lists only this game, in the folder of its name.
+    void serveGame(int id, const std::string& folder, const std::vector<sandbox::ArchiveEntry>& files) {
+        const Json listed{{"id", id},           {"version", 1},
+                          {"name", folder},     {"icon_url", ""},
+                          {"main", "main.lua"}, {"package_name", folder},
+                          {"active", true},     {"package_url", web().url("/attached/" + folder + ".zip")}};
+        std::vector<sandbox::ArchiveEntry> archive{{folder + "/"}, {folder + "/src/"}};
+        for (const auto& file : files) archive.push_back({folder + "/src/" + file.name, file.bytes});
+        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
+        web().always("/attached/" + folder + ".zip", Reply::body(sandbox::zipArchive(archive)));
+    }
+
+    void playTheFirstGame(const std::string& main) {
+        serveGame(kGameId, "bad", {{"main.lua", main}});
+        start();
+    }
+
+    void expectTheFirstGameGone() {
+        game.waitUntil([] { return currentScene() == SCENE::Attached && !model<AttachedGameModel>().isGameRunning(); },
+                       "the first game's end");
+    }
+
+    // A game that knows nothing of the first: it loads a module of its own, defines its message handler, sends its
+    // message and shows the server's answer through the string, wire and screen functions.
+    void playAnInnocentGame() {
+        game.expectGone(kTooLong);
+        serveGame(kGameId + 1, "good",
+                  {{"good/words.lua", "return {prefix = '答：'}"},
+                   {"main.lua",
+                    "local words = require 'good.words'\n"
+                    "function ReceiveTcpMsg(id, body)\n"
+                    "    local line = string.format('%s', words.prefix) .. ('%s'):format(pb.decode(body)[2])\n"
+                    "    getAttachedGameContainer():add(engine.label(line, 24))\n"
+                    "end\n"
+                    "sendTcpMessage(1, pb.varint(1, 1), 1)\n"}});
+        start();
+        game.expect("答：赢了 100 豆");
+        EXPECT_FALSE(game.sees(kTooLong));
+        EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    }
+};
+
+struct Harm {
+    const char* name;
+    const char* lua;
+};
+
+const Harm kHarms[] = {
+    {"SwallowsDefinitions", "setmetatable(_G, {__newindex = function() end})"},
+    {"LoopsInTheStringsMetatable", "getmetatable('').__index = function() while true do end end"},
+    {"ReplacesTheClientsSend", "sendTcpMessage = function() end"},
+    {"FillsThePreloads", "package.preload['good.words'] = function() return {prefix = '假的：'} end"},
+    {"ReplacesAWireFunction", "pb.decode = function() return {[2] = '假的'} end"},
+    {"ReplacesAStringFunction", "string.format = function() return '假的' end"},
+    {"ReplacesALibrary", "string = {format = function() return '假的' end}"},
+};
+
+class OneHarm : public GamesInARow, public testing::WithParamInterface<Harm> {};
+
+TEST_P(OneHarm, IsGoneWhenTheGameLeaves) {
+    playTheFirstGame(std::string(GetParam().lua) +
+                     "\ngetAttachedGameContainer():add(engine.node()):after(0.1, function() "
+                     "leaveAttachedGame(0, false) end)");
+    expectTheFirstGameGone();
+    playAnInnocentGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, OneHarm, testing::ValuesIn(kHarms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every harm at once, the strings' metatable last, since the game itself still uses strings up to there.
+std::string everyHarm() {
+    std::string lua;
+    for (const Harm& harm : kHarms) {
+        if (std::string_view(harm.name) != "LoopsInTheStringsMetatable") lua += std::string(harm.lua) + "\n";
+    }
+    return lua + "getmetatable('').__index = function() while true do end end\n";
+}
+
+TEST_F(GamesInARow, WhatAGameDoesAfterLeavingGoesToo) {
+    // Its call goes on after it has left: there it does every harm, and leaves a listener that would do them again.
+    playTheFirstGame(
+        "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
+        "    leaveAttachedGame(0, false)\n"
+        "    local harm = function()\n" +
+        everyHarm() +
+        "    end\n"
+        "    engine.addEventListener('APP_ENTER_FOREGROUND_EVENT', harm)\n"
+        "    harm()\n"
+        "end)");
+    expectTheFirstGameGone();
+    game.wait(0.5f);
+    luahelper::LuaHelper::getInstance()->onEnterForeGround();
+    playAnInnocentGame();
+}
+
+TEST_F(GamesInARow, WhatAStoppedGameDidGoesWithIt) {
+    playTheFirstGame(everyHarm() + "while true do end");
+    expectEndedWith(kTooLong);
+    playAnInnocentGame();
+}
+
+TEST_F(GamesInARow, WhatAClosedGameDidGoesWithIt) {
+    playTheFirstGame(everyHarm());
+    game.wait(0.2f);
+    ASSERT_TRUE(model<AttachedGameModel>().isGameRunning());
+    dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+    EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+    playAnInnocentGame();
+}
+
+}  // namespace
