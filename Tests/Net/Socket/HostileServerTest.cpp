@@ -3,6 +3,7 @@
 // once the server is healthy. Every case is seeded, and bounded in frames and in time.
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include <random>
 
@@ -10,9 +11,12 @@
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Services/Files.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Web/ImageLoader.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Dialogs/BaseDialog.h"
@@ -231,5 +235,115 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+
+}  // namespace
+
+// Pictures from a web server that misbehaves on purpose: each declares far more pixels than the game shows, or is no
+// picture of a format that it reads, and the hall asks for it as an activity's picture. Nothing of it is decoded, the
+// placeholder stays, and no cache file is left; nor at the next start, when an earlier version has left one behind.
+
+namespace {
+
+constexpr auto kHallPicture = "/res/sandbox/hall_duel.png";
+constexpr std::uint32_t kHugeSide = 16385;
+
+std::string bigEndian32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian32(static_cast<std::uint32_t>(data.size())) + typed + bigEndian32(static_cast<std::uint32_t>(crc));
+}
+
+// A whole and valid grey picture of kHugeSide a side: about 270 MB of zero rows, which pack into a few hundred KB.
+std::string hugePng() {
+    const std::string header = bigEndian32(kHugeSide) + bigEndian32(kHugeSide) + std::string("\x08\x00\x00\x00\x00", 5);
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const std::string row(kHugeSide + 1, '\0');
+    std::string packed, out(1 << 16, '\0');
+    for (std::uint32_t y = 0; y < kHugeSide; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == kHugeSide ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            packed.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed) +
+           pngChunk("IEND", "");
+}
+
+// The start of a JPEG of 65500 a side, and no more.
+std::string hugeJpegHeader() {
+    const std::string frame("\xff\xc0\x00\x11\x08\xff\xdc\xff\xdc\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+    const std::string table = std::string("\xff\xdb\x00\x43\x00", 5) + std::string(64, '\x01');
+    const std::string scan("\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00", 14);
+    return std::string("\xff\xd8", 2) + table + frame + scan + std::string(60, '\0') + "\xff\xd9";
+}
+
+struct OversizedPicture {
+    const char* name;  // of the test
+    std::function<std::string()> bytes;
+};
+
+void PrintTo(const OversizedPicture& picture, std::ostream* out) {
+    *out << picture.name;
+}
+
+const OversizedPicture kOversizedPictures[] = {
+    {"HugePng", hugePng},
+    {"SvgServedAsPng",
+     [] {
+         return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16385" height="16385">)"
+                            R"(<rect width="1" height="1"/></svg>)");
+     }},
+    {"HugeJpegHeader", hugeJpegHeader},
+};
+
+class OversizedPictures : public testing::TestWithParam<OversizedPicture> {
+protected:
+    sandbox::WebServer& web() const { return game.sandbox().web(); }
+
+    // The hall's activity shows the placeholder and nothing of the picture, and the cache keeps none of it.
+    void expectThePlaceholderInTheHall() {
+        game.enterHall();
+        game.waitUntil([&] { return web().count(kHallPicture) > asked; }, "the picture's download");
+        asked = web().count(kHallPicture);
+        game.wait(2);
+        EXPECT_EQ(currentScene(), SCENE::Hall);
+        EXPECT_FALSE(game.sees(cachePath));
+        EXPECT_TRUE(game.sees("activity/bg_hall_activity_default.jpg"));
+        EXPECT_FALSE(engine::Files::exists(cachePath));
+        EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+    const std::string cachePath = ImageLoader::getCachePath(web().url(kHallPicture));
+    std::size_t asked = 0;
+};
+
+TEST_P(OversizedPictures, LeaveThePlaceholderInTheHallAndAtTheNextStart) {
+    const std::string bytes = GetParam().bytes();
+    web().always(kHallPicture, sandbox::Reply::body(bytes));
+    expectThePlaceholderInTheHall();
+
+    ASSERT_TRUE(engine::Files::write(cachePath, bytes));
+    game.restart();
+    expectThePlaceholderInTheHall();
+}
+
+std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
 }  // namespace
