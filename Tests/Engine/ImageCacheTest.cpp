@@ -425,7 +425,8 @@ TEST(ImageCache, APictureHandedOutUndecodedThatCannotBeDecodedFailsAsItWasAskedF
     auto& cache = *ImageCache::getInstance();
     const auto png = *Files::read("logo/logo_big.png");
     // One of the game's own, outside the player's data folder.
-    const std::string broken = std::filesystem::temp_directory_path() / ("zozi-broken-" + std::to_string(getpid()) + ".png");
+    const std::string broken =
+        std::filesystem::temp_directory_path() / ("zozi-broken-" + std::to_string(getpid()) + ".png");
     std::ofstream(broken, std::ios::binary) << png.substr(0, 33) << std::string(200, '\x5a');
     for (const bool isDeferring : {false, true}) {
         SCOPED_TRACE(isDeferring ? "while deferring" : "drawn next");

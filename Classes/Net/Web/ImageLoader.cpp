@@ -46,14 +46,14 @@ void dispatchEventOnFinish(const std::string& name) {
 void showCached(const ImageLoadInfo& info, const std::string& path, const std::string& placeholder) {
     attachImageToContainer(*info.container, info.anchor, path);
     const RefPtr<engine::Node> shown = info.container->getChildren().back();
-    engine::ImageCache::getInstance()->whenArrived(
-        path, [container = info.container, shown, anchor = info.anchor, placeholder, path](const engine::ImagePtr& image) {
-            if (image) return;
-            engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
-            drop(path);
-            const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
-            if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
-        });
+    engine::ImageCache::getInstance()->whenArrived(path, [container = info.container, shown, anchor = info.anchor,
+                                                          placeholder, path](const engine::ImagePtr& image) {
+        if (image) return;
+        engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
+        drop(path);
+        const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
+        if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
+    });
     dispatchEventOnFinish(info.finishEvent);
 }
 
@@ -158,9 +158,9 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url) {
     auto* cache = engine::ImageCache::getInstance();
     cache->remove(path);
     cache->findAsync(path, guarded([this, url, path](const engine::ImagePtr& image) {
-        if (!image) drop(path);
-        onLoaded(image != nullptr, url);
-    }));
+                         if (!image) drop(path);
+                         onLoaded(image != nullptr, url);
+                     }));
 }
 
 // The entries are taken one by one, because a finish event may give a later container another picture.
