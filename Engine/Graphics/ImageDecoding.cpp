@@ -52,10 +52,15 @@ void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
+// A fault is no news: the picture is refused, and the caller says so where it matters.
+[[noreturn]] void leavePng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
 // The decoder's reading state, let go of whichever way reading ends.
 class PngReading {
 public:
-    PngReading() : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignorePngWarning)) {
+    PngReading() : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning)) {
         if (m_png) m_info = png_create_info_struct(m_png);
     }
     ~PngReading() { png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr); }
