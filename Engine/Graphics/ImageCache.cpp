@@ -28,14 +28,16 @@ std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
 }
 
-// Pictures from outside (downloaded ones, and those of the attached games' archives) lie in the player's data folder.
-// They are decoded on the workers only, and no drawing waits for them: each shows once it has arrived.
+// Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
+// games' archives. They are decoded on the workers only, and no drawing waits for them: each shows once it has arrived.
 bool isFromOutside(const std::string& file) {
-    const std::string data = Files::dataPath();
-    if (data.empty()) return false;
+    if (Files::dataPath().empty()) return false;
     const auto path = Files::find(file);
-    return path && std::filesystem::path(*path).lexically_normal().string().starts_with(
-                       std::filesystem::path(data).lexically_normal().string());
+    if (!path) return false;
+    const std::string normal = std::filesystem::path(*path).lexically_normal().string();
+    return std::ranges::any_of(std::initializer_list<const char*>{"cache/", "package/"}, [&](const char* folder) {
+        return normal.starts_with(std::filesystem::path(Files::dataPath(folder)).lexically_normal().string());
+    });
 }
 
 // The squares that stand for a missing picture.

@@ -61,8 +61,8 @@ public:
     ~ImageCache();
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
-    // the player's data folder) is never decoded on the game's thread: one that is not kept comes with its size alone,
-    // as requireToDraw() hands it out, and null only when its header is refused.
+    // the downloaded pictures' cache or an attached game's archive) is never decoded on the game's thread: one that is
+    // not kept comes with its size alone, as requireToDraw() hands it out, and null only when its header is refused.
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);

@@ -14,8 +14,6 @@
 #include <optional>
 #include <thread>
 
-#include <unistd.h>
-
 using namespace engine;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -424,9 +422,7 @@ TEST(ImageCache, PicturesHandedOutUndecodedAreDecodedTogetherWhenTheyMustBeRead)
 TEST(ImageCache, APictureHandedOutUndecodedThatCannotBeDecodedFailsAsItWasAskedFor) {
     auto& cache = *ImageCache::getInstance();
     const auto png = *Files::read("logo/logo_big.png");
-    // One of the game's own, outside the player's data folder.
-    const std::string broken =
-        std::filesystem::temp_directory_path() / ("zozi-broken-" + std::to_string(getpid()) + ".png");
+    const std::string broken = Files::dataPath("broken.png");
     std::ofstream(broken, std::ios::binary) << png.substr(0, 33) << std::string(200, '\x5a');
     for (const bool isDeferring : {false, true}) {
         SCOPED_TRACE(isDeferring ? "while deferring" : "drawn next");
@@ -446,7 +442,6 @@ TEST(ImageCache, APictureHandedOutUndecodedThatCannotBeDecodedFailsAsItWasAskedF
         EXPECT_EQ(picture->pixels[12], isDeferring ? 0u : 0xffff00ffu);
     }
     finishBackgroundWork();
-    std::filesystem::remove(broken);
 }
 
 }  // namespace
@@ -499,7 +494,7 @@ TEST(Image, ReadsOnlyPngAndJpegOfAtMostTheLargestSide) {
     }
 }
 
-// A picture in the player's data folder came from outside: no drawing waits for it and the game's thread never decodes
+// A picture in the downloaded pictures' cache came from outside: no drawing waits for it and the game's thread never decodes
 // it, and one that does not decode is nobody's fault, shows nothing and is not kept.
 TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     auto& cache = *ImageCache::getInstance();
