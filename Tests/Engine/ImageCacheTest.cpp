@@ -494,8 +494,8 @@ TEST(Image, ReadsOnlyPngAndJpegOfAtMostTheLargestSide) {
     }
 }
 
-// A picture in the downloaded pictures' cache came from outside: no drawing waits for it and the game's thread never decodes
-// it, and one that does not decode is nobody's fault, shows nothing and is not kept.
+// A picture in the downloaded pictures' cache came from outside: no drawing waits for it and the game's thread never
+// decodes it, and one that does not decode is nobody's fault, shows nothing and is not kept.
 TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     auto& cache = *ImageCache::getInstance();
     const auto png = *Files::read("logo/logo_big.png");
