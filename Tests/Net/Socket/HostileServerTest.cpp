@@ -10,11 +10,15 @@
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Services/Files.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Web/ImageLoader.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Web/OversizedPictures.h"
 #include "UI/Dialogs/BaseDialog.h"
 
 using namespace std::string_literals;
@@ -231,5 +235,67 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+
+}  // namespace
+
+// Pictures from a web server that misbehaves on purpose: each declares far more pixels than the game shows, or is no
+// picture of a format that it reads, and the hall asks for it as an activity's picture. Nothing of it is decoded, the
+// placeholder stays, and no cache file is left; nor at the next start, when an earlier version has left one behind.
+
+namespace {
+
+constexpr auto kHallPicture = "/res/sandbox/hall_duel.png";
+struct OversizedPicture {
+    const char* name;  // of the test
+    std::function<std::string()> bytes;
+};
+
+void PrintTo(const OversizedPicture& picture, std::ostream* out) {
+    *out << picture.name;
+}
+
+const OversizedPicture kOversizedPictures[] = {
+    {"HugePng", sandbox::hugePng},
+    {"SvgServedAsPng", sandbox::hugeSvg},
+    {"HugeJpegHeader", sandbox::hugeJpegHeader},
+};
+
+class OversizedPictures : public testing::TestWithParam<OversizedPicture> {
+protected:
+    sandbox::WebServer& web() const { return game.sandbox().web(); }
+
+    // The hall's activity shows the placeholder and nothing of the picture, and the cache keeps none of it.
+    void expectThePlaceholderInTheHall() {
+        game.enterHall();
+        game.waitUntil([&] { return web().count(kHallPicture) > asked; }, "the picture's download");
+        asked = web().count(kHallPicture);
+        game.wait(2);
+        EXPECT_EQ(currentScene(), SCENE::Hall);
+        EXPECT_FALSE(game.sees(cachePath));
+        EXPECT_TRUE(game.sees("activity/bg_hall_activity_default.jpg"));
+        EXPECT_FALSE(engine::Files::exists(cachePath));
+        EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+    const std::string cachePath = ImageLoader::getCachePath(web().url(kHallPicture));
+    std::size_t asked = 0;
+};
+
+TEST_P(OversizedPictures, LeaveThePlaceholderInTheHallAndAtTheNextStart) {
+    const std::string bytes = GetParam().bytes();
+    web().always(kHallPicture, sandbox::Reply::body(bytes));
+    expectThePlaceholderInTheHall();
+
+    ASSERT_TRUE(engine::Files::write(cachePath, bytes));
+    game.restart();
+    expectThePlaceholderInTheHall();
+}
+
+std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
 }  // namespace
