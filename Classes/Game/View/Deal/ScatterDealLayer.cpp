@@ -69,7 +69,11 @@ RefPtr<Node> makeGroup(int dir) {
 }  // namespace
 
 ScatterDealLayer::ScatterDealLayer(PLAY_TYPE playType, Vec2 edgeOn)
-    : DealLayerBase(false), m_playType(playType), m_edgeOn(edgeOn), m_tiles(add(make<Node>())) {}
+    : DealLayerBase(false),
+      m_ownPlayType(playType),
+      m_playType(playType),
+      m_edgeOn(edgeOn),
+      m_tiles(add(make<Node>())) {}
 
 void ScatterDealLayer::onEnter() {
     tickOnce(&ScatterDealLayer::prepareWall, screen::kQuietAfterOpening);
@@ -207,6 +211,7 @@ void ScatterDealLayer::dealEnd(const std::vector<int>& ownHand, bool flips) {
 }
 
 void ScatterDealLayer::clearDeal() {
+    m_playType = m_ownPlayType;
     m_tiles->removeAllChildren();
     m_wall.clear();
     m_isWallShown = false;

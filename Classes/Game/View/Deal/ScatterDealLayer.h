@@ -14,6 +14,9 @@ public:
     void dealBegin(int bankerSeat, int diceSum, int smallerDie);
     void dealEnd(const std::vector<int>& ownHand, bool flips);
 
+    // The play type of the deal being shown, or the layer's own once the deal is cleared.
+    PLAY_TYPE getPlayType() const { return m_playType; }
+
     // The wall index at which dealing starts; it may lie past the end of the wall.
     static int calStartGrabTag(PLAY_TYPE playType, int bankerSeat, int diceSum, int smallerDie);
 
@@ -43,6 +46,7 @@ private:
     void disperseCards(int dir, int pass);
     void layDealtTile(int dir, int slot, int z);
 
+    const PLAY_TYPE m_ownPlayType;
     PLAY_TYPE m_playType;
     Vec2 m_edgeOn;
     Node* m_tiles;
