@@ -86,6 +86,7 @@ void ScatterDealLayer::prepareWall() {
 void ScatterDealLayer::showTilets(PLAY_TYPE playType) {
     m_playType = playType;
     setIsDealFinish(false);
+    m_isEnding = false;
     prepareWall();
     for (const auto& tile : m_wall) {
         if (tile) tile->setVisible(true);
@@ -189,6 +190,7 @@ void ScatterDealLayer::layDealtTile(int dir, int slot, int z) {
 }
 
 void ScatterDealLayer::dealEnd(const std::vector<int>& ownHand, bool flips) {
+    if (std::exchange(m_isEnding, true)) return;
     if (!flips) return finish();
 
     const float fit = WindowUtil::scaleFit;

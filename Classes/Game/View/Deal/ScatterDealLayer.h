@@ -12,6 +12,7 @@ public:
     void showTilets(PLAY_TYPE playType);
     // The banker is a screen seat. Does nothing once the deal is finished, and ends it at once without a wall.
     void dealBegin(int bankerSeat, int diceSum, int smallerDie);
+    // Ends a deal once; a second call before the next deal does nothing.
     void dealEnd(const std::vector<int>& ownHand, bool flips);
 
     // The play type of the deal being shown, or the layer's own once the deal is cleared.
@@ -52,6 +53,7 @@ private:
     Node* m_tiles;
     std::vector<RefPtr<Sprite>> m_wall;
     bool m_isWallShown = false;
+    bool m_isEnding = false;
     std::vector<RefPtr<Sprite>> m_ownTiles;
     std::vector<RefPtr<Sprite>> m_otherTiles;
 };
