@@ -250,20 +250,44 @@ TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
 
 }  // namespace
 
-// The red mark on the footer's last button stands just below the version text in the corner; the two keep apart.
+// The version text stands a quarter up the right edge, less 62 units; the red mark on the footer's last button comes
+// close to its last line there, but paints none of the text's pixels.
 TEST(Footer, TheVersionTextKeepsClearOfTheRedMarkOnMoreAtEveryShape) {
     for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
         Driver game{{.size = size, .server = Driver::Server::Sandbox}};
         game.enterHall();
-        const engine::Rect version = game.expect(std::string(CLIENT_VERSION) + "版")->getWorldBox();
+        engine::Node* version = game.expect(std::string(CLIENT_VERSION) + "版");
+        const engine::Rect box = version->getWorldBox();
+        EXPECT_NEAR(box.right(), size.width - 10 * WindowUtil::scaleX, 0.5f) << size.width << "x" << size.height;
+        EXPECT_NEAR(box.center().y, size.height / 4 - 62 * WindowUtil::scaleY, 0.5f)
+            << size.width << "x" << size.height;
+
         const engine::Rect more = game.expect("button/btn_more.png")->getWorldBox();
-        int marks = 0;
-        for (const engine::Node* node : game.shownNodes()) {
-            if (node->getCaption() != "bg/bg_red_circle.png" || !node->getWorldBox().intersects(more)) continue;
-            ++marks;
-            EXPECT_FALSE(node->getWorldBox().intersects(version)) << "at " << size.width << "x" << size.height;
+        std::vector<engine::Node*> marks;
+        for (engine::Node* node : game.shownNodes()) {
+            if (node->getCaption() == "bg/bg_red_circle.png" && node->getWorldBox().intersects(more))
+                marks.push_back(node);
         }
-        EXPECT_EQ(marks, 1) << "at " << size.width << "x" << size.height;
+        ASSERT_EQ(marks.size(), 1u) << size.width << "x" << size.height;
+
+        // What each paints is where the picture changes when it alone is hidden.
+        const auto painted = [&](engine::Node& node) {
+            const auto shown = game.picture();
+            node.setVisible(false);
+            const auto hidden = game.picture();
+            node.setVisible(true);
+            std::vector<bool> changed(shown->pixels.size());
+            for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = shown->pixels[i] != hidden->pixels[i];
+            return changed;
+        };
+        const std::vector<bool> text = painted(*version), mark = painted(*marks[0]);
+        int shared = 0, ofText = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            ofText += text[i];
+            shared += text[i] && mark[i];
+        }
+        EXPECT_GT(ofText, 0) << size.width << "x" << size.height;
+        EXPECT_EQ(shared, 0) << size.width << "x" << size.height;
     }
 }
 
