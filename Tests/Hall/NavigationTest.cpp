@@ -1,4 +1,5 @@
 #include "App/Config/Constants.h"
+#include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/Navigation/AnimatedButton.h"
@@ -121,6 +122,35 @@ TEST_F(LoggedOut, TheFirstPurchaseButtonLooksTheSameHeldDown) {
     runningScene()->add(once);
     game.wait(3);
     EXPECT_EQ(ends, 1) << "a movement that does not loop ends";
+}
+
+// The tournament entry of the further ways to play plays its movement as it was made too, and only darkens while it is
+// held: a movement that does not loop ends.
+TEST_F(LoggedOut, TheTournamentEntryPlaysItsMovementAsMade) {
+    constexpr auto kAnimation = "action/compete/bisaichangdonghua";
+    const std::string once = engine::Files::dataPath("once/bisaichangdonghua");
+    for (const std::string kind : {".png", ".plist"})
+        ASSERT_TRUE(engine::Files::write(once + kind, engine::Files::read(kAnimation + kind).value()));
+    std::string description = engine::Files::read(std::string(kAnimation) + ".xml").value();
+    const std::string loops = R"("loop":true)";
+    ASSERT_NE(description.find(loops), std::string::npos);
+    description.replace(description.find(loops), loops.size(), R"("loop":false)");
+    ASSERT_TRUE(engine::Files::write(once + ".xml", description));
+    ASSERT_TRUE(engine::ArmatureLibrary::getInstance()->load(once));
+
+    appView->registerMediator("PlayTypeActivityMediator");
+    int ends = 0;
+    std::vector<engine::Armature*> entries;
+    for (auto* armature : game.shown<engine::Armature>()) {
+        if (armature->getCaption() != "bisaichangdonghua") continue;
+        entries.push_back(armature);
+        armature->onComplete = [&] { ++ends; };
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->getColor(), Colors::White);
+    game.wait(3);
+    EXPECT_EQ(ends, 1);
+    engine::ArmatureLibrary::getInstance()->load(kAnimation);
 }
 
 TEST_F(InHall, TheSignInButtonShowsTheServersDay) {
