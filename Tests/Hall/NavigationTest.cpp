@@ -229,6 +229,18 @@ TEST_F(Carousel, TurnsByItselfAndWithASwipe) {
     EXPECT_EQ(current(), "a");
 }
 
+// A tap while the pictures slide is refused; once they stand, it opens the picture that is now under the finger.
+TEST_F(Carousel, ATapWhileItTurnsIsRefused) {
+    show({"a", "b"});
+    game.wait(5.1f);
+    const auto before = game.host().calls().size();
+    // Where the picture that slides in already stands.
+    const engine::Rect box = panel().getWorldBox();
+    game.tap(Vec2{box.right() - box.width / 6, box.center().y});
+    EXPECT_EQ(game.host().calls().size(), before);
+    EXPECT_EQ(current(), "b");
+}
+
 TEST_F(Carousel, AShorterListStopsTheTurning) {
     show({"a", "b"});
     game.wait(4);
