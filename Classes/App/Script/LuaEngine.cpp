@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string_view>
 
+#include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/Sorting.h"
 #include "Engine/Core/Log.h"
@@ -406,6 +407,8 @@ void LuaEngine::openSafeLibraries() {
     lua_getglobal(L, LUA_TABLIBNAME);
     openSortFunction(L, *this);
     lua_pop(L, 1);
+
+    openChargedFunctions(L, *this);
 }
 
 void LuaEngine::addScriptFolder(const std::string& folder) {
