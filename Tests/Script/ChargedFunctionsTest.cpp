@@ -121,6 +121,8 @@ TEST_F(ChargedFunctions, AgreeWithTheInterpretersOwn) {
         "string.reverse('abc\\0')",
         "string.upper()",
         "string.rep('ab', 3)",
+        "string.rep('abc', 3000)",
+        "string.rep(string.rep('x', 5000) .. 'y', 3)",
         "string.rep('ab', 0)",
         "string.rep('', 3)",
         "string.rep('x', -1)",
@@ -252,7 +254,7 @@ TEST_F(ScriptTest, NativeWorkIsChargedAgainstTheCallsInstructions) {
         "for round = 1, 250 do pcall(tonumber, s) end",
         "local s = string.rep('x', 2^20)\n"
         "for round = 1, 250 do pcall(string.format, '%q', s) end",
-        "for round = 1, 60 do pcall(string.rep, 'x', 2^20) end",
+        "for round = 1, 60 do pcall(string.rep, 'x', 2^23) end",
         "local f = string.rep('%Y', 1e4)\n"
         "for round = 1, 100 do pcall(os.date, f, 0) end",
         "for round = 1, 3e5 do os.clock() math.randomseed(round) end",

@@ -106,14 +106,12 @@ int chargedByteByByte(lua_State* state) {
     return callStock(state);
 }
 
-// Each repetition is added to the result on its own.
 int chargedRepeat(lua_State* state) {
     const std::uint64_t size = stringSize(state, 1);
     const lua_Integer count = lua_tointeger(state, 2);
     // What the memory may not hold, the stock function refuses without making.
     if (size > 0 && count > 0 && static_cast<std::uint64_t>(count) <= engineOf(state).limits().memoryBytes / size) {
-        const auto repetitions = static_cast<std::uint64_t>(count);
-        charge(state, repetitions * kInstructionsPerValue + repetitions * size / kGatheredBytesPerInstruction);
+        charge(state, static_cast<std::uint64_t>(count) * size / kGatheredBytesPerInstruction);
     }
     return callStock(state);
 }
