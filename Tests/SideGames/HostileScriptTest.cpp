@@ -113,7 +113,7 @@ const Hostile kHostileGames[] = {
      kTooLong},
     {"RepeatsACaptureInEveryReplacement",
      "local many = string.rep('%1', 1e6)\n"
-     "while true do pcall(string.gsub, string.rep('a', 20), '(a)', many) end",
+     "while true do pcall(string.gsub, 'aaaaa', '(a)', many) end",
      kTooLong},
     {"MovesATableAlongItsFront",
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
