@@ -18,8 +18,9 @@ constexpr std::uint64_t kBytesPerInstruction = 32;
 constexpr std::uint64_t kGatheredBytesPerInstruction = 8;
 // Bytes handled one at a time (case changes, reversal, reading a number, quoting):
 constexpr std::uint64_t kHandledBytesPerInstruction = 4;
-// A value pushed or taken beyond the first:
+// A value pushed or taken beyond the few that the call itself pays for:
 constexpr std::uint64_t kInstructionsPerValue = 1;
+constexpr lua_Integer kValuesPerCall = 8;
 // An element of a table moved, visited or joined:
 constexpr std::uint64_t kInstructionsPerElement = 2;
 // A conversion of os.date, each a call into the C library's calendar:
@@ -62,10 +63,6 @@ std::uint64_t stringSize(lua_State* state, int index) {
     return lua_type(state, index) == LUA_TSTRING ? lua_objlen(state, index) : 0;
 }
 
-lua_Integer integerOr(lua_State* state, int index, lua_Integer otherwise) {
-    return lua_isnoneornil(state, index) ? otherwise : lua_tointeger(state, index);
-}
-
 // A 1-based position in a string, from its end when negative.
 lua_Integer fromEnd(lua_Integer position, std::uint64_t size) {
     return position >= 0 ? position : static_cast<lua_Integer>(size) + position + 1;
@@ -73,31 +70,45 @@ lua_Integer fromEnd(lua_Integer position, std::uint64_t size) {
 
 // The arguments are read here only to measure the work; the stock function checks them and raises their errors.
 
-int chargedByte(lua_State* state) {
-    const std::uint64_t size = stringSize(state, 1);
-    const lua_Integer given = fromEnd(integerOr(state, 2, 1), size);
+// The bytes from i to j as numbers; more than the stack may take are refused before any is pushed.
+int byteValues(lua_State* state) {
+    std::size_t size = 0;
+    const char* text = luaL_checklstring(state, 1, &size);
+    const lua_Integer given = fromEnd(luaL_optinteger(state, 2, 1), size);
     const lua_Integer first = std::max<lua_Integer>(given, 1);
     const lua_Integer last =
-        std::min<lua_Integer>(fromEnd(integerOr(state, 3, given), size), static_cast<lua_Integer>(size));
-    // More values than the stack may take are refused before any is pushed.
-    if (last - first >= 1 && last - first < LUAI_MAXCSTACK) {
-        charge(state, static_cast<std::uint64_t>(last - first) * kInstructionsPerValue);
+        std::min<lua_Integer>(fromEnd(luaL_optinteger(state, 3, given), size), static_cast<lua_Integer>(size));
+    if (first > last) return 0;
+    const lua_Integer count = last - first + 1;
+    if (count >= std::numeric_limits<int>::max()) return luaL_error(state, "string slice too long");
+    luaL_checkstack(state, static_cast<int>(count), "string slice too long");
+    if (count > kValuesPerCall)
+        charge(state, static_cast<std::uint64_t>(count - kValuesPerCall) * kInstructionsPerValue);
+    for (lua_Integer i = first; i <= last; ++i) lua_pushinteger(state, static_cast<unsigned char>(text[i - 1]));
+    return static_cast<int>(count);
+}
+
+int chargedChar(lua_State* state) {
+    if (lua_gettop(state) > kValuesPerCall) {
+        charge(state, static_cast<std::uint64_t>(lua_gettop(state) - kValuesPerCall) * kInstructionsPerValue);
     }
     return callStock(state);
 }
 
-int chargedChar(lua_State* state) {
-    if (lua_gettop(state) > 1) charge(state, static_cast<std::uint64_t>(lua_gettop(state) - 1) * kInstructionsPerValue);
-    return callStock(state);
-}
-
-int chargedSub(lua_State* state) {
-    const std::uint64_t size = stringSize(state, 1);
-    const lua_Integer first = std::max<lua_Integer>(fromEnd(integerOr(state, 2, 1), size), 1);
+int substring(lua_State* state) {
+    std::size_t size = 0;
+    const char* text = luaL_checklstring(state, 1, &size);
+    const lua_Integer first = std::max<lua_Integer>(fromEnd(luaL_checkinteger(state, 2), size), 1);
     const lua_Integer last =
-        std::min<lua_Integer>(fromEnd(integerOr(state, 3, -1), size), static_cast<lua_Integer>(size));
-    if (last >= first) charge(state, static_cast<std::uint64_t>(last - first + 1) / kBytesPerInstruction);
-    return callStock(state);
+        std::min<lua_Integer>(fromEnd(luaL_optinteger(state, 3, -1), size), static_cast<lua_Integer>(size));
+    if (first > last) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    const auto length = static_cast<std::size_t>(last - first + 1);
+    charge(state, length / kBytesPerInstruction);
+    lua_pushlstring(state, text + first - 1, length);
+    return 1;
 }
 
 // upper, lower, reverse: a byte at a time through the whole string.
@@ -139,8 +150,8 @@ int chargedSelect(lua_State* state) {
         } else if (first > count) {
             first = count;
         }
-        if (first >= 1 && count - first > 1) {
-            charge(state, static_cast<std::uint64_t>(count - first - 1) * kInstructionsPerValue);
+        if (first >= 1 && count - first > kValuesPerCall) {
+            charge(state, static_cast<std::uint64_t>(count - first - kValuesPerCall) * kInstructionsPerValue);
         }
     }
     return callStock(state);
@@ -175,7 +186,8 @@ int unpack(lua_State* state) {
     if (count > std::numeric_limits<int>::max() || !lua_checkstack(state, static_cast<int>(count))) {
         return luaL_error(state, "too many results to unpack");
     }
-    charge(state, static_cast<std::uint64_t>(count - 1) * kInstructionsPerValue);
+    if (count > kValuesPerCall)
+        charge(state, static_cast<std::uint64_t>(count - kValuesPerCall) * kInstructionsPerValue);
     for (lua_Integer i = first; i <= last; ++i) lua_rawgeti(state, 1, static_cast<int>(i));
     return static_cast<int>(count);
 }
@@ -329,9 +341,9 @@ void openChargedFunctions(lua_State* state, LuaEngine& engine) {
     lua_pop(state, 1);
 
     lua_getglobal(state, LUA_STRLIBNAME);
-    setCharged(state, engine, "byte", chargedByte);
+    setOwn(state, engine, "byte", byteValues);
     setCharged(state, engine, "char", chargedChar);
-    setCharged(state, engine, "sub", chargedSub);
+    setOwn(state, engine, "sub", substring);
     for (const char* name : {"upper", "lower", "reverse"}) setCharged(state, engine, name, chargedByteByByte);
     setCharged(state, engine, "rep", chargedRepeat);
     setCharged(state, engine, "format", chargedFormat);
