@@ -102,6 +102,23 @@ const Hostile kHostileGames[] = {
      "local chunk, why = load(function() return piece end)\n"
      "while true do end",
      kTooBig},
+    // Native work: each call does much in few instructions of its own, or would crash or run for minutes unbounded.
+    {"UnpacksARangeTooWideToHold",
+     "pcall(unpack, {}, 0, 2^31 - 1)\npcall(unpack, {}, -2^31, 2^31 - 1)\nwhile true do end", kTooLong},
+    {"InsertsFarBeforeItsTable", "for i = 1, 10 do pcall(table.insert, {}, -2^31 + 2, 1) end\nwhile true do end",
+     kTooLong},
+    {"SearchesALongTextForWhatItLacks",
+     "local s = string.rep('a', 2^24)\n"
+     "while true do pcall(string.find, s, 'b', 1, true) end",
+     kTooLong},
+    {"RepeatsACaptureInEveryReplacement",
+     "local many = string.rep('%1', 1e6)\n"
+     "while true do pcall(string.gsub, 'aaaaa', '(a)', many) end",
+     kTooLong},
+    {"MovesATableAlongItsFront",
+     "local t = {} for i = 1, 2e6 do t[i] = i end\n"
+     "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
+     kTooLong},
 };
 
 class HostileGame : public HostileScripts, public testing::WithParamInterface<Hostile> {};

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string_view>
 
+#include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/Sorting.h"
 #include "Engine/Core/Log.h"
@@ -171,9 +172,20 @@ int safeRepeat(lua_State* state) {
         engine.stop(ScriptStop::Memory);
         return LuaEngine::raiseStop(state);
     }
+    // A short text is added a block of copies at a time, so that the work goes by the bytes made.
+    char block[LUAL_BUFFERSIZE];
+    const std::size_t perBlock =
+        std::max<std::size_t>(1, std::min<std::size_t>(sizeof block / size, static_cast<std::size_t>(count)));
+    const char* piece = text;
+    if (perBlock > 1) {
+        for (std::size_t i = 0; i < perBlock; ++i) std::memcpy(block + i * size, text, size);
+        piece = block;
+    }
     luaL_Buffer repeated;
     luaL_buffinit(state, &repeated);
-    for (lua_Integer i = 0; i < count; ++i) luaL_addlstring(&repeated, text, size);
+    auto left = static_cast<std::uint64_t>(count);
+    for (; left >= perBlock; left -= perBlock) luaL_addlstring(&repeated, piece, perBlock * size);
+    luaL_addlstring(&repeated, piece, left * size);
     luaL_pushresult(&repeated);
     return 1;
 }
@@ -406,6 +418,8 @@ void LuaEngine::openSafeLibraries() {
     lua_getglobal(L, LUA_TABLIBNAME);
     openSortFunction(L, *this);
     lua_pop(L, 1);
+
+    openChargedFunctions(L, *this);
 }
 
 void LuaEngine::addScriptFolder(const std::string& folder) {
