@@ -13,8 +13,11 @@
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Services/Files.h"
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Socket/Services/MatchService.h"
 #include "Net/Web/ImageLoader.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -235,6 +238,53 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+
+// Answers across lines. The player asks for a table, and the line is cut before the answer; whatever answer comes on
+// the next line, a refusal or a seat, was asked for by nobody there.
+class HostileServerAcrossLines : public testing::Test {
+protected:
+    HostileServerAcrossLines() {
+        game.enterHall();
+        server().ignore(MsgId::REQMatchTable);
+    }
+
+    sandbox::GameServer& server() const { return game.sandbox().game(); }
+
+    void askForATable() {
+        app->matchService->SendMatchTable(model<RoomModel>().getCurrentRoomId());
+        game.wait(0.5f);
+    }
+
+    void answer(int result) {
+        ACKMatchTable answer;
+        answer.set_resultid(result);
+        server().sendBytes(encodeFrame(MsgId::ACKMatchTable, answer.SerializeAsString()));
+        game.wait(1);
+    }
+
+    void cutAndLogInAgain() {
+        const int accepted = server().connectionsAccepted();
+        server().cut();
+        game.waitUntil([&] { return server().connectionsAccepted() > accepted && model<RemoteModel>().getIsOnline(); },
+                       "a login on the next line", kLoginTimeLimit);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_F(HostileServerAcrossLines, AnAnswerOwedOnAClosedLineIsNotTakenOnTheNext) {
+    for (const int result : {3, 0}) {
+        askForATable();
+        cutAndLogInAgain();
+        answer(result);
+        EXPECT_EQ(currentScene(), SCENE::Hall) << result;
+        EXPECT_THAT(game.shown<BaseDialog>(), testing::IsEmpty()) << result;
+        EXPECT_FALSE(model<OnlineModel>().isGameJoined()) << result;
+    }
+    askForATable();
+    answer(3);
+    EXPECT_THAT(game.shown<BaseDialog>(), testing::Not(testing::IsEmpty())) << "the answer to this line's request";
+}
 
 }  // namespace
 
