@@ -144,6 +144,13 @@ TEST_F(ScriptLimitsTest, ThreadsAnswerAsInPlainLua) {
     for (const auto& [expression, value] : cases) EXPECT_EQ(eval(expression), value) << expression;
 }
 
+// Few instructions that allocate a great deal, all of it garbage at once, are charged for what they allocate.
+TEST_F(ScriptLimitsTest, AllocatingCountsAgainstTheCall) {
+    EXPECT_FALSE(run("local text = string.rep('x', 3000) for i = 1, 1e6 do local copy = text .. i end"));
+    EXPECT_TRUE(logged(kTooLong));
+    EXPECT_TRUE(run("local text = string.rep('x', 3000) for i = 1, 1e4 do local copy = text .. i end"));
+}
+
 // However little a call is charged, it ends once it has run past its time.
 TEST_F(ScriptLimitsTest, ACallIsStoppedPastItsTime) {
     auto now = std::chrono::steady_clock::now();
