@@ -121,6 +121,29 @@ const Hostile kHostileGames[] = {
      kTooLong},
 };
 
+// Each game makes more native objects than its memory may hold, while its scripts hold little.
+const Hostile kGamesOfNativeObjects[] = {
+    {"MakesAMillionNodesInOneCall", "kept = engine.node()\nfor i = 1, 1e6 do kept:add(engine.node()) end", kTooBig},
+    {"AddsAHundredThousandLabels",
+     "local container = getAttachedGameContainer()\n"
+     "for i = 1, 1e5 do container:add(engine.label('标签' .. i, 24)) end",
+     kTooBig},
+    {"GrowsALabelsText",
+     "local container = getAttachedGameContainer()\n"
+     "local labels = {}\n"
+     "for i = 1, 2000 do labels[i] = container:add(engine.label('', 24)) end\n"
+     "local line = string.rep('长', 200)\n"
+     "for i = 1, 2000 do labels[i]:setText(line) end",
+     kTooBig},
+    {"HoldsAMillionTimers",
+     "local container = getAttachedGameContainer()\n"
+     "for i = 1, 1e4 do\n"
+     "    local node = container:add(engine.node())\n"
+     "    for j = 1, 100 do node:after(1e6, function() end) end\n"
+     "end",
+     kTooBig},
+};
+
 class HostileGame : public HostileScripts, public testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileGame, IsEndedWithAMessageAndTheClientGoesOn) {
@@ -130,6 +153,8 @@ TEST_P(HostileGame, IsEndedWithAMessageAndTheClientGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfNativeObjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a game could do to the interpreter that later games share is not open to it.
