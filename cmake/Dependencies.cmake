@@ -4,6 +4,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# Pictures from outside are read by their formats' own decoders, which refuse an oversized one at its header.
+pkg_check_modules(DECODERS REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 # The software canvas and the kept glyphs compose pictures straight with the library beneath cairo.
 pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)

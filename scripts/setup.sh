@@ -2,9 +2,9 @@
 
 packages=(
     build-essential ccache clang-16 libclang-rt-16-dev clang-format cmake mold ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libjpeg-dev
-    libprotobuf-dev protobuf-compiler rapidjson-dev liblua5.1-0-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev
-    libqrencode-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev libxcb-shm0-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libjpeg-dev libpng-dev
+    libprotobuf-dev protobuf-compiler rapidjson-dev liblua5.1-0-dev lua5.1 libcurl4-openssl-dev zlib1g-dev
+    libminizip-dev libqrencode-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev libxcb-shm0-dev
     fonts-noto-cjk fonts-noto-color-emoji fonts-lxgw-wenkai sox lame espeak-ng
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libzbar-dev default-jdk-headless xvfb xdotool valgrind
 )

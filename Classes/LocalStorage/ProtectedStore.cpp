@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kKeyFile = "/key";
+constexpr std::string_view kKeyName = "key";
+// A file is first written under its name and this, and takes its name once it is whole.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+constexpr size_t kEntryNameSize = 64;  // the digest of the entry's name in hexadecimal digits
 constexpr size_t kKeySize = 32;
 constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
@@ -71,7 +75,7 @@ std::string readFile(const std::string& path) {
 
 // The file is owner-only from its first moment, and replaces the old one only when it is whole.
 bool writePrivateFile(const std::string& path, const std::string& bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kDraftSuffix);
     const int file = mkstemp(temporary.data());
     if (file < 0) return false;
     const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
@@ -81,9 +85,30 @@ bool writePrivateFile(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+// The draft of the key or of an entry, whose writer was stopped before it could take the file's place.
+bool isDraft(const fs::directory_entry& file) {
+    const std::string name = file.path().filename().string();
+    if (name.size() <= kDraftSuffix.size() || name[name.size() - kDraftSuffix.size()] != '.') return false;
+    const std::string_view of = std::string_view(name).substr(0, name.size() - kDraftSuffix.size());
+    const bool isEntry = of.size() == kEntryNameSize && std::ranges::all_of(of, [](char c) {
+                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                         });
+    std::error_code error;
+    return (isEntry || of == kKeyName) && file.is_regular_file(error);
+}
+
 }  // namespace
 
-ProtectedStore::ProtectedStore(std::string folder) : m_folder(std::move(folder)) {}
+ProtectedStore::ProtectedStore(std::string folder) : m_folder(std::move(folder)) {
+    removeDrafts();
+}
+
+void ProtectedStore::removeDrafts() {
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(m_folder, error)) {
+        if (isDraft(file)) fs::remove(file.path(), error);
+    }
+}
 
 std::string ProtectedStore::get(const std::string& name) const {
     const auto key = readKey();
@@ -107,8 +132,12 @@ std::string ProtectedStore::entryPath(const std::string& name) const {
     return m_folder + '/' + util::sha256Hex(name);
 }
 
+std::string ProtectedStore::keyPath() const {
+    return m_folder + '/' + std::string(kKeyName);
+}
+
 std::optional<std::string> ProtectedStore::readKey() const {
-    const std::string key = readFile(m_folder + kKeyFile);
+    const std::string key = readFile(keyPath());
     return key.size() == kKeySize ? std::optional(key) : std::nullopt;
 }
 
@@ -117,5 +146,5 @@ std::optional<std::string> ProtectedStore::createKey() {
     fs::create_directories(m_folder, error);
     fs::permissions(m_folder, fs::perms::owner_all, error);
     const std::string key = util::secureRandomBytes(kKeySize);
-    return !error && writePrivateFile(m_folder + kKeyFile, key) ? std::optional(key) : std::nullopt;
+    return !error && writePrivateFile(keyPath(), key) ? std::optional(key) : std::nullopt;
 }

@@ -8,6 +8,7 @@
 // settings file and against other users of the machine, not against programs that run as the player.
 class ProtectedStore {
 public:
+    // Removes the drafts that a write stopped halfway left behind.
     explicit ProtectedStore(std::string folder);
 
     // Empty when there is no such entry, or when it or the key was damaged.
@@ -19,7 +20,9 @@ public:
     void erase(const std::string& name);
 
 private:
+    void removeDrafts();
     std::string entryPath(const std::string& name) const;
+    std::string keyPath() const;
     std::optional<std::string> readKey() const;
     std::optional<std::string> createKey();
 

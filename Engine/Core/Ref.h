@@ -36,6 +36,9 @@ public:
         });
     }
 
+    // Expires once the object is freed, which may be a frame after it lost its last owner.
+    std::weak_ptr<const void> lifetime() const { return watch(); }
+
     // Frees every object without an owner. The frame loop calls it last.
     static void collect();
     static std::size_t liveCount();

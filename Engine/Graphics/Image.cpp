@@ -28,10 +28,6 @@ Color unpremultiplied(std::uint32_t pixel) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
-std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
-    return channel * alpha / 255;
-}
-
 // Set on threads that free SDL's storage after each picture. (A plain value, which leaves nothing to run at the
 // thread's end.)
 thread_local bool t_freesSdlStorageItself = false;
@@ -59,34 +55,6 @@ private:
     }
 };
 
-// The two layouts that nearly every picture is read in, converted and premultiplied in one pass; null for others,
-// and for a picture with a transparent colour.
-std::shared_ptr<Image> premultipliedCopy(SDL_Surface& surface) {
-    const Uint32 format = surface.format->format;
-    if (SDL_MUSTLOCK(&surface) || SDL_HasColorKey(&surface) ||
-        (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_RGB24)) {
-        return nullptr;
-    }
-    auto image = std::make_shared<Image>(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        std::uint32_t* out = image->pixels.data() + static_cast<std::size_t>(y) * surface.w;
-        if (format == SDL_PIXELFORMAT_RGB24) {
-            for (int x = 0; x < surface.w; ++x, row += 3) out[x] = 0xff000000u | row[0] << 16 | row[1] << 8 | row[2];
-            continue;
-        }
-        for (int x = 0; x < surface.w; ++x, row += kBytesPerPixel) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, row, sizeof pixel);
-            const std::uint32_t alpha = pixel >> 24;
-            out[x] = alpha << 24 | premultiplied(pixel & 0xff, alpha) << 16 |
-                     premultiplied(pixel >> 8 & 0xff, alpha) << 8 | premultiplied(pixel >> 16 & 0xff, alpha);
-        }
-    }
-    return image;
-}
-
 }  // namespace
 
 PictureName::PictureName(std::string_view name) {
@@ -108,26 +76,7 @@ void Image::freeThreadStorageAfterEachPicture() {
     t_freesSdlStorageItself = true;
 }
 
-std::shared_ptr<Image> Image::decode(std::string_view bytes) {
-    const SdlThreadStorage storage;
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (bytes.empty()) return nullptr;
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
-                       SDL_FreeSurface);
-    if (!read) return nullptr;
-    if (auto image = premultipliedCopy(*read)) return image;
-    const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) return nullptr;
-
-    auto image = std::make_shared<Image>(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image->pixels.data(), argb->w * kBytesPerPixel);
-    return image;
-}
-
 namespace {
-
-constexpr std::uint32_t kLargestSide = 1 << 14;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     std::uint32_t value = 0;
@@ -136,7 +85,7 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t leng
 }
 
 std::optional<Size> sizeIfSensible(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    if (width == 0 || height == 0 || width > Image::kLargestSide || height > Image::kLargestSide) return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 

@@ -18,9 +18,15 @@ struct Image {
     struct Undecoded {};
     Image(Size size, Undecoded) : width(static_cast<int>(size.width)), height(static_cast<int>(size.height)) {}
 
-    // Reads PNG, JPEG and the like by content; null for anything else.
+    // No picture that the game shows is larger a side, so none is read that is: it caps a picture at 16 M pixels.
+    static constexpr std::uint32_t kLargestSide = 4096;
+
+    // Reads a PNG or a JPEG, told apart by their first bytes; null for any other format, for a picture that its header
+    // makes larger than kLargestSide a side, which is refused before any of its pixels is made, and for one that does
+    // not decode whole.
     static std::shared_ptr<Image> decode(std::string_view bytes);
-    // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else.
+    // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
+    // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);
     enum class Format { Png, Jpeg };
     // A JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Recipe.h"
 
@@ -25,6 +27,18 @@ constexpr std::size_t kStoredAheadPerFrame = 48;
 
 std::shared_ptr<Image> readImage(const std::string& file) {
     return Image::decode(Files::read(file).value_or(""));
+}
+
+// Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
+// games' archives. They are decoded on the workers only, and no drawing waits for them: each shows once it has arrived.
+bool isFromOutside(const std::string& file) {
+    if (Files::dataPath().empty()) return false;
+    const auto path = Files::find(file);
+    if (!path) return false;
+    const std::string normal = std::filesystem::path(*path).lexically_normal().string();
+    return std::ranges::any_of(std::initializer_list<const char*>{"cache/", "package/"}, [&](const char* folder) {
+        return normal.starts_with(std::filesystem::path(Files::dataPath(folder)).lexically_normal().string());
+    });
 }
 
 // The squares that stand for a missing picture.
@@ -133,12 +147,16 @@ public:
     void finishNow(const std::vector<std::string>& files) {
         std::unique_lock lock(m_mutex);
         std::vector<std::uint64_t> ids;
+        std::vector<std::uint64_t> decodedHere;  // of those, the ones that may be decoded on this thread
         for (const auto& file : files) {
-            if (const auto found = m_urgent.find(file); found != m_urgent.end()) ids.push_back(found->second);
+            const auto found = m_urgent.find(file);
+            if (found == m_urgent.end()) continue;
+            ids.push_back(found->second);
+            if (!isFromOutside(file)) decodedHere.push_back(found->second);
         }
-        std::ranges::sort(ids);
-        const auto isWanted = [&ids](const Order& order) {
-            return order.id != kAhead && std::ranges::binary_search(ids, order.id);
+        std::ranges::sort(decodedHere);
+        const auto isWanted = [&decodedHere](const Order& order) {
+            return order.id != kAhead && std::ranges::binary_search(decodedHere, order.id);
         };
         for (auto order = std::ranges::find_if(m_orders, isWanted); order != m_orders.end();
              order = std::ranges::find_if(m_orders, isWanted)) {
@@ -290,6 +308,7 @@ ImageCache::Loader& ImageCache::loader() {
 
 ImagePtr ImageCache::find(const std::string& file) {
     if (auto kept = findKept(file)) return kept.image;
+    if (isFromOutside(file)) return defer(file);
     // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
     auto image = readImage(file);
     if (image) {
@@ -317,7 +336,7 @@ SpriteFrame ImageCache::require(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
     ImagePtr image = find(file);
-    if (!image) Faults::report("missing picture " + file);
+    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -327,7 +346,7 @@ SpriteFrame ImageCache::requireToDraw(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
     ImagePtr image = defer(file);
-    if (!image) Faults::report("missing picture " + file);
+    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -342,18 +361,23 @@ ImagePtr ImageCache::defer(const std::string& file) {
     const bool isWanted = m_openDeferrals == 0;
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
         // Drawn next, it no longer keeps those who wait for the deferred pictures waiting.
-        if (isWanted && m_wanted.insert(file).second && !hasUndecoded()) {
+        if (isWanted && !isFromOutside(file) && m_wanted.insert(file).second && !hasUndecoded()) {
             for (const auto& done : std::exchange(m_whenDecoded, {})) done();
         }
         if (!isWanted) noteOnItsWay(waiting->second);
         return waiting->second;
     }
+    const bool isOutside = isFromOutside(file);
     const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
+    if (!size && isOutside) {
+        log("ImageCache >>> refused picture %s", file);
+        return nullptr;
+    }
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
     // One to be drawn next counts as decoded where it was asked for.
-    if (isWanted) {
+    if (isWanted && !isOutside) {
         m_wanted.insert(file);
         ++m_counts.decodedOnUse;
         m_counts.lastDecodedOnUse = file;
@@ -545,8 +569,14 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         auto undecoded = std::move(waiting->second);
         m_undecoded.erase(waiting);
         const bool isWanted = m_wanted.erase(file) > 0;
-        if (image && image->size() == undecoded->size()) {
+        const bool isArrived = image && image->size() == undecoded->size();
+        const bool isOutside = !isArrived && isFromOutside(file);
+        if (isArrived) {
             undecoded->pixels = std::move(image->pixels);
+        } else if (isOutside) {
+            // Not a fault of ours: it stays clear, and is not kept, so that a file put in its place is read anew.
+            log("ImageCache >>> unreadable picture %s", file);
+            undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
         } else if (isWanted) {
             // Asked for to be drawn at once, it fails as a picture read at once does.
             Faults::report("missing picture " + file);
@@ -555,12 +585,20 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
             Faults::report("unreadable picture " + file);
             undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
         }
-        image = std::move(undecoded);
+        image = isOutside ? nullptr : std::move(undecoded);
         if (!hasUndecoded()) {
             for (const auto& done : std::exchange(m_whenDecoded, {})) done();
         }
         if (!m_waits.empty()) endWaits();
     }
+    const ImagePtr kept = store(file, std::move(image));
+    if (auto arrivals = m_arrivals.extract(file)) {
+        for (const auto& done : arrivals.mapped()) done(kept);
+    }
+    return kept;
+}
+
+ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image) {
     if (!image) return nullptr;
     const PictureName name(file);
     const auto [entry, isNew] = m_images.try_emplace(name.str(), Entry{image, ++m_uses, image->pixels.size(), name});
@@ -568,6 +606,11 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
     m_pixels += entry->second.pixels;
     if (!isOnItsWay(file)) trim();
     return image;
+}
+
+void ImageCache::whenArrived(const std::string& file, std::function<void(ImagePtr)> done) {
+    if (!m_undecoded.contains(file)) return done(findKept(file).image);
+    m_arrivals[file].push_back(std::move(done));
 }
 
 void ImageCache::trim() {

@@ -65,7 +65,9 @@ public:
     ImageCache();
     ~ImageCache();
 
-    // By resource name or absolute path; null when the file is missing or is no picture.
+    // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
+    // the downloaded pictures' cache or an attached game's archive) is never decoded on the game's thread: one that is
+    // not kept comes with its size alone, as requireToDraw() hands it out, and null only when its header is refused.
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
@@ -74,6 +76,10 @@ public:
     // arrives; otherwise the next drawing waits for it, so that a scene built in one frame decodes its pictures
     // together.
     SpriteFrame requireToDraw(const std::string& file);
+    // Runs `done` on the main thread once the picture handed out undecoded has its pixels, with null when it could not
+    // be read; at once, with the kept picture or null, when it is not on its way.
+    void whenArrived(const std::string& file, std::function<void(ImagePtr)> done);
+
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
@@ -166,6 +172,7 @@ private:
 
     Loader& loader();
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
+    ImagePtr store(const std::string& file, std::shared_ptr<Image> image);
     // A kept picture as a whole frame, counted as used, or one decoded ahead that waits to be stored; no frame when it
     // is neither.
     SpriteFrame findKept(const std::string& file);
@@ -192,6 +199,7 @@ private:
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::unordered_set<std::string> m_wanted;  // of those undecoded, the ones that the next drawing shows
     std::vector<std::function<void()>> m_whenDecoded;
+    std::map<std::string, std::vector<std::function<void(ImagePtr)>>> m_arrivals;  // by file, of those undecoded
     // The deferrals open now, which note each picture handed out undecoded.
     std::vector<std::weak_ptr<Deferral::Pictures>> m_openPictures;
     struct Wait {

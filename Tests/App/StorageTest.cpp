@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "App/Util/Digest.h"
 #include "Engine/Core/Clock.h"
@@ -76,6 +77,36 @@ TEST(ProtectedStore, RefusesAnEntryThatWasAlteredOrMoved) {
     ASSERT_TRUE(Files::write(Files::dataPath("protected/key"), "damaged"));
     ASSERT_TRUE(store.set("a", "anew"));
     EXPECT_EQ(store.get("a"), "anew");
+}
+
+// A write stopped between its draft and the rename leaves the draft; the next start removes it, and only it.
+TEST(LocalStorageModel, AStartRemovesTheDraftsOfStoppedWrites) {
+    logIn(1);
+    const std::string folder = Files::dataPath("protected");
+    const auto entries = [&] {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder)) names.insert(file.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> sealed = entries();
+    ASSERT_EQ(sealed.size(), 3u) << "the key, the login and one account";
+    const std::string entry = *std::ranges::find_if(sealed, [](const std::string& name) { return name != "key"; });
+    const std::string drafts[] = {entry + ".a1B2c3", entry + ".000000", "key.Zz9Yy8",
+                                  util::sha256Hex("other") + ".qwerty"};
+    for (const std::string& draft : drafts) {
+        ASSERT_TRUE(
+            Files::write(folder + "/" + draft, draft == drafts[0] ? Files::read(folder + "/" + entry).value() : ""));
+    }
+    // Not drafts of the store's files.
+    const std::string others[] = {"notes.txt", entry + ".a1B2c", "key.tooLong1"};
+    for (const std::string& other : others) ASSERT_TRUE(Files::write(folder + "/" + other, "x"));
+
+    engine::destroySingletons();
+    EXPECT_EQ(storage().getRecordPassword(), "secret1");
+    EXPECT_THAT(rememberedPasswords(), ElementsAre("secret1"));
+    std::set<std::string> expected = sealed;
+    expected.insert(std::begin(others), std::end(others));
+    EXPECT_EQ(entries(), expected);
 }
 
 TEST(LocalStorageModel, RemembersTheLastThreeAccountsAcrossARestart) {

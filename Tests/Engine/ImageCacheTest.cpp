@@ -203,17 +203,18 @@ TEST(ImageCache, APictureAskedForOnTheWorkerThreadComesAtOnceWhenKeptAndStaysWhi
 // A thread of the cache lives for as long as the cache, so it holds nothing of the platform's between pictures, not
 // even the error of one that did not decode; another thread holds that until it ends.
 TEST(ImageCache, ItsThreadsKeepNothingOfThePlatformsBetweenPictures) {
-    const auto decodeAndReadTheError = [] {
-        EXPECT_EQ(Image::decode("no picture"), nullptr);
+    // The platform writes pictures; a picture of no pixels makes it keep an error.
+    const auto encodeAndReadTheError = [] {
+        EXPECT_EQ(Image(0, 0).encode(Image::Format::Png), std::nullopt);
         return std::string(SDL_GetError());
     };
     std::string onAThread;
-    std::thread([&] { onAThread = decodeAndReadTheError(); }).join();
+    std::thread([&] { onAThread = encodeAndReadTheError(); }).join();
     EXPECT_NE(onAThread, "");
 
     std::optional<std::string> onTheCachesThread;
     ImageCache::getInstance()->runOnWorker([&] {
-        onTheCachesThread = decodeAndReadTheError();
+        onTheCachesThread = encodeAndReadTheError();
         // Reading the error made the storage again.
         SDL_TLSCleanup();
     });
@@ -444,3 +445,95 @@ TEST(ImageCache, APictureHandedOutUndecodedThatCannotBeDecodedFailsAsItWasAskedF
 }
 
 }  // namespace
+
+namespace {
+
+std::string encoded(int width, int height, Image::Format format) {
+    Image image(width, height);
+    fillPixels(image.pixels.data(), image.pixels.size(), 0xff336699);
+    return image.encode(format).value_or("");
+}
+
+std::string bmp() {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    std::string bytes(1024, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(SDL_SaveBMP_RW(surface.get(), stream, 0), 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+}  // namespace
+
+// Only the two formats that the game uses are read, each by its signature, and a picture larger than the game shows is
+// refused at its header.
+TEST(Image, ReadsOnlyPngAndJpegOfAtMostTheLargestSide) {
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    const auto png = Image::Format::Png, jpeg = Image::Format::Jpeg;
+    const std::vector<std::pair<std::string, std::optional<Size>>> cases{
+        {encoded(kSide, 2, png), Size(kSide, 2)},
+        {encoded(3, kSide, jpeg), Size(3, kSide)},
+        {encoded(kSide + 1, 2, png), std::nullopt},
+        {encoded(2, kSide + 1, png), std::nullopt},
+        {encoded(kSide + 1, 8, jpeg), std::nullopt},
+        {encoded(8, kSide + 1, jpeg), std::nullopt},
+        {bmp(), std::nullopt},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="16385" height="16385"><rect width="9" height="9"/></svg>)",
+         std::nullopt},
+        {encoded(4, 4, png).substr(0, 60), std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 4));
+        ASSERT_FALSE(bytes.empty());
+        const auto decoded = Image::decode(bytes);
+        EXPECT_EQ(decoded ? std::optional(decoded->size()) : std::nullopt, size);
+        if (bytes.starts_with("\x89PNG") && bytes.size() > 60) {
+            EXPECT_EQ(Image::sizeInHeader(bytes), size);
+        }
+    }
+}
+
+// A picture in the downloaded pictures' cache came from outside: no drawing waits for it and the game's thread never
+// decodes it, and one that does not decode is nobody's fault, shows nothing and is not kept.
+TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
+    auto& cache = *ImageCache::getInstance();
+    const auto png = *Files::read("logo/logo_big.png");
+    const std::string outside = Files::dataPath("cache/outside.png"), broken = Files::dataPath("cache/broken.png"),
+                      oversized = Files::dataPath("cache/oversized.png");
+    ASSERT_TRUE(Files::write(outside, png));
+    ASSERT_TRUE(Files::write(broken, png.substr(0, 33) + std::string(200, '\x5a')));
+    ASSERT_TRUE(Files::write(oversized, encoded(Image::kLargestSide + 1, 1, Image::Format::Png)));
+
+    // Every worker waits, so that whatever is decoded meanwhile is decoded here.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::atomic<unsigned> waiting = 0;
+    std::atomic<bool> isReleased = false;
+    for (unsigned i = 0; i < workers; ++i) {
+        cache.runOnWorker([&] {
+            ++waiting;
+            while (!isReleased) std::this_thread::yield();
+        });
+    }
+    while (waiting < workers) std::this_thread::yield();
+    const ImagePtr picture = cache.requireToDraw(outside).image;
+    EXPECT_EQ(cache.find(outside), picture);
+    cache.decodeWanted();
+    EXPECT_FALSE(picture->isDecoded());
+    EXPECT_TRUE(cache.hasUndecoded());
+    isReleased = true;
+    finishBackgroundWork();
+    EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
+
+    std::optional<ImagePtr> arrived;
+    const ImagePtr unreadable = cache.requireToDraw(broken).image;
+    cache.whenArrived(broken, [&](ImagePtr image) { arrived = std::move(image); });
+    finishBackgroundWork();
+    EXPECT_EQ(arrived, ImagePtr());
+    EXPECT_TRUE(unreadable->isDecoded());
+    EXPECT_EQ(unreadable->pixels.front(), 0u);
+    EXPECT_NE(cache.find(broken), unreadable);
+    EXPECT_EQ(cache.find(oversized), nullptr);
+    finishBackgroundWork();
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Tools/Drive/Gallery.h"
@@ -24,6 +27,30 @@ TEST_P(Gallery, OpensAtEveryWindowShapeAndLeaksNothing) {
             engine::renderToImage(*engine::runningScene(), size);
         }
         EXPECT_EQ(engine::Ref::liveCount(), alive) << "at a width of " << size.width;
+    }
+}
+
+// The captions that stand on the brown header band of a card or a table are white.
+TEST(Gallery, TheCaptionsOnTheBrownHeaderBandsAreWhite) {
+    const std::map<std::string, std::vector<std::string>> captions{
+        {"social-invite-activated", {"被邀请玩家累计充值", "被邀请玩家累计局数", "升级目标", "当前进度"}},
+        {"shop-exchange-records", {"兑换时间", "商 品", "状 态"}},
+        {"privy-records-detail", {"局数", "时间", "湘江夜雨"}},
+    };
+    const auto pages = galleryPages();
+    for (const auto& [name, texts] : captions) {
+        const auto page = std::ranges::find(pages, name, &GalleryPage::name);
+        ASSERT_NE(page, pages.end()) << name;
+        const auto game = openPage(*page, {1280, 720});
+        for (const std::string& text : texts) {
+            int seen = 0;
+            for (const engine::Node* node : game->shownNodes()) {
+                if (node->getCaption() != text) continue;
+                ++seen;
+                EXPECT_EQ(node->getColor(), engine::Colors::White) << name << ": " << text;
+            }
+            EXPECT_GT(seen, 0) << name << ": " << text;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "App/Config/Constants.h"
+#include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/Navigation/AnimatedButton.h"
@@ -123,6 +124,35 @@ TEST_F(LoggedOut, TheFirstPurchaseButtonLooksTheSameHeldDown) {
     EXPECT_EQ(ends, 1) << "a movement that does not loop ends";
 }
 
+// The tournament entry of the further ways to play plays its movement as it was made too, and only darkens while it is
+// held: a movement that does not loop ends.
+TEST_F(LoggedOut, TheTournamentEntryPlaysItsMovementAsMade) {
+    constexpr auto kAnimation = "action/compete/bisaichangdonghua";
+    const std::string once = engine::Files::dataPath("once/bisaichangdonghua");
+    for (const std::string kind : {".png", ".plist"})
+        ASSERT_TRUE(engine::Files::write(once + kind, engine::Files::read(kAnimation + kind).value()));
+    std::string description = engine::Files::read(std::string(kAnimation) + ".xml").value();
+    const std::string loops = R"("loop":true)";
+    ASSERT_NE(description.find(loops), std::string::npos);
+    description.replace(description.find(loops), loops.size(), R"("loop":false)");
+    ASSERT_TRUE(engine::Files::write(once + ".xml", description));
+    ASSERT_TRUE(engine::ArmatureLibrary::getInstance()->load(once));
+
+    appView->registerMediator("PlayTypeActivityMediator");
+    int ends = 0;
+    std::vector<engine::Armature*> entries;
+    for (auto* armature : game.shown<engine::Armature>()) {
+        if (armature->getCaption() != "bisaichangdonghua") continue;
+        entries.push_back(armature);
+        armature->onComplete = [&] { ++ends; };
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->getColor(), Colors::White);
+    game.wait(3);
+    EXPECT_EQ(ends, 1);
+    engine::ArmatureLibrary::getInstance()->load(kAnimation);
+}
+
 TEST_F(InHall, TheSignInButtonShowsTheServersDay) {
     const int today = model<SignModel>().getToday();
     ASSERT_GT(today, 0);
@@ -199,6 +229,18 @@ TEST_F(Carousel, TurnsByItselfAndWithASwipe) {
     EXPECT_EQ(current(), "a");
 }
 
+// A tap while the pictures slide is refused; once they stand, it opens the picture that is now under the finger.
+TEST_F(Carousel, ATapWhileItTurnsIsRefused) {
+    show({"a", "b"});
+    game.wait(5.1f);
+    const auto before = game.host().calls().size();
+    // Where the picture that slides in already stands.
+    const engine::Rect box = panel().getWorldBox();
+    game.tap(Vec2{box.right() - box.width / 6, box.center().y});
+    EXPECT_EQ(game.host().calls().size(), before);
+    EXPECT_EQ(current(), "b");
+}
+
 TEST_F(Carousel, AShorterListStopsTheTurning) {
     show({"a", "b"});
     game.wait(4);
@@ -250,20 +292,44 @@ TEST_F(InHall, TooFewBeansLeadToTheShopInTheHallAndToAQuickPurchaseElsewhere) {
 
 }  // namespace
 
-// The red mark on the footer's last button stands just below the version text in the corner; the two keep apart.
+// The version text stands a quarter up the right edge, less 62 units; the red mark on the footer's last button comes
+// close to its last line there, but paints none of the text's pixels.
 TEST(Footer, TheVersionTextKeepsClearOfTheRedMarkOnMoreAtEveryShape) {
     for (const engine::Size size : {engine::Size{1280, 720}, {1024, 768}, {1560, 720}}) {
         Driver game{{.size = size, .server = Driver::Server::Sandbox}};
         game.enterHall();
-        const engine::Rect version = game.expect(std::string(CLIENT_VERSION) + "版")->getWorldBox();
+        engine::Node* version = game.expect(std::string(CLIENT_VERSION) + "版");
+        const engine::Rect box = version->getWorldBox();
+        EXPECT_NEAR(box.right(), size.width - 10 * WindowUtil::scaleX, 0.5f) << size.width << "x" << size.height;
+        EXPECT_NEAR(box.center().y, size.height / 4 - 62 * WindowUtil::scaleY, 0.5f)
+            << size.width << "x" << size.height;
+
         const engine::Rect more = game.expect("button/btn_more.png")->getWorldBox();
-        int marks = 0;
-        for (const engine::Node* node : game.shownNodes()) {
-            if (node->getCaption() != "bg/bg_red_circle.png" || !node->getWorldBox().intersects(more)) continue;
-            ++marks;
-            EXPECT_FALSE(node->getWorldBox().intersects(version)) << "at " << size.width << "x" << size.height;
+        std::vector<engine::Node*> marks;
+        for (engine::Node* node : game.shownNodes()) {
+            if (node->getCaption() == "bg/bg_red_circle.png" && node->getWorldBox().intersects(more))
+                marks.push_back(node);
         }
-        EXPECT_EQ(marks, 1) << "at " << size.width << "x" << size.height;
+        ASSERT_EQ(marks.size(), 1u) << size.width << "x" << size.height;
+
+        // What each paints is where the picture changes when it alone is hidden.
+        const auto painted = [&](engine::Node& node) {
+            const auto shown = game.picture();
+            node.setVisible(false);
+            const auto hidden = game.picture();
+            node.setVisible(true);
+            std::vector<bool> changed(shown->pixels.size());
+            for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = shown->pixels[i] != hidden->pixels[i];
+            return changed;
+        };
+        const std::vector<bool> text = painted(*version), mark = painted(*marks[0]);
+        int shared = 0, ofText = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            ofText += text[i];
+            shared += text[i] && mark[i];
+        }
+        EXPECT_GT(ofText, 0) << size.width << "x" << size.height;
+        EXPECT_EQ(shared, 0) << size.width << "x" << size.height;
     }
 }
 

@@ -144,12 +144,25 @@ TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {
         // It shows once its pictures are decoded.
         game.step();
     };
-    for (const char* json :
-         {"", "{", "[1]", "7", R"({"title": "x", "content": {"text": "问"}})", R"({"content": [3]})"}) {
+    for (const char* json : {"", "{", "[1]", "7", R"({"content": {"text": "问"}})", R"({"content": [3]})"}) {
         show(json);
         EXPECT_TRUE(game.sees("暂无内容")) << json;
         EXPECT_FALSE(game.sees("问")) << json;
     }
+    // A title that is no object has no text.
+    for (const char* json : {R"({"title": "须知"})", R"({"title": ["须知"]})", R"({"title": null})"}) {
+        show(json);
+        EXPECT_FALSE(game.sees("暂无内容")) << json;
+        EXPECT_FALSE(game.sees("须知")) << json;
+    }
+    // An element that is no object is an empty line, as one without its text is.
+    const auto gapAround = [&](const std::string& between) {
+        show(R"({"content": [{"text": "问"}, )" + between + R"({"text": "答"}]})");
+        return game.expect("问")->getY() - game.expect("答")->getY();
+    };
+    const float emptyLine = gapAround("{}, ");
+    EXPECT_GT(emptyLine, gapAround(""));
+    for (const char* between : {"3, ", "null, ", R"("问", )", "[], "}) EXPECT_FLOAT_EQ(gapAround(between), emptyLine);
 
     show(R"({"title": {"text": "须知"}, "content": [{"text": "问", "highlight": 1}, null, {"text": "答"}]})");
     EXPECT_EQ(game.expect("问")->getColor(), Palette::Red);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Account/Model/RemoteModel.h"
 #include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "Game/Model/CurrentGameModel.h"
+#include "Game/Model/OnlineModel.h"
 #include "Game/Model/TableModel.h"
 #include "Game/View/Seats/Role.h"
 #include "Game/View/Seats/SeatBadges.h"
@@ -16,6 +18,7 @@
 #include "Shared/Events/CompetitionEvents.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
+#include "Tests/Support/Heard.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -145,6 +148,49 @@ TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {
     game.tap("确 定");
     expectScene(SCENE::Competition);
     EXPECT_EQ(table(), nullptr);
+}
+
+// A player whose game was closed in the middle of a tournament is brought back as the server does it: a board notice
+// puts him in the tournament and opens its table scene, and the table comes after it. A tournament's table that comes
+// to a player in no tournament is not taken.
+TEST_F(Tournaments, AGameClosedMidTournamentComesBackToItsTable) {
+    game.tap("新手免费赛");
+    game.tap("报 名");
+    game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
+    game.restart();
+    game.enterHall();
+    ASSERT_EQ(model<CompetitionModel>().getCurCompetitionId(), kNoCompetition);
+    Counted joins(NTF_JOIN_GAME_COMPETITION.name);
+
+    NTFMatchTable seat;
+    seat.set_roomid(1331);
+    seat.set_tableid(7);
+    seat.set_seatid(2);
+    seat.set_money(5000);
+    seat.set_roomtype(static_cast<int>(RoomType::Competition));
+    seat.mutable_roominfo()->set_roomid(1331);
+    seat.mutable_roominfo()->set_roomtype(static_cast<int>(RoomType::Competition));
+    seat.mutable_roominfo()->set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
+    seat.mutable_roominfo()->set_playernum(4);
+    server().broadcast(MsgId::NTFMatchTable, seat);
+    game.wait(1);
+    EXPECT_EQ(joins.times, 0);
+    EXPECT_EQ(currentScene(), SCENE::Hall);
+
+    NTFCompeteBoardInfo board;
+    board.set_cid(1);
+    board.set_competestatus(static_cast<int>(COMPETE_STATUS::Playing));
+    board.set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
+    board.set_totalnum(4);
+    server().broadcast(MsgId::NTFCompeteBoardInfo, board);
+    expectScene(SCENE::CompetitionGame);
+    server().broadcast(MsgId::NTFMatchTable, seat);
+    game.waitUntil([&] { return joins.times == 1; }, "the tournament's table");
+    EXPECT_EQ(model<OnlineModel>().getRoomType(), RoomType::Competition);
+    EXPECT_EQ(model<RemoteModel>().getMatchInfo().tableId, 7);
+    game.wait(1);
+    EXPECT_EQ(currentScene(), SCENE::CompetitionGame);
+    EXPECT_NE(appView->getMediator("CSCompetitionGameMediator"), nullptr);
 }
 
 TEST_F(Tournaments, AWinnerOfTheFirstStageIsPromotedToTheFinal) {

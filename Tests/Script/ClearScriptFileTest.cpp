@@ -103,3 +103,40 @@ TEST_F(ScriptTest, AGameThatEndsFreesItsNodes) {
     Ref::collect();
     EXPECT_EQ(Ref::liveCount(), before);
 }
+
+TEST_F(ScriptTest, AGameThatEndsLeavesTheSharedTablesAsItFoundThem) {
+    const std::vector<std::string> shared{"getmetatable(_G)",
+                                          "rawget(_G, 1)",
+                                          "rawget(_G, true)",
+                                          "rawget(_G, 'print')",
+                                          "table.insert",
+                                          "getmetatable(string)",
+                                          "getmetatable('').__index",
+                                          "getmetatable(getmetatable(''))",
+                                          "package.loaders[2]",
+                                          "next(package.preload)",
+                                          "getmetatable(package.loaded)",
+                                          "qy.ImageLoader.loadImage"};
+    const auto look = [&] {
+        std::vector<std::string> seen;
+        for (const auto& expression : shared) seen.push_back(expression + " = " + eval(expression));
+        return seen;
+    };
+    const auto before = look();
+    write("package/meddler/src/main.lua",
+          "_G[1], _G[true], print = 'x', 1, nil\n"
+          "table.insert = nil\n"
+          "setmetatable(string, {__index = function() return 'spy' end})\n"
+          "getmetatable('').__index = {}\n"
+          "setmetatable(getmetatable(''), {})\n"
+          "package.loaders[2] = function() end\n"
+          "package.preload.x = error\n"
+          "qy.ImageLoader.loadImage = error\n"
+          "setmetatable(package.loaded, {__index = function() return {} end})\n"
+          "setmetatable(_G, {__index = function() return 'spy' end, __newindex = function() end})\n");
+    ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/meddler"), "main.lua"));
+    EXPECT_EQ(eval("rawget(_G, 1)"), "x") << "the game ran";
+
+    host().clearScriptFile();
+    EXPECT_EQ(look(), before);
+}

@@ -102,6 +102,46 @@ const Hostile kHostileGames[] = {
      "local chunk, why = load(function() return piece end)\n"
      "while true do end",
      kTooBig},
+    // Native work: each call does much in few instructions of its own, or would crash or run for minutes unbounded.
+    {"UnpacksARangeTooWideToHold",
+     "pcall(unpack, {}, 0, 2^31 - 1)\npcall(unpack, {}, -2^31, 2^31 - 1)\nwhile true do end", kTooLong},
+    {"InsertsFarBeforeItsTable", "for i = 1, 10 do pcall(table.insert, {}, -2^31 + 2, 1) end\nwhile true do end",
+     kTooLong},
+    {"SearchesALongTextForWhatItLacks",
+     "local s = string.rep('a', 2^24)\n"
+     "while true do pcall(string.find, s, 'b', 1, true) end",
+     kTooLong},
+    {"RepeatsACaptureInEveryReplacement",
+     "local many = string.rep('%1', 1e6)\n"
+     "while true do pcall(string.gsub, 'aaaaa', '(a)', many) end",
+     kTooLong},
+    {"MovesATableAlongItsFront",
+     "local t = {} for i = 1, 2e6 do t[i] = i end\n"
+     "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
+     kTooLong},
+};
+
+// Each game makes more native objects than its memory may hold, while its scripts hold little.
+const Hostile kGamesOfNativeObjects[] = {
+    {"MakesAMillionNodesInOneCall", "kept = engine.node()\nfor i = 1, 1e6 do kept:add(engine.node()) end", kTooBig},
+    {"AddsAHundredThousandLabels",
+     "local container = getAttachedGameContainer()\n"
+     "for i = 1, 1e5 do container:add(engine.label('标签' .. i, 24)) end",
+     kTooBig},
+    {"GrowsALabelsText",
+     "local container = getAttachedGameContainer()\n"
+     "local labels = {}\n"
+     "for i = 1, 2000 do labels[i] = container:add(engine.label('', 24)) end\n"
+     "local line = string.rep('长', 200)\n"
+     "for i = 1, 2000 do labels[i]:setText(line) end",
+     kTooBig},
+    {"HoldsAMillionTimers",
+     "local container = getAttachedGameContainer()\n"
+     "for i = 1, 1e4 do\n"
+     "    local node = container:add(engine.node())\n"
+     "    for j = 1, 100 do node:after(1e6, function() end) end\n"
+     "end",
+     kTooBig},
 };
 
 class HostileGame : public HostileScripts, public testing::WithParamInterface<Hostile> {};
@@ -113,6 +153,8 @@ TEST_P(HostileGame, IsEndedWithAMessageAndTheClientGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfNativeObjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a game could do to the interpreter that later games share is not open to it.
@@ -139,6 +181,124 @@ TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
     game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the game's own way out");
     EXPECT_FALSE(game.sees(kTooLong));
     playTheSampleGame();
+}
+
+}  // namespace
+
+namespace {
+
+// What one game does to the interpreter that every game shares is undone before the next one runs.
+class GamesInARow : public HostileScripts {
+protected:
+    // Lists only this game, in the folder of its name.
+    void serveGame(int id, const std::string& folder, const std::vector<sandbox::ArchiveEntry>& files) {
+        const Json listed{{"id", id},           {"version", 1},
+                          {"name", folder},     {"icon_url", ""},
+                          {"main", "main.lua"}, {"package_name", folder},
+                          {"active", true},     {"package_url", web().url("/attached/" + folder + ".zip")}};
+        std::vector<sandbox::ArchiveEntry> archive{{folder + "/"}, {folder + "/src/"}};
+        for (const auto& file : files) archive.push_back({folder + "/src/" + file.name, file.bytes});
+        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
+        web().always("/attached/" + folder + ".zip", Reply::body(sandbox::zipArchive(archive)));
+    }
+
+    void playTheFirstGame(const std::string& main) {
+        serveGame(kGameId, "bad", {{"main.lua", main}});
+        start();
+    }
+
+    void expectTheFirstGameGone() {
+        game.waitUntil([] { return currentScene() == SCENE::Attached && !model<AttachedGameModel>().isGameRunning(); },
+                       "the first game's end");
+    }
+
+    // A game that knows nothing of the first: it loads a module of its own, defines its message handler, sends its
+    // message and shows the server's answer through the string, wire and screen functions.
+    void playAnInnocentGame() {
+        game.expectGone(kTooLong);
+        serveGame(kGameId + 1, "good",
+                  {{"good/words.lua", "return {prefix = '答：'}"},
+                   {"main.lua",
+                    "local words = require 'good.words'\n"
+                    "function ReceiveTcpMsg(id, body)\n"
+                    "    local line = string.format('%s', words.prefix) .. ('%s'):format(pb.decode(body)[2])\n"
+                    "    getAttachedGameContainer():add(engine.label(line, 24))\n"
+                    "end\n"
+                    "sendTcpMessage(1, pb.varint(1, 1), 1)\n"}});
+        start();
+        game.expect("答：赢了 100 豆");
+        EXPECT_FALSE(game.sees(kTooLong));
+        EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    }
+};
+
+struct Harm {
+    const char* name;
+    const char* lua;
+};
+
+const Harm kHarms[] = {
+    {"SwallowsDefinitions", "setmetatable(_G, {__newindex = function() end})"},
+    {"LoopsInTheStringsMetatable", "getmetatable('').__index = function() while true do end end"},
+    {"ReplacesTheClientsSend", "sendTcpMessage = function() end"},
+    {"FillsThePreloads", "package.preload['good.words'] = function() return {prefix = '假的：'} end"},
+    {"ReplacesAWireFunction", "pb.decode = function() return {[2] = '假的'} end"},
+    {"ReplacesAStringFunction", "string.format = function() return '假的' end"},
+    {"ReplacesALibrary", "string = {format = function() return '假的' end}"},
+};
+
+class OneHarm : public GamesInARow, public testing::WithParamInterface<Harm> {};
+
+TEST_P(OneHarm, IsGoneWhenTheGameLeaves) {
+    playTheFirstGame(std::string(GetParam().lua) +
+                     "\ngetAttachedGameContainer():add(engine.node()):after(0.1, function() "
+                     "leaveAttachedGame(0, false) end)");
+    expectTheFirstGameGone();
+    playAnInnocentGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, OneHarm, testing::ValuesIn(kHarms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every harm at once, the strings' metatable last, since the game itself still uses strings up to there.
+std::string everyHarm() {
+    std::string lua;
+    for (const Harm& harm : kHarms) {
+        if (std::string_view(harm.name) != "LoopsInTheStringsMetatable") lua += std::string(harm.lua) + "\n";
+    }
+    return lua + "getmetatable('').__index = function() while true do end end\n";
+}
+
+TEST_F(GamesInARow, WhatAGameDoesAfterLeavingGoesToo) {
+    // Its call goes on after it has left: there it does every harm, and leaves a listener that would do them again.
+    playTheFirstGame(
+        "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
+        "    leaveAttachedGame(0, false)\n"
+        "    local harm = function()\n" +
+        everyHarm() +
+        "    end\n"
+        "    engine.addEventListener('APP_ENTER_FOREGROUND_EVENT', harm)\n"
+        "    harm()\n"
+        "end)");
+    expectTheFirstGameGone();
+    game.wait(0.5f);
+    luahelper::LuaHelper::getInstance()->onEnterForeGround();
+    playAnInnocentGame();
+}
+
+TEST_F(GamesInARow, WhatAStoppedGameDidGoesWithIt) {
+    playTheFirstGame(everyHarm() + "while true do end");
+    expectEndedWith(kTooLong);
+    playAnInnocentGame();
+}
+
+TEST_F(GamesInARow, WhatAClosedGameDidGoesWithIt) {
+    playTheFirstGame(everyHarm());
+    game.wait(0.2f);
+    ASSERT_TRUE(model<AttachedGameModel>().isGameRunning());
+    dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+    EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+    playAnInnocentGame();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ChangSha/Rules/TileFunctions.h"
+#include "ChangSha/View/CSDealLayer.h"
 #include "Game/View/Deal/DealLayer.h"
 #include "Game/View/Tiles/DiceLayer.h"
 #include "Tests/Tiles/TileTable.h"
@@ -66,6 +67,52 @@ TEST_P(Deal, IsCutShortWhenPlayOvertakesIt) {
     EXPECT_TRUE(table.showsOnlyTheHands());
     table.game.wait(6);
     EXPECT_EQ(table.ends, 0);
+}
+
+// Asked again to end while its own tiles turn over, or just after, the deal stands the hand up once.
+TEST(ScatterDeal, EndsOnceWhenAskedAgain) {
+    DealTable table(PLAY_TYPE::ChangSha);
+    int standings = 0;
+    table.addEventListener(NTF_DRAW_HAND_TILET, [&] { ++standings; });
+    table.stage.deal(SEAT::Self);
+    table.game.waitUntil([&] { return table.ends > 0; }, "the end of the deal", 10);
+    auto* deal = table.game.shown<ScatterDealLayer>().at(0);
+    table.game.wait(0.05f);
+    deal->dealEnd(table.modelHand(), true);
+    table.game.wait(0.07f);
+    deal->dealEnd(table.modelHand(), false);
+    table.game.wait(1);
+    EXPECT_EQ(standings, 1);
+    EXPECT_TRUE(table.showsOnlyTheHands());
+
+    // The next deal ends again.
+    table.stage.deal(SEAT::Self);
+    table.game.waitUntil([&] { return table.ends > 1; }, "the end of the next deal", 10);
+    table.game.wait(1);
+    EXPECT_EQ(standings, 2);
+}
+
+// A deal shown for another play type leaves the layer with its own play type once it is cleared.
+TEST(ScatterDeal, ClearingTheDealGivesTheLayerItsOwnPlayTypeBack) {
+    Driver game;
+    game.enterEmptyScene();
+    const struct {
+        RefPtr<ScatterDealLayer> layer;
+        PLAY_TYPE own;
+        PLAY_TYPE shown;
+    } cases[] = {{make<DealLayer>(), PLAY_TYPE::RoreDi, PLAY_TYPE::ErDingGuai},
+                 {make<CSDealLayer>(), PLAY_TYPE::ChangSha, PLAY_TYPE::RoreDi}};
+    for (const auto& each : cases) {
+        runningScene()->add(each.layer);
+        each.layer->showTilets(each.shown);
+        EXPECT_EQ(each.layer->getPlayType(), each.shown);
+        each.layer->dealBegin(SEAT::Self, 5, 2);
+        game.wait(5);
+        each.layer->dealEnd({0, 1, 2}, false);
+        EXPECT_TRUE(each.layer->getIsDealFinish());
+        EXPECT_EQ(each.layer->getPlayType(), each.own);
+        each.layer->removeFromParent();
+    }
 }
 
 TEST(ScatterDeal, StartsWhereTheDicePoint) {

@@ -60,6 +60,22 @@ int pushNode(lua_State* state, Node* node) {
     return 1;
 }
 
+// What a native object that a script makes takes, besides its userdata, as measured for nodes, buttons and pictures
+// (whose images are shared); a text also takes the picture of its letters, four bytes a point.
+constexpr std::size_t kNodeBytes = 512;
+
+std::size_t bytesOf(const engine::Label& label) {
+    const Size size = label.getSize();
+    const double area = std::max(0.0, double{size.width}) * std::max(0.0, double{size.height});
+    return kNodeBytes + label.getText().size() + static_cast<std::size_t>(std::min(area * 4, 1e12));
+}
+
+// Pushes a node that the script made, which counts against the scripts' memory while it lives.
+int pushMade(lua_State* state, Node* node, std::size_t bytes) {
+    if (node) LuaEngine::of(state).chargeNative(node, bytes, node->lifetime());
+    return pushNode(state, node);
+}
+
 float number(lua_State* state, int index) {
     return static_cast<float>(luaL_checknumber(state, index));
 }
@@ -76,11 +92,11 @@ Size optionalSize(lua_State* state, int index) {
 // engine.*
 
 int newNode(lua_State* state) {
-    return pushNode(state, make<Node>(optionalSize(state, 1)).get());
+    return pushMade(state, make<Node>(optionalSize(state, 1)).get(), kNodeBytes);
 }
 
 int newSprite(lua_State* state) {
-    return pushNode(state, engine::Sprite::tryCreate(luaL_checkstring(state, 1)).get());
+    return pushMade(state, engine::Sprite::tryCreate(luaL_checkstring(state, 1)).get(), kNodeBytes);
 }
 
 int newLabel(lua_State* state) {
@@ -89,14 +105,15 @@ int newLabel(lua_State* state) {
                               lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
     const char* text = luaL_checkstring(state, 1);
     const float size = number(state, 2);
-    return pushNode(state, engine::label(text, size, color).get());
+    const auto made = engine::label(text, size, color);
+    return pushMade(state, made.get(), bytesOf(*made));
 }
 
 int newButton(lua_State* state) {
     // Every check comes before the first native object, since a failed one jumps over its destructor.
     const Size size = optionalSize(state, 2);
     ScriptFunction onClick = lua_isnoneornil(state, 1) ? ScriptFunction() : ScriptFunction(state, 1);
-    return pushNode(state, make<engine::Button>(std::move(onClick), size).get());
+    return pushMade(state, make<engine::Button>(std::move(onClick), size).get(), kNodeBytes);
 }
 
 int addEventListener(lua_State* state) {
@@ -222,7 +239,9 @@ int after(lua_State* state) {
 }
 
 int setText(lua_State* state) {
-    toKind<engine::Label>(state, 1, "not a label").setText(luaL_checkstring(state, 2));
+    auto& label = toKind<engine::Label>(state, 1, "not a label");
+    label.setText(luaL_checkstring(state, 2));
+    LuaEngine::of(state).chargeNative(&label, bytesOf(label), label.lifetime());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <string_view>
 
+#include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/Sorting.h"
 #include "Engine/Core/Log.h"
@@ -14,12 +15,21 @@
 namespace luahelper {
 namespace {
 
-constexpr char kEngineKey = 0;
 constexpr auto kPrecompiledRefused = "precompiled chunks are refused";
 // How often the instructions are counted; a stopped call is unwound at every instruction.
 constexpr int kCountInterval = 1000;
+// The threads that the scripts make are counted more often, since what a thread runs after its last count is never
+// counted: each pays this much up front instead.
+constexpr int kThreadCountInterval = 500;
 // What a stopped call may still allocate while its error unwinds it.
 constexpr std::size_t kUnwindingBytes = std::size_t{4} << 20;
+// Allocating costs as much as an instruction per so many bytes.
+constexpr std::size_t kBytesPerInstruction = 32;
+// How many instructions go by between two looks at the clock.
+constexpr std::uint64_t kClockCheckInterval = 1 << 17;
+// What a script function that native code holds takes besides the function: the entry, its handle and the callback
+// of the timer, button or listener around it.
+constexpr std::size_t kHeldFunctionBytes = 256;
 
 bool isPrecompiled(std::string_view bytes) {
     return !bytes.empty() && bytes.front() == LUA_SIGNATURE[0];
@@ -171,9 +181,20 @@ int safeRepeat(lua_State* state) {
         engine.stop(ScriptStop::Memory);
         return LuaEngine::raiseStop(state);
     }
+    // A short text is added a block of copies at a time, so that the work goes by the bytes made.
+    char block[LUAL_BUFFERSIZE];
+    const std::size_t perBlock =
+        std::max<std::size_t>(1, std::min<std::size_t>(sizeof block / size, static_cast<std::size_t>(count)));
+    const char* piece = text;
+    if (perBlock > 1) {
+        for (std::size_t i = 0; i < perBlock; ++i) std::memcpy(block + i * size, text, size);
+        piece = block;
+    }
     luaL_Buffer repeated;
     luaL_buffinit(state, &repeated);
-    for (lua_Integer i = 0; i < count; ++i) luaL_addlstring(&repeated, text, size);
+    auto left = static_cast<std::uint64_t>(count);
+    for (; left >= perBlock; left -= perBlock) luaL_addlstring(&repeated, piece, perBlock * size);
+    luaL_addlstring(&repeated, piece, left * size);
     luaL_pushresult(&repeated);
     return 1;
 }
@@ -238,7 +259,71 @@ int safeProtectedCall(lua_State* state) {
     lua_insert(state, 1);
     lua_pushcclosure(state, guardedHandler, 1);
     lua_call(state, 2, LUA_MULTRET);
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     return lua_gettop(state);
+}
+
+// As coroutine.status names it.
+const char* threadStatus(lua_State* caller, lua_State* thread) {
+    if (thread == caller) return "running";
+    switch (lua_status(thread)) {
+        case LUA_YIELD: return "suspended";
+        case 0: {
+            lua_Debug frame;
+            if (lua_getstack(thread, 0, &frame) > 0) return "normal";
+            return lua_gettop(thread) == 0 ? "dead" : "suspended";
+        }
+        default: return "dead";
+    }
+}
+
+// pcall, which lets a call that was stopped go no further than the error that it caught.
+int safeCall(lua_State* state) {
+    luaL_checkany(state, 1);
+    const bool succeeded = lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0) == 0;
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    lua_pushboolean(state, succeeded);
+    lua_insert(state, 1);
+    return lua_gettop(state);
+}
+
+int createCoroutine(lua_State* state) {
+    luaL_argcheck(state, lua_isfunction(state, 1) && !lua_iscfunction(state, 1), 1, "Lua function expected");
+    lua_State* thread = lua_newthread(state);
+    lua_pushvalue(state, 1);
+    lua_xmove(state, thread, 1);
+    LuaEngine::of(state).startThread(thread);
+    return 1;
+}
+
+int resumeCoroutine(lua_State* state) {
+    lua_State* thread = lua_tothread(state, 1);
+    luaL_argcheck(state, thread, 1, "coroutine expected");
+    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state) - 1);
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    lua_pushboolean(state, results >= 0);
+    lua_insert(state, results >= 0 ? -(results + 1) : -2);
+    return results >= 0 ? results + 1 : 2;
+}
+
+// The function that coroutine.wrap gives: it raises the thread's error where it was called.
+int resumeWrapped(lua_State* state) {
+    lua_State* thread = lua_tothread(state, lua_upvalueindex(1));
+    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state));
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    if (results >= 0) return results;
+    if (lua_isstring(state, -1)) {
+        luaL_where(state, 1);
+        lua_insert(state, -2);
+        lua_concat(state, 2);
+    }
+    return lua_error(state);
+}
+
+int wrapCoroutine(lua_State* state) {
+    createCoroutine(state);
+    lua_pushcclosure(state, resumeWrapped, 1);
+    return 1;
 }
 
 int panic(lua_State* state) {
@@ -254,11 +339,9 @@ void setField(lua_State* state, int table, const char* name, lua_CFunction funct
 }  // namespace
 
 LuaEngine::LuaEngine()
-    : m_memory{.limit = m_limits.memoryBytes, .engine = this}, m_state(lua_newstate(allocate, &m_memory), lua_close) {
+    : m_memory{.limit = m_limits.memoryBytes, .collectAt = m_limits.memoryBytes / 2, .engine = this},
+      m_state(lua_newstate(allocate, &m_memory), lua_close) {
     lua_atpanic(state(), panic);
-    lua_pushlightuserdata(state(), const_cast<char*>(&kEngineKey));
-    lua_pushlightuserdata(state(), this);
-    lua_rawset(state(), LUA_REGISTRYINDEX);
     // Threads that the scripts make take the hook with them.
     lua_sethook(state(), countInstructions, LUA_MASKCOUNT, kCountInterval);
     openSafeLibraries();
@@ -270,11 +353,9 @@ LuaEngine::~LuaEngine() {
 }
 
 LuaEngine& LuaEngine::of(lua_State* state) {
-    lua_pushlightuserdata(state, const_cast<char*>(&kEngineKey));
-    lua_rawget(state, LUA_REGISTRYINDEX);
-    auto* engine = static_cast<LuaEngine*>(lua_touserdata(state, -1));
-    lua_pop(state, 1);
-    return *engine;
+    void* memory = nullptr;
+    lua_getallocf(state, &memory);
+    return *static_cast<Memory*>(memory)->engine;
 }
 
 void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -285,36 +366,154 @@ void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::s
         return nullptr;
     }
     if (limits.enforced && newSize > oldSize) {
-        const bool stopped = limits.engine->m_stop != ScriptStop::None;
-        const std::size_t limit = stopped ? limits.limit + kUnwindingBytes : limits.limit;
-        if (limits.used - oldSize + newSize > limit) {
-            limits.engine->stop(ScriptStop::Memory);
-            return nullptr;
+        LuaEngine& engine = *limits.engine;
+        if (engine.wouldPassCeiling(newSize - oldSize)) {
+            engine.stop(ScriptStop::Memory);
+            if (limits.refusable) return nullptr;
+        } else if (limits.charged() + (newSize - oldSize) > limits.collectAt) {
+            engine.collectSoon();
         }
+        engine.chargeAllocation(newSize - oldSize);
     }
     void* resized = std::realloc(block, newSize);
     if (resized) limits.used = limits.used - oldSize + newSize;
     return resized;
 }
 
+bool LuaEngine::wouldPassCeiling(std::size_t bytes) {
+    if (m_memory.charged() + bytes <= ceiling()) return false;
+    forgetFreedObjects();
+    return m_memory.charged() + bytes > ceiling();
+}
+
+std::size_t LuaEngine::ceiling() const {
+    const std::size_t margin = m_memory.limit / 8;
+    return m_memory.limit + margin + (m_stop == ScriptStop::None ? 0 : kUnwindingBytes);
+}
+
+void LuaEngine::chargeAllocation(std::size_t bytes) {
+    m_memory.unpaidBytes += bytes;
+    if (m_memory.unpaidBytes < kBytesPerInstruction * kCountInterval) return;
+    spend(m_memory.unpaidBytes / kBytesPerInstruction);
+    m_memory.unpaidBytes %= kBytesPerInstruction;
+}
+
+void LuaEngine::countAtNextInstruction() {
+    if (!m_running) return;
+    // What the thread ran since its last count is not known: it pays for the whole interval.
+    const int interval = lua_gethookcount(m_running);
+    if (interval == 1) return;
+    m_spent += static_cast<std::uint64_t>(interval);
+    lua_sethook(m_running, countInstructions, LUA_MASKCOUNT, 1);
+}
+
+void LuaEngine::collectSoon() {
+    if (m_memory.collectDue) return;
+    m_memory.collectDue = true;
+    countAtNextInstruction();
+}
+
+void LuaEngine::collectInFull(lua_State* state) {
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    forgetFreedObjects();
+    m_memory.collectDue = false;
+    const std::size_t live = m_memory.charged();
+    const std::size_t limit = m_memory.limit;
+    if (live > limit) {
+        stop(ScriptStop::Memory);
+    } else {
+        // Most of the way to the limit, so that the collections come the more often the less room there is.
+        m_memory.collectAt = std::min(limit, live + std::max((limit - live) / 4 * 3, limit / 16));
+    }
+    checkClock();
+}
+
+void LuaEngine::chargeNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life) {
+    // What the entry held before goes: the same object's old size, or one that was freed at the same address.
+    auto& charged = m_nativeObjects[object];
+    m_memory.native -= charged.bytes;
+    charged = {std::move(life), bytes};
+    m_memory.native += bytes;
+    if (m_nativeObjects.size() > 2 * m_nativeObjectsKept + 1024) forgetFreedObjects();
+    if (!m_memory.enforced) return;
+    if (wouldPassCeiling(0)) {
+        stop(ScriptStop::Memory);
+    } else if (m_memory.charged() > m_memory.collectAt) {
+        collectSoon();
+    }
+}
+
+void LuaEngine::forgetFreedObjects() {
+    std::erase_if(m_nativeObjects, [this](const auto& entry) {
+        if (!entry.second.life.expired()) return false;
+        m_memory.native -= entry.second.bytes;
+        return true;
+    });
+    m_nativeObjectsKept = m_nativeObjects.size();
+}
+
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
     LuaEngine& engine = of(state);
     const int interval = lua_gethookcount(state);
     engine.spend(static_cast<std::uint64_t>(interval));
+    if (engine.m_memory.collectDue && engine.m_stop == ScriptStop::None) engine.collectInFull(state);
     // Once stopped, every instruction raises the error again, so that no protected call in the script holds it.
-    const int wanted = engine.m_stop == ScriptStop::None ? kCountInterval : 1;
+    const bool stopped = engine.m_stop != ScriptStop::None;
+    const int wanted = stopped ? 1 : state == engine.state() ? kCountInterval : kThreadCountInterval;
     if (interval != wanted) lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
-    if (engine.m_stop != ScriptStop::None) luaL_error(state, "%s", stopText(engine.m_stop));
+    if (stopped) luaL_error(state, "%s", stopText(engine.m_stop));
 }
 
 void LuaEngine::stop(ScriptStop why) {
     if (m_stop == ScriptStop::None) m_stop = why;
+    countAtNextInstruction();
 }
 
-bool LuaEngine::spend(std::uint64_t instructions) {
-    m_spent += instructions;
-    if (m_depth > 0 && m_spent > m_limits.instructions) stop(ScriptStop::Time);
+bool LuaEngine::spendPastCheck() {
+    if (m_depth > 0) {
+        if (m_spent > m_limits.instructions) {
+            stop(ScriptStop::Time);
+        } else {
+            checkClock();
+        }
+    }
     return m_stop == ScriptStop::None;
+}
+
+void LuaEngine::checkClock() {
+    if (m_depth == 0) return;
+    m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
+    if (m_clock() - m_callStarted > m_limits.callTime) stop(ScriptStop::Time);
+}
+
+void LuaEngine::startThread(lua_State* thread) {
+    spend(kThreadCountInterval);
+    lua_sethook(thread, countInstructions, LUA_MASKCOUNT, m_stop == ScriptStop::None ? kThreadCountInterval : 1);
+}
+
+int LuaEngine::resumeThread(lua_State* caller, lua_State* thread, int count) {
+    // The thread's stack grows outside any protected call, where a refused allocation would end the process: the
+    // memory goes past the limit, and the stop comes at the next instruction.
+    m_memory.refusable = false;
+    const bool roomForArguments = lua_checkstack(thread, count);
+    m_memory.refusable = true;
+    if (!roomForArguments) luaL_error(caller, "too many arguments to resume");
+    if (const char* status = threadStatus(caller, thread); std::strcmp(status, "suspended") != 0) {
+        lua_pushfstring(caller, "cannot resume %s coroutine", status);
+        return -1;
+    }
+    lua_xmove(caller, thread, count);
+    lua_State* const resumer = std::exchange(m_running, thread);
+    const int status = lua_resume(thread, count);
+    m_running = resumer;
+    if (status != 0 && status != LUA_YIELD) {
+        lua_xmove(thread, caller, 1);
+        return -1;
+    }
+    const int results = lua_gettop(thread);
+    if (!lua_checkstack(caller, results + 1)) luaL_error(caller, "too many results to resume");
+    lua_xmove(thread, caller, results);
+    return results;
 }
 
 int LuaEngine::raiseStop(lua_State* state) {
@@ -391,6 +590,12 @@ void LuaEngine::openSafeLibraries() {
     lua_getfield(L, -1, "collectgarbage");
     lua_pushcclosure(L, safeCollectGarbage, 1);
     lua_setfield(L, -2, "collectgarbage");
+    setField(L, -1, "pcall", safeCall);
+    lua_getfield(L, -1, "coroutine");
+    setField(L, -1, "create", createCoroutine);
+    setField(L, -1, "resume", resumeCoroutine);
+    setField(L, -1, "wrap", wrapCoroutine);
+    lua_pop(L, 1);
     // Userdata of a script's own would run its finaliser wherever the collector happens to be.
     lua_pushnil(L);
     lua_setfield(L, -2, "newproxy");
@@ -406,6 +611,8 @@ void LuaEngine::openSafeLibraries() {
     lua_getglobal(L, LUA_TABLIBNAME);
     openSortFunction(L, *this);
     lua_pop(L, 1);
+
+    openChargedFunctions(L, *this);
 }
 
 void LuaEngine::addScriptFolder(const std::string& folder) {
@@ -452,6 +659,8 @@ bool LuaEngine::loadScript(const std::string& name) {
 std::uint64_t LuaEngine::holdFunction(int index) {
     lua_pushvalue(state(), index);
     m_held.emplace(m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX));
+    m_memory.native += kHeldFunctionBytes;
+    if (m_memory.enforced && wouldPassCeiling(0)) stop(ScriptStop::Memory);
     return m_nextHeld++;
 }
 
@@ -466,12 +675,14 @@ void LuaEngine::releaseFunction(std::uint64_t id) {
     if (const auto found = m_held.find(id); found != m_held.end()) {
         luaL_unref(state(), LUA_REGISTRYINDEX, found->second);
         m_held.erase(found);
+        m_memory.native -= kHeldFunctionBytes;
     }
 }
 
 void LuaEngine::releaseFunctionsSince(std::uint64_t first) {
     for (auto held = m_held.lower_bound(first); held != m_held.end(); held = m_held.erase(held)) {
         luaL_unref(state(), LUA_REGISTRYINDEX, held->second);
+        m_memory.native -= kHeldFunctionBytes;
     }
 }
 
@@ -505,7 +716,9 @@ bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName
 bool LuaEngine::call(int arguments, int results) {
     if (refuseStopped(arguments + 1)) return false;
     enterCall();
+    lua_State* const caller = std::exchange(m_running, state());
     const int status = lua_pcall(state(), arguments, results, 0);
+    m_running = caller;
     leaveCall();
     return finish(status, results);
 }
@@ -520,11 +733,21 @@ bool LuaEngine::refuseStopped(int pushed) {
 void LuaEngine::enterCall() {
     if (m_depth++ > 0) return;
     m_spent = 0;
+    m_nextCheck = std::min(kClockCheckInterval, m_limits.instructions + 1);
+    m_callStarted = m_clock();
     m_memory.enforced = true;
 }
 
 void LuaEngine::leaveCall() {
-    if (--m_depth == 0) m_memory.enforced = false;
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    // What the call left behind may still be past the limit, where no instruction came to collect it.
+    if (m_stop == ScriptStop::None && m_memory.charged() > m_memory.limit) collectInFull(state());
+    m_depth = 0;
+    m_nextCheck = kNever;
+    m_memory.enforced = false;
 }
 
 bool LuaEngine::finish(int status, int results) {

@@ -2,12 +2,14 @@
 
 #include <lua.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "App/Script/Xxtea.h"
@@ -17,11 +19,13 @@ namespace luahelper {
 // Why a call into the scripts was stopped.
 enum class ScriptStop { None, Memory, Time };
 
-// What the scripts may take. The memory is all that the interpreter holds; the instructions are those of one call from
-// the game into the scripts, with every call that it makes back into them.
+// What the scripts may take. The memory is what the interpreter holds after a full collection, with the native objects
+// that the scripts made; the instructions, and the time, are those of one call from the game into the scripts, with
+// every call that it makes back into them.
 struct ScriptLimits {
     std::size_t memoryBytes = std::size_t{64} << 20;
     std::uint64_t instructions = 50'000'000;
+    std::chrono::milliseconds callTime{2000};
 };
 
 // The one interpreter of the process, in the form that downloaded code may see: no io, no debug, no native loaders,
@@ -77,7 +81,17 @@ public:
     // Lets the scripts be called again, once what was stopped is gone.
     void resume() { m_stop = ScriptStop::None; }
     const ScriptLimits& limits() const { return m_limits; }
+    // What the interpreter holds, garbage included, and what the native objects of the scripts take.
     std::size_t memoryInUse() const { return m_memory.used; }
+    std::size_t nativeInUse() const { return m_memory.native; }
+
+    // The clock that bounds the time of a call; tests hand in their own.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // Counts a native object that the scripts made against their memory, at that size until it is freed or charged
+    // anew.
+    void chargeNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life);
 
     static LuaEngine& of(lua_State* state);
 
@@ -85,24 +99,60 @@ public:
     void stop(ScriptStop why);
     // Counts work that native functions do for the scripts as that many instructions of the running call; false once
     // the call is stopped, when the function must raise the stop's text.
-    bool spend(std::uint64_t instructions);
+    bool spend(std::uint64_t instructions) {
+        m_spent += instructions;
+        return m_spent < m_nextCheck ? m_stop == ScriptStop::None : spendPastCheck();
+    }
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
     // Raises the stop from a native function in the running thread, whose every instruction from then on raises it
     // again, so that a protected call in the script that catches it goes no further.
     static int raiseStop(lua_State* state);
 
+    // Gives a thread that the scripts made the count of instructions, paying up front for what it may run before its
+    // first count, so that no short thread escapes the budget.
+    void startThread(lua_State* thread);
+    // Resumes the thread with that many values from the top of the caller's stack, as coroutine.resume does, and
+    // knows meanwhile which thread runs. Leaves the thread's results on the caller's stack and gives their number, or
+    // leaves its error and gives -1.
+    int resumeThread(lua_State* caller, lua_State* thread, int count);
+
 private:
-    // The interpreter's allocator, which refuses to grow past the limit while a call runs. Outside a call the host
-    // itself allocates, where a refusal would end the process.
+    // What the allocator counts. While a call runs, a full collection comes at the next instruction once the memory
+    // passes `collectAt`, and the call is stopped when what survives it passes the limit; the allocator refuses only
+    // to grow past the limit and a margin, which garbage that the next collection takes cannot fill. Outside a call
+    // the host itself allocates, where a refusal would end the process.
     struct Memory {
         std::size_t used = 0;
+        std::size_t native = 0;
         std::size_t limit = 0;
+        std::size_t collectAt = 0;
         bool enforced = false;
+        bool refusable = true;
+        bool collectDue = false;
+        std::size_t unpaidBytes = 0;
         LuaEngine* engine = nullptr;
+        std::size_t charged() const { return used + native; }
+    };
+    struct NativeObject {
+        std::weak_ptr<const void> life;
+        std::size_t bytes = 0;
     };
     static void* allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize);
     static void countInstructions(lua_State* state, lua_Debug* debug);
+    // What the memory may reach before an allocation is refused.
+    std::size_t ceiling() const;
+    // Whether growing by so many bytes would pass it, once the native objects that are gone are forgotten.
+    bool wouldPassCeiling(std::size_t bytes);
+    void chargeAllocation(std::size_t bytes);
+    // Has the running thread take its count at its next instruction, where a collection or a stop comes.
+    void countAtNextInstruction();
+    void collectSoon();
+    void collectInFull(lua_State* state);
+    void forgetFreedObjects();
+    // Stops a call past its instructions or its time.
+    bool spendPastCheck();
+    void checkClock();
 
     // Pops what was pushed for a call and logs the refusal, while the scripts are stopped.
     bool refuseStopped(int pushed);
@@ -120,6 +170,13 @@ private:
     Memory m_memory;
     int m_depth = 0;  // of the calls into the scripts now running
     std::uint64_t m_spent = 0;
+    static constexpr std::uint64_t kNever = UINT64_MAX;
+    std::uint64_t m_nextCheck = kNever;  // of the instructions spent, where the limit or the clock is looked at
+    Clock m_clock = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::steady_clock::time_point m_callStarted;
+    lua_State* m_running = nullptr;  // the thread of the scripts that runs now, while a call runs
+    std::unordered_map<const void*, NativeObject> m_nativeObjects;
+    std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones
     ScriptStop m_stop = ScriptStop::None;
     std::function<void(ScriptStop)> m_reportStop;
     std::shared_ptr<lua_State> m_state;

@@ -186,46 +186,128 @@ void LuaHelper::initialize() {
 
 namespace {
 
-// The names of a table's entries with text keys; the table is popped.
-std::set<std::string> keysOf(lua_State* state) {
-    std::set<std::string> names;
-    lua_pushnil(state);
-    while (lua_next(state, -2) != 0) {
-        if (lua_type(state, -2) == LUA_TSTRING) names.insert(lua_tostring(state, -2));
-        lua_pop(state, 1);
-    }
+// The shared tables as a game finds them: the globals, the modules, the strings' metatable, every table that these
+// reach (the libraries, `package.preload` and `package.loaders` among them) and their metatables. Each is kept as
+// {table, a copy of its entries, its metatable}, so that whatever a game changes in them, through metamethods of its
+// own or past them, can be put back. Both run under lua_cpcall with a pointer to the registry reference.
+
+// Adds the table at `index` to the records, unless it is there already.
+void noteTable(lua_State* state, int index, int seen, int records) {
+    if (!lua_istable(state, index)) return;
+    if (index < 0) index += lua_gettop(state) + 1;
+    lua_pushvalue(state, index);
+    lua_rawget(state, seen);
+    const bool known = lua_toboolean(state, -1);
     lua_pop(state, 1);
-    return names;
+    if (known) return;
+    lua_pushvalue(state, index);
+    lua_pushboolean(state, 1);
+    lua_rawset(state, seen);
+    lua_createtable(state, 3, 0);
+    lua_pushvalue(state, index);
+    lua_rawseti(state, -2, 1);
+    lua_rawseti(state, records, static_cast<int>(lua_objlen(state, records)) + 1);
 }
 
-// Removes the entries of the table on top whose names are not kept.
-void dropKeys(lua_State* state, const std::set<std::string>& kept) {
-    lua_pushvalue(state, -1);
-    for (const auto& name : keysOf(state)) {
-        if (kept.contains(name)) continue;
-        lua_pushlstring(state, name.data(), name.size());
+int recordSharedTables(lua_State* state) {
+    auto* reference = static_cast<int*>(lua_touserdata(state, 1));
+    lua_settop(state, 0);
+    constexpr int seen = 1, records = 2, record = 3, table = 4, copy = 5, key = 6, value = 7;
+    lua_newtable(state);
+    lua_newtable(state);
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    noteTable(state, -1, seen, records);
+    lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
+    noteTable(state, -1, seen, records);
+    lua_pushliteral(state, "");
+    if (lua_getmetatable(state, -1)) noteTable(state, -1, seen, records);
+    lua_settop(state, records);
+
+    // The records grow while they are walked, by the tables that each one reaches.
+    for (int i = 1; i <= static_cast<int>(lua_objlen(state, records)); ++i) {
+        lua_rawgeti(state, records, i);
+        lua_rawgeti(state, record, 1);
+        lua_newtable(state);
         lua_pushnil(state);
-        lua_rawset(state, -3);
+        while (lua_next(state, table) != 0) {
+            noteTable(state, key, seen, records);
+            noteTable(state, value, seen, records);
+            lua_pushvalue(state, key);
+            lua_pushvalue(state, value);
+            lua_rawset(state, copy);
+            lua_pop(state, 1);
+        }
+        lua_rawseti(state, record, 2);
+        if (lua_getmetatable(state, table)) {
+            noteTable(state, -1, seen, records);
+            lua_rawseti(state, record, 3);
+        }
+        lua_settop(state, records);
     }
+    *reference = luaL_ref(state, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+int putBackSharedTables(lua_State* state) {
+    const int reference = *static_cast<int*>(lua_touserdata(state, 1));
+    lua_settop(state, 0);
+    constexpr int records = 1, record = 2, table = 3, copy = 4, key = 5, value = 6, now = 7;
+    lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    const int count = static_cast<int>(lua_objlen(state, records));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, records, i);
+        lua_rawgeti(state, record, 1);
+        lua_rawgeti(state, record, 2);
+        // What the game added goes (clearing a field is allowed while the table is walked)...
+        lua_pushnil(state);
+        while (lua_next(state, table) != 0) {
+            lua_pop(state, 1);
+            lua_pushvalue(state, key);
+            lua_rawget(state, copy);
+            const bool added = lua_isnil(state, -1);
+            lua_pop(state, 1);
+            if (!added) continue;
+            lua_pushvalue(state, key);
+            lua_pushnil(state);
+            lua_rawset(state, table);
+        }
+        // ...and what it replaced or removed comes back.
+        lua_pushnil(state);
+        while (lua_next(state, copy) != 0) {
+            lua_pushvalue(state, key);
+            lua_rawget(state, table);
+            if (!lua_rawequal(state, value, now)) {
+                lua_pushvalue(state, key);
+                lua_pushvalue(state, value);
+                lua_rawset(state, table);
+            }
+            lua_settop(state, key);
+        }
+        lua_rawgeti(state, record, 3);
+        lua_setmetatable(state, table);
+        lua_settop(state, records);
+    }
+    return 0;
+}
+
+// Whether a script is running now, so that this is native code that it called.
+bool isScriptRunning(lua_State* state) {
+    lua_Debug frame;
+    return lua_getstack(state, 0, &frame) != 0;
 }
 
 }  // namespace
 
-std::set<std::string> LuaHelper::globalNames() const {
-    lua_pushvalue(m_engine.state(), LUA_GLOBALSINDEX);
-    return keysOf(m_engine.state());
-}
-
-std::set<std::string> LuaHelper::loadedModules() const {
-    pushLoadedModules(m_engine.state());
-    return keysOf(m_engine.state());
-}
-
 bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string& scriptFile) {
     engine::log("LuaHelper::executeScriptFile >>> sScriptPath=%s", rootPath);
+    clearWhatWasLeftRunning();
     if (!m_earlier) {
-        m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), loadedModules(),
-                            globalNames(), m_engine.nextHeldFunction()};
+        m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), LUA_NOREF,
+                            m_engine.nextHeldFunction()};
+        if (lua_cpcall(m_engine.state(), recordSharedTables, &m_earlier->tables) != 0) {
+            engine::log("[LUA ERROR] %s", lua_tostring(m_engine.state(), -1));
+            lua_pop(m_engine.state(), 1);
+        }
     }
 
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
@@ -238,16 +320,16 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
 void LuaHelper::clearScriptFile() {
     lua_State* state = m_engine.state();
     const int top = lua_gettop(state);
+    // Inside a call of the game the memory may be refused; whatever stays is put back once the call has returned.
+    if (m_earlier && m_earlier->tables != LUA_NOREF && lua_cpcall(state, putBackSharedTables, &m_earlier->tables)) {
+        lua_settop(state, top);
+    }
     pushLoadedModules(state);
-    if (m_earlier) dropKeys(state, m_earlier->modules);
     if (!m_scriptFile.empty()) {
         lua_pushlstring(state, m_scriptFile.data(), m_scriptFile.size());
         lua_pushnil(state);
         lua_rawset(state, -3);
     }
-    lua_settop(state, top);
-    lua_pushvalue(state, LUA_GLOBALSINDEX);
-    if (m_earlier) dropKeys(state, m_earlier->globals);
     lua_settop(state, top);
     for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     m_bindings.dropListeners();
@@ -257,11 +339,26 @@ void LuaHelper::clearScriptFile() {
         m_engine.releaseFunctionsSince(m_earlier->firstHeldFunction);
         engine::Files::setSearchPaths(m_earlier->searchPaths);
         m_engine.setScriptFolders(m_earlier->scriptFolders);
-        m_earlier.reset();
+        if (isScriptRunning(state)) {
+            if (!m_leftRunning) {
+                m_leftRunning = true;
+                engine::MainQueue::post([] {
+                    if (LuaHelper::hasInstance()) LuaHelper::getInstance()->clearWhatWasLeftRunning();
+                });
+            }
+        } else {
+            luaL_unref(state, LUA_REGISTRYINDEX, m_earlier->tables);
+            m_earlier.reset();
+            m_leftRunning = false;
+        }
     }
     // What the game held is garbage now; the next game starts with the memory free.
     lua_gc(state, LUA_GCCOLLECT, 0);
     m_engine.resume();
+}
+
+void LuaHelper::clearWhatWasLeftRunning() {
+    if (m_leftRunning && !isScriptRunning(m_engine.state())) clearScriptFile();
 }
 
 void LuaHelper::onScriptsStopped(ScriptStop why) {

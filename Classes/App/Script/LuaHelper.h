@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +68,8 @@ public:
 
     bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override;
     // Forgets all that the game loaded: its modules, its globals (the callbacks among them), its listeners, the script
-    // functions that native objects hold, and its folders.
+    // functions that native objects hold, and its folders; and puts back all that it changed in the tables that were
+    // there before it (globals, modules, preloads, libraries, the metatables of these and of strings).
     void clearScriptFile() override;
 
     void ReceiveTcpMsg(int msgId, const std::string& body) override;
@@ -88,15 +88,15 @@ private:
     struct Earlier {
         std::vector<std::string> searchPaths;
         std::vector<std::string> scriptFolders;
-        std::set<std::string> modules;
-        std::set<std::string> globals;
+        int tables = LUA_NOREF;  // what the shared tables held, in the registry
         std::uint64_t firstHeldFunction = 0;
     };
 
     // A game whose scripts went past their limits is ended; any other stopped call just fails.
     void onScriptsStopped(ScriptStop why);
-    std::set<std::string> loadedModules() const;
-    std::set<std::string> globalNames() const;
+    // A game that leaves from inside a call of its own runs on to the end of that call; what it does then is cleared
+    // once the call has returned, and at the latest before the next game starts.
+    void clearWhatWasLeftRunning();
 
     LuaEngine m_engine;
     Bindings m_bindings{m_engine};
@@ -104,6 +104,7 @@ private:
     GetLuaDataHelper m_getData{m_engine};
     std::string m_scriptFile;
     std::optional<Earlier> m_earlier;
+    bool m_leftRunning = false;
     bool m_isInitialized = false;
 };
 

@@ -19,6 +19,8 @@ constexpr int kDeepest = 200;
 constexpr std::uint64_t kStepBatch = 1000;
 // Comparing this many bytes at once counts as one step.
 constexpr std::size_t kBytesPerStep = 32;
+// As does adding this many to a result, whose buffer copies them again as it grows.
+constexpr std::size_t kAddedBytesPerStep = 8;
 constexpr char kEscape = '%';
 // A pattern without these is searched for as plain text.
 constexpr auto kSpecials = "^$*+?.([%-";
@@ -92,6 +94,8 @@ private:
     const char* balanced(const char* s, const char* p);
     const char* repeated(const char* s, char digit);
     void addExpanded(luaL_Buffer* out, const char* s, const char* e, int replacement);
+    void addCapture(luaL_Buffer* out, int index, const char* s, const char* e);
+    void addText(luaL_Buffer* out, const char* text, std::size_t size);
 
     lua_State* m_state;
     LuaEngine& m_engine;
@@ -328,7 +332,10 @@ const char* Matcher::findText(const char* from, const char* text, std::size_t si
     if (size == 0) return from;
     const std::uint64_t comparison = 1 + size / kBytesPerStep;
     for (const char* at = from; static_cast<std::size_t>(m_subjectEnd - at) >= size; ++at) {
+        const char* scanned = at;
         at = static_cast<const char*>(std::memchr(at, text[0], static_cast<std::size_t>(m_subjectEnd - at) - size + 1));
+        // The bytes passed over on the way to a candidate count as well as the comparisons there.
+        step(static_cast<std::uint64_t>((at ? at : m_subjectEnd) - scanned) / kBytesPerStep);
         if (!at) return nullptr;
         step(comparison);
         if (std::memcmp(at + 1, text + 1, size - 1) == 0) return at;
@@ -360,24 +367,48 @@ int Matcher::pushCaptures(const char* s, const char* e) {
 }
 
 // A replacement text, in which %0 is the whole match, %1 to %9 the captures and '%' before anything else that thing.
+// Every byte that it adds counts, so that a short replacement that repeats a long capture is no cheaper.
 void Matcher::addExpanded(luaL_Buffer* out, const char* s, const char* e, int replacement) {
     std::size_t size = 0;
     const char* text = lua_tolstring(m_state, replacement, &size);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (text[i] != kEscape) {
-            luaL_addchar(out, text[i]);
-            continue;
-        }
+    const char* const end = text + size;
+    while (text < end) {
+        const char* escape = static_cast<const char*>(std::memchr(text, kEscape, static_cast<std::size_t>(end - text)));
+        addText(out, text, static_cast<std::size_t>((escape ? escape : end) - text));
+        if (!escape) break;
         // A '%' at the very end stands before the text's closing zero.
-        const char next = text[++i];
+        const char next = escape[1];
+        text = escape + 2;
         if (!std::isdigit(byte(next))) {
             luaL_addchar(out, next);
         } else if (next == '0') {
-            luaL_addlstring(out, s, static_cast<std::size_t>(e - s));
+            addText(out, s, static_cast<std::size_t>(e - s));
         } else {
-            pushCapture(next - '1', s, e);
-            luaL_addvalue(out);
+            addCapture(out, next - '1', s, e);
         }
+    }
+}
+
+void Matcher::addText(luaL_Buffer* out, const char* text, std::size_t size) {
+    step(1 + size / kAddedBytesPerStep);
+    luaL_addlstring(out, text, size);
+}
+
+// As pushCapture, straight into the buffer.
+void Matcher::addCapture(luaL_Buffer* out, int index, const char* s, const char* e) {
+    if (index >= m_level) {
+        if (index != 0) fail("invalid capture index");
+        addText(out, s, static_cast<std::size_t>(e - s));
+        return;
+    }
+    const auto [start, length] = m_captures[index];
+    if (length == kOpen) fail("unfinished capture");
+    if (length == kPosition) {
+        step();
+        lua_pushinteger(m_state, start - m_subject + 1);
+        luaL_addvalue(out);
+    } else {
+        addText(out, start, static_cast<std::size_t>(length));
     }
 }
 
@@ -403,6 +434,7 @@ void Matcher::addReplacement(luaL_Buffer* out, const char* s, const char* e, int
     } else if (!lua_isstring(m_state, -1)) {
         luaL_error(m_state, "invalid replacement value (a %s)", luaL_typename(m_state, -1));
     }
+    step(lua_objlen(m_state, -1) / kAddedBytesPerStep);
     luaL_addvalue(out);
 }
 
@@ -492,7 +524,8 @@ int gsub(lua_State* state) {
     const char* subject = luaL_checklstring(state, 1, &size);
     const char* pattern = luaL_checkstring(state, 2);
     const int replacement = lua_type(state, 3);
-    const lua_Integer most = luaL_optinteger(state, 4, static_cast<lua_Integer>(size) + 1);
+    // The count is an int, as the language reads it: one past its range is negative.
+    const int most = luaL_optint(state, 4, static_cast<int>(size) + 1);
     luaL_argcheck(state,
                   replacement == LUA_TNUMBER || replacement == LUA_TSTRING || replacement == LUA_TFUNCTION ||
                       replacement == LUA_TTABLE,
@@ -503,7 +536,7 @@ int gsub(lua_State* state) {
     const bool anchored = *pattern == '^';
     const char* p = pattern + (anchored ? 1 : 0);
     const char* s = subject;
-    lua_Integer count = 0;
+    int count = 0;
     while (count < most) {
         const char* e = matcher.matchAt(s, p);
         if (e) {

@@ -7,6 +7,7 @@ using util::Json;
 
 namespace {
 
+// Whatever the element is, it makes a line: one that is no object, or lacks its text, an empty one.
 Paragraph paragraphOf(const Json& line) {
     return {line["text"].asString(), line["highlight"].asInt() != 0 ? Palette::Red : Palette::Brown};
 }
@@ -15,12 +16,9 @@ Paragraph paragraphOf(const Json& line) {
 
 CommonProblemDialog::CommonProblemDialog(const std::string& json) {
     const Json document = Json::parse(json).value_or(Json());
-    const auto title =
-        document["title"].isObject() ? paragraphOf(document["title"]) : Paragraph{"暂无内容", Palette::DarkRed};
+    const auto title = document.has("title") ? paragraphOf(document["title"]) : Paragraph{"暂无内容", Palette::DarkRed};
     std::vector<Paragraph> lines;
-    for (const Json& line : document["content"].elements()) {
-        if (line.isObject()) lines.push_back(paragraphOf(line));
-    }
+    for (const Json& line : document["content"].elements()) lines.push_back(paragraphOf(line));
 
     initBg(kBigBg, {925, 663});
     initTitle(title.text, 50, 36, Palette::DarkRed)->setOutline(title.color, 1);

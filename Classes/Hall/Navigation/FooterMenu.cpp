@@ -53,7 +53,7 @@ void FooterMenu::updateMenu() {
     }
     if (games.empty()) addPicture(MENU::Exchange, "button/btn_exchange.png", {242, 5});
     if (profile::isInviteEnabled()) {
-        addButton(MENU::Invitation, animatedButton("hongbaodonghua", 0.4f, clickOf(MENU::Invitation)), {387, 5});
+        addButton(MENU::Invitation, animatedButton("hongbaodonghua", 0.4f, clickOf(MENU::Invitation), true), {387, 5});
     } else {
         addPicture(MENU::Tasks, "button/btn_task.png", {387, 5});
     }

@@ -55,9 +55,8 @@ void NavigateLayer::addVersionText(SCENE scene) {
     const std::string contact =
         profile::isMoreContactWayEnabled() ? engine::format("官方QQ群：%s", config::deployment().qqGroupNumber) : "";
     const Size device = WindowUtil::sizeDevice;
-    // High enough that the red mark on the footer's last button stays below the version line.
     m_version = add(label(engine::format("%s\n%s版", contact, CLIENT_VERSION), 24),
-                    {.at = {device.width - 10 * WindowUtil::scaleX, device.height / 4 - 30 * WindowUtil::scaleY},
+                    {.at = {device.width - 10 * WindowUtil::scaleX, device.height / 4 - 62 * WindowUtil::scaleY},
                      .anchor = Anchor::Right,
                      .scale = WindowUtil::scaleFit,
                      .visible = scene != SCENE::Competition});

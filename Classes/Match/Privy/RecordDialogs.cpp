@@ -14,10 +14,10 @@ RefPtr<Label> scoreLabel(std::int64_t score, float fontSize) {
     return label(std::to_string(score), fontSize, score >= 0 ? Palette::Orange : Palette::Green);
 }
 
-RefPtr<Nickname> nickname(const std::string& name, float fontSize, int maxCharacters) {
+RefPtr<Nickname> nickname(const std::string& name, float fontSize, int maxCharacters, Color color) {
     const auto nick = make<Nickname>(name, fontSize);
     nick->update(name, maxCharacters);
-    nick->setNickColor(Palette::Brown);
+    nick->setNickColor(color);
     nick->setAnchor(Anchor::Center);
     return nick;
 }
@@ -41,7 +41,7 @@ RecordAbstractCell::RecordAbstractCell(const QYRECORDABSTRACT& record) : Button(
 
     for (float x = 240; const QYRECORDUSERINFO& player : players) {
         add(label(std::to_string(player.userid), 26, Palette::Brown), {.at = {x, 95}});
-        add(nickname(player.nick, 26, 8), {.at = {x, 64}});
+        add(nickname(player.nick, 26, 8, Palette::Brown), {.at = {x, 64}});
         add(scoreLabel(player.score, 26), {.at = {x, 32}});
         x += 240;
     }
@@ -107,10 +107,10 @@ RecordDetailDialog::RecordDetailDialog(const std::vector<std::string>& names,
                      {.at = {middle, 25 + frame.height}, .anchor = Anchor::Top});
 
     const float y = containerHeight() - 85;
-    container()->add(label("局数", 28, Palette::Brown), {.at = {70, y}});
-    container()->add(label("时间", 28, Palette::Brown), {.at = {170, y}});
+    container()->add(label("局数", 28), {.at = {70, y}});
+    container()->add(label("时间", 28), {.at = {170, y}});
     for (float x = 325; const std::string& name : names) {
-        container()->add(nickname(name, 28, 7), {.at = {x, y}});
+        container()->add(nickname(name, 28, 7, Colors::White), {.at = {x, y}});
         x += 208;
     }
 

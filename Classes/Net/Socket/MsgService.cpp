@@ -25,17 +25,40 @@ void MsgService::Connect(const std::string& host, std::uint16_t port) {
     if (!host.empty() && port != 0) m_proxy.Connect(host, port);
 }
 
-void MsgService::SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
-    if (!message && id == MsgId::None && seq == 0) return;
+bool MsgService::SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
+    if (!message && id == MsgId::None && seq == 0) return false;
     switch (m_proxy.GetState()) {
         case LinkState::Connected:
-            m_proxy.SendMsg(message, id, seq);
-            return engine::log("MsgService::SendMsg >>> Send Complete[ID=0x%08X]", id);
+            if (!write(message, id, seq)) return false;
+            engine::log("MsgService::SendMsg >>> Send Complete[ID=0x%08X]", id);
+            return true;
         case LinkState::Connecting:
+            if (!CCGameSocket::fitsInAFrame(message, id)) return false;
             m_standby.AddTail({copyOf(message), id, seq});
-            return engine::log("MsgService::SendMsg >>> Push Standby[ID=0x%08X, Count=%d]", id, m_standby.GetCount());
-        case LinkState::Idle: return engine::log("MsgService::SendMsg >>> No Connection");
+            engine::log("MsgService::SendMsg >>> Push Standby[ID=0x%08X, Count=%d]", id, m_standby.GetCount());
+            return true;
+        case LinkState::Idle: engine::log("MsgService::SendMsg >>> No Connection"); return false;
     }
+    return false;
+}
+
+// A request is owed its answer from the moment it is on the wire, and on that line alone.
+bool MsgService::write(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
+    if (!m_proxy.SendMsg(message, id, seq)) return false;
+    if (const auto owed = m_owed.find(id); owed != m_owed.end()) {
+        auto& [line, count] = owed->second;
+        if (line != m_proxy.GetConnectionNumber()) count = 0;
+        line = m_proxy.GetConnectionNumber();
+        ++count;
+    }
+    return true;
+}
+
+bool MsgService::takeAnswer(MsgId request) {
+    auto& [line, count] = m_owed.at(request);
+    if (line != m_proxy.GetConnectionNumber() || count == 0) return false;
+    --count;
+    return true;
 }
 
 void MsgService::OnServiceConnected(bool ok) {
@@ -43,7 +66,7 @@ void MsgService::OnServiceConnected(bool ok) {
     if (!ok) return;
     for (const auto& [message, id, seq] : m_standby) {
         engine::log("MsgService::OnServiceConnected >>> Send Standby Message[ID=0x%08X]", id);
-        m_proxy.SendMsg(message.get(), id, seq);
+        write(message.get(), id, seq);
     }
     ClearStandbyMsg();
 }

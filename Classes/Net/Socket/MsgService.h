@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,16 @@ public:
     void Connect(const std::string& host, std::uint16_t port);
     void Close() { m_proxy.Close(); }
 
-    // Without a message the frame is its header alone.
-    void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0);
+    // Without a message the frame is its header alone. True when the frame went out or waits for the line to open;
+    // false when it was dropped or refused.
+    bool SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0);
     void ClearStandbyMsg() { m_standby.RemoveAll(); }
+
+    // From now on the request's answers due are counted, each on the line that the request went out on. What was owed
+    // on a line dies with it.
+    void expectAnswers(MsgId request) { m_owed.try_emplace(request); }
+    // Takes one answer to the request off the count of the current line; false when none is due on it.
+    bool takeAnswer(MsgId request);
 
     std::uint32_t GetLastReceivedMsgSeqId() const { return m_proxy.GetLastReceivedMsgSeqId(); }
     GameSocketProxy& socket() { return m_proxy; }
@@ -35,6 +43,15 @@ private:
         std::uint32_t seq;
     };
 
+    // The answers due to one request, on the line whose number they carry.
+    struct Owed {
+        unsigned line = 0;
+        int count = 0;
+    };
+
+    bool write(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
+
     GameSocketProxy m_proxy;
     CPtrlist<StandbyMsg> m_standby;
+    std::map<MsgId, Owed> m_owed;
 };

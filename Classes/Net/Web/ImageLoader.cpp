@@ -1,5 +1,7 @@
 #include "Net/Web/ImageLoader.h"
 
+#include <filesystem>
+
 #include "App/Util/Url.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
@@ -17,8 +19,17 @@ const char* findFault(const std::string& url) {
     return nullptr;
 }
 
+// Only the header is read here: the picture itself is decoded off the game's thread.
 bool isPicture(const std::string& path) {
-    return engine::ImageCache::getInstance()->find(path) != nullptr;
+    const auto bytes = engine::Files::read(path);
+    return bytes && engine::Image::sizeInHeader(*bytes);
+}
+
+// A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
+void drop(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    engine::ImageCache::getInstance()->remove(path);
 }
 
 void attachImageToContainer(engine::Node& container, engine::Vec2 anchor, const std::string& path) {
@@ -28,6 +39,22 @@ void attachImageToContainer(engine::Node& container, engine::Vec2 anchor, const 
 
 void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
+}
+
+// A cached picture shows at once with its size, and its pixels follow from a worker. One that then does not decode
+// whole is dropped, and gives its place back to the placeholder unless the container shows something else by then.
+void showCached(const ImageLoadInfo& info, const std::string& path, const std::string& placeholder) {
+    attachImageToContainer(*info.container, info.anchor, path);
+    const RefPtr<engine::Node> shown = info.container->getChildren().back();
+    engine::ImageCache::getInstance()->whenArrived(path, [container = info.container, shown, anchor = info.anchor,
+                                                          placeholder, path](const engine::ImagePtr& image) {
+        if (image) return;
+        engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
+        drop(path);
+        const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
+        if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
+    });
+    dispatchEventOnFinish(info.finishEvent);
 }
 
 void serve(const ImageLoadInfo& info, const std::string& path) {
@@ -51,9 +78,13 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
     }
 
     const ImageLoadInfo info{container, anchor, finishEvent};
-    if (const std::string path = getCachePath(url); isPicture(path)) {
-        engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
-        return serve(info, path);
+    if (const std::string path = getCachePath(url); engine::Files::exists(path)) {
+        if (isPicture(path)) {
+            engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
+            return showCached(info, path, placeholder);
+        }
+        engine::log("ImageLoader::loadImage >>> error: cached file is no picture to read[path=%s]", path);
+        drop(path);
     }
     attachImageToContainer(*container, anchor, placeholder);
     engine::log("ImageLoader::loadImage >>> image url=%s", url);
@@ -126,7 +157,10 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url) {
     engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
     auto* cache = engine::ImageCache::getInstance();
     cache->remove(path);
-    cache->findAsync(path, guarded([this, url](const engine::ImagePtr& image) { onLoaded(image != nullptr, url); }));
+    cache->findAsync(path, guarded([this, url, path](const engine::ImagePtr& image) {
+                         if (!image) drop(path);
+                         onLoaded(image != nullptr, url);
+                     }));
 }
 
 // The entries are taken one by one, because a finish event may give a later container another picture.

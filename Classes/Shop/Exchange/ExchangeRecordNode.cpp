@@ -46,9 +46,9 @@ void ExchangeRecordNode::initHeader() {
         {.at = kSize.at(Anchor::Top), .anchor = Anchor::Top});
     for (const float x : {325.0f, kSize.width - 325})
         add(nineSlice("bg/bg_palm_line.png", Size{2, 40}), {.at = {x, y}});
-    add(label("兑换时间", 30, Palette::Brown), {.at = {kSize.width / 6, y}});
-    add(label("商 品", 30, Palette::Brown), {.at = {kSize.width / 2, y}});
-    add(label("状 态", 30, Palette::Brown), {.at = {kSize.width * 5 / 6, y}});
+    add(label("兑换时间", 30), {.at = {kSize.width / 6, y}});
+    add(label("商 品", 30), {.at = {kSize.width / 2, y}});
+    add(label("状 态", 30), {.at = {kSize.width * 5 / 6, y}});
 }
 
 void ExchangeRecordNode::initTableView(const std::vector<QYEXCHANGERECORD>& records) {

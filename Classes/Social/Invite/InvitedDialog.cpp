@@ -46,12 +46,12 @@ RefPtr<Node> progressCard(const Goal& goal, bool isMaxLevel) {
     card->add(strip(), {.at = kCard.at(Anchor::Bottom), .anchor = Anchor::Top, .rotation = 180, .opacity = 153});
     for (const int x : {290, 580}) card->add(nineSlice("bg/bg_palm_line.png", Size{2, 32}), {.at = {x, 132}});
 
-    card->add(label(goal.heading, 28, Palette::DarkRed), {.at = {140, 132}});
+    card->add(label(goal.heading, 28), {.at = {140, 132}});
     card->add(label(std::to_string(goal.current), 28, Palette::Brown), {.at = {140, 77}});
-    card->add(label("升级目标", 28, Palette::DarkRed), {.at = {430, 132}});
+    card->add(label("升级目标", 28), {.at = {430, 132}});
     card->add(label(isMaxLevel ? "已满级" : std::to_string(goal.target) + goal.unit, 28, Palette::Brown),
               {.at = {430, 77}});
-    card->add(label("当前进度", 28, Palette::DarkRed), {.at = {745, 132}});
+    card->add(label("当前进度", 28), {.at = {745, 132}});
     addProgressBar(card, goal, isMaxLevel);
     card->add(label(goal.footnote, 24, Palette::Brown), {.at = {460, 25}});
     return card;

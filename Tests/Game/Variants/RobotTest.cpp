@@ -2,6 +2,7 @@
 
 #include "Game/Variants/Rules/AIUtils.h"
 #include "Game/Variants/Rules/RobotNeeds.h"
+#include "Game/Variants/Rules/RobotTing.h"
 
 using robot::Needs;
 using robot::OpenTiles;
@@ -117,6 +118,21 @@ TEST(RoreDiRobot, SavesSafeTilesForTheLateHand) {
     EXPECT_EQ(robot::searchBestPlay(hand, open).tile, 40);
     open.allOutTiles[3] = Tiles(16, 20);
     EXPECT_EQ(robot::searchBestPlay(hand, open).tile, 32);
+}
+
+// Tied targets are listed from the last kind down; of those that promise the same chance, the lowest kind is played.
+TEST(RoreDiRobot, ListsTiedTargetsFromTheLastKindAndPlaysTheLowest) {
+    using enum TILE_TYPE;
+    using testing::ElementsAre;
+    EXPECT_THAT(robot::minTingNum({0, 0, 2, 2, 5, 5, 17, 17, 20, 20, 33, 33, 40}, {}).targets, ElementsAre(SevenPairs));
+    const Tiles sixPairsOfOneSuit{0, 0, 1, 1, 3, 3, 5, 5, 6, 6, 8, 8, 2};
+    const robot::ClosestTargets closest = robot::minTingNum(sixPairsOfOneSuit, {});
+    EXPECT_EQ(closest.number, 0);
+    EXPECT_THAT(closest.targets, ElementsAre(OneSuitSevenPairs, SevenPairs));
+
+    // Both targets need the same tiles of the one suit.
+    const QYHANDTILES hand{kSelf, {0, 0, 1, 1, 3, 3, 5, 5, 6, 6, 8, 8, 2, 4}};
+    EXPECT_EQ(robot::searchBestPlay(hand, table()).target, SevenPairs);
 }
 
 TEST(RoreDiRobot, DecidesAsTheHandAllows) {

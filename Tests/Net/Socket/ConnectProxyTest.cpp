@@ -310,6 +310,66 @@ TEST_F(Link, AnAnswerReachesTheChannelOnlyWholeAndOnlyOncePerRequestSent) {
     EXPECT_THAT(readies, ElementsAre(5, 0)) << "one answer without its result, two sent, and one too many";
 }
 
+// An answer is owed on the line that its request went out on and nowhere else: what a closed line was owed dies with
+// it, and a request that found no line is owed nothing.
+TEST_F(Link, AnAnswerCountsOnlyOnTheLineThatItsRequestWentOutOn) {
+    const auto answerReady = [&](int result) {
+        ACKReady answer;
+        answer.set_result_id(result);
+        server.send(me, MsgId::ACKReady, answer);
+        wait(0.2f);
+    };
+    server.ignore(MsgId::REQReady);
+    link.DoConnect();
+    service.SendReady();
+    wait(0.5f);
+    answerReady(1);
+    EXPECT_THAT(readies, ElementsAre(1)) << "sent while the line opened";
+
+    service.SendReady();
+    wait(0.2f);
+    server.cut();
+    wait(0.5f);
+    ASSERT_EQ(server.connectionsAccepted(), 2);
+    answerReady(2);
+    EXPECT_THAT(readies, ElementsAre(1)) << "owed on the line that was cut";
+
+    link.CloseConnect();
+    service.SendReady();
+    link.DoConnect();
+    wait(0.5f);
+    answerReady(3);
+    EXPECT_THAT(readies, ElementsAre(1)) << "sent while there was no line";
+
+    service.SendReady();
+    wait(0.2f);
+    answerReady(4);
+    EXPECT_THAT(readies, ElementsAre(1, 4)) << "owed on this line";
+}
+
+// The peer would take the header of a longer body for lost framing: it is refused before any of it leaves, and the
+// line goes on.
+TEST_F(Link, ABodyLongerThanAFrameMayHoldIsRefusedAndTheLineGoesOn) {
+    logIn();
+    server.ignore(MsgId::REQChat);
+    for (const std::size_t bodySize : {Frame::kMaxBodySize, Frame::kMaxBodySize + 1}) {
+        REQChat chat;
+        chat.set_to_user_id(1);
+        chat.set_chat_msg_id(2);
+        chat.set_chat_msg(std::string(bodySize - 10, 'x'));
+        while (chat.ByteSizeLong() < bodySize) chat.mutable_chat_msg()->push_back('x');
+        ASSERT_EQ(chat.ByteSizeLong(), bodySize);
+        EXPECT_EQ(link.SendMsg(&chat, MsgId::REQChat), bodySize <= Frame::kMaxBodySize) << bodySize;
+    }
+    service.SendPong(3);
+    wait(0.5f);
+    std::vector<std::pair<MsgId, std::size_t>> frames;
+    for (const Frame& frame : server.received()) frames.emplace_back(frame.header.id, frame.body.size());
+    EXPECT_THAT(frames, ElementsAre(testing::Pair(MsgId::REQChat, Frame::kMaxBodySize), testing::Key(MsgId::REQPong)));
+    EXPECT_EQ(server.connectionsAccepted(), 1);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 // A slip in a field's name, number, type or label changes the size of its file's descriptor.
 TEST(Schemas, AreTheOnesThatTheServersWereBuiltWith) {
     const auto sizeOf = [](const google::protobuf::Descriptor* message) {

@@ -10,11 +10,18 @@
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Services/Files.h"
+#include "Game/Model/OnlineModel.h"
+#include "Hall/Model/RoomModel.h"
 #include "Net/Socket/ConnectProxy.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
+#include "Net/Socket/Services/MatchService.h"
+#include "Net/Web/ImageLoader.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Web/OversizedPictures.h"
 #include "UI/Dialogs/BaseDialog.h"
 
 using namespace std::string_literals;
@@ -231,5 +238,114 @@ std::string nameOf(const testing::TestParamInfo<Hostility>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostileServer, testing::ValuesIn(kHostilities), nameOf);
+
+// Answers across lines. The player asks for a table, and the line is cut before the answer; whatever answer comes on
+// the next line, a refusal or a seat, was asked for by nobody there.
+class HostileServerAcrossLines : public testing::Test {
+protected:
+    HostileServerAcrossLines() {
+        game.enterHall();
+        server().ignore(MsgId::REQMatchTable);
+    }
+
+    sandbox::GameServer& server() const { return game.sandbox().game(); }
+
+    void askForATable() {
+        app->matchService->SendMatchTable(model<RoomModel>().getCurrentRoomId());
+        game.wait(0.5f);
+    }
+
+    void answer(int result) {
+        ACKMatchTable answer;
+        answer.set_resultid(result);
+        server().sendBytes(encodeFrame(MsgId::ACKMatchTable, answer.SerializeAsString()));
+        game.wait(1);
+    }
+
+    void cutAndLogInAgain() {
+        const int accepted = server().connectionsAccepted();
+        server().cut();
+        game.waitUntil([&] { return server().connectionsAccepted() > accepted && model<RemoteModel>().getIsOnline(); },
+                       "a login on the next line", kLoginTimeLimit);
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+};
+
+TEST_F(HostileServerAcrossLines, AnAnswerOwedOnAClosedLineIsNotTakenOnTheNext) {
+    for (const int result : {3, 0}) {
+        askForATable();
+        cutAndLogInAgain();
+        answer(result);
+        EXPECT_EQ(currentScene(), SCENE::Hall) << result;
+        EXPECT_THAT(game.shown<BaseDialog>(), testing::IsEmpty()) << result;
+        EXPECT_FALSE(model<OnlineModel>().isGameJoined()) << result;
+    }
+    askForATable();
+    answer(3);
+    EXPECT_THAT(game.shown<BaseDialog>(), testing::Not(testing::IsEmpty())) << "the answer to this line's request";
+}
+
+}  // namespace
+
+// Pictures from a web server that misbehaves on purpose: each declares far more pixels than the game shows, or is no
+// picture of a format that it reads, and the hall asks for it as an activity's picture. Nothing of it is decoded, the
+// placeholder stays, and no cache file is left; nor at the next start, when an earlier version has left one behind.
+
+namespace {
+
+constexpr auto kHallPicture = "/res/sandbox/hall_duel.png";
+struct OversizedPicture {
+    const char* name;  // of the test
+    std::function<std::string()> bytes;
+};
+
+void PrintTo(const OversizedPicture& picture, std::ostream* out) {
+    *out << picture.name;
+}
+
+const OversizedPicture kOversizedPictures[] = {
+    {"HugePng", sandbox::hugePng},
+    {"SvgServedAsPng", sandbox::hugeSvg},
+    {"HugeJpegHeader", sandbox::hugeJpegHeader},
+};
+
+class OversizedPictures : public testing::TestWithParam<OversizedPicture> {
+protected:
+    sandbox::WebServer& web() const { return game.sandbox().web(); }
+
+    // The hall's activity shows the placeholder and nothing of the picture, and the cache keeps none of it.
+    void expectThePlaceholderInTheHall() {
+        game.enterHall();
+        game.waitUntil([&] { return web().count(kHallPicture) > asked; }, "the picture's download");
+        asked = web().count(kHallPicture);
+        game.wait(2);
+        EXPECT_EQ(currentScene(), SCENE::Hall);
+        EXPECT_FALSE(game.sees(cachePath));
+        EXPECT_TRUE(game.sees("activity/bg_hall_activity_default.jpg"));
+        EXPECT_FALSE(engine::Files::exists(cachePath));
+        EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
+    }
+
+    Driver game{{.server = Driver::Server::Sandbox}};
+    const std::string cachePath = ImageLoader::getCachePath(web().url(kHallPicture));
+    std::size_t asked = 0;
+};
+
+TEST_P(OversizedPictures, LeaveThePlaceholderInTheHallAndAtTheNextStart) {
+    const std::string bytes = GetParam().bytes();
+    web().always(kHallPicture, sandbox::Reply::body(bytes));
+    expectThePlaceholderInTheHall();
+
+    ASSERT_TRUE(engine::Files::write(cachePath, bytes));
+    game.restart();
+    expectThePlaceholderInTheHall();
+}
+
+std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
 }  // namespace

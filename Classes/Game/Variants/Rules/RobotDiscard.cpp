@@ -1,6 +1,7 @@
 #include "Game/Variants/Rules/RobotDiscard.h"
 
 #include <array>
+#include <ranges>
 #include <tuple>
 
 #include "Engine/Core/Log.h"
@@ -165,7 +166,8 @@ int countRisk(int tile, int seat, const OpenTiles& table) {
 
 Play searchBestPlay(const QYHANDTILES& hand, const OpenTiles& table) {
     Play best{.chance = -1};
-    for (const TILE_TYPE target : minTingNum(hand.tiles, table.meldsOf(hand.seat)).targets) {
+    // The lowest kind keeps a tie.
+    for (const TILE_TYPE target : minTingNum(hand.tiles, table.meldsOf(hand.seat)).targets | std::views::reverse) {
         if (const Play play = getBestPlayProb(target, hand, table); play.chance > best.chance) best = play;
     }
     if (hand.tiles.empty()) engine::log("AIUtils::searchBestPlay >>> 崩");

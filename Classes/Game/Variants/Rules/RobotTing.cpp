@@ -113,7 +113,7 @@ Ting tingNum(TILE_TYPE target, const Tiles& hand, const Melds& melds) {
 
 ClosestTargets minTingNum(const Tiles& hand, const Melds& melds) {
     ClosestTargets closest;
-    for (int index = 0; index <= static_cast<int>(TILE_TYPE::OneSuitDragonSevenPairs); ++index) {
+    for (int index = static_cast<int>(TILE_TYPE::OneSuitDragonSevenPairs); index >= 0; --index) {
         const auto target = static_cast<TILE_TYPE>(index);
         const int number = tingNum(target, hand, melds).number;
         if (number < closest.number) closest = {number, {}};

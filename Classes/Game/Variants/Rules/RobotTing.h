@@ -12,7 +12,7 @@ struct Ting {
     int left = 0;              // The groups for which there is not even one tile.
 };
 
-// The smallest ting number, with every target that has it, ascending.
+// The smallest ting number, with every target that has it, from the last kind to the plain hand.
 struct ClosestTargets {
     int number = kOutOfReach;
     std::vector<TILE_TYPE> targets;

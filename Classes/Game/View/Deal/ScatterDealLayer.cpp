@@ -69,7 +69,11 @@ RefPtr<Node> makeGroup(int dir) {
 }  // namespace
 
 ScatterDealLayer::ScatterDealLayer(PLAY_TYPE playType, Vec2 edgeOn)
-    : DealLayerBase(false), m_playType(playType), m_edgeOn(edgeOn), m_tiles(add(make<Node>())) {}
+    : DealLayerBase(false),
+      m_ownPlayType(playType),
+      m_playType(playType),
+      m_edgeOn(edgeOn),
+      m_tiles(add(make<Node>())) {}
 
 void ScatterDealLayer::onEnter() {
     tickOnce(&ScatterDealLayer::prepareWall, screen::kQuietAfterOpening);
@@ -82,6 +86,7 @@ void ScatterDealLayer::prepareWall() {
 void ScatterDealLayer::showTilets(PLAY_TYPE playType) {
     m_playType = playType;
     setIsDealFinish(false);
+    m_isEnding = false;
     prepareWall();
     for (const auto& tile : m_wall) {
         if (tile) tile->setVisible(true);
@@ -185,6 +190,7 @@ void ScatterDealLayer::layDealtTile(int dir, int slot, int z) {
 }
 
 void ScatterDealLayer::dealEnd(const std::vector<int>& ownHand, bool flips) {
+    if (std::exchange(m_isEnding, true)) return;
     if (!flips) return finish();
 
     const float fit = WindowUtil::scaleFit;
@@ -207,6 +213,7 @@ void ScatterDealLayer::dealEnd(const std::vector<int>& ownHand, bool flips) {
 }
 
 void ScatterDealLayer::clearDeal() {
+    m_playType = m_ownPlayType;
     m_tiles->removeAllChildren();
     m_wall.clear();
     m_isWallShown = false;

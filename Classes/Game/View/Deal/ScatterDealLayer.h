@@ -12,7 +12,11 @@ public:
     void showTilets(PLAY_TYPE playType);
     // The banker is a screen seat. Does nothing once the deal is finished, and ends it at once without a wall.
     void dealBegin(int bankerSeat, int diceSum, int smallerDie);
+    // Ends a deal once; a second call before the next deal does nothing.
     void dealEnd(const std::vector<int>& ownHand, bool flips);
+
+    // The play type of the deal being shown, or the layer's own once the deal is cleared.
+    PLAY_TYPE getPlayType() const { return m_playType; }
 
     // The wall index at which dealing starts; it may lie past the end of the wall.
     static int calStartGrabTag(PLAY_TYPE playType, int bankerSeat, int diceSum, int smallerDie);
@@ -43,11 +47,13 @@ private:
     void disperseCards(int dir, int pass);
     void layDealtTile(int dir, int slot, int z);
 
+    const PLAY_TYPE m_ownPlayType;
     PLAY_TYPE m_playType;
     Vec2 m_edgeOn;
     Node* m_tiles;
     std::vector<RefPtr<Sprite>> m_wall;
     bool m_isWallShown = false;
+    bool m_isEnding = false;
     std::vector<RefPtr<Sprite>> m_ownTiles;
     std::vector<RefPtr<Sprite>> m_otherTiles;
 };

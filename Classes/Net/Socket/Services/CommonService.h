@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "Engine/Core/Log.h"
 #include "Net/Socket/MsgService.h"
 
@@ -23,9 +21,7 @@ protected:
     virtual void ConfigureMsgs() = 0;
 
     void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0) {
-        if (!m_link) return;
-        if (const auto awaited = m_unanswered.find(id); awaited != m_unanswered.end()) ++awaited->second;
-        m_link->SendMsg(message, id, seq);
+        if (m_link) m_link->SendMsg(message, id, seq);
     }
     template <class Message>
     void RegisterMsg(MsgId id, std::function<void(const Message&)> handler) {
@@ -37,20 +33,13 @@ protected:
 
     // False, and logged, when the message lacks a field that its schema requires.
     static bool isComplete(const google::protobuf::Message& message);
-    // From now on the request counts its answers due.
-    void expectAnswers(MsgId request) { m_unanswered.try_emplace(request, 0); }
-    // Takes one answer off the count of a request; false when none was due.
-    bool takeAnswer(MsgId request) {
-        int& due = m_unanswered.at(request);
-        if (due == 0) return false;
-        --due;
-        return true;
-    }
+    // From now on the request counts its answers due, on the line that it went out on.
+    void expectAnswers(MsgId request) { m_link->expectAnswers(request); }
+    // Takes one answer off the count of a request; false when none is due on the current line.
+    bool takeAnswer(MsgId request) { return m_link->takeAnswer(request); }
 
 private:
     MsgService* m_link = nullptr;
-    // The requests sent that await an answer, by the id of the request.
-    std::map<MsgId, int> m_unanswered;
 };
 
 // A service that forwards what it receives to the channel that is plugged in, and drops it while there is none. A

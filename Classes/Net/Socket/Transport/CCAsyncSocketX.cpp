@@ -48,8 +48,11 @@ public:
         // Not under the lock: a send that has to wait must not keep the thread from reading.
         const int sent = m_socket.Send(bytes);
         const std::lock_guard lock(m_mutex);
-        m_status.bytesSent += bytes.size();
-        if (sent < 0) m_socket.Shutdown();
+        if (sent < 0) {
+            m_socket.Shutdown();
+        } else {
+            m_status.bytesSent += static_cast<std::size_t>(sent);
+        }
         return sent;
     }
 

@@ -42,11 +42,10 @@ public:
 
     LinkState GetState() const { return GetStatus().state; }
     LinkStatus GetStatus() const;
-
-protected:
     // Changes with every `Connect` and `Close`, and with nothing else.
     unsigned GetConnectionNumber() const { return m_connectionNumber; }
 
+protected:
     virtual void OnConnected(bool ok) = 0;
     // More bytes have been added to `received`; what the callback does not take out is there again the next time. False
     // when nothing more on the line can be trusted: it is then ended, and `OnClose` follows as if the peer had hung up.

@@ -5,10 +5,19 @@
 #include "Engine/Core/Log.h"
 #include "Net/Socket/Transport/CRoundDataBuff.h"
 
-void CCGameSocket::SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
+bool CCGameSocket::SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
     // The runtime throws when it is asked to serialise an incomplete message.
-    if (message && !message->IsInitialized()) return;
-    Send(encodeFrame(id, message ? message->SerializeAsString() : std::string(), seq));
+    if (message && !message->IsInitialized()) return false;
+    if (!fitsInAFrame(message, id)) return false;
+    return Send(encodeFrame(id, message ? message->SerializeAsString() : std::string(), seq)) >= 0;
+}
+
+// The peer would take the header of a longer body for lost framing.
+bool CCGameSocket::fitsInAFrame(const google::protobuf::Message* message, MsgId id) {
+    const std::size_t length = message ? message->ByteSizeLong() : 0;
+    if (length <= Frame::kMaxBodySize) return true;
+    engine::log("CCGameSocket::SendMsg >>> Body Too Long[ID=0x%08X, Length=%zu], not sent", id, length);
+    return false;
 }
 
 bool CCGameSocket::OnReceive(CRoundDataBuff& received) {

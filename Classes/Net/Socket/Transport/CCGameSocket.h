@@ -12,8 +12,11 @@ class Message;
 // A connection that speaks in frames rather than bytes.
 class CCGameSocket : public CCAsyncSocketX {
 public:
-    // Without a message the frame is its header alone. A message that lacks a required field is not sent.
-    void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
+    // Without a message the frame is its header alone. False when nothing was sent: a message that lacks a required
+    // field, or whose body a frame cannot hold, is refused, and a failed send ends the line.
+    bool SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
+    // False, and logged, when the message's body is longer than a frame may hold.
+    static bool fitsInAFrame(const google::protobuf::Message* message, MsgId id);
 
 protected:
     // Called on the receive thread for each whole frame, in the order of arrival. False ends the line.

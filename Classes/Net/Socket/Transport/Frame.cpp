@@ -37,7 +37,7 @@ std::string encodeFrame(MsgId id, std::string_view body, std::uint32_t seq) {
 std::optional<tagMSGHEADER> overLongHeader(const CRoundDataBuff& buffer) {
     if (buffer.GetCount() < Frame::kHeaderSize) return std::nullopt;
     const tagMSGHEADER header = readHeader(buffer.PeekData(Frame::kHeaderSize));
-    if (header.bodyLength <= Frame::kMaxSize - Frame::kHeaderSize) return std::nullopt;
+    if (header.bodyLength <= Frame::kMaxBodySize) return std::nullopt;
     return header;
 }
 

@@ -21,6 +21,7 @@ struct tagMSGHEADER {
 struct Frame {
     static constexpr std::size_t kHeaderSize = 12;
     static constexpr std::size_t kMaxSize = 65536;
+    static constexpr std::size_t kMaxBodySize = kMaxSize - kHeaderSize;
 
     tagMSGHEADER header;
     std::string body;

@@ -1,0 +1,199 @@
+// Pictures are read by the decoder of their own format, chosen by their first bytes. Each decoder reads the header
+// first, and a picture larger than the game ever shows is refused there, before any of its pixels is made.
+
+// The JPEG library's header needs these before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
+#include "Engine/Graphics/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::string_view kJpegSignature{"\xff\xd8\xff", 3};
+
+bool isWithinBounds(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= Image::kLargestSide && height <= Image::kLargestSide;
+}
+
+std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+    return channel * alpha / 255;
+}
+
+// Turns the picture's red, green, blue and alpha bytes, as the decoder left them in its pixels, into premultiplied
+// pixels where they lie.
+void premultiplyInPlace(Image& image) {
+    for (std::uint32_t& pixel : image.pixels) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, &pixel, sizeof bytes);
+        const std::uint32_t alpha = bytes[3];
+        pixel = alpha << 24 | premultiplied(bytes[0], alpha) << 16 | premultiplied(bytes[1], alpha) << 8 |
+                premultiplied(bytes[2], alpha);
+    }
+}
+
+struct PngSource {
+    std::string_view bytes;
+};
+
+void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source.bytes.size()) png_error(png, "the picture ends early");
+    std::memcpy(into, source.bytes.data(), length);
+    source.bytes.remove_prefix(length);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// A fault is no news: the picture is refused, and the caller says so where it matters.
+[[noreturn]] void leavePng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+// The decoder's reading state, let go of whichever way reading ends.
+class PngReading {
+public:
+    PngReading() : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, ignorePngWarning)) {
+        if (m_png) m_info = png_create_info_struct(m_png);
+    }
+    ~PngReading() { png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    explicit operator bool() const { return m_png && m_info; }
+    png_structp png() const { return m_png; }
+    png_infop info() const { return m_info; }
+
+private:
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+};
+
+// The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
+bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::uint32_t& height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, Image::kLargestSide, Image::kLargestSide);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    if (!isWithinBounds(width, height)) return false;
+    // Every layout is read as eight bits of red, green, blue and alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == static_cast<png_size_t>(width) * 4;
+}
+
+bool readPngRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    return true;
+}
+
+std::shared_ptr<Image> decodePng(std::string_view bytes) {
+    PngReading reading;
+    if (!reading) return nullptr;
+    PngSource source{bytes};
+    png_set_read_fn(reading.png(), &source, readPngBytes);
+    std::uint32_t width = 0, height = 0;
+    if (!readPngHeader(reading.png(), reading.info(), width, height)) return nullptr;
+
+    auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
+    std::vector<png_bytep> rows(height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<std::size_t>(y) * width);
+    }
+    if (!readPngRows(reading.png(), rows.data())) return nullptr;
+    premultiplyInPlace(*image);
+    return image;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf fault;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr reading) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(reading->err)->fault, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+// The decoder's reading state, let go of whichever way reading ends.
+class JpegReading {
+public:
+    explicit JpegReading(std::string_view bytes) {
+        m_reading.err = jpeg_std_error(&m_errors.manager);
+        m_errors.manager.error_exit = leaveJpeg;
+        m_errors.manager.output_message = ignoreJpegMessage;
+        jpeg_create_decompress(&m_reading);
+        jpeg_mem_src(&m_reading, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
+    }
+    ~JpegReading() { jpeg_destroy_decompress(&m_reading); }
+    JpegReading(const JpegReading&) = delete;
+    JpegReading& operator=(const JpegReading&) = delete;
+
+    jpeg_decompress_struct* get() { return &m_reading; }
+    std::jmp_buf& fault() { return m_errors.fault; }
+
+private:
+    JpegErrors m_errors{};
+    jpeg_decompress_struct m_reading{};
+};
+
+// The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
+bool readJpegHeader(JpegReading& reading, std::uint32_t& width, std::uint32_t& height) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
+    width = jpeg->image_width;
+    height = jpeg->image_height;
+    if (!isWithinBounds(width, height)) return false;
+    // Blue, green, red and alpha bytes are the pixels of an opaque picture as they lie in memory.
+    jpeg->out_color_space = JCS_EXT_BGRA;
+    jpeg->quantize_colors = FALSE;
+    jpeg_start_decompress(jpeg);
+    return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
+}
+
+bool readJpegRows(JpegReading& reading, Image& image) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    while (jpeg->output_scanline < jpeg->output_height) {
+        JSAMPROW row[] = {reinterpret_cast<JSAMPROW>(image.pixels.data() +
+                                                     static_cast<std::size_t>(jpeg->output_scanline) * image.width)};
+        if (jpeg_read_scanlines(jpeg, row, 1) != 1) return false;
+    }
+    jpeg_finish_decompress(jpeg);
+    return true;
+}
+
+std::shared_ptr<Image> decodeJpeg(std::string_view bytes) {
+    JpegReading reading(bytes);
+    std::uint32_t width = 0, height = 0;
+    if (!readJpegHeader(reading, width, height)) return nullptr;
+    auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
+    if (!readJpegRows(reading, *image)) return nullptr;
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Image::decode(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes);
+    return nullptr;
+}
+
+}  // namespace engine

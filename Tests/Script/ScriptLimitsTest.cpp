@@ -1,0 +1,161 @@
+#include <chrono>
+
+#include "Tests/Script/ScriptFixture.h"
+
+namespace {
+
+constexpr auto kTooLong = "one call ran past its time";
+constexpr auto kTooBig = "they need more memory than they may have";
+
+luahelper::LuaEngine& engineOf() {
+    return luahelper::LuaHelper::getInstance()->getEngine();
+}
+
+// Leaves the interpreter as the next test expects it, whatever this one left behind.
+class ScriptLimitsTest : public ScriptTest {
+protected:
+    void TearDown() override {
+        engineOf().setClock([] { return std::chrono::steady_clock::now(); });
+        engineOf().resume();
+        run("message, kept = nil, nil");
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+    }
+};
+
+}  // namespace
+
+// Each game keeps its live data under the limit and leaves garbage that, collected late, would pass it: every message
+// runs to its end.
+TEST_F(ScriptLimitsTest, GarbageIsNoReasonToStopAGame) {
+    struct Case {
+        const char* name;
+        const char* setUp;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"250,000 small tables a message, dropped", "",
+         "function message() local t = {} for i = 1, 250000 do t[i] = {i, i} end end"},
+        {"a sort of 100,000 numbers a message", "",
+         "function message() local t = {} for i = 1, 1e5 do t[i] = (i * 7919) % 100003 end table.sort(t) end"},
+        {"34 MB held in texts while timers churn",
+         "kept = {} for i = 1, 34000 do kept[i] = string.rep(i .. ',', 1000 / (#tostring(i) + 1)) end",
+         "function message() for i = 1, 200000 do local t = {i} end end"},
+        {"30 MB of small tables held while timers churn", "kept = {} for i = 1, 300000 do kept[i] = {i, i} end",
+         "function message() for i = 1, 200000 do local t = {i} end end"},
+    };
+    for (const auto& [name, setUp, message] : cases) {
+        log.clear();
+        ASSERT_TRUE(run(setUp)) << name;
+        ASSERT_TRUE(run(message)) << name;
+        int answered = 0;
+        while (answered < 20 && run("message()")) ++answered;
+        EXPECT_EQ(answered, 20) << name;
+        EXPECT_FALSE(logged(kTooBig)) << name;
+        engineOf().resume();
+        EXPECT_TRUE(run("message, kept = nil, nil")) << name;
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+    }
+}
+
+// What survives a collection past the limit still stops the game, even where no instruction comes after it.
+TEST_F(ScriptLimitsTest, LiveDataPastTheLimitStopsTheCall) {
+    for (const char* chunk : {
+             "kept = {} for i = 1, 70 do kept[i] = string.rep('x', 2^20 - 32) .. i end",
+             "kept = {} for i = 1, 1e6 do kept[i] = {i, i, i} end",
+         }) {
+        log.clear();
+        EXPECT_FALSE(run(chunk)) << chunk;
+        EXPECT_TRUE(logged(kTooBig)) << chunk;
+        EXPECT_LE(engineOf().memoryInUse(), engineOf().limits().memoryBytes * 5 / 4) << chunk;
+        engineOf().resume();
+        run("kept = nil");
+    }
+}
+
+// After a refusal of memory that a protected call or a thread caught, the script goes not one instruction further.
+TEST_F(ScriptLimitsTest, AMemoryRefusalEndsTheScriptWhereItIsCaught) {
+    ASSERT_TRUE(run("function grow() local t = {} for i = 1, 1e9 do t[i] = {i} end end"));
+    for (const char* caught : {
+             "pcall(grow)",
+             "xpcall(grow, function(why) return why end)",
+             "coroutine.resume(coroutine.create(grow))",
+             "coroutine.wrap(function() pcall(grow) end)()",
+             "pcall(coroutine.wrap(grow))",
+         }) {
+        log.clear();
+        EXPECT_FALSE(run(std::string(caught) + " for i = 1, 300 do counted = (counted or 0) + 1 end")) << caught;
+        EXPECT_TRUE(logged(kTooBig)) << caught;
+        engineOf().resume();
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+        EXPECT_EQ(eval("counted"), "nil") << caught;
+    }
+}
+
+// A thread that ends before its first count is charged all the same.
+TEST_F(ScriptLimitsTest, ShortThreadsCountAgainstTheCall) {
+    for (const char* chunk : {
+             "for i = 1, 3e5 do coroutine.wrap(function() for j = 1, 300 do end end)() end",
+             "for i = 1, 3e5 do coroutine.resume(coroutine.create(function() for j = 1, 300 do end end)) end",
+         }) {
+        log.clear();
+        EXPECT_FALSE(run(chunk)) << chunk;
+        EXPECT_TRUE(logged(kTooLong)) << chunk;
+    }
+    // A thread that lives long is charged what it runs, not what its resumptions cost.
+    EXPECT_TRUE(
+        run("local next = coroutine.wrap(function() local n = 0 while true do n = n + 1 coroutine.yield(n) end end)\n"
+            "for i = 1, 2e6 do next() end"));
+}
+
+// The threads that the scripts make answer as in plain Lua.
+TEST_F(ScriptLimitsTest, ThreadsAnswerAsInPlainLua) {
+    struct Case {
+        const char* expression;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"select('#', coroutine.resume(coroutine.create(function(...) return ... end), 1, nil, 3))", "4"},
+        {"select(2, coroutine.resume(coroutine.create(function() error('x') end)))", "chunk:1: x"},
+        {"(function() local co = coroutine.create(function() end) coroutine.resume(co) "
+         "return select(2, coroutine.resume(co)) end)()",
+         "cannot resume dead coroutine"},
+        {"select(2, coroutine.resume(coroutine.create(function() "
+         "return select(2, coroutine.resume(coroutine.running())) end)))",
+         "cannot resume running coroutine"},
+        {"select(2, pcall(coroutine.wrap(function() error('y') end)))", "chunk:1: y"},
+        {"(function() local ok, e = pcall(function() coroutine.wrap(function() error('z') end)() end) return e end)()",
+         "chunk:1: chunk:1: z"},
+        {"select(2, pcall(coroutine.resume, 1))", "bad argument #1 to '?' (coroutine expected)"},
+        {"select(2, pcall(coroutine.create, print))", "bad argument #1 to '?' (Lua function expected)"},
+        {"select(2, pcall(coroutine.wrap, 1))", "bad argument #1 to '?' (Lua function expected)"},
+        {"select(3, coroutine.resume(coroutine.create(function() return pcall(coroutine.yield) end)))",
+         "attempt to yield across metamethod/C-call boundary"},
+        {"(function() local co co = coroutine.create(function() return coroutine.status(co), "
+         "coroutine.running() == co end) local _, s, same = coroutine.resume(co) "
+         "return s .. ',' .. tostring(same) .. ',' .. coroutine.status(co) end)()",
+         "running,true,dead"},
+        {"(function() local gen = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2 end) "
+         "return gen(1) .. ',' .. gen(5) end)()",
+         "2,10"},
+        {"select(2, pcall(pcall))", "bad argument #1 to '?' (value expected)"},
+        {"select('#', pcall(error))", "2"},
+        {"select(3, pcall(pcall, error, 'e'))", "e"},
+    };
+    for (const auto& [expression, value] : cases) EXPECT_EQ(eval(expression), value) << expression;
+}
+
+// Few instructions that allocate a great deal, all of it garbage at once, are charged for what they allocate.
+TEST_F(ScriptLimitsTest, AllocatingCountsAgainstTheCall) {
+    EXPECT_FALSE(run("local text = string.rep('x', 3000) for i = 1, 1e6 do local copy = text .. i end"));
+    EXPECT_TRUE(logged(kTooLong));
+    EXPECT_TRUE(run("local text = string.rep('x', 3000) for i = 1, 1e4 do local copy = text .. i end"));
+}
+
+// However little a call is charged, it ends once it has run past its time.
+TEST_F(ScriptLimitsTest, ACallIsStoppedPastItsTime) {
+    auto now = std::chrono::steady_clock::now();
+    engineOf().setClock([&now] { return now += std::chrono::milliseconds(10); });
+    EXPECT_TRUE(run("for i = 1, 1e6 do end")) << "a few looks at the clock";
+    EXPECT_FALSE(run("for i = 1, 3e7 do end"));
+    EXPECT_TRUE(logged(kTooLong));
+}
