@@ -1,10 +1,13 @@
 #include "Net/Socket/ConnectProxy.h"
 
+#include <algorithm>
+
 #include "Account/Model/RemoteModel.h"
 #include "App/Config/Constants.h"
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Core/Random.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Services/CommonService.h"
 #include "Shared/Events/AccountEvents.h"
@@ -23,10 +26,23 @@ constexpr float kHeartbeatInterval = 10;
 constexpr float kSilenceUntilWarning = 10;
 constexpr float kSilenceUntilReconnect = 20;
 constexpr int kConnectionFailed = -11;
+// The waits before a reconnect while lines keep being lost: none after the first loss, then doubling up to the longest,
+// each shortened by up to a half at random so that clients cut off together do not come back together.
+constexpr float kFirstBackOff = 1;
+constexpr float kLongestBackOff = 30;
+constexpr int kDoublingsToTheLongest = 5;
+// A line that holds this long after its login ends a run of losses.
+constexpr float kHealthyLineTime = 60;
 
 void setOnline(bool online) {
     model<RemoteModel>().setIsOnline(online);
     model<HornModel>().updateBroadable(online);
+}
+
+float backOff(int linesLost) {
+    if (linesLost == 0) return 0;
+    const float doubled = kFirstBackOff * static_cast<float>(1 << std::min(linesLost - 1, kDoublingsToTheLongest));
+    return std::min(doubled, kLongestBackOff) * engine::Random::real(0.5f, 1);
 }
 
 void closeGames() {
@@ -57,6 +73,7 @@ void ConnectProxy::DoConnect() {
 
 void ConnectProxy::CloseConnect() {
     engine::log("ConnectProxy::CloseConnect");
+    m_isLinkAlive = false;
     EndConnectWait();
     dispatchEvent(NTF_CONNECT_BROKEN);
     setOnline(false);
@@ -78,6 +95,21 @@ void ConnectProxy::Reconnect() {
     ConnectServer();
 }
 
+// The line had logged in. While the line is closed, the player sees the overlay of the reconnect to come.
+void ConnectProxy::ReconnectAfterLoss() {
+    const float wait = backOff(m_linesLostSoon++);
+    if (wait == 0) return Reconnect();
+    engine::log("ConnectProxy::ReconnectAfterLoss >>> lost=%d wait=%.1f", m_linesLostSoon, wait);
+    CloseConnect();
+    m_isReconnecting = true;
+    ShowReconnecting(m_attempts + 1);
+    tickOnce(&ConnectProxy::Reconnect, wait);
+}
+
+void ConnectProxy::OnLineHealthy() {
+    m_linesLostSoon = 0;
+}
+
 void ConnectProxy::ConnectServer() {
     m_hasFailedUnseen = false;
     engine::log("ConnectProxy::ConnectServer >>> count=%d", ++m_attempts);
@@ -91,7 +123,7 @@ void ConnectProxy::ConnectServer() {
 
 void ConnectProxy::CheckConnect() {
     if (m_attempts >= kMostAttempts || !mayReconnect()) return ConnectFail();
-    m_isLinkAlive = false;
+    if (std::exchange(m_isLinkAlive, false)) return ReconnectAfterLoss();
     m_hasLoggedIn ? Reconnect() : DoConnect();
 }
 
@@ -99,7 +131,7 @@ void ConnectProxy::ConnectFail() {
     engine::log("ConnectProxy::ConnectFail");
     ClearStandbyMsg();
     CloseConnect();
-    m_attempts = 0;
+    m_attempts = m_linesLostSoon = 0;
     m_isReconnecting = m_isHallRetry = false;
     m_hasFailedUnseen = model<RemoteModel>().getIsOffline();
     if (m_hasFailedUnseen) return;
@@ -110,11 +142,14 @@ void ConnectProxy::ConnectFail() {
 
 void ConnectProxy::BeginConnectWait() {
     EndConnectWait();
-    if (m_isReconnecting && !model<RemoteModel>().getIsOffline()) {
-        m_overlays.hideWaiting();
-        m_overlays.showConnecting(engine::format("当前网络有点坑，系统第%d次尝试重连中...", m_attempts));
-    }
+    ShowReconnecting(m_attempts);
     tickOnce(&ConnectProxy::OnConnectTimeout, kConnectTimeLimit);
+}
+
+void ConnectProxy::ShowReconnecting(int attempt) {
+    if (!m_isReconnecting || model<RemoteModel>().getIsOffline()) return;
+    m_overlays.hideWaiting();
+    m_overlays.showConnecting(engine::format("当前网络有点坑，系统第%d次尝试重连中...", attempt));
 }
 
 void ConnectProxy::EndConnectWait() {
@@ -163,6 +198,7 @@ void ConnectProxy::OnACKUserLogin(const ACKUserLogin& answer) {
     // Only a login ends the count, or a server that accepts and hangs up would be tried for ever.
     m_attempts = 0;
     m_hasLoggedIn = true;
+    tickOnce(&ConnectProxy::OnLineHealthy, kHealthyLineTime);
     if (!std::exchange(m_isHallRetry, false) && !m_isReconnecting) dispatchEvent(NTF_LOGIN_FINISH);
     dispatchEvent(EVT_CHECK_INGAME);
 }
@@ -197,5 +233,5 @@ void ConnectProxy::OnIdleLost() {
 void ConnectProxy::OnIdleTimeout() {
     engine::log("ConnectProxy::OnIdleTimeout");
     if (m_attempts >= kMostAttempts || !mayReconnect()) return ConnectFail();
-    std::exchange(m_isLinkAlive, false) ? Reconnect() : DoConnect();
+    std::exchange(m_isLinkAlive, false) ? ReconnectAfterLoss() : DoConnect();
 }

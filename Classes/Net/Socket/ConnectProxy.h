@@ -6,7 +6,7 @@ class ACKUserLogin;
 class CommonService;
 
 // The one link to the game server. It logs in, keeps a heartbeat, reconnects up to three times in a row, and tells the
-// player when it has given up.
+// player when it has given up. A line that is lost soon after its login is opened again later each time.
 class ConnectProxy : public MsgService, public engine::TimeTick {
 public:
     // The overlays that the link shows and hides; the launch fills them in.
@@ -30,11 +30,14 @@ public:
 
 private:
     void Reconnect();
+    void ReconnectAfterLoss();
+    void OnLineHealthy();
     void ConnectServer();
     void CheckConnect();
     void ConnectFail();
     void BeginConnectWait();
     void EndConnectWait();
+    void ShowReconnecting(int attempt);
     void OnConnectTimeout();
     void OnServiceConnected(bool ok) override;
     void OnServiceClosed() override;
@@ -51,6 +54,8 @@ private:
     Overlays m_overlays;
     std::vector<CommonService*> m_services;
     int m_attempts = 0;
+    // Lines lost in a row, each before it had held for a while after its login.
+    int m_linesLostSoon = 0;
     bool m_isReconnecting = false;
     bool m_isLinkAlive = false;
     bool m_hasLoggedIn = false;

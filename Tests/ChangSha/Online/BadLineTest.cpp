@@ -24,17 +24,28 @@ struct OnABadLine : DealtHands {
 
     std::size_t rejoins() { return server().received<REQRejoinGame>(MsgId::REQRejoinGame).size(); }
 
-    // Once the player's turn has come after a rejoin, the client has had the time to catch up with the dealer.
+    // Once the player's turn has come after a rejoin, the client has had the time to catch up with the dealer, unless
+    // the line was lost meanwhile: then what was on its way is lost with it, and the client waits offline, perhaps for
+    // seconds, for the reconnect whose rejoin brings the table back. Nor may the dealer have moved for the player
+    // meanwhile, as it does for one who was away long enough to be left to it.
     void compareAfterRejoins() {
-        if (rejoins() == m_compared || !isMyTurn() || !model<RemoteModel>().getIsOnline()) return;
+        if (rejoins() == m_compared || !isMyTurn() || !isOnline()) return;
         const auto lineBefore = line();
+        const auto dealtBefore = dealt();
         game.wait(kMostDelay + 0.5f);
-        if (line() != lineBefore || !isMyTurn()) return;
+        if (!isMyTurn() || line() != lineBefore || dealt() != dealtBefore || !isOnline()) return;
         SCOPED_TRACE(engine::format("after rejoin %zu", m_rejoinsBefore + rejoins()));
         expectTheDealersTable();
         m_compared = rejoins();
         ++m_comparisons;
     }
+
+    // Changes with every move that the player makes or that is made for him.
+    std::pair<int, std::vector<int>> dealt() const {
+        return {table->hand()->wallSize(), table->hand()->tilesOf(kMe).hand};
+    }
+
+    static bool isOnline() { return model<RemoteModel>().getIsOnline(); }
 
     // Changes with every new connection and every rejoin.
     std::pair<int, std::size_t> line() { return {server().connectionsAccepted(), rejoins()}; }
@@ -62,7 +73,10 @@ struct OnABadLine : DealtHands {
         server().setLineFaults(faults(m_closedTables));
     }
 
+    // While the line is down, the overlay of the reconnect covers the result and takes the tap, so the player taps
+    // once it has gone.
     void startHand() {
+        game.waitUntil([&] { return isClosed() || isOnline(); }, "the line back");
         if (!isClosed()) game.tap("再来一局");
         game.waitUntil([&] { return isClosed() || (table.operator->() && table->isPlaying()); }, "a hand");
     }

@@ -17,6 +17,7 @@
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Socket/Session.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -69,9 +70,17 @@ protected:
     std::vector<std::string> heard;
     std::vector<int> counts;
     std::vector<int> readies;
+    bool isConnectingShown = false;
     GameService service;
-    ConnectProxy link{{.showConnecting = [this](const std::string& text) { heard.push_back(text); }}};
+    ConnectProxy link{{.showConnecting =
+                           [this](const std::string& text) {
+                               heard.push_back(text);
+                               isConnectingShown = true;
+                           },
+                       .hideConnecting = [this] { isConnectingShown = false; }}};
 };
+
+constexpr auto kReconnecting = "当前网络有点坑，系统第1次尝试重连中...";
 
 TEST_F(Link, RequestsAreTheBytesThatAServerExpects) {
     logIn();
@@ -368,6 +377,69 @@ TEST_F(Link, ABodyLongerThanAFrameMayHoldIsRefusedAndTheLineGoesOn) {
     EXPECT_THAT(frames, ElementsAre(testing::Pair(MsgId::REQChat, Frame::kMaxBodySize), testing::Key(MsgId::REQPong)));
     EXPECT_EQ(server.connectionsAccepted(), 1);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// A server that logs the player in and hangs up is tried again at once the first time, then after waits that double,
+// each made shorter by chance, up to half a minute. Meanwhile the player sees the overlay of the reconnect.
+TEST_F(Link, ALineLostSoonAfterItsLoginIsOpenedAgainLaterEachTime) {
+    server.onLogin([](sandbox::Session& session, const REQUserLogin&) { session.close(); });
+    std::vector<float> opened;
+    int framesDownWithoutOverlay = 0;
+    float now = 0;
+    link.DoConnect();
+    for (int frame = 0; frame < std::lround(125 / engine::kFrameInterval); ++frame) {
+        const int accepted = server.connectionsAccepted();
+        wait(engine::kFrameInterval);
+        now += engine::kFrameInterval;
+        if (server.connectionsAccepted() > accepted) opened.push_back(now);
+        if (link.socket().GetState() == LinkState::Idle && !isConnectingShown) ++framesDownWithoutOverlay;
+    }
+    ASSERT_GE(opened.size(), 9u);
+    EXPECT_LE(opened.size(), 14u);
+    EXPECT_LT(opened[1] - opened[0], 0.2f) << "the first reconnect";
+    for (std::size_t line = 2; line < opened.size(); ++line) {
+        const float longest = std::min(30.0f, static_cast<float>(1 << std::min<std::size_t>(line - 2, 5)));
+        const float gap = opened[line] - opened[line - 1];
+        EXPECT_GE(gap, longest / 2) << line;
+        EXPECT_LE(gap, longest + 0.2f) << line;
+    }
+    EXPECT_LE(framesDownWithoutOverlay, 2 * static_cast<int>(opened.size()));
+}
+
+// Only a line that has held for a minute after its login ends the run of losses that makes reconnects wait.
+TEST_F(Link, OnlyALineThatHoldsForAMinuteEndsTheWaitsBeforeReconnecting) {
+    logIn();
+    struct Case {
+        float held;
+        bool waits;
+    };
+    for (const auto [held, waits] : {Case{0, false}, Case{30, true}, Case{61, false}, Case{1, true}}) {
+        wait(held);
+        const int accepted = server.connectionsAccepted();
+        server.cut();
+        wait(0.3f);
+        EXPECT_EQ(server.connectionsAccepted() == accepted, waits) << held;
+        wait(1);
+        EXPECT_EQ(server.connectionsAccepted(), accepted + 1) << held;
+        EXPECT_TRUE(model<RemoteModel>().getIsOnline()) << held;
+    }
+}
+
+// However long it waited, a reconnect still gives up after three connects in a row that fail.
+TEST_F(Link, AReconnectThatWaitedStillEndsInTheCommonErrorAfterThreeFailedConnects) {
+    logIn();
+    server.cut();
+    wait(0.5f);
+    server.setReachable(false);
+    server.cut();
+    wait(0.2f);
+    EXPECT_THAT(heard, ElementsAre(kReconnecting, "EVT_CHECK_INGAME", kReconnecting));
+    EXPECT_TRUE(isConnectingShown);
+    wait(2);
+    EXPECT_THAT(heard,
+                ElementsAre(kReconnecting, "EVT_CHECK_INGAME", kReconnecting, kReconnecting,
+                            "当前网络有点坑，系统第2次尝试重连中...", "当前网络有点坑，系统第3次尝试重连中...", "-11"));
+    EXPECT_EQ(server.connectionsAccepted(), 2);
 }
 
 // A slip in a field's name, number, type or label changes the size of its file's descriptor.

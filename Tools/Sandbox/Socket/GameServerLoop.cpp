@@ -110,6 +110,7 @@ void GameServer::readAll() {
     if (watched.front().revents == 0) return;
     while (auto arrival = m_listener.accept()) {
         m_sessions.emplace_back(std::move(*arrival), m_timers, m_line);
+        m_line.opened(m_timers.now());
         ++m_connectionsAccepted;
     }
 }

@@ -5,13 +5,15 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 namespace sandbox {
 
 void Line::setFaults(const LineFaults& faults) {
     m_faults = faults;
     m_random.seed(faults.seed);
-    m_lastCut = -1e9;
+    m_calmFrom = -1e9;
+    m_isCut = false;
 }
 
 std::vector<std::string> Line::pieces(std::string bytes) {
@@ -31,10 +33,14 @@ double Line::extraDelay() {
 }
 
 bool Line::cutsAt(double now) {
-    if (m_faults.cutChance <= 0 || now - m_lastCut < m_faults.calmAfterCut) return false;
+    if (m_faults.cutChance <= 0 || m_isCut || now - m_calmFrom < m_faults.calmAfterCut) return false;
     if (std::uniform_real_distribution<double>(0, 1)(m_random) >= m_faults.cutChance) return false;
-    m_lastCut = now;
+    m_isCut = true;
     return true;
+}
+
+void Line::opened(double now) {
+    if (std::exchange(m_isCut, false)) m_calmFrom = now;
 }
 
 Session::Session(Listener::Arrival arrival, const Timers& timers, Line& line)

@@ -36,7 +36,8 @@ struct LineFaults {
     std::size_t mostPieceSize = 0;
     // The chance, each time a piece has left, that the line is cut at once, in the middle of a frame perhaps.
     double cutChance = 0;
-    // After a cut, the line holds for this many seconds, so that a rejoin can finish.
+    // After a cut, the next connection holds for this many seconds from its opening, so that a rejoin can finish
+    // however long the client waited before it came back.
     double calmAfterCut = 0;
 };
 
@@ -52,11 +53,15 @@ public:
     double extraDelay();
     // Whether to cut the line now, at this time.
     bool cutsAt(double now);
+    // A connection has opened at this time.
+    void opened(double now);
 
 private:
     LineFaults m_faults;
     std::mt19937_64 m_random;
-    double m_lastCut = -1e9;
+    // When the calm began; it lasts from a cut until the next connection has held for the calm's length.
+    double m_calmFrom = -1e9;
+    bool m_isCut = false;
 };
 
 // One client's connection to the game server. A handler may use it for the length of its call; what has to find the
