@@ -109,6 +109,15 @@ public:
         m_ordered.notify_one();
     }
 
+    // Decodes these bytes behind the pictures already ordered.
+    void decode(std::string bytes, Done done) {
+        const std::lock_guard lock(m_mutex);
+        const std::uint64_t id = ++m_lastId;
+        m_waiting.emplace(id, std::move(done));
+        m_orders.push_back({.id = id, .bytes = std::move(bytes), .work = std::make_unique<BackgroundWork>()});
+        m_ordered.notify_one();
+    }
+
     // Orders those of a screen's pictures that are marked, in one go, behind those already ordered. A worker makes the
     // orders, which for a table's hundreds of pictures takes long enough to be felt in the frame that opens the screen
     // before it.
@@ -218,10 +227,11 @@ private:
     // The id of an order decoded ahead, which waits for no callback.
     static constexpr std::uint64_t kAhead = 0;
 
-    // An order decodes its file, or else lets go of its pictures or runs its job.
+    // An order decodes its file or its bytes, or else lets go of its pictures or runs its job.
     struct Order {
         std::string file;
         std::uint64_t id = kAhead;
+        std::optional<std::string> bytes;
         std::unique_ptr<BackgroundWork> work;
         std::vector<ImagePtr> released;
         std::function<void()> job;
@@ -241,7 +251,7 @@ private:
                 lock.lock();
                 continue;
             }
-            auto image = readImage(order.file);
+            auto image = order.bytes ? Image::decode(*order.bytes) : readImage(order.file);
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image)});
             } else {
@@ -464,6 +474,10 @@ void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)
     loader().load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {
         done(keep(file, std::move(image)));
     });
+}
+
+void ImageCache::decodeAsync(std::string bytes, std::function<void(ImagePtr)> done) {
+    loader().decode(std::move(bytes), std::move(done));
 }
 
 void ImageCache::findAsync(const std::string& file, std::function<void(ImagePtr)> done) {

@@ -83,6 +83,10 @@ public:
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
+    // Decodes a picture that came from outside in a message, such as a web reply, on a worker thread, and keeps nothing
+    // of it. `done` runs on the main thread, with null when it is refused or does not decode.
+    void decodeAsync(std::string bytes, std::function<void(ImagePtr)> done);
+
     // The picture as it is kept, at once; otherwise decoded on the worker thread. `done` runs on the main thread, with
     // null on failure. A caller that holds the picture keeps it from being dropped.
     void findAsync(const std::string& file, std::function<void(ImagePtr)> done);

@@ -41,10 +41,27 @@ void premultiplyInPlace(Image& image) {
 
 struct PngSource {
     std::string_view bytes;
+    bool isInterlaced = false;
+    std::uint32_t height = 0;
+    // Every row of the picture has been read, and reading stopped there.
+    bool isWhole = false;
 };
 
+bool hasReadEveryRow(png_structp png, const PngSource& source) {
+    if (source.height == 0) return false;
+    constexpr png_byte kPastTheLastPass = 7;
+    return source.isInterlaced ? png_get_current_pass_number(png) >= kPastTheLastPass
+                               : png_get_current_row_number(png) >= source.height;
+}
+
+// Once the last row is read, the decoder would go on to inflate whatever the compressed data still holds, which a
+// few KB can make gigabytes of: reading stops there instead, with the picture whole.
 void readPngBytes(png_structp png, png_bytep into, png_size_t length) {
     auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (hasReadEveryRow(png, source)) {
+        source.isWhole = true;
+        png_error(png, "the picture is whole");
+    }
     if (length > source.bytes.size()) png_error(png, "the picture ends early");
     std::memcpy(into, source.bytes.data(), length);
     source.bytes.remove_prefix(length);
@@ -76,10 +93,15 @@ private:
     png_infop m_info = nullptr;
 };
 
+// Texts and suggested palettes are no part of the picture. A chunk of them can inflate to megabytes, which the decoder
+// would keep, and there may be a thousand of them: they are skipped unread.
+constexpr png_byte kUnreadChunks[] = "tEXt\0zTXt\0iTXt\0sPLT";
+
 // The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
 bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::uint32_t& height) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, Image::kLargestSide, Image::kLargestSide);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnreadChunks, sizeof kUnreadChunks / 5);
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
@@ -94,8 +116,8 @@ bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::u
     return png_get_rowbytes(png, info) == static_cast<png_size_t>(width) * 4;
 }
 
-bool readPngRows(png_structp png, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
+bool readPngRows(png_structp png, png_bytepp rows, const PngSource& source) {
+    if (setjmp(png_jmpbuf(png))) return source.isWhole;
     png_read_image(png, rows);
     return true;
 }
@@ -107,16 +129,26 @@ std::shared_ptr<Image> decodePng(std::string_view bytes) {
     png_set_read_fn(reading.png(), &source, readPngBytes);
     std::uint32_t width = 0, height = 0;
     if (!readPngHeader(reading.png(), reading.info(), width, height)) return nullptr;
+    source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
+    source.height = height;
 
     auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);
     for (std::uint32_t y = 0; y < height; ++y) {
         rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<std::size_t>(y) * width);
     }
-    if (!readPngRows(reading.png(), rows.data())) return nullptr;
+    if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
     premultiplyInPlace(*image);
     return image;
 }
+
+// A progressive JPEG takes a pass over the whole picture for each of its scans, and an encoder makes about ten: 50 KB
+// of empty scans would keep a decoder busy for several seconds.
+constexpr int kMostScans = 1000;
+// The decoder of a progressive JPEG holds every coefficient of the picture as it reads: for a colour picture of the
+// largest side with no colour shared between pixels, half as much again as its pixels. It is given no more than the
+// pixels of the largest picture, and refuses a picture that would need more.
+constexpr long kMostDecoderMemory = static_cast<long>(Image::kLargestSide) * Image::kLargestSide * 4;
 
 struct JpegErrors {
     jpeg_error_mgr manager;
@@ -125,6 +157,11 @@ struct JpegErrors {
 
 [[noreturn]] void leaveJpeg(j_common_ptr reading) {
     std::longjmp(reinterpret_cast<JpegErrors*>(reading->err)->fault, 1);
+}
+
+// Called as the decoder reads, at least once for each row of blocks of each scan.
+void countScans(j_common_ptr reading) {
+    if (reinterpret_cast<j_decompress_ptr>(reading)->input_scan_number > kMostScans) leaveJpeg(reading);
 }
 
 void ignoreJpegMessage(j_common_ptr) {}
@@ -137,6 +174,9 @@ public:
         m_errors.manager.error_exit = leaveJpeg;
         m_errors.manager.output_message = ignoreJpegMessage;
         jpeg_create_decompress(&m_reading);
+        m_reading.mem->max_memory_to_use = kMostDecoderMemory;
+        m_progress.progress_monitor = countScans;
+        m_reading.progress = &m_progress;
         jpeg_mem_src(&m_reading, reinterpret_cast<const unsigned char*>(bytes.data()),
                      static_cast<unsigned long>(bytes.size()));
     }
@@ -149,6 +189,7 @@ public:
 
 private:
     JpegErrors m_errors{};
+    jpeg_progress_mgr m_progress{};
     jpeg_decompress_struct m_reading{};
 };
 

@@ -209,7 +209,11 @@ TEST(ImageCache, ItsThreadsKeepNothingOfThePlatformsBetweenPictures) {
         return std::string(SDL_GetError());
     };
     std::string onAThread;
-    std::thread([&] { onAThread = encodeAndReadTheError(); }).join();
+    std::thread([&] {
+        onAThread = encodeAndReadTheError();
+        // A thread of the platform's own would free its storage as it ends; this one must do so itself.
+        SDL_TLSCleanup();
+    }).join();
     EXPECT_NE(onAThread, "");
 
     std::optional<std::string> onTheCachesThread;

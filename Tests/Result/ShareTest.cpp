@@ -1,11 +1,13 @@
 #include <zbar.h>
 
 #include <fstream>
+#include <thread>
 
 #include "App/Config/Faces.h"
 #include "App/Model/OnlineParams.h"
 #include "App/Model/UserModel.h"
 #include "App/Util/Base64.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
@@ -16,6 +18,7 @@
 #include "Result/Share/ShareLinkLayer.h"
 #include "Shared/Events/FreeMoneyEvents.h"
 #include "Tests/Result/ResultFixture.h"
+#include "Tests/Support/PictureShown.h"
 
 namespace {
 
@@ -198,6 +201,36 @@ TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
     EXPECT_FALSE(layer->isRunning());
     expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
+}
+
+// A link's picture came from outside: while every picture worker is held, the game's thread makes no pixel of it, and
+// the layer shows its empty holder. Once the workers have decoded it, it shows and is offered for sharing.
+TEST_F(Share, LinkPictureIsDecodedOffTheGamesThread) {
+    const std::string path = engine::Files::dataPath("green.png");
+    ASSERT_TRUE(engine::renderToImage(*make<ColorLayer>(Colors::Green), {40, 40})->save(path));
+    auto& cache = *engine::ImageCache::getInstance();
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::atomic<unsigned> waiting = 0;
+    std::atomic<bool> isReleased = false;
+    for (unsigned i = 0; i < workers; ++i) {
+        cache.runOnWorker([&] {
+            ++waiting;
+            while (!isReleased) std::this_thread::yield();
+        });
+    }
+    while (waiting < workers) std::this_thread::yield();
+
+    const RefPtr layer{
+        runningScene()->add(make<ShareLinkLayer>(QYSHAREITEM{.image = util::base64::encode(bytesOf(path))}))};
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::MainQueue::run();
+        cache.decodeWaiting();
+    }
+    EXPECT_EQ(pictureOf(*layer), nullptr);
+    isReleased = true;
+    game.wait(3);
+    expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
+    EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).g, 200);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Result/Share/ShareLinkLayer.h"
 
 #include "App/Util/Base64.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Net/Web/ImageLoader.h"
 #include "Result/Share/ShareLayer.h"
 #include "Shared/Events/ResultEvents.h"
@@ -11,8 +12,8 @@ ShareLinkLayer::ShareLinkLayer(const QYSHAREITEM& item)
     if (item.imageType == QYSHAREITEM::ImageType::Url) {
         m_url = item.image;
         tickOnce(&ShareLinkLayer::onDelayLoad, 0);
-    } else if (item.imageType == QYSHAREITEM::ImageType::Base64 && m_holder->add(createSpriteFromBase64(item.image))) {
-        screenShots();
+    } else if (item.imageType == QYSHAREITEM::ImageType::Base64) {
+        createSpriteFromBase64(item.image);
     }
 }
 
@@ -20,9 +21,16 @@ void ShareLinkLayer::onEnter() {
     addEventListener(EVT_INNER_LINK_IMAGEEND, &ShareLinkLayer::screenShots);
 }
 
-RefPtr<Sprite> ShareLinkLayer::createSpriteFromBase64(const std::string& data) {
-    const engine::ImagePtr image = engine::Image::decode(util::base64::decode(data));
-    return image ? make<Sprite>(engine::SpriteFrame{image}) : nullptr;
+// The picture came from outside, so it is decoded on the picture workers. The holder stays empty until it has come, as
+// it does while a linked picture downloads, and stays so when it is no picture to read; a layer closed by then shares
+// nothing.
+void ShareLinkLayer::createSpriteFromBase64(const std::string& data) {
+    engine::ImageCache::getInstance()->decodeAsync(util::base64::decode(data),
+                                                   guarded([this](const engine::ImagePtr& image) {
+                                                       if (!image) return;
+                                                       m_holder->add(make<Sprite>(engine::SpriteFrame{image}));
+                                                       if (isRunning()) screenShots();
+                                                   }));
 }
 
 void ShareLinkLayer::onDelayLoad() {

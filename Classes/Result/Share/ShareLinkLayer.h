@@ -15,7 +15,7 @@ protected:
     void onTouchEnded(const Touch&) override { removeFromParent(); }
 
 private:
-    static RefPtr<Sprite> createSpriteFromBase64(const std::string& data);
+    void createSpriteFromBase64(const std::string& data);
     void onDelayLoad();
     void screenShots();
     void onDelayShare();

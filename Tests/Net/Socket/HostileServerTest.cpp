@@ -288,8 +288,9 @@ TEST_F(HostileServerAcrossLines, AnAnswerOwedOnAClosedLineIsNotTakenOnTheNext) {
 
 }  // namespace
 
-// Pictures from a web server that misbehaves on purpose: each declares far more pixels than the game shows, or is no
-// picture of a format that it reads, and the hall asks for it as an activity's picture. Nothing of it is decoded, the
+// Pictures from a web server that misbehaves on purpose: each declares far more pixels than the game shows, would cost
+// its decoder far more than its size says, or is no picture of a format that it reads, and the hall asks for it as an
+// activity's picture. Nothing of it is decoded, the
 // placeholder stays, and no cache file is left; nor at the next start, when an earlier version has left one behind.
 
 namespace {
@@ -308,6 +309,8 @@ const OversizedPicture kOversizedPictures[] = {
     {"HugePng", sandbox::hugePng},
     {"SvgServedAsPng", sandbox::hugeSvg},
     {"HugeJpegHeader", sandbox::hugeJpegHeader},
+    {"ManyScansJpeg", sandbox::manyScansJpeg},
+    {"HungryJpegHeader", sandbox::hungryJpegHeader},
 };
 
 class OversizedPictures : public testing::TestWithParam<OversizedPicture> {

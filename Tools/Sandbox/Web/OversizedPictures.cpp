@@ -9,6 +9,12 @@ namespace sandbox {
 namespace {
 
 constexpr std::uint32_t kHugeSide = 16385;
+// The largest side that the game reads.
+constexpr std::uint32_t kLargestSide = 4096;
+
+std::string bigEndian16(std::uint32_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value)};
+}
 
 std::string bigEndian32(std::uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
@@ -19,6 +25,21 @@ std::string pngChunk(const std::string& type, const std::string& data) {
     const std::string typed = type + data;
     const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
     return bigEndian32(static_cast<std::uint32_t>(data.size())) + typed + bigEndian32(static_cast<std::uint32_t>(crc));
+}
+
+// The start of a progressive JPEG of the largest side, each component at full resolution, up to its first scan: one
+// table of ones, and Huffman tables of a single code each, for the first pass over the DC and over the AC coefficients.
+std::string progressiveJpegStart(int components) {
+    const std::string table = std::string("\xff\xdb\x00\x43\x00", 5) + std::string(64, '\x01');
+    std::string frame = "\xff\xc2" + bigEndian16(8 + 3 * components) + '\x08' + bigEndian16(kLargestSide) +
+                        bigEndian16(kLargestSide) + static_cast<char>(components);
+    for (int component = 1; component <= components; ++component) {
+        frame += {static_cast<char>(component), '\x11', '\x00'};
+    }
+    const std::string oneCode = '\x01' + std::string(15, '\0');
+    const std::string huffman =
+        "\xff\xc4" + bigEndian16(2 + 2 * 18) + '\x00' + oneCode + '\x00' + '\x10' + oneCode + '\xe0';
+    return std::string("\xff\xd8", 2) + table + frame + huffman;
 }
 
 }  // namespace
@@ -54,6 +75,20 @@ std::string hugeJpegHeader() {
 
 std::string hugeSvg() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="16385" height="16385"><rect width="1" height="1"/></svg>)";
+}
+
+std::string manyScansJpeg() {
+    constexpr int kScans = 5000;
+    const std::string firstDc("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00", 10);
+    const std::string firstAc("\xff\xda\x00\x08\x01\x01\x00\x01\x01\x00", 10);
+    std::string jpeg = progressiveJpegStart(1) + firstDc;
+    for (int scan = 1; scan < kScans; ++scan) jpeg += firstAc;
+    return jpeg + "\xff\xd9";
+}
+
+std::string hungryJpegHeader() {
+    const std::string firstDc("\xff\xda\x00\x0c\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 14);
+    return progressiveJpegStart(3) + firstDc + "\xff\xd9";
 }
 
 }  // namespace sandbox

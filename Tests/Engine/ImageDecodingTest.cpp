@@ -1,0 +1,151 @@
+// The JPEG library's header needs these before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <gmock/gmock.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include "Engine/Graphics/Image.h"
+
+using namespace engine;
+
+namespace {
+
+std::string bigEndian32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    return bigEndian32(static_cast<std::uint32_t>(data.size())) + typed + bigEndian32(static_cast<std::uint32_t>(crc));
+}
+
+// A grey PNG of one pixel of 0x80, with these chunks between its header and its pixel's data.
+std::string onePixelPng(bool isInterlaced, const std::string& before, const std::string& data) {
+    const std::string header =
+        bigEndian32(1) + bigEndian32(1) + std::string("\x08\x00\x00\x00", 4) + static_cast<char>(isInterlaced ? 1 : 0);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before + data + pngChunk("IEND", "");
+}
+
+std::string packed(const std::string& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
+    out.resize(size);
+    return out;
+}
+
+// The compressed data of the pixel's row, which goes on past it to inflate to a gigabyte of zeros: the same packed
+// megabyte over and over, each copy standing alone.
+std::string rowAndAGigabyteOfZeros() {
+    constexpr int kMegabytes = 1024;
+    const std::string row("\x00\x80", 2), megabyte(1 << 20, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto deflated = [&](const std::string& in, int flush) {
+        std::string out(compressBound(static_cast<uLong>(in.size())) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        stream.avail_in = static_cast<uInt>(in.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    std::string data = deflated(row, Z_FULL_FLUSH);
+    const std::string zeros = deflated(megabyte, Z_FULL_FLUSH);
+    for (int copy = 0; copy < kMegabytes; ++copy) data += zeros;
+    std::string end = deflated("", Z_FINISH);
+    deflateEnd(&stream);
+    // The check sum that ends the data, of the row and all the zeros.
+    uLong sum = adler32(1, reinterpret_cast<const Bytef*>(row.data()), static_cast<uInt>(row.size()));
+    const uLong ofZeros =
+        adler32(1, reinterpret_cast<const Bytef*>(megabyte.data()), static_cast<uInt>(megabyte.size()));
+    for (int copy = 0; copy < kMegabytes; ++copy) sum = adler32_combine(sum, ofZeros, static_cast<z_off_t>(1 << 20));
+    end.replace(end.size() - 4, 4, bigEndian32(static_cast<std::uint32_t>(sum)));
+    return data + end;
+}
+
+// The pixels of a flat picture, as a progressive JPEG that the JPEG library makes in its own way.
+std::string progressiveJpeg(int width, int height) {
+    jpeg_compress_struct writing{};
+    jpeg_error_mgr errors{};
+    writing.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writing);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writing, &bytes, &size);
+    writing.image_width = static_cast<JDIMENSION>(width);
+    writing.image_height = static_cast<JDIMENSION>(height);
+    writing.input_components = 3;
+    writing.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&writing);
+    jpeg_simple_progression(&writing);
+    jpeg_start_compress(&writing, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3, 0x80);
+    while (writing.next_scanline < writing.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&writing, rows, 1);
+    }
+    jpeg_finish_compress(&writing);
+    jpeg_destroy_compress(&writing);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+long highestResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A PNG's decoder reads no further than the last row of the picture, whatever the compressed data holds after it: here
+// a gigabyte of zeros in a megabyte, and then a chunk broken on purpose, which a decoder that went on would stop at.
+TEST(ImageDecoding, APngIsReadNoFurtherThanItsLastRow) {
+    const std::string data = rowAndAGigabyteOfZeros();
+    std::string chunks;
+    constexpr std::size_t kChunk = 1 << 16;
+    for (std::size_t at = 0; at < data.size(); at += kChunk) chunks += pngChunk("IDAT", data.substr(at, kChunk));
+    chunks[chunks.size() - 1] ^= 1;
+    for (const bool isInterlaced : {false, true}) {
+        SCOPED_TRACE(isInterlaced ? "interlaced" : "in rows");
+        const auto image = Image::decode(onePixelPng(isInterlaced, "", chunks));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->pixels, std::vector<std::uint32_t>{0xff808080});
+    }
+}
+
+// A PNG's texts are no part of its picture, and a decoder that kept them could be made to hold a hundred texts of 8 MB
+// each, packed into less than a megabyte.
+TEST(ImageDecoding, APngsTextsAreNotKept) {
+    constexpr int kTexts = 100;
+    const std::string text = pngChunk("zTXt", std::string("note\0\0", 6) + packed(std::string(7'900'000, ' ')));
+    std::string texts;
+    for (int count = 0; count < kTexts; ++count) texts += text;
+    const std::string png = onePixelPng(false, texts, pngChunk("IDAT", packed(std::string("\x00\x80", 2))));
+    ASSERT_LT(png.size(), 1u << 20);
+
+    const long before = highestResidentKilobytes();
+    const auto image = Image::decode(png);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixels, std::vector<std::uint32_t>{0xff808080});
+    EXPECT_LT(highestResidentKilobytes() - before, 64 * 1024);
+}
+
+// The decoder of a progressive JPEG is given a bounded working memory, which is enough for one of the largest side as
+// an encoder makes it, with the colour shared between four pixels.
+TEST(ImageDecoding, AProgressiveJpegOfTheLargestSideReads) {
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    const auto image = Image::decode(progressiveJpeg(kSide, kSide));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), Size(kSide, kSide));
+    EXPECT_EQ(image->colorAt(kSide / 2, kSide / 2), (Color{0x80, 0x80, 0x80, 0xff}));
+}
