@@ -333,8 +333,8 @@ Case generated(Choices& choose) {
                                                                 "'!%Q'",
                                                                 "5"};
             static constexpr std::array<const char*, 7> kTimes{"0", "86400", "1e9", "1.5", "'100'", "'x'", "{}"};
-            std::string args = choose.of(kDates);
-            if (choose.below(6)) args += std::string(", ") + choose.of(kTimes);
+            // Always at a time given, as the time now would differ between the two runs.
+            const std::string args = std::string(choose.of(kDates)) + ", " + choose.of(kTimes);
             return {"report(pcall(function() return os.date(" + args + ") end))", {}};
         }
         default: {
@@ -361,14 +361,17 @@ std::string generatedSort(Choices& choose) {
                                                         ", function(a, b) return #tostring(a) < #tostring(b) end",
                                                         ", 5"};
     const std::size_t kind = choose.below(4);
-    std::vector<std::string> values(choose.below(12));
+    // Mostly short tables; some long enough to be split a few times, with few values of another kind among them.
+    const bool longer = choose.below(5) == 0;
+    std::vector<std::string> values(longer ? 100 + choose.below(200) : choose.below(12));
+    const std::size_t mixed = longer ? 60 : 2;
     for (auto& v : values) {
-        if (kind == 0 || (kind == 2 && choose.below(2))) {
+        if (kind == 0 || (kind == 2 && choose.below(mixed))) {
             v = choose.of(kNumberValues);
         } else if (kind == 1 || kind == 2) {
             v = choose.of(kStringValues);
         } else {
-            v = choose.below(6) == 0 ? choose.of(kOddValues) : choose.of(kNumberValues);
+            v = choose.below(3 * mixed) == 0 ? choose.of(kOddValues) : choose.of(kNumberValues);
         }
     }
     std::string order = choose.of(kOrders);
@@ -435,6 +438,14 @@ const char* const kHandWritten[] = {
     "report(table.concat(t, ' ', 1, 20), t[300])",
     "local t = {} for i = 1, 200 do t[i] = i end t[150] = 'x'\nreport(pcall(table.sort, t)) report(bag(t, 200) == "
     "bag((function() local c = {} for i = 1, 200 do c[i] = i end c[150] = 'x' return c end)(), 200))",
+    // Long tables with one value that does not compare, at places where a pivot of the first partition may meet it.
+    "for _, at in ipairs({2, 25, 49, 76, 124, 152, 176}) do\n"
+    "    local t = {} for i = 1, 200 do t[i] = (i * 37) % 101 end t[at] = 'x' report(pcall(table.sort, t))\n"
+    "    t = {} for i = 1, 200 do t[i] = (i * 37) % 101 end t[at] = true\n"
+    "    report(pcall(table.sort, t, function(a, b) return a > b end))\n"
+    "    t = {} for i = 1, 150 do t[i] = {k = (i * 37) % 101} end t[at % 150] = {}\n"
+    "    report(pcall(table.sort, t, function(a, b) return a.k < b.k end))\n"
+    "end",
     // gsub and find with the replacements and counts that changed.
     "report(string.gsub('hello world', '(o)', '[%1%0%%]'))",
     "report(string.gsub('abc', '%w', '%'))",
