@@ -180,7 +180,7 @@ Case positioned(const Table& table, const char* name, const Arg& position, const
 
 Case generated(Choices& choose) {
     const auto value = [&] { return choose.below(3) == 0 ? std::string(choose.of(kStrings)) : anyArg(choose); };
-    switch (choose.below(17)) {
+    switch (choose.below(18)) {
         case 0: {
             if (choose.below(6) == 0) {
                 std::vector<std::string> args{anyArg(choose)};
@@ -337,6 +337,33 @@ Case generated(Choices& choose) {
             const std::string args = std::string(choose.of(kDates)) + ", " + choose.of(kTimes);
             return {"report(pcall(function() return os.date(" + args + ") end))", {}};
         }
+        case 16: {
+            static constexpr std::array<const char*, 8> kSubjects{"'hello world'", "''",   "'a\\0b\\0c'", "'aaa'",
+                                                                  "'x.y.z'",       "12.5", "'%d%%'",      "'a b  c'"};
+            static constexpr std::array<const char*, 10> kPatterns{"'o'", "'(o)'",      "'%w+'", "'()'", "''",
+                                                                   "'.'", "'(%w)(%w)'", "'%.'",  "'^a'", "'a*'"};
+            static constexpr std::array<const char*, 12> kReplacements{"'<%0>'",
+                                                                       "'%1%1'",
+                                                                       "'%2'",
+                                                                       "'%'",
+                                                                       "'%%'",
+                                                                       "'-'",
+                                                                       "''",
+                                                                       "7",
+                                                                       "{o = 'O', a = false, h = 1}",
+                                                                       "function(c) return c == 'l' and 'L' or nil end",
+                                                                       "true",
+                                                                       "'%1x%0'"};
+            std::string args = std::string(choose.of(kSubjects)) + ", " + choose.of(kPatterns);
+            if (choose.below(3)) {
+                args += ", " + std::string(choose.below(8) ? std::string(choose.of(kReplacements)) : anyArg(choose));
+                if (choose.below(3) == 0) args += ", " + anyArg(choose);
+                return {"report(pcall(function() return string.gsub(" + args + ") end))", {}};
+            }
+            args += ", " + anyArg(choose);
+            if (choose.below(2)) args += choose.below(2) ? ", true" : ", nil";
+            return {"report(pcall(function() return string.find(" + args + ") end))", {}};
+        }
         default: {
             static constexpr std::array<const char*, 6> kSeeds{"42", "0", "1.5", "'7'", "-3", "2^40"};
             return {std::string("math.randomseed(") + choose.of(kSeeds) +
@@ -348,7 +375,7 @@ Case generated(Choices& choose) {
 
 // A sort of a generated table. Where it succeeds the values print in their new order; where it fails, the error and
 // the table's elements as a bag, which both sorts keep whole.
-std::string generatedSort(Choices& choose) {
+Case generatedSort(Choices& choose) {
     static constexpr std::array<const char*, 12> kNumberValues{"1",   "2",     "3",      "5", "8", "-1",
                                                                "0.5", "1e300", "-1e300", "2", "3", "7"};
     static constexpr std::array<const char*, 8> kStringValues{"'a'",  "'b'",    "'B'",  "''",
@@ -377,9 +404,19 @@ std::string generatedSort(Choices& choose) {
     std::string order = choose.of(kOrders);
     // An order by length leaves ties of different values, whose order differs; it is compared by the lengths only.
     const bool byLength = order.find("#tostring") != order.npos;
-    return "local t = {" + join(values) + "}\nlocal n = #t\nlocal ok, why = pcall(function() return table.sort(t" +
-           order + ") end)\nif ok then " + (byLength ? "for i = 1, n do t[i] = #tostring(t[i]) end " : "") +
-           "report(true, t) else report(why, bag(t, n)) end";
+    const auto sorted = [&](const std::string& by) {
+        return "local t = {" + join(values) + "}\nlocal n = #t\nlocal ok, why = pcall(function() return table.sort(t" +
+               by + ") end)\nif ok then " + (byLength ? "for i = 1, n do t[i] = #tostring(t[i]) end " : "") +
+               "report(true, t) else report(why, bag(t, n)) end";
+    };
+    // An order that is not strict sorts numbers as the strict one does, where plain Lua's sort may run past the
+    // table's ends, and fail on what it finds there.
+    if (kind == 0 && choose.below(4) == 0) {
+        const bool up = choose.below(2);
+        return {sorted(up ? ", function(a, b) return a <= b end" : ", function(a, b) return a >= b end"),
+                sorted(up ? ", function(a, b) return a < b end" : ", function(a, b) return a > b end")};
+    }
+    return {sorted(order), {}};
 }
 
 // Hand-written cases that the generator would reach seldom or never.
@@ -446,6 +483,12 @@ const char* const kHandWritten[] = {
     "    t = {} for i = 1, 150 do t[i] = {k = (i * 37) % 101} end t[at % 150] = {}\n"
     "    report(pcall(table.sort, t, function(a, b) return a.k < b.k end))\n"
     "end",
+    // Library calls in a coroutine, and a yield where a native call cannot be resumed.
+    "report(coroutine.wrap(function(...) coroutine.yield(select('#', ...), unpack({...})) end)(1, nil, 3))",
+    "report(coroutine.resume(coroutine.create(function() table.sort({3, 2, 1}, function(a, b) coroutine.yield() "
+    "return a < b end) end)))",
+    "report(coroutine.resume(coroutine.create(function() return table.foreachi({1}, coroutine.yield) end)))",
+    "report(coroutine.resume(coroutine.create(function() return string.gsub('a', 'a', coroutine.yield) end)))",
     // gsub and find with the replacements and counts that changed.
     "report(string.gsub('hello world', '(o)', '[%1%0%%]'))",
     "report(string.gsub('abc', '%w', '%'))",
@@ -553,7 +596,7 @@ TEST_F(BesidePlainLua, GeneratedCallsOfTheLibraryGiveWhatPlainLuaGives) {
     Choices choose(20261230);
     std::vector<Case> cases;
     for (int i = 0; i < 10000; ++i) cases.push_back(generated(choose));
-    for (int i = 0; i < 2500; ++i) cases.push_back({generatedSort(choose), {}});
+    for (int i = 0; i < 2500; ++i) cases.push_back(generatedSort(choose));
     compare(cases);
 }
 
