@@ -183,7 +183,8 @@ Case generated(Choices& choose) {
     switch (choose.below(18)) {
         case 0: {
             if (choose.below(6) == 0) {
-                std::vector<std::string> args{anyArg(choose)};
+                static constexpr std::array<const char*, 5> kNotTables{"nil", "'x'", "5", "true", "print"};
+                std::vector<std::string> args{choose.of(kNotTables)};
                 for (auto& arg : someArgs(choose, 2)) args.push_back(arg);
                 return {"report(pcall(function() return unpack(" + join(args) + ") end))", {}};
             }
