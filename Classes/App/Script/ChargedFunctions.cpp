@@ -63,9 +63,11 @@ std::uint64_t stringSize(lua_State* state, int index) {
     return lua_type(state, index) == LUA_TSTRING ? lua_objlen(state, index) : 0;
 }
 
-// A 1-based position in a string, from its end when negative.
+// A 1-based position in a string, from its end when negative; one before the start counts as 0, so that a
+// position that only says where a range starts is never read as one inside the string.
 lua_Integer fromEnd(lua_Integer position, std::uint64_t size) {
-    return position >= 0 ? position : static_cast<lua_Integer>(size) + position + 1;
+    if (position >= 0) return position;
+    return std::max<lua_Integer>(static_cast<lua_Integer>(size) + position + 1, 0);
 }
 
 // The arguments are read here only to measure the work; the stock function checks them and raises their errors.

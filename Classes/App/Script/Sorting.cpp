@@ -49,7 +49,10 @@ private:
 template <class Elements>
 class IntroSort {
 public:
-    explicit IntroSort(Elements& elements) : m_elements(elements) {}
+    // With `firstAsPlain`, the first partition, that of the whole table, takes the median of its first, middle and
+    // last elements as its pivot whatever its size, as plain Lua's sort does.
+    explicit IntroSort(Elements& elements, bool firstAsPlain = false)
+        : m_elements(elements), m_firstAsPlain(firstAsPlain) {}
 
     void sort(std::int64_t size) {
         int depth = 0;
@@ -104,7 +107,7 @@ private:
     // comes after it, and none after it comes before it, by an order that holds.
     std::int64_t partition(std::int64_t lo, std::int64_t hi) {
         const std::int64_t mid = lo + (hi - lo) / 2;
-        if (hi - lo + 1 >= kLeastForNinther) {
+        if (!std::exchange(m_firstAsPlain, false) && hi - lo + 1 >= kLeastForNinther) {
             const std::int64_t step = (hi - lo) / 8;
             const std::int64_t ninther =
                 medianOfThree(medianOfThree(lo, lo + step, lo + 2 * step), medianOfThree(mid - step, mid, mid + step),
@@ -151,6 +154,7 @@ private:
     }
 
     Elements& m_elements;
+    bool m_firstAsPlain;
 };
 
 // The elements of the table on the stack, compared by the order function or by `<`. Every move exchanges two
@@ -355,8 +359,11 @@ int sort(lua_State* state) {
         }
         return 0;
     }
+    // Every element meets the pivot in the first partition, so a sort that fails where `<` or the order function
+    // cannot compare two of them mostly fails there. Taken as plain Lua takes it, it fails at the same two elements, in
+    // the same words. One partition is all that an order made against that pivot can spoil.
     TableElements elements(state, comparisons);
-    IntroSort(elements).sort(size);
+    IntroSort(elements, true).sort(size);
     return 0;
 }
 
