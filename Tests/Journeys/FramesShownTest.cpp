@@ -23,6 +23,13 @@ using testing::HasSubstr;
 
 namespace {
 
+#ifdef ZOZI_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr auto kCheckedWithoutSanitizers = "the frames are checked in the build without the sanitizers";
+
 // Checked at half the size, which draws a quarter of the pixels; a window of that size shows it so.
 constexpr float kHalf = 0.5f;
 
@@ -92,6 +99,7 @@ TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
 // and a half at the bottom of the table, where the player's hand lies and the result's "再来一局" comes, cancels the
 // auto play now and then, until the clock runs out again, and leads on to the next hand once a result shows.
 TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
     Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
     game.enterHall();
     OnlineTable table(game);
@@ -120,6 +128,7 @@ using GalleryPages = testing::TestWithParam<GalleryPage>;
 
 // Each screen and dialog of the gallery, opened over its scene and left by the back key.
 TEST_P(GalleryPages, OpenAndCloseAsTheyAreDrawn) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
     const auto game = openPage(GetParam(), {1280, 720}, 1);
     game->back();
     game->wait(1.5f);
