@@ -284,11 +284,14 @@ bool samplesAlikeAnywhere(float side, float drawn) {
 
 // Whether an enlarged frame is kept at the size that it is drawn at, which makes its drawing plain copying. Only an
 // upright and untinted one is, whose copy lands on the pixels that drawing the frame itself would give, and only once
-// it comes back at that size, so that a picture that grows as it appears makes no copy for each size it passes.
+// it comes back at that size, so that a picture that grows as it appears makes no copy for each size it passes. One
+// grown on a side and shrunk on the other is not: its copy samples the shrunk side at other places than the picture
+// drawn itself, so that the first drawing and the later ones would differ.
 bool keepsEnlarged(const SpriteFrame& frame, const Transform& unit, const Paint& paint, Size drawn) {
     const bool isUpright = unit.xx > 0 && unit.yy > 0 && unit.xy == 0 && unit.yx == 0;
-    if (!isUpright || paint.isGray || paint.color.r != 0xff || paint.color.g != 0xff || paint.color.b != 0xff ||
-        drawn.width * drawn.height > kMostPixelsToShrinkFinely ||
+    const bool growsOnly = drawn.width >= frame.area.width && drawn.height >= frame.area.height;
+    if (!isUpright || !growsOnly || paint.isGray || paint.color.r != 0xff || paint.color.g != 0xff ||
+        paint.color.b != 0xff || drawn.width * drawn.height > kMostPixelsToShrinkFinely ||
         !samplesAlikeAnywhere(frame.area.width, drawn.width) ||
         !samplesAlikeAnywhere(frame.area.height, drawn.height)) {
         return false;

@@ -128,7 +128,8 @@ TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself
     const std::vector<Stretch> stretches{
         {{6, 6, 1, 1}, {}, {17, 23}},   {{0, 6, 6, 1}, {}, {6, 19}},    {{2, 3, 9, 7}, {}, {18, 14}},
         {{0, 0, 24, 20}, {}, {48, 40}}, {{0, 0, 24, 20}, {}, {36, 30}}, {{1, 1, 11, 13}, {}, {40, 9}},
-        {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},
+        {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},    {{12, 0, 12, 8}, {}, {24, 4}},
+        {{0, 4, 16, 4}, {}, {8, 8}},
     };
     for (const Stretch& stretch : stretches) {
         for (const float x : {0.0f, 1.0f, 3.0f, 7.0f, 11.0f}) {
