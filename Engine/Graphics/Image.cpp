@@ -168,10 +168,11 @@ std::optional<std::string> Image::encode(Format format) const {
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string bytes;
-    SDL_RWops* stream = surface ? appendingTo(bytes) : nullptr;
+    // Closed here: the library leaves a stream that it was to close open when it fails part way.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(surface ? appendingTo(bytes) : nullptr, SDL_RWclose);
     if (!stream) return std::nullopt;
-    const int failed = format == Format::Jpeg ? IMG_SaveJPG_RW(surface.get(), stream, 1, kJpegQuality)
-                                              : IMG_SavePNG_RW(surface.get(), stream, 1);
+    const int failed = format == Format::Jpeg ? IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality)
+                                              : IMG_SavePNG_RW(surface.get(), stream.get(), 0);
     if (failed != 0 || bytes.empty()) return std::nullopt;
     return bytes;
 }
