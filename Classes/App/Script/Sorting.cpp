@@ -13,7 +13,6 @@ namespace {
 constexpr int kTable = 1;
 constexpr int kOrder = 2;
 constexpr int kHeld = 3;
-constexpr int kNumbers = 4;
 constexpr int kMostSlots = 8;
 
 // From this many elements on a pivot is the median of three medians of three, spread over the range, so that orders
@@ -319,8 +318,8 @@ private:
     double m_held = 0;
 };
 
-// Copies the table's elements into a block of the interpreter's, pushed at kNumbers, when they are all numbers and
-// the copy fits well within the memory; nothing is left pushed otherwise.
+// Copies the table's elements into a block of the interpreter's, pushed above the held value, when they are all
+// numbers and the copy fits well within the memory; nothing is left pushed otherwise.
 double* copyNumbers(lua_State* state, LuaEngine& engine, std::int64_t size) {
     const auto bytes = static_cast<std::size_t>(size) * sizeof(double);
     if (engine.memoryInUse() + 2 * bytes > engine.limits().memoryBytes) return nullptr;
