@@ -1,20 +1,10 @@
-#include <cstring>
 
 #include "Tests/Script/ScriptFixture.h"
 
 namespace {
 
-// Describes what a call gave: pcall's status and every value by its type, strings quoted; `changed` adds what the call
-// left in the table that it was given.
-constexpr auto kDescribe = R"(
-function describe(...)
-    local parts = {}
-    for i = 1, select('#', ...) do
-        local v = select(i, ...)
-        parts[#parts + 1] = type(v) .. ':' .. (type(v) == 'string' and string.format('%q', v) or tostring(v))
-    end
-    return table.concat(parts, ' ')
-end
+// Describes what a call gave, and with `changed` what the call left in the table that it was given.
+const std::string kDescribe = std::string(kDescribeValues) + R"(
 function changed(call, ...)
     local t = {1, 2, 3}
     local described = describe(pcall(call, t, ...))
@@ -25,28 +15,12 @@ end
 )";
 
 std::string described(lua_State* state, const std::string& expression) {
-    const std::string chunk = "return describe(pcall(function() return " + expression + " end))";
-    if (luaL_loadstring(state, chunk.c_str()) != 0 || lua_pcall(state, 0, 1, 0) != 0) {
-        std::string error = lua_tostring(state, -1);
-        lua_pop(state, 1);
-        return "(does not run: " + error + ")";
-    }
-    std::string text = lua_tostring(state, -1);
-    lua_pop(state, 1);
-    return text;
+    return returnedText(state, "return describe(pcall(function() return " + expression + " end))");
 }
 
-class ChargedFunctions : public ScriptTest {
+class ChargedFunctions : public BesidePlainInterpreter {
 protected:
-    void SetUp() override {
-        ScriptTest::SetUp();
-        luaL_openlibs(plain);
-        ASSERT_EQ(luaL_loadbuffer(plain, kDescribe, std::strlen(kDescribe), "=cases") || lua_pcall(plain, 0, 0, 0), 0);
-        ASSERT_TRUE(host().getEngine().runString(kDescribe, "=cases"));
-    }
-    void TearDown() override { lua_close(plain); }
-
-    lua_State* plain = luaL_newstate();
+    ChargedFunctions() : BesidePlainInterpreter(kDescribe) {}
 };
 
 // Ordinary calls give what the interpreter's own functions give, errors and their texts included.

@@ -1,20 +1,11 @@
-#include <cstring>
 #include <random>
 
 #include "Tests/Script/ScriptFixture.h"
 
 namespace {
 
-// Describes what a call gave: pcall's status and every value by its type, strings quoted.
-constexpr auto kDescribe = R"(
-function describe(...)
-    local parts = {}
-    for i = 1, select('#', ...) do
-        local v = select(i, ...)
-        parts[#parts + 1] = type(v) .. ':' .. (type(v) == 'string' and string.format('%q', v) or tostring(v))
-    end
-    return table.concat(parts, ' ')
-end
+// Describes what a call gave, and what each match of gmatch and each replacement of gsub was given.
+const std::string kDescribe = std::string(kDescribeValues) + R"(
 function each(s, p)
     local found = {}
     for a, b, c in string.gmatch(s, p) do
@@ -245,18 +236,9 @@ lua_CFunction stringFunction(lua_State* state, const char* name) {
     return function;
 }
 
-class Patterns : public ScriptTest {
+class Patterns : public BesidePlainInterpreter {
 protected:
-    void SetUp() override {
-        ScriptTest::SetUp();
-        luaL_openlibs(plain);
-        ASSERT_EQ(luaL_loadbuffer(plain, kDescribe, std::strlen(kDescribe), kChunk) || lua_pcall(plain, 0, 0, 0), 0);
-        ASSERT_TRUE(host().getEngine().runString(kDescribe, kChunk));
-    }
-    void TearDown() override { lua_close(plain); }
-
-    static constexpr auto kChunk = "=cases";
-    lua_State* plain = luaL_newstate();
+    Patterns() : BesidePlainInterpreter(kDescribe) {}
 };
 
 TEST_F(Patterns, AgreeWithTheInterpretersOwn) {

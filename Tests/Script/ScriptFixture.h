@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "App/Script/LuaHelper.h"
@@ -48,4 +49,47 @@ protected:
     }
 
     std::vector<std::string> log;
+};
+
+// Lua that describes what a call gave: pcall's status and every value by its type, strings quoted.
+inline constexpr auto kDescribeValues = R"(
+function describe(...)
+    local parts = {}
+    for i = 1, select('#', ...) do
+        local v = select(i, ...)
+        parts[#parts + 1] = type(v) .. ':' .. (type(v) == 'string' and string.format('%q', v) or tostring(v))
+    end
+    return table.concat(parts, ' ')
+end
+)";
+
+// Runs the chunk and gives the string that it returns, or its error.
+inline std::string returnedText(lua_State* state, const std::string& chunk) {
+    if (luaL_loadstring(state, chunk.c_str()) != 0 || lua_pcall(state, 0, 1, 0) != 0) {
+        std::string error = lua_tostring(state, -1);
+        lua_pop(state, 1);
+        return "(does not run: " + error + ")";
+    }
+    std::string text = lua_isstring(state, -1) ? lua_tostring(state, -1) : "(no string)";
+    lua_pop(state, 1);
+    return text;
+}
+
+// The script host beside a plain interpreter of the stock libraries, both given the same functions of the test's first.
+class BesidePlainInterpreter : public ScriptTest {
+protected:
+    explicit BesidePlainInterpreter(std::string functions) : m_functions(std::move(functions)) {}
+    void SetUp() override {
+        ScriptTest::SetUp();
+        luaL_openlibs(plain);
+        ASSERT_EQ(luaL_loadbuffer(plain, m_functions.data(), m_functions.size(), "=cases") || lua_pcall(plain, 0, 0, 0),
+                  0);
+        ASSERT_TRUE(host().getEngine().runString(m_functions, "=cases"));
+    }
+    void TearDown() override { lua_close(plain); }
+
+    lua_State* plain = luaL_newstate();
+
+private:
+    std::string m_functions;
 };

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstring>
 
 #include "Tests/Script/ScriptFixture.h"
 
@@ -37,29 +36,9 @@ function sortedValues(values, order)
 end
 )";
 
-// Runs the chunk and gives the string that it returns, or its error.
-std::string returned(lua_State* state, const std::string& chunk) {
-    if (luaL_loadstring(state, chunk.c_str()) != 0 || lua_pcall(state, 0, 1, 0) != 0) {
-        std::string error = lua_tostring(state, -1);
-        lua_pop(state, 1);
-        return "(does not run: " + error + ")";
-    }
-    std::string text = lua_isstring(state, -1) ? lua_tostring(state, -1) : "(no string)";
-    lua_pop(state, 1);
-    return text;
-}
-
-class Sorting : public ScriptTest {
+class Sorting : public BesidePlainInterpreter {
 protected:
-    void SetUp() override {
-        ScriptTest::SetUp();
-        luaL_openlibs(plain);
-        ASSERT_EQ(luaL_loadbuffer(plain, kDescribe, std::strlen(kDescribe), "=cases") || lua_pcall(plain, 0, 0, 0), 0);
-        ASSERT_TRUE(host().getEngine().runString(kDescribe, "=cases"));
-    }
-    void TearDown() override { lua_close(plain); }
-
-    lua_State* plain = luaL_newstate();
+    Sorting() : BesidePlainInterpreter(kDescribe) {}
 };
 
 TEST_F(Sorting, AgreesWithTheInterpretersOwn) {
@@ -94,12 +73,12 @@ TEST_F(Sorting, AgreesWithTheInterpretersOwn) {
     };
     for (const char* expression : cases) {
         const std::string chunk = std::string("return tostring(") + expression + ")";
-        EXPECT_EQ(returned(state(), chunk), returned(plain, chunk)) << expression;
+        EXPECT_EQ(returnedText(state(), chunk), returnedText(plain, chunk)) << expression;
     }
     // Where an order that is not strict leads the interpreter's sort past the end of the table, it fails; ours sorts.
     const std::string notStrict = "return sortedValues({3, 1, 3, 2, 2, 1, 3, 3, 1}, function(a, b) return a <= b end)";
-    EXPECT_EQ(returned(state(), notStrict), "1 1 1 2 2 3 3 3 3");
-    EXPECT_NE(returned(plain, notStrict).find("error: "), std::string::npos);
+    EXPECT_EQ(returnedText(state(), notStrict), "1 1 1 2 2 3 3 3 3");
+    EXPECT_NE(returnedText(plain, notStrict).find("error: "), std::string::npos);
 }
 
 // Seeded random keys with many ties, sorted by `<` of their metatable, by an order function, and by one in reverse:
@@ -115,8 +94,8 @@ TEST_F(Sorting, AgreesOnRandomTables) {
                  {"sortedKeys(records(keys))", "sortedKeys(records(keys), function(a, b) return a.key < b.key end)",
                   "sortedKeys(records(keys), function(a, b) return a.key > b.key end)", "sortedValues(keys)"}) {
                 const std::string chunk = keys + "return " + sort;
-                const std::string ours = returned(state(), chunk);
-                EXPECT_EQ(ours, returned(plain, chunk)) << size << " keys below " << range << ": " << sort;
+                const std::string ours = returnedText(state(), chunk);
+                EXPECT_EQ(ours, returnedText(plain, chunk)) << size << " keys below " << range << ": " << sort;
                 EXPECT_EQ(ours.find("error"), ours.npos) << ours;
             }
         }
