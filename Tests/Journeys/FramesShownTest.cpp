@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "App/Framework/AppView.h"
@@ -202,27 +203,34 @@ TEST(FramesShown, AtAnOfflineTableHandsPlayedByTapsShowTheirResultsADrawAmongThe
     std::printf("%d frames, %d drawn again\n", game.frameCheck()->frames(), game.frameCheck()->framesChanged());
 }
 
-// The shown things on the layers over a table, by layer: the result, pages and dialogs.
-std::map<int, int> shownOverTheTable() {
+// The pictures and texts shown on the layers over a table, by layer: the result, pages and dialogs.
+std::map<int, int> shownOverTheTable(const Driver& game) {
+    std::map<const engine::Node*, int> layers;
+    for (const LAYER layer : {LAYER::Results, LAYER::Navigation, LAYER::Pages, LAYER::Dialogs, LAYER::OverDialogs})
+        layers[AppView::getInstance()->getLayer(layer)] = static_cast<int>(layer);
     std::map<int, int> shown;
-    for (const LAYER layer : {LAYER::Results, LAYER::Navigation, LAYER::Pages, LAYER::Dialogs, LAYER::OverDialogs}) {
-        for (const auto& child : AppView::getInstance()->getLayer(layer)->getChildren()) {
-            if (child->isVisible()) ++shown[static_cast<int>(layer)];
+    for (const engine::Node* node : game.shownNodes()) {
+        if (node->getCaption().empty()) continue;
+        for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+            if (const auto layer = layers.find(up); layer != layers.end()) ++shown[layer->second];
         }
     }
     return shown;
 }
 
-// What a player opens over a matched table while the hand goes on, by taps: each is closed again by the back key.
+// What a player opens over a matched table while the hand goes on, by taps: each is closed again by the back key, or
+// a panel that leaves the back key to the table by a tap beside it.
 struct OverTheTable {
     const char* what;
     std::vector<std::variant<const char*, engine::Vec2>> taps;
+    std::optional<engine::Vec2> closedByTapAt;
 };
 const OverTheTable kOpenedOverTheTable[]{
     {"the player's own card", {engine::Vec2{65, 215}}},
     {"the card of the player to the right", {engine::Vec2{1215, 480}}},
     {"the chat", {"button/btn_chat.png"}},
     {"the tasks", {"button/btn_task_game.png"}},
+    {"the guess of a hand", {"icon/icon_guess_card.png"}, engine::Vec2{640, 560}},
     {"the bet", {"button/btn_bet_game.png"}},
     {"the settings", {"button/btn_function_arrow.png", "button/btn_function_setting.png"}},
     {"the room's rules", {"button/btn_function_arrow.png", "button/btn_function_times_value.png"}},
@@ -249,16 +257,16 @@ TEST(FramesShown, AtAnOnlineTableDialogsOpenAndCloseOverTheHand) {
     game.waitUntil([&] { return table->isInTrusteeship(OnlineTable::kMySeat); }, "auto play");
 
     const auto open = [&](const OverTheTable& page) {
-        const auto before = shownOverTheTable();
+        const auto before = shownOverTheTable(game);
         for (const auto& tap : page.taps) {
             std::holds_alternative<const char*>(tap) ? game.tap(std::get<const char*>(tap))
                                                      : game.tap(std::get<engine::Vec2>(tap));
             game.wait(0.5f);
         }
-        game.waitUntil([&] { return shownOverTheTable() != before; }, std::string(page.what) + " to open", 10);
+        game.waitUntil([&] { return shownOverTheTable(game) != before; }, std::string(page.what) + " to open", 10);
         game.wait(1);
-        game.back();
-        game.waitUntil([&] { return shownOverTheTable() == before; }, std::string(page.what) + " to close", 10);
+        page.closedByTapAt ? game.tap(*page.closedByTapAt) : game.back();
+        game.waitUntil([&] { return shownOverTheTable(game) == before; }, std::string(page.what) + " to close", 10);
         game.wait(0.5f);
     };
     for (const OverTheTable& page : kOpenedOverTheTable) {
