@@ -6,17 +6,26 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <variant>
 
 #include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
+#include "ChangSha/Model/CSGameModel.h"
+#include "ChangSha/Rules/CSMJCardUtil.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/Withheld.h"
 #include "Result/ChangSha/CSResultLayer.h"
+#include "Shared/Events/TableEvents.h"
+#include "Tests/Support/Heard.h"
 #include "Tests/Support/Soak.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/FrameCheck.h"
 #include "Tools/Drive/Gallery.h"
 #include "Tools/Drive/OnlineTable.h"
 #include "Tools/Drive/TappingPlayer.h"
+#include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using testing::HasSubstr;
@@ -122,6 +131,154 @@ TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
     std::printf("%d hands, %d of them draws; auto play cancelled %d times; %d frames, %d drawn again\n", hands, draws,
                 cancelled, game.frameCheck()->frames(), game.frameCheck()->framesChanged());
     EXPECT_GT(cancelled, 0);
+}
+
+// Where the result's "再来一局" comes, whether the hand was won or not; the player's own hand lies there during a hand.
+constexpr engine::Vec2 kPlayAgain{640, 72};
+constexpr auto kNoWinnerLogo = "bg/bg_result_nowin_logo_small.png";
+
+// Taps where "再来一局" comes every second and a half until the next hand is dealt, noting whether the result of no
+// winner was seen on the way.
+bool tapIntoTheNextHand(Driver& game, const OnlineTable& table) {
+    bool sawNoWinner = false;
+    for (float seconds = 0; !table->isPlaying(); seconds += 1.5f) {
+        if (seconds > 60) throw DriveError("no next hand a minute after the result");
+        game.tap(kPlayAgain);
+        game.wait(1.5f);
+        sawNoWinner = sawNoWinner || game.sees(kNoWinnerLogo);
+    }
+    return sawNoWinner;
+}
+
+// The hand of a matched table that the player leaves alone: his clock runs out, the seat's auto play plays on, and the
+// wall runs out with nobody winning. The draw's result comes two seconds later, and taps where its "再来一局" comes
+// lead on to the next hand's deal.
+TEST(FramesShown, AtAnOnlineTableADrawnHandPlayedByAutoPlayShowsItsResultAndLeadsOnToTheNextHand) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
+    Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
+    game.enterHall();
+    // Dealt from this wall, four seats played automatically draw every tile and none of them wins.
+    constexpr std::uint32_t kWallOfADraw = 43;
+    game.sandbox().dealer().onSeated = [](sandbox::Table& seated) {
+        seated.stackWall(CSMJCardUtil::ShuffledWall(kWallOfADraw));
+    };
+    OnlineTable table(game);
+    table.sitDown();
+    game.waitUntil([&] { return table->hand() && table->hand()->outcome(); }, "the end of the hand", 900);
+    ASSERT_EQ(table->hand()->outcome()->way, CS_WIN_TYPE::NoWinner);
+    EXPECT_TRUE(table->isInTrusteeship(OnlineTable::kMySeat));
+
+    EXPECT_TRUE(tapIntoTheNextHand(game, table)) << "the result of no winner never showed";
+    EXPECT_TRUE(game.shown<CSResultLayer>().empty());
+    game.waitUntil([&] { return !table->hand()->offerTo(OnlineTable::kMySeat).empty() || table->hand()->outcome(); },
+                   "the player's first question in the next hand");
+    std::printf("%d frames, %d drawn again\n", game.frameCheck()->frames(), game.frameCheck()->framesChanged());
+}
+
+// Offline hands played by taps alone, each to its result and on by its "再来一局" into the next: seeded so that the
+// first ends with the wall and nobody winning.
+TEST(FramesShown, AtAnOfflineTableHandsPlayedByTapsShowTheirResultsADrawAmongThem) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
+    Driver game{{.checkFramesAtScale = 1}};
+    game.enterHall();
+    // The chance that shuffles the first wall into a draw for a player who takes every claim offered.
+    constexpr std::uint64_t kChanceOfADraw = 3;
+    engine::Random::seed(kChanceOfADraw);
+    TappingPlayer player(game);
+    player.sitDownOffline();
+    std::vector<RESULT_TYPE> results;
+    Heard<ProcessStep> steps(NTF_PROCESS);
+    for (int hand = 1; hand <= 2; ++hand) {
+        player.playToResult();
+        results.push_back(model<CSGameModel>().getResultType());
+        game.wait(1);
+        EXPECT_EQ(game.sees(kNoWinnerLogo), results.back() == RESULT_TYPE::NoWinner) << "hand " << hand;
+        steps.all.clear();
+        game.tap("再来一局");
+    }
+    EXPECT_EQ(results.front(), RESULT_TYPE::NoWinner);
+    game.waitUntil([&] { return std::ranges::count(steps.all, PROCESS::Discard, &ProcessStep::step) > 0; },
+                   "the banker's first turn of the third hand");
+    EXPECT_FALSE(player.seesResult());
+    std::printf("%d frames, %d drawn again\n", game.frameCheck()->frames(), game.frameCheck()->framesChanged());
+}
+
+// The pictures and texts shown on the layers over a table, by layer: the result, pages and dialogs.
+std::map<int, int> shownOverTheTable(const Driver& game) {
+    std::map<const engine::Node*, int> layers;
+    for (const LAYER layer : {LAYER::Results, LAYER::Navigation, LAYER::Pages, LAYER::Dialogs, LAYER::OverDialogs})
+        layers[AppView::getInstance()->getLayer(layer)] = static_cast<int>(layer);
+    std::map<int, int> shown;
+    for (const engine::Node* node : game.shownNodes()) {
+        if (node->getCaption().empty()) continue;
+        for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+            if (const auto layer = layers.find(up); layer != layers.end()) ++shown[layer->second];
+        }
+    }
+    return shown;
+}
+
+// What a player opens over a matched table while the hand goes on, by taps: each is closed again by the back key, or
+// a panel that leaves the back key to the table by a tap beside it.
+struct OverTheTable {
+    const char* what;
+    std::vector<std::variant<const char*, engine::Vec2>> taps;
+    std::optional<engine::Vec2> closedByTapAt;
+};
+const OverTheTable kOpenedOverTheTable[]{
+    {"the player's own card", {engine::Vec2{65, 215}}},
+    {"the card of the player to the right", {engine::Vec2{1215, 480}}},
+    {"the chat", {"button/btn_chat.png"}},
+    {"the tasks", {"button/btn_task_game.png"}},
+    {"the guess of a hand", {"icon/icon_guess_card.png"}, engine::Vec2{640, 560}},
+    {"the bet", {"button/btn_bet_game.png"}},
+    {"the settings", {"button/btn_function_arrow.png", "button/btn_function_setting.png"}},
+    {"the room's rules", {"button/btn_function_arrow.png", "button/btn_function_times_value.png"}},
+    {"the question of leaving", {"button/btn_function_arrow.png", "button/btn_function_exit.png"}},
+};
+
+// And between hands, the result put aside for the table.
+const OverTheTable kOpenedBetweenHands[]{
+    {"the chat", {"button/btn_chat.png"}},
+    {"the settings", {"button/btn_function_arrow.png", "button/btn_function_setting.png"}},
+};
+
+// Pages and dialogs opened over a matched table in the middle of a hand, played on by the seat's auto play, and
+// closed by the back key; then the hand goes on to its result, which is put aside for a few more.
+TEST(FramesShown, AtAnOnlineTableDialogsOpenAndCloseOverTheHand) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
+    Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
+    game.enterHall();
+    OnlineTable table(game);
+    table.sitDown();
+    table.playUntil([&] { return table->hand() && table->hand()->wallSize() < 50; }, "the middle of the hand");
+    game.tap("button/btn_function_arrow.png");
+    game.tap("button/btn_func_trusteeship.png");
+    game.waitUntil([&] { return table->isInTrusteeship(OnlineTable::kMySeat); }, "auto play");
+
+    const auto open = [&](const OverTheTable& page) {
+        const auto before = shownOverTheTable(game);
+        for (const auto& tap : page.taps) {
+            std::holds_alternative<const char*>(tap) ? game.tap(std::get<const char*>(tap))
+                                                     : game.tap(std::get<engine::Vec2>(tap));
+            game.wait(0.5f);
+        }
+        game.waitUntil([&] { return shownOverTheTable(game) != before; }, std::string(page.what) + " to open", 10);
+        game.wait(1);
+        page.closedByTapAt ? game.tap(*page.closedByTapAt) : game.back();
+        game.waitUntil([&] { return shownOverTheTable(game) == before; }, std::string(page.what) + " to close", 10);
+        game.wait(0.5f);
+    };
+    for (const OverTheTable& page : kOpenedOverTheTable) {
+        ASSERT_TRUE(table->isPlaying()) << "the hand ended before " << page.what;
+        open(page);
+    }
+    game.waitUntil([&] { return !game.shown<CSResultLayer>().empty(); }, "the result", 600);
+    game.wait(2);
+    table.closeResult();
+    game.wait(1);
+    for (const OverTheTable& page : kOpenedBetweenHands) open(page);
+    std::printf("%d frames, %d drawn again\n", game.frameCheck()->frames(), game.frameCheck()->framesChanged());
 }
 
 using GalleryPages = testing::TestWithParam<GalleryPage>;

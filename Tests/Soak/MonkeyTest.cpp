@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <ranges>
 #include <set>
 
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/EditBox.h"
 #include "Shared/Events/ActivityEvents.h"
 #include "Tests/Support/Soak.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/FrameCheck.h"
 #include "UI/Overlays/Waiting.h"
 
 using engine::Vec2;
@@ -83,24 +86,44 @@ const std::vector<std::vector<std::string>> kRoutes{
 };
 
 // Plays at random, from its own seed, and every few hundred inputs presses back until the hall shows. Then it goes
-// somewhere else, by a link or by the hall's buttons.
+// somewhere else, by a link or by the hall's buttons; or, for a monkey that haunts one place, there again.
 class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed, bool hasServer) : m_game(game), m_seed(seed), m_hasServer(hasServer) {
         m_random.seed(seed);
     }
+    // Goes there by these buttons first, and back there after each visit home.
+    Monkey(Driver& game, std::uint64_t seed, std::vector<std::string> haunt, int inputsBetweenVisits)
+        : Monkey(game, seed, true) {
+        m_haunt = std::move(haunt);
+        m_inputsBetweenVisits = inputsBetweenVisits;
+    }
 
     void play(int inputs) {
-        for (int count = 1; count <= inputs && !testing::Test::HasFailure(); ++count) {
-            input();
-            m_seen.insert(currentScene());
-            if (engine::Stage::getInstance()->wantsToQuit()) relaunch();
-            if (count % kInputsBetweenVisits == 0 && goHome()) visitSomewhere();
+        try {
+            if (!m_haunt.empty()) tapInTurn(m_haunt);
+            for (int count = 1; count <= inputs && !testing::Test::HasFailure(); ++count) {
+                input();
+                m_seen.insert(currentScene());
+                ++m_inputsIn[currentScene()];
+                if (currentScene() == SCENE::Game && isAnythingOpenOverTheTable()) ++m_inputsOverTheTable;
+                if (engine::Stage::getInstance()->wantsToQuit()) relaunch();
+                if (count % m_inputsBetweenVisits == 0 && goHome()) visitSomewhere();
+                // A monkey that haunts a place goes back whenever it finds itself in the hall.
+                else if (!m_haunt.empty() && isAtRest())
+                    visitSomewhere();
+            }
+            if (!testing::Test::HasFailure()) goHome();
+        } catch (const DriveError& error) {
+            // Such as a frame that a window would show otherwise than the scene holds it.
+            ADD_FAILURE() << error.what() << "\n" << lastInputs();
         }
-        if (!testing::Test::HasFailure()) goHome();
     }
 
     const std::set<SCENE>& scenesSeen() const { return m_seen; }
+    int inputsIn(SCENE scene) const { return m_inputsIn.contains(scene) ? m_inputsIn.at(scene) : 0; }
+    // Of those at a table, the inputs that met a dialog or a page over it.
+    int inputsOverTheTable() const { return m_inputsOverTheTable; }
     int launches() const { return m_launches; }
     int typed() const { return m_typed; }
 
@@ -190,6 +213,20 @@ private:
         return found == nodes.rend() ? nullptr : *found;
     }
 
+    // A picture or a text shown on the layers of pages and dialogs.
+    bool isAnythingOpenOverTheTable() const {
+        std::set<const engine::Node*> layers;
+        for (const LAYER layer : {LAYER::Pages, LAYER::Dialogs, LAYER::OverDialogs})
+            layers.insert(AppView::getInstance()->getLayer(layer));
+        return std::ranges::any_of(m_game.shownNodes(), [&](const engine::Node* node) {
+            if (node->getCaption().empty()) return false;
+            for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+                if (layers.contains(up)) return true;
+            }
+            return false;
+        });
+    }
+
     // In the hall, and not on the way out of it: the hall may go on to the room list by itself.
     static bool isAtRest() { return currentScene() == SCENE::Hall && !isWaiting(); }
 
@@ -220,6 +257,7 @@ private:
     }
 
     void visitSomewhere() {
+        if (!m_haunt.empty()) return tapInTurn(m_haunt);
         const int roll = m_hasServer ? between(0, 2) : 0;
         if (roll == 1) return follow(anyOf(kLinks));
         if (roll == 2) {
@@ -244,9 +282,13 @@ private:
     Driver& m_game;
     const std::uint64_t m_seed;
     const bool m_hasServer;
+    std::vector<std::string> m_haunt;
+    int m_inputsBetweenVisits = kInputsBetweenVisits;
     std::mt19937_64 m_random;
     std::deque<std::string> m_last;
     std::set<SCENE> m_seen;
+    std::map<SCENE, int> m_inputsIn;
+    int m_inputsOverTheTable = 0;
     int m_launches = 0;
     int m_typed = 0;
 };
@@ -276,6 +318,22 @@ TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
         EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
                                                  CompetitionGame}));
     }
+}
+
+// At a matched table and around it: the hand, the table's menus, its dialogs and pages, the way out of it and the hall
+// it leads to. Its worth is in the frames it checks, so it runs with them checked (or under --soak) only.
+TEST(Monkey, PlaysAtAnOnlineTableAndAlwaysFindsTheHall) {
+    if (!std::getenv("ZOZI_CHECK_FRAMES") && !std::getenv("ZOZI_SOAK")) GTEST_SKIP() << "run with its frames checked";
+    Driver game{{.server = Driver::Server::Sandbox}};
+    game.enterHall();
+    Monkey monkey(game, 5, {"changsha/button/btn_cs_online.png", "开始游戏"}, 150);
+    monkey.play(rounds(400, 4000));
+    const int frames = game.frameCheck() ? game.frameCheck()->frames() : 0;
+    std::printf("scenes seen:%s; %d inputs at the table, %d of them over a dialog or page; %d frames checked\n",
+                namesOf(monkey.scenesSeen()).c_str(), monkey.inputsIn(SCENE::Game), monkey.inputsOverTheTable(),
+                frames);
+    EXPECT_GT(monkey.inputsIn(SCENE::Game), 100);
+    EXPECT_GT(monkey.inputsOverTheTable(), 10);
 }
 
 TEST(Monkey, PlaysWithoutAServerAndAlwaysFindsTheHall) {
