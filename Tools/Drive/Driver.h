@@ -12,6 +12,7 @@
 
 class Application;
 class FrameCheck;
+class WindowCheck;
 class DesktopHost;
 namespace sandbox {
 class Sandbox;
@@ -33,6 +34,13 @@ public:
         // Checks every frame as a window shows it (FrameCheck), drawn at this share of the size; none when 0.
         // ZOZI_CHECK_FRAMES=<share> turns it on for every game.
         float checkFramesAtScale = 0;
+        // Shows every frame in a real window and checks what the display shows (WindowCheck), comparing every this
+        // many frames; none when 0. Not together with the frame check. ZOZI_CHECK_WINDOW=<frames> turns it on.
+        int checkWindowEvery = 0;
+        // Frames between the things that the window check does to the window, on average; none when 0.
+        int changeWindowEvery = 90;
+        // The sandbox's, which deals its hands.
+        unsigned sandboxSeed = 1;
     };
 
     explicit Driver(Options options);
@@ -89,6 +97,7 @@ public:
     std::shared_ptr<engine::Image> picture() const;
     // While frames are checked; null otherwise.
     const FrameCheck* frameCheck() const { return m_frameCheck.get(); }
+    const WindowCheck* windowCheck() const { return m_windowCheck.get(); }
     void shot(const std::string& file) const;
 
     sandbox::Sandbox& sandbox() const;
@@ -102,6 +111,7 @@ private:
     Options m_options;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<FrameCheck> m_frameCheck;
+    std::unique_ptr<WindowCheck> m_windowCheck;
     mutable int m_harnessDepth = 0;
 };
 
