@@ -61,13 +61,17 @@ TEST(WindowShown, FailsOnAStaleWindowNamingTheFrameAndLeavingAPictureOfTheDiffer
 // The journey: a matched table whose player lets the clock run out, so that the seat's auto play plays the
 // hand out to a draw, with a tap every second and a half where the player's hand lies and the result's "再来一局"
 // comes, which now and then cancels the auto play until the clock runs out again, and on into the next hand. Every
-// few frames the window is covered, exposed, moved, resized, minimised and restored, or loses its focus.
+// few frames the window is covered, exposed, moved, resized, minimised and restored, or loses its focus; and other
+// windows cover it at any moment, between frames or in the middle of one.
 TEST(WindowShown, AtAnOnlineTablePlayedByAutoPlayToADrawAndIntoTheNextHand) {
 #ifdef ZOZI_SANITIZED
     GTEST_SKIP() << "the window is checked in the build without the sanitizers, where drawing frames whole costs less";
 #endif
     if (!WindowCheck::hasDisplay()) GTEST_SKIP() << "no X display";
-    Driver game{{.server = Driver::Server::Sandbox, .checkWindowEvery = 3, .sandboxSeed = kSeedOfADraw}};
+    Driver game{{.server = Driver::Server::Sandbox,
+                 .checkWindowEvery = 3,
+                 .coverWindowMeanwhileEvery = 300,
+                 .sandboxSeed = kSeedOfADraw}};
     game.enterHall();
     OnlineTable table(game);
     int hands = 0, draws = 0, cancelled = 0;
@@ -87,12 +91,14 @@ TEST(WindowShown, AtAnOnlineTablePlayedByAutoPlayToADrawAndIntoTheNextHand) {
     game.wait(3);
     const WindowCheck& check = *game.windowCheck();
     std::printf(
-        "%d hands, %d of them draws; auto play cancelled %d times; %d frames, %d compared (%d shown late), %d "
-        "changes to the window\n",
-        hands, draws, cancelled, check.frames(), check.framesCompared(), check.framesShownLate(), check.changes());
+        "%d hands, %d of them draws; auto play cancelled %d times; %d frames, %d compared (%d shown late); "
+        "the window changed %d times between frames and %d meanwhile\n",
+        hands, draws, cancelled, check.frames(), check.framesCompared(), check.framesShownLate(), check.changes(),
+        check.changesMeanwhile());
     EXPECT_EQ(draws, 1);
     EXPECT_GT(cancelled, 0);
     EXPECT_GT(check.changes(), 10);
+    EXPECT_GT(check.changesMeanwhile(), 10);
 }
 
 }  // namespace

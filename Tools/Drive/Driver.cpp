@@ -67,8 +67,10 @@ Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<P
     if (const char* every = std::getenv("ZOZI_CHECK_WINDOW")) m_options.checkWindowEvery = std::atoi(every);
     if (m_options.checkWindowEvery > 0) {
         Stage::getInstance()->setWindowSize(m_options.size);
-        m_windowCheck = std::make_unique<WindowCheck>(WindowCheck::Options{
-            .comparedEvery = m_options.checkWindowEvery, .framesBetweenChanges = m_options.changeWindowEvery});
+        m_windowCheck = std::make_unique<WindowCheck>(
+            WindowCheck::Options{.comparedEvery = m_options.checkWindowEvery,
+                                 .framesBetweenChanges = m_options.changeWindowEvery,
+                                 .coveredMeanwhileEvery = m_options.coverWindowMeanwhileEvery});
         // As the game's own window does.
         m_windowCheck->onMinimized = [this] { application().enterBackground(); };
         m_windowCheck->onRestored = [this] { application().enterForeground(); };

@@ -39,6 +39,9 @@ public:
         int checkWindowEvery = 0;
         // Frames between the things that the window check does to the window, on average; none when 0.
         int changeWindowEvery = 90;
+        // Milliseconds of real time between the covers and exposures that another program makes meanwhile, at any
+        // moment of a frame, on average; none when 0.
+        int coverWindowMeanwhileEvery = 0;
         // The sandbox's, which deals its hands.
         unsigned sandboxSeed = 1;
     };

@@ -102,6 +102,8 @@ WindowCheck::WindowCheck(Options options) : m_options(options), m_random(options
         m_window->handleEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (m_options.coveredMeanwhileEvery > 0)
+        m_meanwhile = std::jthread([this](const std::stop_token& stop) { coverMeanwhile(stop); });
 }
 
 WindowCheck::~WindowCheck() = default;
@@ -111,13 +113,13 @@ void WindowCheck::beforeFrame() {
 }
 
 void WindowCheck::afterFrame() {
-    ++m_frames;
+    m_frameNow = ++m_frames;
     m_window->showFrame();
     if (m_framesUnmapped > 0 && --m_framesUnmapped == 0) {
         xcb_map_window(m_display->connection, m_display->window);
         m_display->sync();
         m_lastChange = m_frames;
-    } else if (const int sinceChange = m_frames - m_lastChange;
+    } else if (const int sinceChange = m_frames - lastChange();
                m_framesUnmapped == 0 && (sinceChange == kFramesToCatchUp + 1 ||
                                          (sinceChange > kFramesToCatchUp && m_frames % m_options.comparedEvery == 0))) {
         compare();
@@ -142,6 +144,9 @@ Image WindowCheck::shown(Size size) const {
 }
 
 void WindowCheck::compare() {
+    const std::lock_guard comparing(m_comparing);
+    // Covered meanwhile, since the frame was shown.
+    if (m_frames - lastChange() <= kFramesToCatchUp) return;
     const Rect onScreen = m_display->area();
     // The display keeps no pixels of a window outside the screen.
     const Size screen = m_display->screenSize();
@@ -171,6 +176,7 @@ void WindowCheck::compare() {
         ++m_framesShownLate;
         return;
     }
+    if (m_lastChangeMeanwhile > m_lastChange) m_lastChangeName = "covered or exposed meanwhile";
     const std::string file = FrameCheck::saveDifference(m_frames, window, m_whole);
     throw DriveError(
         format("frame %d: the window on the display does not show the scene drawn whole (%d frames after "
@@ -261,6 +267,43 @@ void WindowCheck::changeTheWindow() {
     m_display->sync();
     ++m_changes;
     m_lastChange = m_frames;
+}
+
+// Another program's windows over the game's, or its asking the game to draw itself again, on a connection and a
+// thread of its own, at moments that fall anywhere in the game's frames.
+void WindowCheck::coverMeanwhile(const std::stop_token& stop) {
+    Display display(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(display.connection)) return;
+    display.window = m_display->window;
+    std::mt19937 random(m_options.seed + 1);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    while (!stop.stop_requested()) {
+        const int every = m_options.coveredMeanwhileEvery;
+        std::this_thread::sleep_for(std::chrono::milliseconds(between(every / 2, every * 3 / 2)));
+        const std::lock_guard comparing(m_comparing);
+        const Rect area = display.area();
+        if (area.isEmpty()) continue;
+        if (between(0, 1) == 0) {
+            xcb_clear_area(display.connection, 1, display.window, 0, 0, 0, 0);
+        } else {
+            const xcb_window_t cover = xcb_generate_id(display.connection);
+            const std::uint32_t values[]{static_cast<std::uint32_t>(between(0, 0xffffff)), 1};
+            const int width = between(1, static_cast<int>(area.width)),
+                      height = between(1, static_cast<int>(area.height));
+            xcb_create_window(display.connection, XCB_COPY_FROM_PARENT, cover, display.screen->root,
+                              static_cast<std::int16_t>(area.x + between(0, static_cast<int>(area.width) - width)),
+                              static_cast<std::int16_t>(area.y + between(0, static_cast<int>(area.height) - height)),
+                              static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                              XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+            xcb_map_window(display.connection, cover);
+            display.sync();
+            xcb_destroy_window(display.connection, cover);
+        }
+        display.sync();
+        m_lastChangeMeanwhile = m_frameNow.load();
+        ++m_changesMeanwhile;
+    }
 }
 
 #else

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "Engine/Graphics/Image.h"
 
@@ -27,6 +30,9 @@ public:
         // Frames between the things done to the window, on average; none when 0.
         int framesBetweenChanges = 90;
         std::uint32_t seed = 1;
+        // Milliseconds of real time between the covers and exposures that another program makes meanwhile, whenever
+        // they come, in the middle of a frame or between two, on average; none when 0.
+        int coveredMeanwhileEvery = 0;
     };
 
     // Whether there is an X display to open a window on.
@@ -45,7 +51,9 @@ public:
 
     int frames() const { return m_frames; }
     int framesCompared() const { return m_framesCompared; }
+    // What was done to the window, between frames and meanwhile.
     int changes() const { return m_changes; }
+    int changesMeanwhile() const { return m_changesMeanwhile; }
     // Of the frames compared, those that the display showed only after the check had asked again.
     int framesShownLate() const { return m_framesShownLate; }
 
@@ -58,6 +66,8 @@ private:
 
     void compare();
     void changeTheWindow();
+    void coverMeanwhile(const std::stop_token& stop);
+    int lastChange() const { return std::max(m_lastChange, m_lastChangeMeanwhile.load()); }
     engine::Image shown(engine::Size size) const;
 
     Options m_options;
@@ -75,4 +85,10 @@ private:
     int m_framesUnmapped = 0;
     bool m_isResized = false;
     engine::Image m_whole{0, 0};
+    // Held while the window is compared, when nothing else may be done to it.
+    std::mutex m_comparing;
+    std::atomic<int> m_frameNow = 0;
+    std::atomic<int> m_lastChangeMeanwhile = -kFramesToCatchUp;
+    std::atomic<int> m_changesMeanwhile = 0;
+    std::jthread m_meanwhile;
 };
