@@ -80,12 +80,20 @@ void Window::run() {
         const auto now = steady_clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         if (!stage.isPaused()) advanceFrame(std::min(elapsed.count(), kLongestFrame));
-        followFocus();
-        if (!m_isMinimized && Stage::takeChanged()) draw();
+        showFrame();
         finishFrame();
         if (!std::exchange(m_hasShownFrame, true)) log("Window::run >>> first frame shown");
-        m_frameWait->sleepUntil(due = std::max(due + interval, now));
+        sleepUntil(due = std::max(due + interval, now));
     }
+}
+
+void Window::showFrame() {
+    followFocus();
+    if (!m_isMinimized && Stage::takeChanged()) draw();
+}
+
+void Window::sleepUntil(std::chrono::steady_clock::time_point due) {
+    m_frameWait->sleepUntil(due);
 }
 
 void Window::handleEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,16 +32,23 @@ public:
     std::function<void()> onMinimized;
     std::function<void()> onRestored;
 
-private:
-    // Hands the events that came since the last frame to the stage, when the display may have sent some.
+    // The parts of a frame of run(), for a game whose frames are stepped otherwise, as in the tests. Hands the events
+    // that came since the last frame to the stage, when the display may have sent some.
     void handleEvents();
+    // Shows the frame, when the stage has changed and the window is not minimized.
+    void showFrame();
+    // Sleeps until `due`, then looks whether the display has sent something.
+    void sleepUntil(std::chrono::steady_clock::time_point due);
+    // Where the stage lies in the window, in pixels from its top left.
+    Rect pictureArea() const;
+    SDL_Window* sdlWindow() const { return m_window.get(); }
+
+private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleWindowChange(const SDL_WindowEvent& event);
     void followFocus();
     void draw();
-    // Where the stage lies in the window, in pixels from its top left.
-    Rect pictureArea() const;
     Vec2 toStage(int x, int y) const;
 
     std::shared_ptr<SDL_Window> m_window;

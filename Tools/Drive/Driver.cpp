@@ -23,6 +23,7 @@
 #include "Net/Socket/ConnectProxy.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Tools/Drive/FrameCheck.h"
+#include "Tools/Drive/WindowCheck.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using namespace engine;
@@ -63,9 +64,20 @@ Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<P
     if (const char* scale = std::getenv("ZOZI_CHECK_FRAMES"))
         m_options.checkFramesAtScale = std::strtof(scale, nullptr);
     if (m_options.checkFramesAtScale > 0) m_frameCheck = std::make_unique<FrameCheck>(m_options.checkFramesAtScale);
+    if (const char* every = std::getenv("ZOZI_CHECK_WINDOW")) m_options.checkWindowEvery = std::atoi(every);
+    if (m_options.checkWindowEvery > 0) {
+        Stage::getInstance()->setWindowSize(m_options.size);
+        m_windowCheck = std::make_unique<WindowCheck>(
+            WindowCheck::Options{.comparedEvery = m_options.checkWindowEvery,
+                                 .framesBetweenChanges = m_options.changeWindowEvery,
+                                 .coveredMeanwhileEvery = m_options.coverWindowMeanwhileEvery});
+        // As the game's own window does.
+        m_windowCheck->onMinimized = [this] { application().enterBackground(); };
+        m_windowCheck->onRestored = [this] { application().enterForeground(); };
+    }
     if (options.server == Server::Sandbox) {
-        m_parts->sandbox =
-            std::make_unique<sandbox::Sandbox>(sandbox::Options{.dataFolder = Files::dataPath("sandbox")});
+        m_parts->sandbox = std::make_unique<sandbox::Sandbox>(
+            sandbox::Options{.dataFolder = Files::dataPath("sandbox"), .seed = m_options.sandboxSeed});
         m_parts->sandbox->world()->newcomer = sandbox::seasonedPlayer();
     }
     launch();
@@ -118,13 +130,15 @@ void Driver::step() {
             sandbox().game().settle(app->connectProxy->socket());
         }
     }
+    if (m_windowCheck) m_windowCheck->beforeFrame();
     if (!Stage::getInstance()->isPaused()) advanceFrame();
     if (onMark) onMark(Mark::FrameStepped);
     std::optional<DriveError> fault;
-    if (m_frameCheck) {
+    if (m_frameCheck || m_windowCheck) {
         const HarnessWork harness(*this);
         try {
-            m_frameCheck->check();
+            if (m_frameCheck) m_frameCheck->check();
+            if (m_windowCheck) m_windowCheck->afterFrame();
         } catch (const DriveError& error) {
             fault = error;
         }

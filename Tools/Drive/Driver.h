@@ -12,6 +12,7 @@
 
 class Application;
 class FrameCheck;
+class WindowCheck;
 class DesktopHost;
 namespace sandbox {
 class Sandbox;
@@ -33,6 +34,16 @@ public:
         // Checks every frame as a window shows it (FrameCheck), drawn at this share of the size; none when 0.
         // ZOZI_CHECK_FRAMES=<share> turns it on for every game.
         float checkFramesAtScale = 0;
+        // Shows every frame in a real window and checks what the display shows (WindowCheck), comparing every this
+        // many frames; none when 0. Not together with the frame check. ZOZI_CHECK_WINDOW=<frames> turns it on.
+        int checkWindowEvery = 0;
+        // Frames between the things that the window check does to the window, on average; none when 0.
+        int changeWindowEvery = 90;
+        // Milliseconds of real time between the covers and exposures that another program makes meanwhile, at any
+        // moment of a frame, on average; none when 0.
+        int coverWindowMeanwhileEvery = 0;
+        // The sandbox's, which deals its hands.
+        unsigned sandboxSeed = 1;
     };
 
     explicit Driver(Options options);
@@ -89,6 +100,7 @@ public:
     std::shared_ptr<engine::Image> picture() const;
     // While frames are checked; null otherwise.
     const FrameCheck* frameCheck() const { return m_frameCheck.get(); }
+    const WindowCheck* windowCheck() const { return m_windowCheck.get(); }
     void shot(const std::string& file) const;
 
     sandbox::Sandbox& sandbox() const;
@@ -102,6 +114,7 @@ private:
     Options m_options;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<FrameCheck> m_frameCheck;
+    std::unique_ptr<WindowCheck> m_windowCheck;
     mutable int m_harnessDepth = 0;
 };
 

@@ -26,15 +26,6 @@ bool isClose(std::uint32_t shown, std::uint32_t whole) {
     return true;
 }
 
-int differencesBetween(const Image& one, const Image& other) {
-    if (one.size() != other.size()) return static_cast<int>(other.pixels.size());
-    int differences = 0;
-    for (std::size_t pixel = 0; pixel < other.pixels.size(); ++pixel) {
-        if (!isClose(one.pixels[pixel] & kColour, other.pixels[pixel] & kColour)) ++differences;
-    }
-    return differences;
-}
-
 void drawScene(Canvas& canvas, Size pixels) {
     Stage::getInstance()->render(canvas, {{}, pixels});
 }
@@ -98,22 +89,34 @@ void FrameCheck::checkWithheld() const {
     throw DriveError(format("frame %d: %s for %.2f s", m_frames, oldest->what, Clock::now() - oldest->since));
 }
 
-// Side by side: what the window shows, the scene drawn whole, and where they differ, in white.
-void FrameCheck::failWithPicture(const std::string& what, int differences) const {
-    const int width = m_window.width, height = m_window.height;
+int FrameCheck::differencesBetween(const Image& shown, const Image& whole) {
+    if (shown.size() != whole.size()) return static_cast<int>(whole.pixels.size());
+    int differences = 0;
+    for (std::size_t pixel = 0; pixel < whole.pixels.size(); ++pixel) {
+        if (!isClose(shown.pixels[pixel] & kColour, whole.pixels[pixel] & kColour)) ++differences;
+    }
+    return differences;
+}
+
+std::string FrameCheck::saveDifference(int frame, const Image& shown, const Image& whole) {
+    const int width = whole.width, height = whole.height;
     Image picture(width * 3, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const auto at = static_cast<std::size_t>(y) * width + x;
             auto* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-            row[x] = m_window.pixels[at] | 0xff000000;
-            row[width + x] = m_whole.pixels[at] | 0xff000000;
-            row[2 * width + x] =
-                isClose(m_window.pixels[at] & kColour, m_whole.pixels[at] & kColour) ? 0xff000000 : 0xffffffff;
+            const std::uint32_t pixel = shown.size() == whole.size() ? shown.pixels[at] : 0;
+            row[x] = pixel | 0xff000000;
+            row[width + x] = whole.pixels[at] | 0xff000000;
+            row[2 * width + x] = isClose(pixel & kColour, whole.pixels[at] & kColour) ? 0xff000000 : 0xffffffff;
         }
     }
-    const std::string file = format("frame-%d-difference.png", m_frames);
-    const bool isSaved = picture.save(file);
+    const std::string file = format("frame-%d-difference.png", frame);
+    return picture.save(file) ? file : "";
+}
+
+void FrameCheck::failWithPicture(const std::string& what, int differences) const {
+    const std::string file = saveDifference(m_frames, m_window, m_whole);
     throw DriveError(format("frame %d: %s, %d pixels apart%s", m_frames, what, differences,
-                            isSaved ? ": see " + file : " (the picture could not be written)"));
+                            !file.empty() ? ": see " + file : " (the picture could not be written)"));
 }

@@ -23,6 +23,13 @@ public:
     // rounds otherwise than over a picture drawn from nothing.
     static constexpr int kLevelsOff = 3;
 
+    // The pixels of `shown` that differ from those of `whole` by more than that, whatever their alpha; all of them when
+    // the sizes differ.
+    static int differencesBetween(const engine::Image& shown, const engine::Image& whole);
+    // Writes frame-<N>-difference.png: `shown`, `whole` and where they differ, in white, side by side. Gives its name,
+    // or nothing when it could not be written.
+    static std::string saveDifference(int frame, const engine::Image& shown, const engine::Image& whole);
+
     int frames() const { return m_frames; }
     // Of those, the frames in which the window was given something new.
     int framesChanged() const { return m_framesChanged; }
