@@ -376,7 +376,12 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (!frame.image->isDecoded()) return;
     const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
-    if (box.isEmpty() || !box.intersects(m_bounds)) return;
+    // Upright, it is drawn within its box; turned, filtering fades its edges out over a pixel of the picture beyond it,
+    // which a clip may hold without any of the rest.
+    const float pixelAcross = 1 / frame.area.width, pixelDown = 1 / frame.area.height;
+    const Rect reach =
+        unit.isAxisAligned() ? box : unit.boundsOf({-pixelAcross, -pixelDown, 1 + 2 * pixelAcross, 1 + 2 * pixelDown});
+    if (box.isEmpty() || !reach.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
     Look look{
