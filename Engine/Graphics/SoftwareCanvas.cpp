@@ -432,12 +432,20 @@ bool SoftwareCanvas::scaleUpright(const SpriteFrame& source, const Transform& ma
     const double right = left + double{map.xx} * source.area.width, bottom = top + double{map.yy} * source.area.height;
     const auto isNearlyWhole = [](double edge) { return std::abs(edge - std::round(edge)) < 1.0 / 512; };
     if (!isNearlyWhole(left) || !isNearlyWhole(top) || !isNearlyWhole(right) || !isNearlyWhole(bottom)) return false;
-    const int x1 = std::max(static_cast<int>(std::round(left)), static_cast<int>(m_bounds.x));
-    const int y1 = std::max(static_cast<int>(std::round(top)), static_cast<int>(m_bounds.y));
-    const int x2 = std::min(static_cast<int>(std::round(right)), static_cast<int>(m_bounds.right()));
-    const int y2 = std::min(static_cast<int>(std::round(bottom)), static_cast<int>(m_bounds.top()));
+    // The part on the canvas, and of that the part within the clip.
+    const int onLeft = std::max(static_cast<int>(std::round(left)), 0);
+    const int onTop = std::max(static_cast<int>(std::round(top)), 0);
+    const int onRight = std::min(static_cast<int>(std::round(right)), m_target.width);
+    const int onBottom = std::min(static_cast<int>(std::round(bottom)), m_target.height);
+    const int x1 = std::max(onLeft, static_cast<int>(m_bounds.x)), y1 = std::max(onTop, static_cast<int>(m_bounds.y));
+    const int x2 = std::min(onRight, static_cast<int>(m_bounds.right()));
+    const int y2 = std::min(onBottom, static_cast<int>(m_bounds.top()));
     if (x2 <= x1 || y2 <= y1) return true;
-    const UprightSampling sampling = uprightSamplingOf(map, x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0);
+    // The library lets its rounded map agree with the exact one at the middle of the part that it draws, which moves
+    // with the clip, and a sample moved by a unit may take a weight a step over: the middle of the part on the canvas
+    // is taken here, so that a picture drawn again in part, clipped to the area that changed, is drawn alike.
+    const UprightSampling sampling =
+        uprightSamplingOf(map, onLeft + (onRight - onLeft) / 2.0, onTop + (onBottom - onTop) / 2.0);
     pixman_image_t* picture = pictureOf(source);
     pixman_image_set_transform(picture, &sampling.transform);
     cairo_surface_t* surface = cairo_get_target(context());

@@ -238,8 +238,10 @@ TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
 }
 
 // A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
-// leave every pixel as the library's own drawing of it leaves it: filtered at each scale, placed anywhere, cut from a
-// larger image and clipped, since where the library's rounded map agrees with the exact one depends on the part drawn.
+// leave every pixel as the library's own drawing of the whole of it leaves it: filtered at each scale, placed anywhere
+// and cut from a larger image. Clipped, it must leave within the clip the pixels of the whole drawing, as a window's
+// picture is drawn again only where it changed: the library's own rounded map agrees with the exact one at the middle
+// of the part drawn, so that its samples move with the clip.
 TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
     const ImagePtr sheet = translucent(40, 30);
     const std::vector<Rect> areas{{0, 0, 40, 30}, {7, 5, 15, 12}, {3, 2, 1, 9}, {11, 0, 20, 3}};
@@ -265,8 +267,6 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
                 Image byLibrary = background();
                 {
                     const auto context = contextOn(byLibrary);
-                    cairo_rectangle(context.get(), clip.x, clip.y, clip.width, clip.height);
-                    cairo_clip(context.get());
                     const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
                                                 drawnSize.height / area.height, at.x, at.y};
                     cairo_set_matrix(context.get(), &matrix);
@@ -276,6 +276,13 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
                     cairo_rectangle(context.get(), 0, 0, area.width, area.height);
                     cairo_clip(context.get());
                     cairo_paint(context.get());
+                }
+                const Image untouched = background();
+                for (int y = 0; y < kHeight; ++y) {
+                    for (int x = 0; x < kWidth; ++x) {
+                        const bool isWithin = x >= clip.x && x < clip.right() && y >= clip.y && y < clip.top();
+                        if (!isWithin) byLibrary.pixels[y * kWidth + x] = untouched.pixels[y * kWidth + x];
+                    }
                 }
                 EXPECT_EQ(pixelsApart(byCanvas, byLibrary), 0)
                     << area.width << "x" << area.height << " at " << drawnSize.width << "x" << drawnSize.height
