@@ -111,7 +111,8 @@ struct Stretch {
 };
 
 Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t alpha) {
-    Image image = background();
+    // Wide enough for one placed far from the origin.
+    Image image = s.at.x < kWidth ? background() : Image(static_cast<int>(s.at.x) + kWidth, kHeight);
     SoftwareCanvas canvas(image);
     const Transform unit{s.drawn.width, 0, 0, s.drawn.height, s.at.x, s.at.y};
     canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, alpha}});
@@ -121,25 +122,26 @@ Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t
 }  // namespace
 
 // An enlarged picture drawn at the same size again is drawn from a copy kept at that size. The copy must land on the
-// pixels that filtering the picture itself gives, wherever it is placed: the slices of a stretched panel, a face grown
-// twice, one side grown and the other shrunk.
+// pixels that filtering the picture itself gives, wherever it is placed, far from the origin too: the slices of a
+// stretched panel, a face grown twice or by a third, one side grown and the other shrunk.
 TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself) {
     // Some are kept as copies, and some, filtered differently at different places, drawn from the picture each time.
     const std::vector<Stretch> stretches{
         {{6, 6, 1, 1}, {}, {17, 23}},   {{0, 6, 6, 1}, {}, {6, 19}},    {{2, 3, 9, 7}, {}, {18, 14}},
         {{0, 0, 24, 20}, {}, {48, 40}}, {{0, 0, 24, 20}, {}, {36, 30}}, {{1, 1, 11, 13}, {}, {40, 9}},
         {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},    {{12, 0, 12, 8}, {}, {24, 4}},
-        {{0, 4, 16, 4}, {}, {8, 8}},
+        {{0, 4, 16, 4}, {}, {8, 8}},    {{0, 0, 24, 15}, {}, {32, 20}},
     };
     for (const Stretch& stretch : stretches) {
-        for (const float x : {0.0f, 1.0f, 3.0f, 7.0f, 11.0f}) {
+        for (const Vec2 at : {Vec2{0, 1}, Vec2{1, 1}, Vec2{3, 2}, Vec2{7, 4}, Vec2{11, 6}, Vec2{1167, 3}}) {
             for (const std::uint8_t alpha : {255, 170}) {
                 // A new picture each time, so that its first drawing is of the picture itself.
                 const SpriteFrame frame(translucent(24, 20), stretch.area);
-                const Stretch placed{stretch.area, {x, std::floor(x / 2) + 1}, stretch.drawn};
+                const Stretch placed{stretch.area, at, stretch.drawn};
                 const Image first = stretchedByCanvas(frame, placed, alpha);
                 EXPECT_EQ(pixelsApart(stretchedByCanvas(frame, placed, alpha), first), 0)
-                    << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
+                    << "at " << at.x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha "
+                    << +alpha;
             }
         }
     }
@@ -267,8 +269,8 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
                 Image byLibrary = background();
                 {
                     const auto context = contextOn(byLibrary);
-                    const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
-                                                drawnSize.height / area.height, at.x, at.y};
+                    const cairo_matrix_t matrix{double{drawnSize.width} / area.width,   0,    0,
+                                                double{drawnSize.height} / area.height, at.x, at.y};
                     cairo_set_matrix(context.get(), &matrix);
                     cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
                     cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
