@@ -62,6 +62,15 @@ float areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
+// Where a picture's pixels may land. Upright, the canvas draws it within its rectangle of whole pixels; turned,
+// filtering fades its edges out within a pixel of the picture beyond them: many of the canvas's, where it is enlarged.
+Rect reachOf(const SpriteFrame& frame, const Rect& target, const Transform& transform) {
+    if (transform.isAxisAligned()) return grown(transform.boundsOf(target));
+    const float across = std::abs(target.width / frame.area.width), down = std::abs(target.height / frame.area.height);
+    return grown(
+        transform.boundsOf({target.x - across, target.y - down, target.width + 2 * across, target.height + 2 * down}));
+}
+
 // The smallest rectangle of whole pixels around it.
 Rect outwards(const Rect& rect) {
     const float left = std::floor(rect.x), top = std::floor(rect.y);
@@ -244,7 +253,7 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
          .target = target,
          .paint = paint,
          .placed = placedOnPixels(target, paint.transform),
-         .reach = grown(paint.transform.boundsOf(target))});
+         .reach = reachOf(frame, target, paint.transform)});
 }
 
 void DrawingList::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {

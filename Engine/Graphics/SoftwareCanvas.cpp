@@ -173,9 +173,9 @@ struct UprightSampling {
     int x, y;
 };
 
-UprightSampling uprightSamplingOf(const Transform& map, double xc, double yc) {
+UprightSampling uprightSamplingOf(const cairo_matrix_t& map, double xc, double yc) {
     // The inverse, as the library inverts a scaling.
-    double xx = map.xx, yy = map.yy, x0 = -double{map.dx}, y0 = -double{map.dy};
+    double xx = map.xx, yy = map.yy, x0 = -map.x0, y0 = -map.y0;
     if (xx != 1) xx = 1 / xx, x0 *= xx;
     if (yy != 1) yy = 1 / yy, y0 *= yy;
     UprightSampling sampling{{}, 0, 0};
@@ -219,11 +219,32 @@ UprightSampling uprightSamplingOf(const Transform& map, double xc, double yc) {
     return sampling;
 }
 
+bool isNearlyWhole(double edge) {
+    return std::abs(edge - std::round(edge)) < 1.0 / 512;
+}
+
+// The map handed to the library. An upright picture placed by the canvas lands on whole pixels, and its scale is taken
+// from those edges in full precision: rounded to a float, a scale such as 4/3 moves the samples of a picture placed far
+// from the origin by a unit of the library's fixed point, which puts a sample that lies on a weight's step over it,
+// unlike a copy kept at that size.
+cairo_matrix_t matrixOf(const Transform& map, Size size) {
+    cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    if (!map.isAxisAligned()) return matrix;
+    const double right = map.dx + double{map.xx} * size.width, bottom = map.dy + double{map.yy} * size.height;
+    if (isNearlyWhole(map.dx) && isNearlyWhole(right)) {
+        matrix.xx = (std::round(right) - std::round(map.dx)) / size.width;
+    }
+    if (isNearlyWhole(map.dy) && isNearlyWhole(bottom)) {
+        matrix.yy = (std::round(bottom) - std::round(map.dy)) / size.height;
+    }
+    return matrix;
+}
+
 // Draws a frame through the library from `source`, a pattern over its pixels with the filter to draw it with.
 void paintFrame(cairo_t* context, const SpriteFrame& frame, const Transform& map, cairo_pattern_t* source,
                 double alpha) {
     if (!map.inverse()) return;
-    const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    const cairo_matrix_t matrix = matrixOf(map, frame.size());
     const bool isAxisAligned = map.isAxisAligned();
     cairo_pattern_set_extend(source, isAxisAligned ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_set_matrix(context, &matrix);
@@ -376,7 +397,12 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (!frame.image->isDecoded()) return;
     const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
-    if (box.isEmpty() || !box.intersects(m_bounds)) return;
+    // Upright, it is drawn within its box; turned, filtering fades its edges out over a pixel of the picture beyond it,
+    // which a clip may hold without any of the rest.
+    const float pixelAcross = 1 / frame.area.width, pixelDown = 1 / frame.area.height;
+    const Rect reach =
+        unit.isAxisAligned() ? box : unit.boundsOf({-pixelAcross, -pixelDown, 1 + 2 * pixelAcross, 1 + 2 * pixelDown});
+    if (box.isEmpty() || !reach.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
     Look look{
@@ -425,14 +451,21 @@ bool SoftwareCanvas::scaleUpright(const SpriteFrame& source, const Transform& ma
     // Where the library's rectangle of the frame lands, which is on whole pixels for a frame placed by the canvas.
     const double left = map.dx, top = map.dy;
     const double right = left + double{map.xx} * source.area.width, bottom = top + double{map.yy} * source.area.height;
-    const auto isNearlyWhole = [](double edge) { return std::abs(edge - std::round(edge)) < 1.0 / 512; };
     if (!isNearlyWhole(left) || !isNearlyWhole(top) || !isNearlyWhole(right) || !isNearlyWhole(bottom)) return false;
-    const int x1 = std::max(static_cast<int>(std::round(left)), static_cast<int>(m_bounds.x));
-    const int y1 = std::max(static_cast<int>(std::round(top)), static_cast<int>(m_bounds.y));
-    const int x2 = std::min(static_cast<int>(std::round(right)), static_cast<int>(m_bounds.right()));
-    const int y2 = std::min(static_cast<int>(std::round(bottom)), static_cast<int>(m_bounds.top()));
+    // The part on the canvas, and of that the part within the clip.
+    const int onLeft = std::max(static_cast<int>(std::round(left)), 0);
+    const int onTop = std::max(static_cast<int>(std::round(top)), 0);
+    const int onRight = std::min(static_cast<int>(std::round(right)), m_target.width);
+    const int onBottom = std::min(static_cast<int>(std::round(bottom)), m_target.height);
+    const int x1 = std::max(onLeft, static_cast<int>(m_bounds.x)), y1 = std::max(onTop, static_cast<int>(m_bounds.y));
+    const int x2 = std::min(onRight, static_cast<int>(m_bounds.right()));
+    const int y2 = std::min(onBottom, static_cast<int>(m_bounds.top()));
     if (x2 <= x1 || y2 <= y1) return true;
-    const UprightSampling sampling = uprightSamplingOf(map, x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0);
+    // The library lets its rounded map agree with the exact one at the middle of the part that it draws, which moves
+    // with the clip, and a sample moved by a unit may take a weight a step over: the middle of the part on the canvas
+    // is taken here, so that a picture drawn again in part, clipped to the area that changed, is drawn alike.
+    const UprightSampling sampling = uprightSamplingOf(matrixOf(map, source.size()), onLeft + (onRight - onLeft) / 2.0,
+                                                       onTop + (onBottom - onTop) / 2.0);
     pixman_image_t* picture = pictureOf(source);
     pixman_image_set_transform(picture, &sampling.transform);
     cairo_surface_t* surface = cairo_get_target(context());

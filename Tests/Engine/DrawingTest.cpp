@@ -100,8 +100,6 @@ TEST(KeptPicture, RedrawsOnlyWhatChangedAndMatchesAWholeDrawing) {
     EXPECT_EQ(update(), std::vector{Rect({}, kPicture)});
 }
 
-// Pictures close to a change are drawn again where their filtered edges reach into it, though they themselves stand
-// still.
 // A node that finds its picture only as it is drawn, as an animation finds its frames, asks for one that is not kept.
 // The window's picture shows it at once, as a whole drawing does, rather than once something else changes.
 TEST(KeptPicture, ShowsAPictureAskedForWhileTheSceneIsDrawn) {
@@ -122,6 +120,8 @@ TEST(KeptPicture, ShowsAPictureAskedForWhileTheSceneIsDrawn) {
     EXPECT_EQ(picture.image().pixels, whole.pixels);
 }
 
+// Pictures close to a change are drawn again where their filtered edges reach into it, though they themselves stand
+// still.
 TEST(KeptPicture, RedrawsTheEdgesOfStillNeighboursThatReachIntoAChange) {
     const auto scene = make<Node>(kPicture);
     scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
@@ -239,6 +239,26 @@ TEST(KeptPicture, DrawsTurningPicturesAgainOnlyWhereTheyShowAndFarChangesApart) 
             }
             ASSERT_EQ(pixelsApart(picture.image(), drawnWhole(*scene)), 0) << scale << " " << degrees;
         }
+    }
+}
+
+// A picture turned a quarter and enlarged far, as the side of a bar drawn from a strip of a few pixels, fades out over
+// half a pixel of its own beyond its outline: many pixels of the canvas, which a change there draws again too.
+TEST(KeptPicture, RedrawsTheFarFadingEdgeOfATurnedEnlargedPictureBesideAChange) {
+    auto strip = std::make_shared<Image>(2, 6);
+    for (std::size_t i = 0; i < strip->pixels.size(); ++i) strip->pixels[i] = 0xff000000u | (0x20 + 0x10 * i) << 16;
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<ColorLayer>(Color{220, 230, 200, 255}, kPicture));
+    scene->add(make<Sprite>(SpriteFrame(strip)), {.at = {48, 16}, .scale = 12, .rotation = 90});
+    auto* moving = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {40, 38}});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    for (int step = 0; step < 3; ++step) {
+        moving->setPosition(moving->getPosition() + Vec2{6, 0});
+        ASSERT_THAT(update(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(pixelsApart(picture.image(), drawnWhole(*scene)), 0) << "step " << step;
     }
 }
 

@@ -111,7 +111,8 @@ struct Stretch {
 };
 
 Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t alpha) {
-    Image image = background();
+    // Wide enough for one placed far from the origin.
+    Image image = s.at.x < kWidth ? background() : Image(static_cast<int>(s.at.x) + kWidth, kHeight);
     SoftwareCanvas canvas(image);
     const Transform unit{s.drawn.width, 0, 0, s.drawn.height, s.at.x, s.at.y};
     canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Color{255, 255, 255, alpha}});
@@ -121,25 +122,26 @@ Image stretchedByCanvas(const SpriteFrame& frame, const Stretch& s, std::uint8_t
 }  // namespace
 
 // An enlarged picture drawn at the same size again is drawn from a copy kept at that size. The copy must land on the
-// pixels that filtering the picture itself gives, wherever it is placed: the slices of a stretched panel, a face grown
-// twice, one side grown and the other shrunk.
+// pixels that filtering the picture itself gives, wherever it is placed, far from the origin too: the slices of a
+// stretched panel, a face grown twice or by a third, one side grown and the other shrunk.
 TEST(SoftwareCanvas, DrawsAnEnlargedPictureFromItsKeptCopyAsFromThePictureItself) {
     // Some are kept as copies, and some, filtered differently at different places, drawn from the picture each time.
     const std::vector<Stretch> stretches{
         {{6, 6, 1, 1}, {}, {17, 23}},   {{0, 6, 6, 1}, {}, {6, 19}},    {{2, 3, 9, 7}, {}, {18, 14}},
         {{0, 0, 24, 20}, {}, {48, 40}}, {{0, 0, 24, 20}, {}, {36, 30}}, {{1, 1, 11, 13}, {}, {40, 9}},
         {{5, 2, 3, 3}, {}, {7, 8}},     {{3, 0, 8, 5}, {}, {16, 5}},    {{12, 0, 12, 8}, {}, {24, 4}},
-        {{0, 4, 16, 4}, {}, {8, 8}},
+        {{0, 4, 16, 4}, {}, {8, 8}},    {{0, 0, 24, 15}, {}, {32, 20}},
     };
     for (const Stretch& stretch : stretches) {
-        for (const float x : {0.0f, 1.0f, 3.0f, 7.0f, 11.0f}) {
+        for (const Vec2 at : {Vec2{0, 1}, Vec2{1, 1}, Vec2{3, 2}, Vec2{7, 4}, Vec2{11, 6}, Vec2{1167, 3}}) {
             for (const std::uint8_t alpha : {255, 170}) {
                 // A new picture each time, so that its first drawing is of the picture itself.
                 const SpriteFrame frame(translucent(24, 20), stretch.area);
-                const Stretch placed{stretch.area, {x, std::floor(x / 2) + 1}, stretch.drawn};
+                const Stretch placed{stretch.area, at, stretch.drawn};
                 const Image first = stretchedByCanvas(frame, placed, alpha);
                 EXPECT_EQ(pixelsApart(stretchedByCanvas(frame, placed, alpha), first), 0)
-                    << "at " << x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha " << +alpha;
+                    << "at " << at.x << ", " << stretch.drawn.width << "x" << stretch.drawn.height << ", alpha "
+                    << +alpha;
             }
         }
     }
@@ -238,8 +240,10 @@ TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
 }
 
 // A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
-// leave every pixel as the library's own drawing of it leaves it: filtered at each scale, placed anywhere, cut from a
-// larger image and clipped, since where the library's rounded map agrees with the exact one depends on the part drawn.
+// leave every pixel as the library's own drawing of the whole of it leaves it: filtered at each scale, placed anywhere
+// and cut from a larger image. Clipped, it must leave within the clip the pixels of the whole drawing, as a window's
+// picture is drawn again only where it changed: the library's own rounded map agrees with the exact one at the middle
+// of the part drawn, so that its samples move with the clip.
 TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
     const ImagePtr sheet = translucent(40, 30);
     const std::vector<Rect> areas{{0, 0, 40, 30}, {7, 5, 15, 12}, {3, 2, 1, 9}, {11, 0, 20, 3}};
@@ -265,10 +269,8 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
                 Image byLibrary = background();
                 {
                     const auto context = contextOn(byLibrary);
-                    cairo_rectangle(context.get(), clip.x, clip.y, clip.width, clip.height);
-                    cairo_clip(context.get());
-                    const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
-                                                drawnSize.height / area.height, at.x, at.y};
+                    const cairo_matrix_t matrix{double{drawnSize.width} / area.width,   0,    0,
+                                                double{drawnSize.height} / area.height, at.x, at.y};
                     cairo_set_matrix(context.get(), &matrix);
                     cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
                     cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
@@ -276,6 +278,13 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
                     cairo_rectangle(context.get(), 0, 0, area.width, area.height);
                     cairo_clip(context.get());
                     cairo_paint(context.get());
+                }
+                const Image untouched = background();
+                for (int y = 0; y < kHeight; ++y) {
+                    for (int x = 0; x < kWidth; ++x) {
+                        const bool isWithin = x >= clip.x && x < clip.right() && y >= clip.y && y < clip.top();
+                        if (!isWithin) byLibrary.pixels[y * kWidth + x] = untouched.pixels[y * kWidth + x];
+                    }
                 }
                 EXPECT_EQ(pixelsApart(byCanvas, byLibrary), 0)
                     << area.width << "x" << area.height << " at " << drawnSize.width << "x" << drawnSize.height

@@ -19,9 +19,11 @@ public:
     void check();
 
     static constexpr double kLongestWithheld = 1;
-    // A colour may differ by this much in a channel: a translucent picture drawn again over the pixels kept under it
-    // rounds otherwise than over a picture drawn from nothing.
-    static constexpr int kLevelsOff = 3;
+    // A colour may differ by this much in a channel: a picture that the library samples itself (turned a quarter, or
+    // turned and enlarged more than twice, or faded and enlarged) is sampled by a rounded map that the library lets
+    // agree with the exact one at the middle of the part it draws, so that drawn again in part, within the area that
+    // changed, a sample may fall a step of the filter's weights apart. That comes to two levels at most.
+    static constexpr int kLevelsOff = 2;
 
     // The pixels of `shown` that differ from those of `whole` by more than that, whatever their alpha; all of them when
     // the sizes differ.
