@@ -434,12 +434,16 @@ bool SoftwareCanvas::scaleUpright(const SpriteFrame& source, const Transform& ma
     const double right = left + double{map.xx} * source.area.width, bottom = top + double{map.yy} * source.area.height;
     const auto isNearlyWhole = [](double edge) { return std::abs(edge - std::round(edge)) < 1.0 / 512; };
     if (!isNearlyWhole(left) || !isNearlyWhole(top) || !isNearlyWhole(right) || !isNearlyWhole(bottom)) return false;
-    const int x1 = std::max(static_cast<int>(std::round(left)), static_cast<int>(m_bounds.x));
-    const int y1 = std::max(static_cast<int>(std::round(top)), static_cast<int>(m_bounds.y));
-    const int x2 = std::min(static_cast<int>(std::round(right)), static_cast<int>(m_bounds.right()));
-    const int y2 = std::min(static_cast<int>(std::round(bottom)), static_cast<int>(m_bounds.top()));
+    const int fromX = static_cast<int>(std::round(left)), fromY = static_cast<int>(std::round(top));
+    const int toX = static_cast<int>(std::round(right)), toY = static_cast<int>(std::round(bottom));
+    const int x1 = std::max(fromX, static_cast<int>(m_bounds.x)), y1 = std::max(fromY, static_cast<int>(m_bounds.y));
+    const int x2 = std::min(toX, static_cast<int>(m_bounds.right()));
+    const int y2 = std::min(toY, static_cast<int>(m_bounds.top()));
     if (x2 <= x1 || y2 <= y1) return true;
-    const UprightSampling sampling = uprightSamplingOf(map, x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0);
+    // Sampled as the library samples the whole picture, whatever part of it the clip leaves: the library's own map
+    // agrees with the exact one about the middle of the part that it draws, so that a part drawn again alone, as a
+    // changed area is, would differ from the picture drawn whole by a level or several along some rows and columns.
+    const UprightSampling sampling = uprightSamplingOf(map, (fromX + toX) / 2.0, (fromY + toY) / 2.0);
     pixman_image_t* picture = pictureOf(source);
     pixman_image_set_transform(picture, &sampling.transform);
     cairo_surface_t* surface = cairo_get_target(context());

@@ -30,8 +30,8 @@ ImagePtr opaque(int width, int height) {
     return image;
 }
 
-Image background() {
-    Image image(kWidth, kHeight);
+Image background(int width = kWidth, int height = kHeight) {
+    Image image(width, height);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const std::uint32_t alpha = i % 3 == 0 ? 0x90 : 0xff;
         const std::uint32_t gray = (i * 97 % 256) * alpha / 255;
@@ -238,48 +238,61 @@ TEST(SoftwareCanvas, DrawsOnAnImageWhoseStorageChangedWhereItNowIs) {
 }
 
 // A picture enlarged upright, on one side or both, is drawn without the library's setting up of a drawing, and must
-// leave every pixel as the library's own drawing of it leaves it: filtered at each scale, placed anywhere, cut from a
-// larger image and clipped, since where the library's rounded map agrees with the exact one depends on the part drawn.
-TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
+// leave every pixel as the library's own drawing of the whole picture leaves it: filtered at each scale, placed
+// anywhere, cut from a larger image, and through any clip. The library's rounded map agrees with the exact one about
+// the middle of the part that it draws, so that its own drawing through a clip is not that: a changed area drawn again
+// alone would differ from the picture drawn whole by a level or several along some rows and columns.
+TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsItWhole) {
+    constexpr int kWide = 320, kHigh = 180;
+    const Image under = background(kWide, kHigh);
     const ImagePtr sheet = translucent(40, 30);
     const std::vector<Rect> areas{{0, 0, 40, 30}, {7, 5, 15, 12}, {3, 2, 1, 9}, {11, 0, 20, 3}};
-    const std::vector<Size> sizes{{44, 33}, {99, 70}, {17, 23}, {13, 9}, {21, 40}, {40, 13}, {3, 3}};
-    const std::vector<Rect> clips{{0, 0, kWidth, kHeight}, {5, 3, 30, 25}, {20, 0, 7, 40}, {0, 31, 48, 2}};
+    const std::vector<Size> sizes{{44, 33}, {99, 70}, {17, 23}, {13, 9}, {21, 40}, {40, 13}, {3, 3}, {270, 148}};
     int drawn = 0;
     for (const Rect& area : areas) {
         for (const Size drawnSize : sizes) {
             // One shrunk both ways is drawn from a copy filtered finely.
             if (drawnSize.width <= area.width && drawnSize.height <= area.height) continue;
-            for (const Rect& clip : clips) {
-                const Vec2 at{static_cast<float>(drawn * 7 % 23) - 9, static_cast<float>(drawn * 5 % 19) - 6};
-                ++drawn;
-                const SpriteFrame frame(sheet, area);
-                Image byCanvas = background();
+            const Vec2 at{static_cast<float>(drawn * 7 % 23), static_cast<float>(drawn * 5 % 19) + 1};
+            ++drawn;
+            const Transform unit{drawnSize.width, 0, 0, drawnSize.height, at.x, at.y};
+            Image byLibrary = under;
+            {
+                const auto context = contextOn(byLibrary);
+                const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
+                                            drawnSize.height / area.height, at.x, at.y};
+                cairo_set_matrix(context.get(), &matrix);
+                cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+                cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+                cairo_rectangle(context.get(), 0, 0, area.width, area.height);
+                cairo_clip(context.get());
+                cairo_paint(context.get());
+            }
+            // The whole canvas, a part of the picture's middle, a column and a band across it.
+            const Rect middle{std::floor(at.x + drawnSize.width / 3), std::floor(at.y + drawnSize.height / 4),
+                              std::ceil(drawnSize.width / 2), 5};
+            const Rect column{std::round(at.x + drawnSize.width * 0.7f), 0, 1, kHigh};
+            for (const Rect& clip : {Rect{0, 0, kWide, kHigh}, middle, column, Rect{0, at.y + 2, kWide, 3}}) {
+                Image byCanvas = under;
                 {
                     SoftwareCanvas canvas(byCanvas);
                     canvas.pushClip(clip);
-                    const Transform unit{drawnSize.width, 0, 0, drawnSize.height, at.x, at.y};
-                    canvas.drawFrame(frame, {0, 0, 1, 1}, {unit * Transform{1, 0, 0, -1, 0, 1}, Colors::White});
+                    canvas.drawFrame(SpriteFrame(sheet, area), {0, 0, 1, 1},
+                                     {unit * Transform{1, 0, 0, -1, 0, 1}, Colors::White});
                     canvas.popClip();
                 }
-                Image byLibrary = background();
-                {
-                    const auto context = contextOn(byLibrary);
-                    cairo_rectangle(context.get(), clip.x, clip.y, clip.width, clip.height);
-                    cairo_clip(context.get());
-                    const cairo_matrix_t matrix{drawnSize.width / area.width,   0,    0,
-                                                drawnSize.height / area.height, at.x, at.y};
-                    cairo_set_matrix(context.get(), &matrix);
-                    cairo_set_source_surface(context.get(), surfaceOf(*sheet, area).get(), 0, 0);
-                    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
-                    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
-                    cairo_rectangle(context.get(), 0, 0, area.width, area.height);
-                    cairo_clip(context.get());
-                    cairo_paint(context.get());
+                int apart = 0;
+                for (int y = 0; y < kHigh; ++y) {
+                    for (int x = 0; x < kWide; ++x) {
+                        const bool isClipped = x < clip.x || x >= clip.right() || y < clip.y || y >= clip.top();
+                        const auto pixel = static_cast<std::size_t>(y) * kWide + x;
+                        apart += byCanvas.pixels[pixel] != (isClipped ? under : byLibrary).pixels[pixel];
+                    }
                 }
-                EXPECT_EQ(pixelsApart(byCanvas, byLibrary), 0)
-                    << area.width << "x" << area.height << " at " << drawnSize.width << "x" << drawnSize.height
-                    << " from " << at.x << ", " << at.y << " through " << clip.x << ", " << clip.y;
+                EXPECT_EQ(apart, 0) << area.width << "x" << area.height << " at " << drawnSize.width << "x"
+                                    << drawnSize.height << " from " << at.x << ", " << at.y << " through " << clip.x
+                                    << ", " << clip.y << " " << clip.width << "x" << clip.height;
             }
         }
     }
