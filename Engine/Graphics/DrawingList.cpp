@@ -239,12 +239,22 @@ void DrawingList::drawFrame(const SpriteFrame& frame, const Rect& target, const 
         ++m_undecodedLeftOut;
         return;
     }
+    const Transform placed = placedOnPixels(target, paint.transform);
+    Rect outline = paint.transform.boundsOf(target);
+    if (!placed.isAxisAligned()) {
+        // A turned picture fades out over half a pixel of its own past its edges: many pixels of the canvas where it
+        // is enlarged far.
+        const Size size = frame.area.size();
+        const Transform map = paint.transform * Transform{target.width / size.width,    0,        0,
+                                                          -target.height / size.height, target.x, target.top()};
+        outline = map.boundsOf({-1, -1, size.width + 2, size.height + 2});
+    }
     add({.kind = Kind::Frame,
          .frame = {frame.image, frame.image.get(), frame.area},
          .target = target,
          .paint = paint,
-         .placed = placedOnPixels(target, paint.transform),
-         .reach = grown(paint.transform.boundsOf(target))});
+         .placed = placed,
+         .reach = grown(outline)});
 }
 
 void DrawingList::fillPolygon(std::span<const Vec2> corners, const Paint& paint) {

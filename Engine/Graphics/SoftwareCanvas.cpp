@@ -383,7 +383,12 @@ void SoftwareCanvas::drawFrame(const SpriteFrame& frame, const Rect& target, con
     if (!frame.image->isDecoded()) return;
     const Transform unit = placedOnPixels(target, paint.transform);
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
-    if (box.isEmpty() || !box.intersects(m_bounds)) return;
+    if (box.isEmpty()) return;
+    // A turned picture is filtered with nothing beyond its edges, so that it fades out over half a pixel of its own
+    // past them: a clip that holds only some of its fade draws that much of it.
+    const float pastX = 1 / frame.area.width, pastY = 1 / frame.area.height;
+    const Rect reach = unit.isAxisAligned() ? box : unit.boundsOf({-pastX, -pastY, 1 + 2 * pastX, 1 + 2 * pastY});
+    if (!reach.intersects(m_bounds)) return;
 
     const Size drawn{std::hypot(unit.xx, unit.yx), std::hypot(unit.xy, unit.yy)};
     Look look{
