@@ -383,6 +383,13 @@ cairo_t* SoftwareCanvas::context() const {
 
 Transform placedOnPixels(const Rect& target, const Transform& transform) {
     const Transform unit = transform * Transform{target.width, 0, 0, -target.height, target.x, target.top()};
+    if (unit.xx == 0 && unit.yy == 0) {
+        // A quarter turn lands on whole pixels too: the library draws an edge that falls within a pixel otherwise
+        // through a clip than without one, so that a picture drawn again in a part only would differ at that edge.
+        const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
+        const float across = std::copysign(box.width, unit.xy), down = std::copysign(box.height, unit.yx);
+        return {0, down, across, 0, unit.xy > 0 ? box.x : box.right(), unit.yx > 0 ? box.y : box.top()};
+    }
     if (!unit.isAxisAligned()) return unit;
     const Rect box = snapped(unit.boundsOf({0, 0, 1, 1}));
     return {

@@ -362,3 +362,24 @@ TEST(KeptPicture, TurnsAPictureOverWhatWasKeptUnderIt) {
 }
 
 }  // namespace
+
+// A picture turned a quarter and enlarged far, as the faded end of a bar stretched from a sliver, fades out over half a
+// pixel of its own beyond its edges: many pixels of the canvas, which a change beside it draws again.
+TEST(KeptPicture, RedrawsTheFadeOfAnEnlargedTurnedPictureBeyondItsEdges) {
+    const auto sliver = std::make_shared<Image>(1, 3);
+    std::ranges::fill(sliver->pixels, 0xc0c0a060u);
+    const auto scene = make<Node>(kPicture);
+    scene->add(make<ColorLayer>(Color{20, 90, 40, 255}, kPicture));
+    scene->add(make<Sprite>(SpriteFrame(sliver)), {.at = {48, 20}, .scale = 16, .rotation = 90, .opacity = 0x4c});
+    // Within the sliver's fade, which reaches eight pixels past its edge, and moving along it.
+    auto* moving = scene->add(make<Sprite>(SpriteFrame(pattern())), {.at = {30, 38}});
+
+    KeptPicture picture;
+    const auto update = [&] { return picture.update(kPicture, [&](Canvas& canvas) { render(*scene, canvas); }); };
+    update();
+    for (int step = 0; step < 6; ++step) {
+        moving->setPosition(moving->getPosition() + Vec2{5, 0});
+        ASSERT_THAT(update(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(picture.image().pixels, drawnWhole(*scene).pixels) << "step " << step;
+    }
+}

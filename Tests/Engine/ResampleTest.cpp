@@ -150,8 +150,21 @@ TEST(TurnedPicture, ThroughAClipIsThatPartOfItDrawnWhole) {
     }
 }
 
+namespace {
+
+// The map from the frame's pixels to the canvas's where the canvas places the frame that `map` leads to: a quarter turn
+// on whole pixels, as an upright picture, and any other turn where it falls.
+Transform placedMap(const SpriteFrame& frame, const Transform& map) {
+    const float width = frame.area.width, height = frame.area.height;
+    const Transform unit{map.xx * width, map.yx * width, map.xy * height, map.yy * height, map.dx, map.dy};
+    const Transform placed = placedOnPixels({0, 0, 1, 1}, unit * Transform{1, 0, 0, -1, 0, 1});
+    return {placed.xx / width, placed.yx / width, placed.xy / height, placed.yy / height, placed.dx, placed.dy};
+}
+
+}  // namespace
+
 // Quarter turns, as of a frame's sides, and pictures enlarged far, whose edges fade over many pixels, stay the
-// library's to the last unit.
+// library's to the last unit, where the canvas places them.
 TEST(TurnedPicture, TurnedAQuarterOrEnlargedFarIsTheLibrarysOwn) {
     const SpriteFrame thin(steps(3, 22));
     const SpriteFrame frame(steps(20, 14));
@@ -164,8 +177,10 @@ TEST(TurnedPicture, TurnedAQuarterOrEnlargedFarIsTheLibrarysOwn) {
         {frame, pixelMap({30, 4.5f, {60.2f, 10.7f}, 255})},
     };
     for (const auto& [picture, map] : cases) {
-        EXPECT_EQ(
-            apart(drawnByCanvas(picture, map, 120, {0, 0, kSide, kSide}), drawnByLibrary(picture, map, 120)).pixels, 0)
+        EXPECT_EQ(apart(drawnByCanvas(picture, map, 120, {0, 0, kSide, kSide}),
+                        drawnByLibrary(picture, placedMap(picture, map), 120))
+                      .pixels,
+                  0)
             << map.xx << " " << map.yx;
     }
 }

@@ -293,3 +293,41 @@ TEST(SoftwareCanvas, ScalesAnUprightPictureAsTheLibraryDrawsIt) {
         }
     }
 }
+
+// A picture turned a quarter, as the sides of a frame are, lands on whole pixels like an upright one: drawn again
+// through the clip of a changed area, its pixels are those it has drawn whole, though its size or place at the window's
+// scale falls within a pixel.
+TEST(SoftwareCanvas, DrawsAQuarterTurnedPictureThroughAClipAsWithout) {
+    constexpr int kSide = 64;
+    const SpriteFrame frame(translucent(30, 11), {0, 0, 30, 11});
+    for (const float scale : {1.0f, 0.5f}) {
+        for (const float x : {20.0f, 20.25f, 20.5f, 20.75f}) {
+            for (const float turn : {1.0f, -1.0f}) {
+                const Paint paint{{0, turn * scale, turn * scale, 0, x, 32}, Colors::White};
+                const auto draw = [&](const Rect& clip) {
+                    Image image(kSide, kSide);
+                    fillPixels(image.pixels.data(), image.pixels.size(), 0xff1c3438);
+                    SoftwareCanvas canvas(image);
+                    canvas.pushClip(clip);
+                    canvas.drawFrame(frame, {0, 0, 30, 11}, paint);
+                    canvas.popClip();
+                    return image;
+                };
+                const Image whole = draw({0, 0, kSide, kSide});
+                // Clips one and three pixels wide, as changed areas that end at each column of the picture.
+                for (int left = 0; left < kSide; ++left) {
+                    for (const int width : {1, 3}) {
+                        const Image part = draw({left, 0, width, kSide});
+                        int apart = 0;
+                        for (int y = 0; y < kSide; ++y) {
+                            for (int column = left; column < std::min(kSide, left + width); ++column)
+                                apart += part.pixels[y * kSide + column] != whole.pixels[y * kSide + column];
+                        }
+                        EXPECT_EQ(apart, 0) << "at " << x << " by " << scale << ", turned " << turn << ", columns "
+                                            << left << " to " << left + width - 1;
+                    }
+                }
+            }
+        }
+    }
+}

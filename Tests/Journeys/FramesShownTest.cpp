@@ -281,15 +281,27 @@ TEST(FramesShown, AtAnOnlineTableDialogsOpenAndCloseOverTheHand) {
     std::printf("%d frames, %d drawn again\n", game.frameCheck()->frames(), game.frameCheck()->framesChanged());
 }
 
-using GalleryPages = testing::TestWithParam<GalleryPage>;
-
 // Each screen and dialog of the gallery, opened over its scene and left by the back key.
-TEST_P(GalleryPages, OpenAndCloseAsTheyAreDrawn) {
-    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
-    const auto game = openPage(GetParam(), {1280, 720}, 1);
+void openAndClose(const GalleryPage& page, float scale) {
+    const auto game = openPage(page, {1280, 720}, scale);
     game->back();
     game->wait(1.5f);
     EXPECT_GT(game->frameCheck()->framesChanged(), 0);
+}
+
+using GalleryPages = testing::TestWithParam<GalleryPage>;
+
+TEST_P(GalleryPages, OpenAndCloseAsTheyAreDrawn) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
+    openAndClose(GetParam(), 1);
+}
+
+// The same at half the size, where pictures are drawn shrunk and many of their edges fall within a pixel.
+using GalleryPagesAtHalfSize = testing::TestWithParam<GalleryPage>;
+
+TEST_P(GalleryPagesAtHalfSize, OpenAndCloseAsTheyAreDrawn) {
+    if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
+    openAndClose(GetParam(), kHalf);
 }
 
 std::string nameOf(const testing::TestParamInfo<GalleryPage>& page) {
@@ -299,5 +311,6 @@ std::string nameOf(const testing::TestParamInfo<GalleryPage>& page) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, GalleryPages, testing::ValuesIn(galleryPages()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Page, GalleryPagesAtHalfSize, testing::ValuesIn(galleryPages()), nameOf);
 
 }  // namespace
