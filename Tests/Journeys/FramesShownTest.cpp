@@ -20,6 +20,7 @@
 #include "Shared/Events/TableEvents.h"
 #include "Tests/Support/Heard.h"
 #include "Tests/Support/Soak.h"
+#include "Tests/Support/Wires.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/FrameCheck.h"
 #include "Tools/Drive/Gallery.h"
@@ -153,9 +154,11 @@ bool tapIntoTheNextHand(Driver& game, const OnlineTable& table) {
 // The hand of a matched table that the player leaves alone: his clock runs out, the seat's auto play plays on, and the
 // wall runs out with nobody winning. The draw's result comes two seconds later, and taps where its "再来一局" comes
 // lead on to the next hand's deal.
-TEST(FramesShown, AtAnOnlineTableADrawnHandPlayedByAutoPlayShowsItsResultAndLeadsOnToTheNextHand) {
+using FramesShownOnEitherWire = testing::TestWithParam<sandbox::Wire>;
+
+TEST_P(FramesShownOnEitherWire, AtAnOnlineTableADrawnHandPlayedByAutoPlayShowsItsResultAndLeadsOnToTheNextHand) {
     if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
-    Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
+    Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1, .sandboxWire = GetParam()}};
     game.enterHall();
     // Dealt from this wall, four seats played automatically draw every tile and none of them wins.
     constexpr std::uint32_t kWallOfADraw = 43;
@@ -311,6 +314,7 @@ std::string nameOf(const testing::TestParamInfo<GalleryPage>& page) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, GalleryPages, testing::ValuesIn(galleryPages()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Wire, FramesShownOnEitherWire, testing::ValuesIn(kWires), nameOfWire);
 INSTANTIATE_TEST_SUITE_P(Page, GalleryPagesAtHalfSize, testing::ValuesIn(galleryPages()), nameOf);
 
 }  // namespace

@@ -133,64 +133,48 @@ TEST(CompetitionChannel, TheNoticesOfATournamentUnderWayAreDroppedWhileThePlayer
     EXPECT_EQ(model<UserModel>().getMyGameInfo().money, beans + 5000);
 }
 
-// In a tournament, a message without a field that it is read by is dropped before anything is stored or told.
-TEST(CompetitionChannel, AMessageWithoutTheFieldsItIsReadByIsDropped) {
+// In a tournament, a message that leaves fields out is read with them at their defaults, as a server writes them that
+// leaves out every value equal to its default: no players yet, the first stage, a join of tournament 0.
+TEST(CompetitionChannel, AMessageIsReadWithTheFieldsItLeavesOutAtTheirDefaults) {
     const struct {
         const char* lacking;
         Send send;
+        const char* journal;
     } cases[] = {
-        {"the players' count", [](CompetitionChannel& channel) { channel.OnNTFPlayersChg({}); }},
-        {"the tables' count", [](CompetitionChannel& channel) { channel.OnNTFPlayingTables({}); }},
+        {"the players' count", [](CompetitionChannel& channel) { channel.OnNTFPlayersChg({}); }, "players;"},
+        {"the tables' count", [](CompetitionChannel& channel) { channel.OnNTFPlayingTables({}); }, "tables;"},
         {"a row's player",
          [](CompetitionChannel& channel) {
              NTFRankInfo notice = ranks();
              notice.mutable_items(0)->clear_userid();
              channel.OnNTFRankInfo(notice);
-         }},
-        {"a row's rank",
-         [](CompetitionChannel& channel) {
-             NTFRankInfo notice = ranks();
-             notice.add_items()->set_userid(78);
-             channel.OnNTFRankInfo(notice);
-         }},
+         },
+         "ranks;"},
         {"the stage",
-         lacking(schedule(), &NTFCompeteSchedule::clear_processid, &CompetitionChannel::OnNTFCompeteSchedule)},
-        {"the games played",
-         lacking(schedule(), &NTFCompeteSchedule::clear_games, &CompetitionChannel::OnNTFCompeteSchedule)},
-        {"the result's rank",
-         lacking(result(), &NTFCompeteResult::clear_rank, &CompetitionChannel::OnNTFCompeteResult)},
-        {"the result's kind",
-         lacking(result(), &NTFCompeteResult::clear_type, &CompetitionChannel::OnNTFCompeteResult)},
-        {"the join's result",
-         [](CompetitionChannel& channel) {
-             ACKJoinCompete joined;
-             joined.set_cid(kTournament + 1);
-             channel.OnACKJoinCompete(joined);
-         }},
-        {"the join's tournament",
-         [](CompetitionChannel& channel) { channel.OnACKJoinCompete(answer<ACKJoinCompete>(0)); }},
-        {"the leave's result", [](CompetitionChannel& channel) { channel.OnACKLeaveCompete({}); }},
-        {"the quit's result", [](CompetitionChannel& channel) { channel.OnACKQuitCompete({}); }},
+         lacking(schedule(), &NTFCompeteSchedule::clear_processid, &CompetitionChannel::OnNTFCompeteSchedule),
+         "schedule;"},
+        {"the result's rank", lacking(result(), &NTFCompeteResult::clear_rank, &CompetitionChannel::OnNTFCompeteResult),
+         "result;"},
+        {"the leave's result", [](CompetitionChannel& channel) { channel.OnACKLeaveCompete({}); }, "left;"},
+        {"the quit's result", [](CompetitionChannel& channel) { channel.OnACKQuitCompete({}); }, "left;"},
+        {"the join's result and tournament", [](CompetitionChannel& channel) { channel.OnACKJoinCompete({}); },
+         "joined;"},
     };
     model<UserModel>().setMyUserId(77);
     const auto channel = make<CompetitionChannel>();
     auto& competitions = model<CompetitionModel>();
-    competitions.setCurCompetitionId(kTournament);
-    const Money beans = model<UserModel>().getMyGameInfo().money;
-    for (const auto& [lacking, send] : cases) {
+    for (const auto& [lacking, send, journal] : cases) {
+        competitions.setCurCompetitionId(kTournament);
         const Journal heard;
         send(*channel);
-        EXPECT_EQ(heard.text, "") << "without " << lacking;
+        EXPECT_EQ(heard.text, journal) << "without " << lacking;
     }
-    EXPECT_EQ(competitions.getCurCompetitionId(), kTournament);
     EXPECT_EQ(competitions.getCurPlayerNum(), 0);
-    EXPECT_TRUE(competitions.getRankInfo().empty());
-    EXPECT_EQ(model<UserModel>().getMyGameInfo().money, beans);
-
-    const Journal heard;
-    channel->OnACKLeaveCompete(answer<ACKLeaveCompete>(0));
-    channel->OnACKQuitCompete(answer<ACKQuitCompete>(7));
-    EXPECT_EQ(heard.text, "left;error;") << "complete answers are read";
+    EXPECT_EQ(competitions.getPlayingTableNum(), 0);
+    ASSERT_EQ(competitions.getRankInfo().size(), 1u);
+    EXPECT_EQ(competitions.getRankInfo()[0].userid, 0u);
+    EXPECT_EQ(competitions.getProcessSchedule().processid, 0);
+    EXPECT_EQ(competitions.getCurCompetitionId(), 0) << "the join's";
 }
 
 // The screen waits for the answers to a join and to a leave, and takes no touch meanwhile: one without its result
@@ -205,28 +189,45 @@ TEST(CompetitionChannel, AnIncompleteAnswerToAJoinOrALeaveEndsTheWait) {
     EXPECT_FALSE(isWaiting());
 }
 
-// A board notice sets up a tournament unasked, so one without its tournament, status or rules sets up nothing.
-TEST(CompetitionChannel, ABoardWithoutItsTournamentStatusOrRulesIsDropped) {
+// A board notice sets up a tournament unasked: one that names no tournament that can be, or rules that no tournament
+// table plays, sets up nothing; one that leaves out its tournament or status sets up tournament 0, or one still
+// filling.
+TEST(CompetitionChannel, ABoardIsTakenWhenItNamesATournamentAndItsTablesRules) {
     const struct {
-        const char* lacking;
-        void (*take)(NTFCompeteBoardInfo&);
+        const char* change;
+        void (*make)(NTFCompeteBoardInfo&);
+        int tournament;
+        COMPETE_STATUS status;
     } cases[] = {
-        {"everything", [](NTFCompeteBoardInfo& notice) { notice.Clear(); }},
-        {"the tournament", [](NTFCompeteBoardInfo& notice) { notice.clear_cid(); }},
-        {"a tournament that can be", [](NTFCompeteBoardInfo& notice) { notice.set_cid(kNoCompetition); }},
-        {"the status", [](NTFCompeteBoardInfo& notice) { notice.clear_competestatus(); }},
-        {"the rules", [](NTFCompeteBoardInfo& notice) { notice.clear_playtype(); }},
+        {"everything left out", [](NTFCompeteBoardInfo& notice) { notice.Clear(); }, kNoCompetition,
+         COMPETE_STATUS::Unknown},
+        {"a tournament that cannot be", [](NTFCompeteBoardInfo& notice) { notice.set_cid(kNoCompetition); },
+         kNoCompetition, COMPETE_STATUS::Unknown},
+        {"the rules left out", [](NTFCompeteBoardInfo& notice) { notice.clear_playtype(); }, kNoCompetition,
+         COMPETE_STATUS::Unknown},
+        {"rules of no tournament table",
+         [](NTFCompeteBoardInfo& notice) { notice.set_playtype(static_cast<int>(PLAY_TYPE::RoreDi)); }, kNoCompetition,
+         COMPETE_STATUS::Unknown},
+        {"the tournament left out", [](NTFCompeteBoardInfo& notice) { notice.clear_cid(); }, 0,
+         COMPETE_STATUS::BetweenGames},
+        {"the status left out", [](NTFCompeteBoardInfo& notice) { notice.clear_competestatus(); }, kTournament,
+         COMPETE_STATUS::Filling},
+        {"two-player rules",
+         [](NTFCompeteBoardInfo& notice) { notice.set_playtype(static_cast<int>(PLAY_TYPE::TwoPlayer)); }, kTournament,
+         COMPETE_STATUS::BetweenGames},
     };
     const auto channel = make<CompetitionChannel>();
-    for (const auto& [lacking, take] : cases) {
+    for (const auto& [change, makeFrom, tournament, status] : cases) {
+        auto& competitions = model<CompetitionModel>();
+        competitions.setCurCompetitionId(kNoCompetition);
+        competitions.setCompetitionBoardInfo({});
         const Journal heard;
         NTFCompeteBoardInfo notice = board();
-        take(notice);
+        makeFrom(notice);
         channel->OnNTFCompeteBoardInfo(notice);
-        EXPECT_EQ(heard.text, "") << "without " << lacking;
-        EXPECT_EQ(model<CompetitionModel>().getCurCompetitionId(), kNoCompetition) << "without " << lacking;
-        EXPECT_EQ(model<CompetitionModel>().getCompetitionBoardInfo().competeStatus, COMPETE_STATUS::Unknown)
-            << "without " << lacking;
+        EXPECT_EQ(heard.text, tournament == kNoCompetition ? "" : "board;") << change;
+        EXPECT_EQ(competitions.getCurCompetitionId(), tournament) << change;
+        EXPECT_EQ(competitions.getCompetitionBoardInfo().competeStatus, status) << change;
     }
 }
 

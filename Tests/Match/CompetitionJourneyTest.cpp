@@ -19,6 +19,7 @@
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Tests/Support/Heard.h"
+#include "Tests/Support/Wires.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -29,6 +30,9 @@ namespace {
 // A logged-in player who has walked from the hall to the tournaments.
 class Tournaments : public testing::Test {
 protected:
+    explicit Tournaments(sandbox::Wire wire = sandbox::Wire::Whole)
+        : game({.server = Driver::Server::Sandbox, .sandboxWire = wire}) {}
+
     void SetUp() override {
         game.enterHall();
         dispatchEvent(EVT_GET_COMPETITION_CFG, RequestMode::Visible);
@@ -128,7 +132,9 @@ TEST_F(Tournaments, TheAddressIsCheckedSavedAndShownAgain) {
     EXPECT_EQ(game.shown<Form>().at(0)->getEditText(Form::Name), "张三");
 }
 
-TEST_F(Tournaments, IsPlayedFromSignUpToTheFinalPlace) {
+using TournamentsOnEitherWire = OnEitherWire<Tournaments>;
+
+TEST_P(TournamentsOnEitherWire, IsPlayedFromSignUpToTheFinalPlace) {
     const Money before = model<UserModel>().getMyGameInfo().money;
     game.tap("新手免费赛");
     game.tap("报 名");
@@ -321,5 +327,7 @@ TEST_P(TournamentTables, TheNextTableSaysThatItsHandHasNotStarted) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, TournamentTables, testing::Values(PLAY_TYPE::ChangSha, PLAY_TYPE::TwoPlayer),
                          [](const auto& info) { return info.param == PLAY_TYPE::ChangSha ? "ChangSha" : "TwoPlayer"; });
+
+INSTANTIATE_TEST_SUITE_P(Wire, TournamentsOnEitherWire, testing::ValuesIn(kWires), nameOfWire);
 
 }  // namespace

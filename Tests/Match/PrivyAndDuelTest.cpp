@@ -21,6 +21,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Shared/Events/ResultEvents.h"
+#include "Tests/Support/Wires.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/Notices.h"
@@ -38,7 +39,10 @@ auto sortedWall() {
 
 class InHall : public testing::Test, public EventWrapper {
 protected:
-    InHall() { game.enterHall(); }
+    explicit InHall(sandbox::Wire wire = sandbox::Wire::Whole)
+        : game({.server = Driver::Server::Sandbox, .sandboxWire = wire}) {
+        game.enterHall();
+    }
 
     sandbox::WebServer& web() { return game.sandbox().web(); }
     static Money beans() { return model<UserModel>().getMyDisplayedInfo().money; }
@@ -56,13 +60,15 @@ protected:
 
 // Only in-app links lead to the private rooms.
 struct PrivateRooms : InHall {
-    PrivateRooms() {
+    explicit PrivateRooms(sandbox::Wire wire = sandbox::Wire::Whole) : InHall(wire) {
         dispatchEvent(EVT_INNER_LINK, {InnerLinkType{16}});
         game.waitUntil([] { return currentScene() == SCENE::Privy; }, "the private-room hall");
         game.wait(0.5);
     }
 };
 using Duel = InHall;
+using PrivateRoomsOnEitherWire = OnEitherWire<PrivateRooms>;
+using DuelOnEitherWire = OnEitherWire<Duel>;
 
 TEST_F(PrivateRooms, CreationSendsTheChoicesAndARefusalClosesTheDialog) {
     web().script("/privy/createtable", {Reply::refusal(7, "not today")});
@@ -113,7 +119,7 @@ TEST_F(PrivateRooms, ATouchBesideTheOpenPickerFoldsItAndReachesNothingBelow) {
     EXPECT_EQ(web().requests("/privy/createtable").at(0).number("continuetype"), 1) << "still two hands";
 }
 
-TEST_F(PrivateRooms, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
+TEST_P(PrivateRoomsOnEitherWire, ASeriesIsPlayedByItsRulesToItsFinalResultAndRecorded) {
     const Money before = beans();
     // Sorted walls deal the player, who is the banker, a winning hand.
     game.sandbox().dealer().onSeated = [](sandbox::Table& seated) { seated.stackWall(sortedWall()); };
@@ -338,7 +344,7 @@ TEST_F(Duel, TheLinkToTheDuelLeadsThroughTheChallengeToTheDuelRoom) {
 }
 
 // After a lost hand, a revenge that the player cannot pay for offers a relive card, and waiting gives the duel up.
-TEST_F(Duel, ALoserWhoCannotPayForRevengeIsOfferedAReliveCardAndGivesUp) {
+TEST_P(DuelOnEitherWire, ALoserWhoCannotPayForRevengeIsOfferedAReliveCardAndGivesUp) {
     dispatchEvent(EVT_DUELMATCH_OPTION);
     game.tap("挑 战");
     game.waitUntil([&] { return table() && table()->isPlaying(); }, "the first hand");
@@ -378,6 +384,9 @@ TEST_F(Duel, TheReliveOfferGivesUpOnceASecondAfterShowingZero) {
     game.wait(3);
     EXPECT_EQ(givenUp, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wire, PrivateRoomsOnEitherWire, testing::ValuesIn(kWires), nameOfWire);
+INSTANTIATE_TEST_SUITE_P(Wire, DuelOnEitherWire, testing::ValuesIn(kWires), nameOfWire);
 
 }  // namespace
 

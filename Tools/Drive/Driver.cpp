@@ -79,6 +79,7 @@ Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<P
         m_parts->sandbox = std::make_unique<sandbox::Sandbox>(
             sandbox::Options{.dataFolder = Files::dataPath("sandbox"), .seed = m_options.sandboxSeed});
         m_parts->sandbox->world()->newcomer = sandbox::seasonedPlayer();
+        m_parts->sandbox->game().setWire(m_options.sandboxWire);
     }
     launch();
 }

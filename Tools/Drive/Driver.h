@@ -9,6 +9,7 @@
 
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Node.h"
+#include "Tools/Sandbox/Socket/Wire.h"
 
 class Application;
 class FrameCheck;
@@ -44,6 +45,8 @@ public:
         int coverWindowMeanwhileEvery = 0;
         // The sandbox's, which deals its hands.
         unsigned sandboxSeed = 1;
+        // How the sandbox's game server writes its messages, from the first login on.
+        sandbox::Wire sandboxWire = sandbox::Wire::Whole;
     };
 
     explicit Driver(Options options);

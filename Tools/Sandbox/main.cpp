@@ -20,6 +20,7 @@ sigset_t blockStopSignals() {
 int main(int argc, char** argv) {
     sandbox::Options options;
     bool quietHall = false;
+    bool leavingOutDefaults = false;
     CLI::App commandLine("Stand-in servers for zozi, on loopback. Prints their addresses and runs until interrupted.");
     commandLine.footer("Every verification code is 123456, and every order counts as paid.");
     commandLine.add_option("--data", options.dataFolder, "Keep the accounts in this folder (default: forget them)");
@@ -29,12 +30,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     commandLine.add_option("--seed", options.seed, "The seed of every draw");
     commandLine.add_flag("--no-pop-ups", quietHall, "Open no gift, sign-in or activity after a login");
+    commandLine.add_flag("--leave-out-defaults", leavingOutDefaults,
+                         "Write no field of a message whose value is its default, required ones too");
     CLI11_PARSE(commandLine, argc, argv);
 
     const sigset_t stopSignals = blockStopSignals();
     try {
         sandbox::Sandbox servers(options);
         if (quietHall) servers.switchOffStartUpPopUps();
+        if (leavingOutDefaults) servers.game().setWire(sandbox::Wire::LeavingOutDefaults);
         servers.game().runInRealTime();
         std::cout << "web " << servers.host() << "\ngame 127.0.0.1:" << servers.world()->gamePort << std::endl;
         int received = 0;

@@ -1,22 +1,13 @@
 #include "Match/Competition/CompetitionChannel.h"
 
-#include <algorithm>
-
 #include "App/Framework/App.h"
 #include "App/Framework/AppModel.h"
 #include "App/Model/UserModel.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Services/CompetitionService.h"
-#include "UI/Overlays/Waiting.h"
 
 namespace {
-
-// False, and logged, for a message that lacks a field it cannot do without.
-bool isComplete(const char* operation, bool complete) {
-    if (!complete) engine::log("CompetitionChannel::%s >>> incomplete message, dropped", operation);
-    return complete;
-}
 
 // The notices of a tournament under way mean nothing to a player who is in none: who has not asked to join one nor
 // been brought back to one, or who has left it since. Only a board notice brings a player into a tournament unasked.
@@ -26,18 +17,14 @@ bool isInTournament(const char* operation) {
     return false;
 }
 
-bool isReadable(const char* operation, bool complete) {
-    return isComplete(operation, complete) && isInTournament(operation);
-}
-
-bool carriesRows(const NTFRankInfo& message) {
-    return std::ranges::all_of(message.items(),
-                               [](const RankInfoItem& item) { return item.has_userid() && item.has_rank(); });
-}
-
-// A board without its tournament, status or rules cannot set a tournament up.
-bool carriesBoard(const NTFCompeteBoardInfo& message) {
-    return message.has_cid() && message.cid() >= 0 && message.has_competestatus() && message.has_playtype();
+// A board cannot set up a tournament that no id names, or whose tables play rules that no tournament table plays. What
+// it leaves out reads as its default.
+bool namesATournament(const NTFCompeteBoardInfo& message) {
+    const PLAY_TYPE rules{message.playtype()};
+    if (message.cid() >= 0 && (rules == PLAY_TYPE::ChangSha || rules == PLAY_TYPE::TwoPlayer)) return true;
+    engine::log("CompetitionChannel::OnNTFCompeteBoardInfo >>> cid=%d playtype=%d, dropped", message.cid(),
+                message.playtype());
+    return false;
 }
 
 }  // namespace
@@ -57,38 +44,34 @@ void CompetitionChannel::DoJoinCompetitionGame(int competitionId) {
 }
 
 void CompetitionChannel::OnACKJoinCompete(const ACKJoinCompete& message) {
-    // The request is over either way, so its waiting layer goes.
-    if (!isComplete("OnACKJoinCompete", message.has_resultid() && message.has_cid())) return hideWaiting();
     engine::log("CompetitionChannel::OnACKJoinCompete >>> competitionid=%d", message.cid());
     m_game.join(message.resultid(), message.cid());
 }
 
 void CompetitionChannel::OnACKLeaveCompete(const ACKLeaveCompete& message) {
-    if (!isComplete("OnACKLeaveCompete", message.has_resultid())) return hideWaiting();
     engine::log("CompetitionChannel::OnACKLeaveCompete >>> resultid=%d", message.resultid());
     m_game.leave(message.resultid());
 }
 
 void CompetitionChannel::OnACKQuitCompete(const ACKQuitCompete& message) {
-    if (!isComplete("OnACKQuitCompete", message.has_resultid())) return;
     engine::log("CompetitionChannel::OnACKQuitCompete >>> resultid=%d", message.resultid());
     m_game.quit(message.resultid());
 }
 
 void CompetitionChannel::OnNTFPlayersChg(const NTFPlayersChg& message) {
-    if (!isReadable("OnNTFPlayersChg", message.has_currnum())) return;
+    if (!isInTournament("OnNTFPlayersChg")) return;
     engine::log("CompetitionChannel::OnNTFPlayersChg >>> currnum=%d", message.currnum());
     m_game.dealCurPlayerNum(message.currnum());
 }
 
 void CompetitionChannel::OnNTFPlayingTables(const NTFPlayingTables& message) {
-    if (!isReadable("OnNTFPlayingTables", message.has_currnum())) return;
+    if (!isInTournament("OnNTFPlayingTables")) return;
     engine::log("CompetitionChannel::OnNTFPlayingTables >>> curnum=%d", message.currnum());
     m_game.dealCurPlayingTableNum(message.currnum());
 }
 
 void CompetitionChannel::OnNTFRankInfo(const NTFRankInfo& message) {
-    if (!isReadable("OnNTFRankInfo", carriesRows(message))) return;
+    if (!isInTournament("OnNTFRankInfo")) return;
     engine::log("CompetitionChannel::OnNTFRankInfo >>> ");
     std::vector<QYCOMPETITIONRANKINFO> rows;
     for (const auto& item : message.items()) {
@@ -103,7 +86,7 @@ void CompetitionChannel::OnNTFRankInfo(const NTFRankInfo& message) {
 }
 
 void CompetitionChannel::OnNTFCompeteSchedule(const NTFCompeteSchedule& message) {
-    if (!isReadable("OnNTFCompeteSchedule", message.has_processid() && message.has_games())) return;
+    if (!isInTournament("OnNTFCompeteSchedule")) return;
     engine::log("CompetitionChannel::OnNTFCompeteSchedule >>> processid=%d games=%d riseinrank=%d playing=%d",
                 message.processid(), message.games(), message.riseinrank(), message.playing());
     m_game.dealCompetitionSchedule({.processid = message.processid(),
@@ -113,7 +96,7 @@ void CompetitionChannel::OnNTFCompeteSchedule(const NTFCompeteSchedule& message)
 }
 
 void CompetitionChannel::OnNTFCompeteResult(const NTFCompeteResult& message) {
-    if (!isReadable("OnNTFCompeteResult", message.has_rank() && message.has_type())) return;
+    if (!isInTournament("OnNTFCompeteResult")) return;
     QYCOMPETITIONRESULT result{.userid = static_cast<UserId>(message.userid()),
                                .rank = message.rank(),
                                .score = message.score(),
@@ -129,7 +112,7 @@ void CompetitionChannel::OnNTFCompeteResult(const NTFCompeteResult& message) {
 }
 
 void CompetitionChannel::OnNTFCompeteBoardInfo(const NTFCompeteBoardInfo& message) {
-    if (!isComplete("OnNTFCompeteBoardInfo", carriesBoard(message))) return;
+    if (!namesATournament(message)) return;
     engine::log("CompetitionChannel::OnNTFCompeteBoardInfo >>> ncompetitionId=%d status=%d playtype=%d totalnum=%d",
                 message.cid(), message.competestatus(), message.playtype(), message.totalnum());
     m_game.dealCompetitionBoardInfo({.cid = message.cid(),

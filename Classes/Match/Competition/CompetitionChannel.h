@@ -12,8 +12,9 @@ public:
 
     void DoJoinCompetitionGame(int competitionId);
 
-    // A message without the fields it is read by is dropped, and so is a notice of a tournament under way while the
-    // player is in none. A board notice, which sets a tournament up, is taken whenever it is complete.
+    // A notice of a tournament under way is dropped while the player is in none. A board notice, which sets a
+    // tournament up, is taken whenever it names a tournament and the rules of its tables. The fields that a message
+    // leaves out read as their defaults.
     void OnACKJoinCompete(const ACKJoinCompete& message) override;
     void OnACKLeaveCompete(const ACKLeaveCompete& message) override;
     void OnNTFPlayersChg(const NTFPlayersChg& message) override;

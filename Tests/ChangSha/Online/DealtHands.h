@@ -4,7 +4,7 @@
 
 // The player at a table of the sandbox's dealer, who plays whole hands.
 struct DealtHands : OnlineFixture {
-    DealtHands() { table.sitDown(); }
+    explicit DealtHands(sandbox::Wire wire = sandbox::Wire::Whole) : OnlineFixture(wire) { table.sitDown(); }
 
     void expectTheDealersTable() {
         const sandbox::Hand& hand = *table->hand();

@@ -11,7 +11,9 @@
 
 namespace {
 
-TEST_F(DealtHands, TwoHandsInARowAndBackToTheHall) {
+using DealtHandsOnEitherWire = OnEitherWire<DealtHands>;
+
+TEST_P(DealtHandsOnEitherWire, TwoHandsInARowAndBackToTheHall) {
     for (int hand = 0; hand < 2; ++hand) {
         if (hand > 0) game.tap("再来一局");
         awaitHand();
@@ -36,7 +38,7 @@ TEST_F(DealtHands, TwoHandsInARowAndBackToTheHall) {
     expectHall();
 }
 
-TEST_F(DealtHands, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
+TEST_P(DealtHandsOnEitherWire, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
     for (int hand = 0; hand < rounds(3, 40); ++hand) {
         SCOPED_TRACE(hand);
         game.sandbox().world()->me().money = 100'000;
@@ -147,5 +149,7 @@ TEST_F(DealtHands, TheNextTableStartsFromJoining) {
     game.waitUntil([&] { return !atJoining.empty(); }, "the next table");
     EXPECT_EQ(atJoining.front(), PROCESS::Join);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wire, DealtHandsOnEitherWire, testing::ValuesIn(kWires), nameOfWire);
 
 }  // namespace

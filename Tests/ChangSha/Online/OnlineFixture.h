@@ -10,6 +10,7 @@
 #include "Game/Model/OnlineModel.h"
 #include "Game/View/Hand/DeckBase.h"
 #include "Shared/Events/OnlineGameEvents.h"
+#include "Tests/Support/Wires.h"
 #include "Tools/Drive/OnlineTable.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Overlays/Waiting.h"
@@ -23,7 +24,10 @@ struct OnlineFixture : testing::Test {
     static constexpr int kLeft = kMe - 1;
     static constexpr int kRight = kMe + 1;
 
-    OnlineFixture() { game.enterHall(); }
+    explicit OnlineFixture(sandbox::Wire wire = sandbox::Wire::Whole)
+        : game({.server = Driver::Server::Sandbox, .sandboxWire = wire}) {
+        game.enterHall();
+    }
 
     template <class Request>
     std::vector<Request> sent(MsgId id) {

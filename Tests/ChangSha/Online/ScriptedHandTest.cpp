@@ -259,19 +259,37 @@ TEST_F(ScriptedHand, ABoardRebuildsFirstTurnsMeldsTurnAndTrusteeship) {
     EXPECT_EQ(turnedUp, (std::vector<QYKONGYAOINFO>{{SEAT::Self, {6, 7}}}));
 }
 
-TEST_F(ScriptedHand, DamagedAndImpossibleMessagesChangeNothing) {
-    const QYDISPLAYEDINFO before = model<UserModel>().getMyDisplayedInfo();
-    const PlayerGameInfo statistics = sandbox::statisticsOf(table->playerAt(kMe));
+// Statistics are read as far as their bytes go, the rest at zero, and are those of the event's user where they name
+// nobody: an empty payload clears them.
+TEST_F(ScriptedHand, StatisticsAreReadAsFarAsTheyGoForTheUserTheyNameOrElseTheEventsUser) {
+    ASSERT_NE(model<UserModel>().getGameInfo(user(kLeft)).money, 0u);
+    PlayerGameInfo won;
+    won.set_user_id(static_cast<std::int64_t>(user(kMe)));
+    won.set_wins(3);
+    won.set_loses(2);
+    PlayerGameInfo named = won;
+    named.set_user_id(static_cast<std::int64_t>(user(kRight)));
+    named.set_wins(4);
     NTFTableEvent events;
+    addEvent(events, TableEvent::GameInfoChange, user(kLeft));
     addEvent(events, TableEvent::GameInfoChange, user(kMe));
-    events.mutable_event_list(0)->set_pb_buffer(statistics.SerializeAsString().substr(0, 11) + "\xff");
-    addEvent(events, TableEvent::UserInfoChange, user(kMe));
-    events.mutable_event_list(1)->set_pb_buffer("\x1a\x09x");
+    events.mutable_event_list(1)->set_pb_buffer(won.SerializeAsString() + "\xff");
+    addEvent(events, TableEvent::GameInfoChange, user(kMe), &named);
     addEvent(events, TableEvent{99}, user(kMe));
     table.send(MsgId::NTFTableEvent, events);
-    EXPECT_EQ(model<UserModel>().getMyDisplayedInfo().money, before.money);
-    EXPECT_EQ(model<UserModel>().getMyDisplayedInfo().nickName, before.nickName);
 
+    const QYGAMEINFO cleared = model<UserModel>().getGameInfo(user(kLeft));
+    EXPECT_EQ(cleared.userId, user(kLeft));
+    EXPECT_EQ(cleared.money, 0u);
+    EXPECT_EQ(cleared.wins, 0);
+    const QYGAMEINFO mine = model<UserModel>().getGameInfo(user(kMe));
+    EXPECT_EQ(mine.wins, 3) << "the fields before the damage";
+    EXPECT_EQ(mine.games, 5);
+    EXPECT_EQ(mine.money, 0u);
+    EXPECT_EQ(model<UserModel>().getGameInfo(user(kRight)).wins, 4) << "the user that the statistics name";
+}
+
+TEST_F(ScriptedHand, ImpossibleMessagesChangeNothing) {
     table.send(MsgId::NTFDrawCard, sandbox::tileNotice<NTFDrawCard>(user(kMe), 9));
     table.send(MsgId::NTFPong, sandbox::tileNotice<NTFPong>(77, 20));
     table.send(MsgId::NTFPlayCards, sandbox::discardNotice(user(kLeft), {}, true));

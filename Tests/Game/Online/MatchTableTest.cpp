@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Account/Model/RemoteModel.h"
 #include "App/Framework/EventWrapper.h"
 #include "App/Framework/SceneStage.h"
 #include "Game/Model/OnlineModel.h"
@@ -60,65 +61,45 @@ TEST(MatchTable, OnlyAChangshaTableIsTaken) {
     }
 }
 
-// Whatever a notice lacks of its seat, it is dropped before anything is told or stored: not a word of another game,
-// no table joined and none destroyed.
-TEST(MatchTable, ANoticeWithoutAllOfItsSeatIsDropped) {
+// A notice is read with what it leaves out at its defaults, as a server writes it that leaves out every value equal to
+// its default: seat 0 is a seat. Only a notice that names no kind of room is dropped before anything is told.
+TEST(MatchTable, ANoticeIsReadWithTheFieldsItLeavesOutAtTheirDefaults) {
     const struct {
         const char* lacking;
         void (*take)(NTFMatchTable&);
+        const char* journal;
     } cases[] = {
-        {"everything", [](NTFMatchTable& notice) { notice.Clear(); }},
-        {"the room", [](NTFMatchTable& notice) { notice.clear_roomid(); }},
-        {"the table", [](NTFMatchTable& notice) { notice.clear_tableid(); }},
-        {"the seat", [](NTFMatchTable& notice) { notice.clear_seatid(); }},
-        {"the money", [](NTFMatchTable& notice) { notice.clear_money(); }},
-        {"the room type", [](NTFMatchTable& notice) { notice.clear_roomtype(); }},
-        {"the room's settings", [](NTFMatchTable& notice) { notice.clear_roominfo(); }},
-        {"the play type", [](NTFMatchTable& notice) { notice.mutable_roominfo()->clear_playtype(); }},
+        {"the room", [](NTFMatchTable& notice) { notice.clear_roomid(); }, "other game;join;"},
+        {"the table", [](NTFMatchTable& notice) { notice.clear_tableid(); }, "other game;join;"},
+        {"the seat", [](NTFMatchTable& notice) { notice.clear_seatid(); }, "other game;join;"},
+        {"the money", [](NTFMatchTable& notice) { notice.clear_money(); }, "other game;join;"},
+        {"the room's settings", [](NTFMatchTable& notice) { notice.clear_roominfo(); },
+         "other game;not supported;destroy;"},
+        {"the play type", [](NTFMatchTable& notice) { notice.mutable_roominfo()->clear_playtype(); },
+         "other game;not supported;destroy;"},
+        {"the room type", [](NTFMatchTable& notice) { notice.clear_roomtype(); }, ""},
+        {"everything", [](NTFMatchTable& notice) { notice.Clear(); }, ""},
     };
-    for (const auto& [lacking, take] : cases) {
-        auto& online = model<OnlineModel>();
-        online.setPlayType(OnlineModel::kNoPlayType);
+    for (const auto& [lacking, take, expected] : cases) {
         const Journal journal;
         NTFMatchTable notice = seatAt(PLAY_TYPE::ChangSha);
         take(notice);
 
         make<MatchChannel>()->OnNTFMatchTable(notice);
-        EXPECT_EQ(journal.text, "") << "without " << lacking;
-        EXPECT_EQ(online.getPlayType(), OnlineModel::kNoPlayType) << "without " << lacking;
+        EXPECT_EQ(journal.text, expected) << "without " << lacking;
     }
+    NTFMatchTable atSeatZero = seatAt(PLAY_TYPE::ChangSha);
+    atSeatZero.clear_seatid();
+    make<MatchChannel>()->OnNTFMatchTable(atSeatZero);
+    EXPECT_EQ(model<RemoteModel>().getMatchInfo().seatId, 0);
+    EXPECT_EQ(model<RemoteModel>().getMatchInfo().tableId, 7);
 }
 
-// A tournament's table is taken only inside a tournament: outside one it is dropped before anything is told or stored.
-TEST(MatchTable, ATournamentsTableComesOnlyToAPlayerInTheTournament) {
-    for (const int competition : {kNoCompetition, 3}) {
-        model<CompetitionModel>().setCurCompetitionId(competition);
-        auto& online = model<OnlineModel>();
-        online.setPlayType(OnlineModel::kNoPlayType);
-        const Journal journal;
-        NTFMatchTable notice = seatAt(PLAY_TYPE::ChangSha);
-        notice.set_roomtype(static_cast<int>(RoomType::Competition));
-
-        make<MatchChannel>()->OnNTFMatchTable(notice);
-        const bool isIn = competition != kNoCompetition;
-        EXPECT_EQ(journal.text, isIn ? "other game;join tournament;" : "") << competition;
-        EXPECT_EQ(online.getPlayType(), isIn ? PLAY_TYPE::ChangSha : OnlineModel::kNoPlayType) << competition;
-    }
-    model<CompetitionModel>().setCurCompetitionId(kNoCompetition);
-}
-
-TEST(MatchTable, AnAnswerWithoutItsResultIsDropped) {
+TEST(MatchTable, AnAnswerWithoutItsResultIsAnAcceptance) {
     auto& online = model<OnlineModel>();
     online.setGameJoined(false);
     const Journal journal;
-    const auto channel = make<MatchChannel>();
-    channel->OnMatchTableAck(ACKMatchTable{});
-    EXPECT_EQ(journal.text, "");
-    EXPECT_FALSE(online.isGameJoined());
-
-    ACKMatchTable accepted;
-    accepted.set_resultid(0);
-    channel->OnMatchTableAck(accepted);
+    make<MatchChannel>()->OnMatchTableAck(ACKMatchTable{});
     EXPECT_EQ(journal.text, "matched 0;");
     EXPECT_TRUE(online.isGameJoined());
 }

@@ -63,6 +63,7 @@ protected:
 
     void OnNTFRemainCount(const NTFRemainCount& notice) override { counts.push_back(notice.count()); }
     void OnReadyAck(const ACKReady& answer) override { readies.push_back(answer.result_id()); }
+    void OnNTFTrusteeship(const NTFTrusteeship& notice) override { trusteeships.push_back(notice.code()); }
 
     sandbox::Sandbox servers;
     sandbox::GameServer& server = servers.game();
@@ -70,6 +71,7 @@ protected:
     std::vector<std::string> heard;
     std::vector<int> counts;
     std::vector<int> readies;
+    std::vector<int> trusteeships;
     bool isConnectingShown = false;
     GameService service;
     ConnectProxy link{{.showConnecting =
@@ -298,7 +300,9 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
     EXPECT_THAT(server.received<REQPong>(MsgId::REQPong), IsEmpty());
 }
 
-TEST_F(Link, AnAnswerReachesTheChannelOnlyWholeAndOnlyOncePerRequestSent) {
+// What a server writes that leaves out every field equal to its default: a body without the fields that the schema
+// requires is read with them at their defaults.
+TEST_F(Link, AnAnswerReachesTheChannelOncePerRequestSentWithWhatItLeavesOutAtItsDefaults) {
     logIn();
     const auto answerReady = [&](std::optional<int> result) {
         ACKReady answer;
@@ -314,9 +318,11 @@ TEST_F(Link, AnAnswerReachesTheChannelOnlyWholeAndOnlyOncePerRequestSent) {
     service.SendReady();
     wait(0.2f);
     answerReady(std::nullopt);
-    for (const int result : {5, 0, 0}) answerReady(result);
+    for (const int result : {5, 0}) answerReady(result);
+    server.send(me, MsgId::NTFTrusteeship, NTFTrusteeship());
     wait(0.2f);
-    EXPECT_THAT(readies, ElementsAre(5, 0)) << "one answer without its result, two sent, and one too many";
+    EXPECT_THAT(readies, ElementsAre(0, 5)) << "one answer without its result, two sent, and one too many";
+    EXPECT_THAT(trusteeships, ElementsAre(0)) << "a notice without its user and code";
 }
 
 // An answer is owed on the line that its request went out on and nowhere else: what a closed line was owed dies with

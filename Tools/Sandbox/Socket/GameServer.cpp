@@ -1,5 +1,7 @@
 #include "Tools/Sandbox/Socket/GameServer.h"
 
+#include <memory>
+
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 
 namespace sandbox {
@@ -120,9 +122,9 @@ void GameServer::script(MsgId request, FrameHandler handler) {
 }
 
 void GameServer::scriptReply(MsgId request, MsgId replyId, const Message& reply) {
-    script(request, [bytes = encodeFrame(replyId, reply.SerializePartialAsString())](Session& session, const Frame&) {
-        session.sendBytes(bytes);
-    });
+    std::shared_ptr<Message> copy(reply.New());
+    copy->CopyFrom(reply);
+    script(request, [replyId, copy](Session& session, const Frame&) { session.send(replyId, *copy); });
 }
 
 void GameServer::ignore(MsgId request, bool ignored) {
@@ -139,6 +141,11 @@ void GameServer::sendBytes(const std::string& bytes) {
 void GameServer::setLineQuality(LineQuality line) {
     const std::lock_guard lock(m_mutex);
     m_line.quality = line;
+}
+
+void GameServer::setWire(Wire wire) {
+    const std::lock_guard lock(m_mutex);
+    m_line.wire = wire;
 }
 
 void GameServer::setLineFaults(const LineFaults& faults) {

@@ -74,6 +74,8 @@ public:
     void sendBytes(const std::string& bytes);
     void setLineQuality(LineQuality line);
     void setLineFaults(const LineFaults& faults);
+    // How every message is written from now on, those carried inside others included.
+    void setWire(Wire wire);
     // Hangs up on every client.
     void cut();
     // While it is not reachable, the server refuses new connections; those that are open stay.

@@ -47,7 +47,7 @@ Session::Session(Listener::Arrival arrival, const Timers& timers, Line& line)
     : m_socket(std::move(arrival.socket)), m_clientPort(arrival.clientPort), m_timers(timers), m_line(line) {}
 
 void Session::send(MsgId id, const google::protobuf::Message& message, std::uint32_t seq) {
-    sendBytes(encodeFrame(id, message.SerializePartialAsString(), seq));
+    sendBytes(encodeFrame(id, written(message, m_line.wire), seq));
 }
 
 void Session::sendBytes(std::string bytes) {

@@ -12,6 +12,7 @@
 #include "Shared/Records/Basics.h"
 #include "Tools/Sandbox/Socket/Listener.h"
 #include "Tools/Sandbox/Socket/Timers.h"
+#include "Tools/Sandbox/Socket/Wire.h"
 
 namespace google::protobuf {
 class Message;
@@ -45,6 +46,7 @@ struct LineFaults {
 class Line {
 public:
     LineQuality quality;
+    Wire wire = Wire::Whole;
 
     void setFaults(const LineFaults& faults);
     bool splits() const { return m_faults.mostPieceSize > 0; }

@@ -35,12 +35,12 @@ void onLogUserId(const char* name, UserId userId) {
     engine::log("GameChannel::%s >>> u=%llu", name, userId);
 }
 
-// Damaged bytes would put part-read values in the place of good ones.
+// As far as the bytes can be read: what they leave out, or lose to damage, reads as its default.
 template <class Payload>
-std::optional<Payload> payloadOf(const TableEventItem& event) {
-    if (Payload payload; payload.ParsePartialFromString(event.pb_buffer())) return payload;
-    engine::log("GameChannel >>> dropped a damaged table event of type %d", event.event_type());
-    return std::nullopt;
+Payload payloadOf(const TableEventItem& event) {
+    Payload payload;
+    payload.ParsePartialFromString(event.pb_buffer());
+    return payload;
 }
 
 }  // namespace
@@ -96,52 +96,51 @@ void GameChannel::OnEventReady(const TableEventItem& event) {
 
 void GameChannel::OnEventGameInfoChange(const TableEventItem& event) {
     const auto info = payloadOf<PlayerGameInfo>(event);
-    if (!info) return;
-    const std::int64_t games = std::int64_t{info->wins()} + info->loses() + info->draws();
-    model<UserModel>().updateGameInfo({.userId = static_cast<UserId>(info->user_id()),
-                                       .score = info->score(),
-                                       .money = static_cast<Money>(info->moneys()),
+    // Statistics that name nobody are those of the user whom the event is about.
+    const std::int64_t user = info.has_user_id() ? info.user_id() : event.user_id();
+    const std::int64_t games = std::int64_t{info.wins()} + info.loses() + info.draws();
+    model<UserModel>().updateGameInfo({.userId = static_cast<UserId>(user),
+                                       .score = info.score(),
+                                       .money = static_cast<Money>(info.moneys()),
                                        .games = static_cast<int>(games),
-                                       .wins = info->wins(),
-                                       .losses = info->loses(),
-                                       .draws = info->draws(),
-                                       .escapes = info->escapes(),
-                                       .breaks = info->breaks(),
-                                       .charm = info->charm()});
+                                       .wins = info.wins(),
+                                       .losses = info.loses(),
+                                       .draws = info.draws(),
+                                       .escapes = info.escapes(),
+                                       .breaks = info.breaks(),
+                                       .charm = info.charm()});
 }
 
 void GameChannel::OnEventUserInfoChange(const TableEventItem& event) {
     const auto info = payloadOf<UserInfo>(event);
-    if (!info) return;
     auto& users = model<UserModel>();
     if (!isMe(event.user_id())) {
         return users.updateUserInfo({.userId = static_cast<UserId>(event.user_id()),
-                                     .faceUrl = info->avatarurl(),
-                                     .gender = info->gender(),
-                                     .nickName = info->nick(),
-                                     .avatar = info->avatar()});
+                                     .faceUrl = info.avatarurl(),
+                                     .gender = info.gender(),
+                                     .nickName = info.nick(),
+                                     .avatar = info.avatar()});
     }
     // The player's own record holds more than the table knows of.
     users.setNotifyEvent(false);
-    users.updateMyAvatar(info->avatar());
-    users.updateMyFaceUrl(info->avatarurl());
-    users.updateMyGender(info->gender());
+    users.updateMyAvatar(info.avatar());
+    users.updateMyFaceUrl(info.avatarurl());
+    users.updateMyGender(info.gender());
     users.setNotifyEvent(true);
-    users.updateMyNickName(info->nick());
+    users.updateMyNickName(info.nick());
 }
 
 void GameChannel::OnEventTableInfoChange(const TableEventItem& event) {
     const auto seating = payloadOf<TableInfo>(event);
-    if (!seating) return;
     auto& table = model<TableModel>();
 
     // The other seats are counted from the player's, which is therefore placed first.
-    for (const TableInfoItem& item : seating->info_list()) {
+    for (const TableInfoItem& item : seating.info_list()) {
         if (!isMe(item.user_id())) continue;
         model<RemoteModel>().setOnlineState(OnlineState{item.state_type()});
         table.updateUserSeated(item.user_id(), item.seat_id());
     }
-    for (const TableInfoItem& item : seating->info_list()) {
+    for (const TableInfoItem& item : seating.info_list()) {
         engine::log("GameChannel::OnEventTableInfoChange >>> user=%lld,seat=%d,idtype=%d,state=%d,onlinestate=%d",
                     item.user_id(), item.seat_id(), item.identity_type(), item.state_type(), item.state_line());
         const SEAT_STATE state{item.state_type()};

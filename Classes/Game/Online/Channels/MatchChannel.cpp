@@ -39,10 +39,15 @@ QYROOM parseRoomInfo(const RoomInfo& info) {
             .duelmatch = info.duelmatch() != 0};
 }
 
-// What a seat cannot do without; a notice without it is no seat at all.
-bool carriesSeat(const NTFMatchTable& notice) {
-    return notice.has_roomid() && notice.has_tableid() && notice.has_seatid() && notice.has_money() &&
-           notice.has_roomtype() && notice.has_roominfo() && notice.roominfo().has_playtype();
+// A notice that names none of the kinds of room seats the player nowhere. Every other field may be left out, reading
+// as its default: seat 0, or no money.
+bool namesAKindOfRoom(const NTFMatchTable& notice) {
+    switch (RoomType{notice.roomtype()}) {
+        case RoomType::Matched:
+        case RoomType::Privy:
+        case RoomType::Competition: return true;
+        default: return false;
+    }
 }
 
 // A tournament's table comes only to a player whom a join or a board notice has put in that tournament.
@@ -78,7 +83,6 @@ void MatchChannel::detach() {
 }
 
 void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
-    if (!answer.has_resultid()) return engine::log("MatchChannel::OnACKMatchTable >>> no resultid, dropped");
     const int code = answer.resultid();
     hideWaiting();
     engine::log("MatchChannel::OnACKMatchTable >>> resultid=%d", code);
@@ -88,7 +92,8 @@ void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
 }
 
 void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
-    if (!carriesSeat(notice)) return engine::log("MatchChannel::OnNTFMatchTable >>> incomplete notice, dropped");
+    if (!namesAKindOfRoom(notice))
+        return engine::log("MatchChannel::OnNTFMatchTable >>> roomtype=%d names no room, dropped", notice.roomtype());
     if (!isInTournamentIfItIsOne(notice))
         return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, dropped");
     dispatchEvent(NTF_CHECK_OTHER_GAME);

@@ -9,9 +9,8 @@ public:
     void attach() override;
     void detach() override;
 
-    // An answer without its result is dropped.
+    // An answer without its result reads as accepted.
     void OnMatchTableAck(const ACKMatchTable& answer) override;
-    // Only a Changsha table is accepted, and only from a notice that gives the room, the table, the seat, the money and
-    // the room's play type.
+    // Only a Changsha table is accepted, and only from a notice that names the kind of room.
     void OnNTFMatchTable(const NTFMatchTable& notice) override;
 };

@@ -31,8 +31,6 @@ protected:
         m_link->socket().RegisterSeqUpdate(std::move(listener));
     }
 
-    // False, and logged, when the message lacks a field that its schema requires.
-    static bool isComplete(const google::protobuf::Message& message);
     // From now on the request counts its answers due, on the line that it went out on.
     void expectAnswers(MsgId request) { m_link->expectAnswers(request); }
     // Takes one answer off the count of a request; false when none is due on the current line.
@@ -42,8 +40,9 @@ private:
     MsgService* m_link = nullptr;
 };
 
-// A service that forwards what it receives to the channel that is plugged in, and drops it while there is none. A
-// message that lacks a required field, or an answer to a request that was not sent, is logged and dropped as well.
+// A service that forwards what it receives to the channel that is plugged in, and drops it while there is none. An
+// answer to a request that was not sent is logged and dropped as well. A message reaches the channel with the fields
+// that it carries, whether or not its schema requires the others: they read as their defaults.
 template <class Channel>
 class DelegatingService : public CommonService {
 public:
@@ -56,7 +55,7 @@ protected:
     template <class Message>
     void Route(MsgId id, void (Delegate::*operation)(const Message&)) {
         RegisterMsg<Message>(id, [this, operation](const Message& message) {
-            if (isComplete(message) && m_delegate) (m_delegate->*operation)(message);
+            if (m_delegate) (m_delegate->*operation)(message);
         });
     }
 
@@ -65,7 +64,6 @@ protected:
     void RouteAnswer(MsgId id, MsgId request, void (Delegate::*operation)(const Message&)) {
         expectAnswers(request);
         RegisterMsg<Message>(id, [this, id, request, operation](const Message& message) {
-            if (!isComplete(message)) return;
             if (!takeAnswer(request)) {
                 return engine::log("DelegatingService::RouteAnswer >>> Unrequested answer dropped[ID=0x%08X]", id);
             }
