@@ -10,6 +10,7 @@
 namespace {
 
 constexpr auto kPath = "/onlinevars/check";
+constexpr auto kNotice = R"({"content": [{"text": "n"}]})";
 
 class OnlineVarsTest : public WebFixture, public AppOnlineVarsDelegate {
 protected:
@@ -69,7 +70,8 @@ protected:
 };
 
 TEST_F(OnlineParamsTest, ReviewEndsForGoodExceptForAReviewersAccount) {
-    const OnlineParams::Variables underReview{{"in_review_channel", "x_1.0,tarvo_1.1.0"}, {"lobby_global_notice", "n"}};
+    const OnlineParams::Variables underReview{{"in_review_channel", "x_1.0,tarvo_1.1.0"},
+                                              {"lobby_global_notice", kNotice}};
     receive(underReview);
     EXPECT_FALSE(profile::isShareEnabled());
     EXPECT_FALSE(params.hasNewLobbyGlobalNotice());
@@ -84,6 +86,17 @@ TEST_F(OnlineParamsTest, ReviewEndsForGoodExceptForAReviewersAccount) {
 
     model<UserModel>().setAuthLevel(2);
     EXPECT_FALSE(profile::isShareEnabled());
+}
+
+// The red dot leads to something to read: a notice that the notice page shows as none is not new.
+TEST_F(OnlineParamsTest, OnlyANoticeWithLinesIsNew) {
+    params.setReview(false);
+    for (const char* unreadable : {"各位麻友：欢迎！", "[1]", R"({"content": []})", R"({"content": {"text": "n"}})"}) {
+        receive({{"lobby_global_notice", unreadable}});
+        EXPECT_FALSE(params.hasNewLobbyGlobalNotice()) << unreadable;
+    }
+    receive({{"lobby_global_notice", kNotice}});
+    EXPECT_TRUE(params.hasNewLobbyGlobalNotice());
 }
 
 TEST_F(OnlineParamsTest, BetsNeedTenHandsAndTheOperatorsConsent) {

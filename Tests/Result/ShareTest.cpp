@@ -9,6 +9,7 @@
 #include "App/Util/Base64.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Result/Brief/ResultBriefLayer.h"
@@ -113,6 +114,42 @@ TEST_F(Share, PosterAndPreviewPicturesAreNotDecodedOnTheGamesThread) {
     game.expect("screenshot.jpg");
     expectAll({"朋友圈", "QQ空间", "微博"});
     EXPECT_EQ(counts.decodedOnUse, decodedBefore) << counts.lastDecodedOnUse;
+}
+
+// Held down, a platform button of the preview greys and fades its name alone; one of the picker darkens whole.
+TEST_F(Share, AHeldPlatformButtonOfThePreviewGreysItsNameAlone) {
+    struct Held {
+        bool iconDarkens;
+        Color name;
+        int nameOpacity;
+    };
+    const auto hold = [&](const std::string& icon, const std::string& name) {
+        game.expect(icon);
+        game.wait(1);
+        const Vec2 middle = game.find(icon)->getWorldBox().center();
+        const Color before = game.picture()->colorAt(middle.x, middle.y);
+        auto& input = engine::Stage::getInstance()->input();
+        input.touchBegan(middle);
+        game.step();
+        const Color during = game.picture()->colorAt(middle.x, middle.y);
+        const auto* caption = game.find(name);
+        const Held held{during != before, caption->getColor(), caption->getOpacity()};
+        input.touchCancelled();
+        return held;
+    };
+
+    share.showScreenshotShare({QQ_ZONE}, ShareImage::DEFAULT_VIEW, nullptr, {});
+    const Held previewed = hold("icon/share/qzone.png", "QQ空间");
+    EXPECT_FALSE(previewed.iconDarkens);
+    EXPECT_EQ(previewed.name, (Color{166, 166, 166}));
+    EXPECT_EQ(previewed.nameOpacity, 153);
+    game.back();
+
+    share.showContentShare({QQ_FRIEND}, SocialPageCategory::Common, "title", "text", "link");
+    const Held picked = hold("icon/share/qq.png", "QQ好友");
+    EXPECT_TRUE(picked.iconDarkens);
+    EXPECT_EQ(picked.name, Colors::Black);
+    EXPECT_EQ(picked.nameOpacity, 153);
 }
 
 TEST_F(Share, TournamentAndTwoPlayerCodesAreReadableToo) {

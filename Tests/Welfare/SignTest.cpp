@@ -1,4 +1,7 @@
+#include "App/Model/OnlineParams.h"
 #include "Engine/Graphics/ImageCache.h"
+#include "LocalStorage/ReaderWriter.h"
+#include "Net/Web/AppOnlineVars.h"
 #include "Shared/Events/MenuEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shop/Model/PropModel.h"
@@ -31,6 +34,14 @@ protected:
     }
     std::string page() const { return captionsOf(*game.shown<SignDialog>().at(0)); }
     bool pageHas(const std::string& captions) const { return page().find(captions) != std::string::npos; }
+    bool showsNoticeDot() const {
+        const Node* dialog = game.shown<SignDialog>().at(0);
+        return std::ranges::any_of(game.shownNodes(), [dialog](const Node* node) {
+            if (node->getCaption() != "bg/bg_red_circle.png") return false;
+            while (node && node != dialog) node = node->getParent();
+            return node == dialog;
+        });
+    }
 };
 
 TEST_F(Sign, CreditsTheDayAndItsMilestonesOnce) {
@@ -119,6 +130,23 @@ TEST_F(Sign, CalendarWrapsASixthWeekAndPlacesTheNextGift) {
     const SignMonth april("2024-04-02 00:00:00");
     const std::pair<int, float> progress[] = {{0, 0}, {1, 3}, {5, 13}, {10, 40}, {15, 67}, {30, 100}, {31, 0}};
     for (const auto& [days, percent] : progress) EXPECT_NEAR(april.progressPercent(days), percent, 0.01) << days;
+}
+
+// The stand-in server writes its notice as the notice page reads it, and the tab's red dot leads to it.
+TEST_F(Sign, TheNoticeTabsRedDotLeadsToTheServersNotice) {
+    game.sandbox().world()->startUpPopUps = true;
+    util::ReaderWriter::SaveStringToXML("lobby_global_notice", "");
+    AppOnlineVars::getInstance()->doCheckVars(true);
+    game.waitUntil([] { return !app->onlineParams->getLobbyGlobalNotice().empty(); }, "the notice");
+
+    open(sheet("[1, 2]"));
+    EXPECT_TRUE(showsNoticeDot());
+    game.tap("公\n\n告");
+    game.expect("各位麻友：");
+    EXPECT_FALSE(game.sees("当前没有公告内容"));
+    game.tap("签\n\n到");
+    game.expect("立即签到");
+    EXPECT_FALSE(showsNoticeDot());
 }
 
 TEST_F(Sign, NoticeReadsWhateverTheOperatorWrote) {

@@ -25,6 +25,11 @@ constexpr auto kLobbyNotice = "lobby_global_notice";
 const Setting<bool> storedReview{kInReview, true};
 const Setting<std::string> shownNotice{kLobbyNotice};
 
+// The notice page shows the lines of {"content": [...]}, and of any other text nothing.
+bool hasLinesToRead(const std::string& notice) {
+    return !util::Json::parse(notice).value_or(util::Json())["content"].elements().empty();
+}
+
 }  // namespace
 
 void OnlineParams::initialize() {
@@ -73,7 +78,7 @@ std::string OnlineParams::getLobbyGlobalNotice() const {
 }
 
 bool OnlineParams::hasNewLobbyGlobalNotice() const {
-    return getLobbyGlobalNotice() != shownNotice.get();
+    return hasLinesToRead(m_lobbyNotice) && m_lobbyNotice != shownNotice.get();
 }
 
 void OnlineParams::markLobbyGlobalNoticeDisplayed() {

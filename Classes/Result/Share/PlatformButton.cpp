@@ -18,6 +18,16 @@ constexpr PlatformLook kPlatforms[] = {
     {SocialPlatform::SINA_WEIBO, "icon/share/sina.png", "微博"},
 };
 
+constexpr int kPressedNameOpacity = 153;
+
+// The looks follow the button's fading in.
+RefPtr<ImageButton> namePressedButton(const RefPtr<Node>& normal, const RefPtr<Node>& pressed,
+                                      Button::Callback onClick) {
+    EffectUtil::setEnableRecursiveCascading(normal, true);
+    EffectUtil::setEnableRecursiveCascading(pressed, true);
+    return make<ImageButton>(normal, pressed, std::move(onClick));
+}
+
 }  // namespace
 
 RefPtr<Button> platformButton(SocialPlatform platform, const PlatformCaption& caption,
@@ -25,14 +35,17 @@ RefPtr<Button> platformButton(SocialPlatform platform, const PlatformCaption& ca
     const PlatformLook* look = util::findBy(kPlatforms, &PlatformLook::platform, platform);
     if (!look) return nullptr;
 
-    const auto namedIcon = [&] {
+    const auto namedIcon = [&](Color color, int opacity) {
         const auto icon = sprite(look->icon);
-        icon->add(label(look->name, caption.fontSize, caption.color),
-                  {.at = {icon->getWidth() / 2, -caption.gap}, .anchor = Anchor::Top, .opacity = caption.opacity});
+        icon->add(label(look->name, caption.fontSize, color),
+                  {.at = {icon->getWidth() / 2, -caption.gap}, .anchor = Anchor::Top, .opacity = opacity});
         return icon;
     };
     const auto pick = withClick([onPick, platform] { onPick(platform); });
-    const auto button = lookButton(namedIcon, pick);
+    const auto button = caption.greysNameAlone
+                            ? namePressedButton(namedIcon(caption.color, caption.opacity),
+                                                namedIcon(Palette::Pressed, kPressedNameOpacity), pick)
+                            : lookButton([&] { return namedIcon(caption.color, caption.opacity); }, pick);
     // The name hangs below the icon, and takes taps too.
     button->add(make<Button>(pick, Size{button->getWidth(), caption.gap + caption.fontSize * 1.5f}),
                 {.anchor = Anchor::TopLeft});

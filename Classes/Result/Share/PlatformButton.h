@@ -8,6 +8,8 @@ struct PlatformCaption {
     float gap;
     Color color;
     int opacity = 255;
+    // Held down, the button darkens whole; or, where set, only its name greys and fades.
+    bool greysNameAlone = false;
 };
 
 // The icon of a social platform over its name. It clicks; null for an unknown platform.

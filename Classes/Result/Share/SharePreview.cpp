@@ -59,7 +59,9 @@ void SharePreview::addPlatforms(Node* holder) {
     const int count = std::ssize(m_offer.platforms);
     const float firstX = (kPrintWidth - kSpacing * (count - 1)) / 2;
     for (int i = 0; i < count; ++i) {
-        const auto button = platformButton(m_offer.platforms[i], {20, 12, Colors::White}, m_offer.onPick);
+        const auto button =
+            platformButton(m_offer.platforms[i],
+                           {.fontSize = 20, .gap = 12, .color = Colors::White, .greysNameAlone = true}, m_offer.onPick);
         if (button)
             m_buttons.push_back(holder->add(button, {.at = {firstX + kSpacing * i, -10}, .scale = 1.8f, .opacity = 0}));
     }
