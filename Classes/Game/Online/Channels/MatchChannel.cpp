@@ -69,6 +69,9 @@ void takeSeat(const NTFMatchTable& notice, const QYROOM& room) {
 
 }  // namespace
 
+MatchChannel::MatchChannel() = default;
+MatchChannel::~MatchChannel() = default;
+
 void MatchChannel::attach() {
     app->matchService->setDelegate(this);
 }
@@ -89,8 +92,12 @@ void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
 
 void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
     if (!carriesSeat(notice)) return engine::log("MatchChannel::OnNTFMatchTable >>> incomplete notice, dropped");
-    if (!isInTournamentIfItIsOne(notice))
-        return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, dropped");
+    if (!isInTournamentIfItIsOne(notice)) {
+        // Coming back to a running tournament, the server may seat the player before its board says which one.
+        m_heldTournamentTable = std::make_unique<NTFMatchTable>(notice);
+        return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, held");
+    }
+    m_heldTournamentTable.reset();
     dispatchEvent(NTF_CHECK_OTHER_GAME);
     engine::log(
         "MatchChannel::OnNTFMatchTable >>> roomid=%d, tableid=%d, matchtype=%d, seatid=%d, money=%d roomtype=%d",
@@ -113,4 +120,8 @@ void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
         case RoomType::Competition: return dispatchEvent(NTF_JOIN_GAME_COMPETITION);
         default: return;
     }
+}
+
+void MatchChannel::takeHeldTournamentTable() {
+    if (const auto held = std::move(m_heldTournamentTable)) OnNTFMatchTable(*held);
 }
