@@ -65,7 +65,9 @@ TEST_F(ExchangeTest, AnExchangeWhoseAnswerIsLostShowsWhatTheServerHolds) {
     const auto me = [this] { return game.sandbox().world()->me(); };
     ASSERT_LT(me().props.at(PropId::Ticket), 10);
     game.waitUntil(
-        [&] { return held(PropId::Ticket) == me().props.at(PropId::Ticket) && beans() == static_cast<Money>(me().money); },
+        [&] {
+            return held(PropId::Ticket) == me().props.at(PropId::Ticket) && beans() == static_cast<Money>(me().money);
+        },
         "the balances", 5);
     std::vector<std::string> shown;
     for (const auto* bar : game.shown<MoneyInfo>()) {

@@ -1,9 +1,9 @@
 #include "Shop/Exchange/ExchangeController.h"
 
 #include "App/Model/UserModel.h"
-#include "Shared/Events/AccountEvents.h"
 #include "Net/Web/Results/ExchangeResults.h"
 #include "Net/Web/WebManager.h"
+#include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shared/Events/PropEvents.h"
 #include "Shop/Model/ExchangeModel.h"

@@ -75,16 +75,16 @@ const LostRequest kLostRequests[] = {
 class ACutBetweenARequestAndItsAnswer : public OnlineFixture, public testing::WithParamInterface<LostRequest> {
 protected:
     std::size_t requestsHeard() const {
-        return std::ranges::count(server().received(), GetParam().request, [](const auto& frame) { return frame.header.id; });
+        return std::ranges::count(server().received(), GetParam().request,
+                                  [](const auto& frame) { return frame.header.id; });
     }
     sandbox::GameServer& server() const { return game.sandbox().game(); }
 
     void cutAndLogInAgain() {
         const int accepted = server().connectionsAccepted();
         server().cut();
-        game.waitUntil(
-            [&] { return server().connectionsAccepted() > accepted && model<RemoteModel>().getIsOnline(); },
-            "a login on the next line");
+        game.waitUntil([&] { return server().connectionsAccepted() > accepted && model<RemoteModel>().getIsOnline(); },
+                       "a login on the next line");
     }
 };
 
