@@ -157,16 +157,12 @@ TEST_P(TournamentsOnEitherWire, IsPlayedFromSignUpToTheFinalPlace) {
 }
 
 // A player whose game was closed in the middle of a tournament is brought back as the server does it: a board notice
-// puts him in the tournament and opens its table scene, and the table comes after it. A tournament's table that comes
-// to a player in no tournament is not taken.
-TEST_F(Tournaments, AGameClosedMidTournamentComesBackToItsTable) {
+// puts him in the tournament and opens its table scene, and the table comes after it or before it. A tournament's
+// table that comes to a player in no tournament is not taken, as long as no board has put him in one.
+TEST_F(Tournaments, AGameClosedMidTournamentComesBackToItsTableInEitherOrder) {
     game.tap("新手免费赛");
     game.tap("报 名");
     game.waitUntil([this] { return table() && table()->isPlaying(); }, "the deal");
-    game.restart();
-    game.enterHall();
-    ASSERT_EQ(model<CompetitionModel>().getCurCompetitionId(), kNoCompetition);
-    Counted joins(NTF_JOIN_GAME_COMPETITION.name);
 
     NTFMatchTable seat;
     seat.set_roomid(1331);
@@ -178,25 +174,38 @@ TEST_F(Tournaments, AGameClosedMidTournamentComesBackToItsTable) {
     seat.mutable_roominfo()->set_roomtype(static_cast<int>(RoomType::Competition));
     seat.mutable_roominfo()->set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
     seat.mutable_roominfo()->set_playernum(4);
-    server().broadcast(MsgId::NTFMatchTable, seat);
-    game.wait(1);
-    EXPECT_EQ(joins.times, 0);
-    EXPECT_EQ(currentScene(), SCENE::Hall);
-
     NTFCompeteBoardInfo board;
     board.set_cid(1);
     board.set_competestatus(static_cast<int>(COMPETE_STATUS::Playing));
     board.set_playtype(static_cast<int>(PLAY_TYPE::ChangSha));
     board.set_totalnum(4);
-    server().broadcast(MsgId::NTFCompeteBoardInfo, board);
-    expectScene(SCENE::CompetitionGame);
-    server().broadcast(MsgId::NTFMatchTable, seat);
-    game.waitUntil([&] { return joins.times == 1; }, "the tournament's table");
-    EXPECT_EQ(model<OnlineModel>().getRoomType(), RoomType::Competition);
-    EXPECT_EQ(model<RemoteModel>().getMatchInfo().tableId, 7);
-    game.wait(1);
-    EXPECT_EQ(currentScene(), SCENE::CompetitionGame);
-    EXPECT_NE(appView->getMediator("CSCompetitionGameMediator"), nullptr);
+
+    for (const bool tableFirst : {false, true}) {
+        SCOPED_TRACE(tableFirst ? "the table first" : "the board first");
+        game.restart();
+        game.enterHall();
+        ASSERT_EQ(model<CompetitionModel>().getCurCompetitionId(), kNoCompetition);
+        Counted joins(NTF_JOIN_GAME_COMPETITION.name);
+
+        if (tableFirst) {
+            server().broadcast(MsgId::NTFMatchTable, seat);
+            game.wait(1);
+            EXPECT_EQ(joins.times, 0);
+            EXPECT_EQ(currentScene(), SCENE::Hall);
+        }
+        server().broadcast(MsgId::NTFCompeteBoardInfo, board);
+        expectScene(SCENE::CompetitionGame);
+        if (!tableFirst) server().broadcast(MsgId::NTFMatchTable, seat);
+        game.waitUntil([&] { return joins.times == 1; }, "the tournament's table");
+        EXPECT_EQ(model<OnlineModel>().getRoomType(), RoomType::Competition);
+        EXPECT_EQ(model<RemoteModel>().getMatchInfo().tableId, 7);
+        EXPECT_TRUE(model<OnlineModel>().isOnlineGame());
+        game.wait(1);
+        EXPECT_EQ(joins.times, 1);
+        EXPECT_EQ(currentScene(), SCENE::CompetitionGame);
+        EXPECT_NE(appView->getMediator("CSCompetitionGameMediator"), nullptr);
+        EXPECT_FALSE(isWaiting());
+    }
 }
 
 TEST_F(Tournaments, AWinnerOfTheFirstStageIsPromotedToTheFinal) {

@@ -3,6 +3,7 @@
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shop/Exchange/ExchangeInfoNode.h"
 #include "Tests/Shop/ShopFixture.h"
+#include "UI/Widgets/MoneyBar.h"
 
 namespace {
 
@@ -50,6 +51,33 @@ TEST_F(ExchangeTest, TicketsBecomeBeansAndAnOrder) {
     game.expect("已到账");
     EXPECT_EQ(sent(kRecords).number("page"), 1);
     EXPECT_TRUE(game.shown<ExchangeInfoNode>().empty());
+}
+
+// An exchange whose answer is lost may still have been made, and the centre then shows what the server holds, so that
+// the player is not led to exchange twice.
+TEST_F(ExchangeTest, AnExchangeWhoseAnswerIsLostShowsWhatTheServerHolds) {
+    game.sandbox().world()->newcomer.props[PropId::Ticket] = 10;
+    open();
+    web().script("/ticket/money/deliver", {Reply::usual().cut()});
+    game.tap("1券=100游戏豆");
+    game.tap("确认兑换");
+    game.expect("哎呀，网络实在太差啦，多试几次吧！");
+    const auto me = [this] { return game.sandbox().world()->me(); };
+    ASSERT_LT(me().props.at(PropId::Ticket), 10);
+    game.waitUntil(
+        [&] {
+            return held(PropId::Ticket) == me().props.at(PropId::Ticket) && beans() == static_cast<Money>(me().money);
+        },
+        "the balances", 5);
+    std::vector<std::string> shown;
+    for (const auto* bar : game.shown<MoneyInfo>()) {
+        for (const auto& child : bar->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) shown.push_back(label->getText());
+        }
+    }
+    EXPECT_THAT(shown, testing::Contains(std::to_string(me().props.at(PropId::Ticket))));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("10")));
+    EXPECT_FALSE(isWaiting());
 }
 
 TEST_F(ExchangeTest, LargeAmountsNeverWrap) {

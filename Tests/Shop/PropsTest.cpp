@@ -83,6 +83,24 @@ TEST_F(PropsTest, ARefusedPurchaseOrClearingChangesNothing) {
     }
 }
 
+// A purchase whose answer is lost may still have been made, and the shop then shows what the server holds, so that the
+// player is not led to buy twice.
+TEST_F(PropsTest, APurchaseWhoseAnswerIsLostShowsWhatTheServerHolds) {
+    game.sandbox().world()->newcomer.coin = 1500;
+    enterHall();
+    web().script("/shop/buy", {Reply::usual().cut()});
+    chooseThreeScoreErasersAt(100);
+    game.tap("300");
+    game.expect("哎呀，网络实在太差啦，多试几次吧！");
+    const auto me = [this] { return game.sandbox().world()->me(); };
+    ASSERT_LT(me().coin, 1500);
+    game.waitUntil([&] { return static_cast<std::int64_t>(coins()) == me().coin; }, "the coins left", 5);
+    game.waitUntil([&] { return held(PropId::ScoreEraser) == me().props.at(PropId::ScoreEraser); }, "the cards", 5);
+    EXPECT_TRUE(game.sees(std::to_string(me().coin)));
+    EXPECT_FALSE(game.sees("1500"));
+    EXPECT_FALSE(isWaiting());
+}
+
 TEST_F(PropsTest, APropThatIsNotSoldOpensNoDialog) {
     enterHall();
     for (const int propId : {int{PropId::ReliveCard}, 0}) dispatchEvent(NTF_BUY_PROP, propId);

@@ -6,6 +6,7 @@
 #include "App/Model/UserModel.h"
 #include "App/Util/Lists.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/Online/Channels/MatchChannel.h"
 #include "Match/Model/CompetitionModel.h"
 #include "Net/Socket/MsgId.h"
 #include "Net/Socket/Services/CompetitionService.h"
@@ -131,4 +132,5 @@ void CompetitionGame::dealCompetitionBoardInfo(const QYCOMPETITIONBOARDINFO& boa
     model<OnlineModel>().setRoomType(RoomType::Competition);
     dispatchEvent(EVT_GET_COMPETITION_CFG, RequestMode::Silent);
     if (currentScene() != SCENE::CompetitionGame) changeScene(SCENE::CompetitionGame);
+    if (auto* seats = model<OnlineModel>().getMatchChannel()) seats->takeHeldTournamentTable();
 }

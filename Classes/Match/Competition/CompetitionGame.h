@@ -17,7 +17,7 @@ public:
     void dealCompetitionResult(const QYCOMPETITIONRESULT& result);
     void dealCurPlayerNum(int count);
     void dealCompetitionRank(const std::vector<QYCOMPETITIONRANKINFO>& rows);
-    // The way back into a running tournament, from any screen.
+    // The way back into a running tournament, from any screen, with the table that came before it.
     void dealCompetitionBoardInfo(const QYCOMPETITIONBOARDINFO& board);
     void dealCurPlayingTableNum(int count);
 };

@@ -91,11 +91,15 @@ void ExchangeCenterDialog::displayExchangeConfig(const std::vector<QYEXCHANGETIC
     whenBuilt(*this, build, [this, beans, tickets](const RefPtr<ExchangeInfoNode>& view) {
         const Vec2 offset = m_goods ? m_goods->getOffset() : Vec2{};
         switchMenuItem(ExchangeTab::Goods);
-        m_beans->updateMoney(beans);
-        m_tickets->updateMoney(tickets);
+        showBalances(beans, tickets);
         m_goods = m_content->add(view, {.anchor = Anchor::Center});
         m_goods->setOffset(offset);
     });
+}
+
+void ExchangeCenterDialog::showBalances(Money beans, int tickets) {
+    m_beans->updateMoney(beans);
+    m_tickets->updateMoney(tickets);
 }
 
 void ExchangeCenterDialog::displayExchangeRecord(int totalPages, int currentPage,

@@ -19,6 +19,7 @@ public:
     void displayExchangeConfig(const std::vector<QYEXCHANGETICKETCONFIG>& goods, Money beans, int tickets);
     void displayExchangeRecord(int totalPages, int currentPage, const std::vector<QYEXCHANGERECORD>& records);
     void displayExchangeDisplayInfo(std::vector<QYEXCHANGEDISPLAYINFO> lines);
+    void showBalances(Money beans, int tickets);
 
 protected:
     void onClose() override;

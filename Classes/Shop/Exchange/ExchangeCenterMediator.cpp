@@ -4,6 +4,8 @@
 #include "App/Model/UserModel.h"
 #include "Shared/Events/BetEvents.h"
 #include "Shared/Events/ExchangeEvents.h"
+#include "Shared/Events/PropEvents.h"
+#include "Shared/Events/UserEvents.h"
 #include "Shop/Exchange/ExchangeCenterDialog.h"
 #include "Shop/Exchange/ExchangeNoticeDialogs.h"
 #include "Shop/Exchange/ExchangeOrderDialogs.h"
@@ -31,6 +33,12 @@ ExchangeCenterMediator::ExchangeCenterMediator() : Mediator(NAME) {
     on(NTF_EXCHANGE_FEE_DIALOG, &ExchangeCenterMediator::onFeeDialog);
     on(NTF_EXCHANGE, &ExchangeCenterMediator::onExchange);
     on(NTF_EXCHANGE_DETAIL, &ExchangeCenterMediator::onDetail);
+    on(NTF_MY_INFO_UPDATE, &ExchangeCenterMediator::onBalancesChanged);
+    on(NTF_UPDATE_PROPS_INFO, &ExchangeCenterMediator::onBalancesChanged);
+}
+
+void ExchangeCenterMediator::onBalancesChanged() {
+    if (m_center) m_center->showBalances(myBeans(), myTickets());
 }
 
 void ExchangeCenterMediator::onCreate(ExchangeTab tab) {

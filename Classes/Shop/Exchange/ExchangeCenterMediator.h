@@ -20,6 +20,7 @@ private:
     void onFeeDialog(const QYEXCHANGETICKETCONFIG& goods);
     void onExchange(ExchangeRequestType type);
     void onDetail(const QYEXCHANGERECORD& record);
+    void onBalancesChanged();
     void showGoods();
 
     ViewSlot<ExchangeCenterDialog> m_center;

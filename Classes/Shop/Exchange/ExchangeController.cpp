@@ -3,6 +3,7 @@
 #include "App/Model/UserModel.h"
 #include "Net/Web/Results/ExchangeResults.h"
 #include "Net/Web/WebManager.h"
+#include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Shared/Events/PropEvents.h"
 #include "Shop/Model/ExchangeModel.h"
@@ -123,6 +124,10 @@ void ExchangeController::doExchangePropByMoney(const std::string& goodsId, int n
 WebCallback<ExchangeOutcomeResult> ExchangeController::awaitOutcome(ExchangeRequestType type, const char* logName) {
     showWaiting();
     return guarded([type, logName](const ExchangeOutcomeResult& reply) {
-        if (endRequest(logName, reply)) settle(type, reply);
+        if (endRequest(logName, reply)) return settle(type, reply);
+        if (reply.code >= 0) return;
+        // Without its answer the exchange may still have been made: the centre shows what the server says is left.
+        dispatchEvent(EVT_GET_GAMEINFO, model<UserModel>().getMyUserId());
+        dispatchEvent(EVT_GET_PROPS_INFO, RequestMode::Silent);
     });
 }

@@ -6,6 +6,7 @@
 #include "Net/Web/Results/ShopResults.h"
 #include "Net/Web/WebManager.h"
 #include "Shared/Events/AccountEvents.h"
+#include "Shared/Events/PropEvents.h"
 #include "Shared/Events/ShopEvents.h"
 #include "Shop/Model/PropModel.h"
 #include "Shop/Model/ShopModel.h"
@@ -89,6 +90,10 @@ void ShopController::doPropBuyComplete(const PropBuyResult& reply, int count) {
     } else if (reply.code > 0) {
         dispatchEvent(NTF_BUY_PROP_REMOVE);
         dispatchEvent(EVT_GET_USERINFO, model<UserModel>().getMyUserId());
+    } else {
+        // Without its answer the purchase may still have been made: the shop shows what the server says is left.
+        dispatchEvent(EVT_GET_USERINFO, model<UserModel>().getMyUserId());
+        dispatchEvent(EVT_GET_PROPS_INFO, RequestMode::Silent);
     }
 }
 

@@ -95,6 +95,44 @@ TEST(MatchTable, ANoticeIsReadWithTheFieldsItLeavesOutAtTheirDefaults) {
     EXPECT_EQ(model<RemoteModel>().getMatchInfo().tableId, 7);
 }
 
+// A tournament's table is taken only inside a tournament: outside one nothing of it is told or stored.
+TEST(MatchTable, ATournamentsTableComesOnlyToAPlayerInTheTournament) {
+    for (const int competition : {kNoCompetition, 3}) {
+        model<CompetitionModel>().setCurCompetitionId(competition);
+        auto& online = model<OnlineModel>();
+        online.setPlayType(OnlineModel::kNoPlayType);
+        const Journal journal;
+        NTFMatchTable notice = seatAt(PLAY_TYPE::ChangSha);
+        notice.set_roomtype(static_cast<int>(RoomType::Competition));
+
+        make<MatchChannel>()->OnNTFMatchTable(notice);
+        const bool isIn = competition != kNoCompetition;
+        EXPECT_EQ(journal.text, isIn ? "other game;join tournament;" : "") << competition;
+        EXPECT_EQ(online.getPlayType(), isIn ? PLAY_TYPE::ChangSha : OnlineModel::kNoPlayType) << competition;
+    }
+    model<CompetitionModel>().setCurCompetitionId(kNoCompetition);
+}
+
+// A tournament's table that comes before the board notice waits for it, and is taken once; a table that the player
+// takes meanwhile replaces it.
+TEST(MatchTable, ATournamentsTableBeforeItsBoardWaitsForIt) {
+    NTFMatchTable tournament = seatAt(PLAY_TYPE::ChangSha);
+    tournament.set_roomtype(static_cast<int>(RoomType::Competition));
+    for (const bool isReplaced : {false, true}) {
+        model<CompetitionModel>().setCurCompetitionId(kNoCompetition);
+        const auto channel = make<MatchChannel>();
+        const Journal journal;
+        channel->OnNTFMatchTable(tournament);
+        if (isReplaced) channel->OnNTFMatchTable(seatAt(PLAY_TYPE::ChangSha));
+
+        model<CompetitionModel>().setCurCompetitionId(3);
+        channel->takeHeldTournamentTable();
+        channel->takeHeldTournamentTable();
+        EXPECT_EQ(journal.text, isReplaced ? "other game;join;" : "other game;join tournament;") << isReplaced;
+    }
+    model<CompetitionModel>().setCurCompetitionId(kNoCompetition);
+}
+
 TEST(MatchTable, AnAnswerWithoutItsResultIsAnAcceptance) {
     auto& online = model<OnlineModel>();
     online.setGameJoined(false);

@@ -74,6 +74,9 @@ void takeSeat(const NTFMatchTable& notice, const QYROOM& room) {
 
 }  // namespace
 
+MatchChannel::MatchChannel() = default;
+MatchChannel::~MatchChannel() = default;
+
 void MatchChannel::attach() {
     app->matchService->setDelegate(this);
 }
@@ -94,8 +97,12 @@ void MatchChannel::OnMatchTableAck(const ACKMatchTable& answer) {
 void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
     if (!namesAKindOfRoom(notice))
         return engine::log("MatchChannel::OnNTFMatchTable >>> roomtype=%d names no room, dropped", notice.roomtype());
-    if (!isInTournamentIfItIsOne(notice))
-        return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, dropped");
+    if (!isInTournamentIfItIsOne(notice)) {
+        // Coming back to a running tournament, the server may seat the player before its board says which one.
+        m_heldTournamentTable = std::make_unique<NTFMatchTable>(notice);
+        return engine::log("MatchChannel::OnNTFMatchTable >>> a tournament's table outside any tournament, held");
+    }
+    m_heldTournamentTable.reset();
     dispatchEvent(NTF_CHECK_OTHER_GAME);
     engine::log(
         "MatchChannel::OnNTFMatchTable >>> roomid=%d, tableid=%d, matchtype=%d, seatid=%d, money=%d roomtype=%d",
@@ -118,4 +125,8 @@ void MatchChannel::OnNTFMatchTable(const NTFMatchTable& notice) {
         case RoomType::Competition: return dispatchEvent(NTF_JOIN_GAME_COMPETITION);
         default: return;
     }
+}
+
+void MatchChannel::takeHeldTournamentTable() {
+    if (const auto held = std::move(m_heldTournamentTable)) OnNTFMatchTable(*held);
 }

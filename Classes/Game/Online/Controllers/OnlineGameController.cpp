@@ -13,6 +13,7 @@
 #include "Net/Socket/Services/GameService.h"
 #include "Net/Web/Results/RoomResults.h"
 #include "Net/Web/WebManager.h"
+#include "Shared/Events/ConnectionEvents.h"
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
 #include "SideGames/Model/GuessCardsModel.h"
@@ -35,10 +36,6 @@ bool isAtTable() {
     return onlineState() != OnlineState::None;
 }
 
-void askForTable() {
-    dispatchEvent(session().getDuelMatch() ? EVT_DUELMATCH_MATCH_TABLE : EVT_MATCH_TABLE);
-}
-
 // Changsha rooms are chosen in the hall itself, and a list of one room is skipped.
 SCENE homeScene() {
     if (session().getDuelMatch()) return SCENE::Hall;
@@ -57,14 +54,6 @@ void backHome() {
     changeScene(home);
 }
 
-// Another table is asked for once the server has let the player go.
-void leaveForAnotherTable() {
-    showWaiting();
-    session().setChangeTable(true);
-    session().setAutoReady(true);
-    dispatchEvent(isAtTable() ? EVT_LEAVE : EVT_MATCH_TABLE);
-}
-
 }  // namespace
 
 OnlineGameController::OnlineGameController() : Controller(NAME) {
@@ -79,11 +68,14 @@ OnlineGameController::OnlineGameController() : Controller(NAME) {
     on(EVT_CHECK_INGAME, &OnlineGameController::rejoinGame);
     on(NTF_CLOSE_GAME, &OnlineGameController::destroyGame);
     on(EVT_DUELMATCH_PLAY, &OnlineGameController::onDuelMatchPlay);
-    on(EVT_CHANGE_TABLE, [] { leaveForAnotherTable(); });
+    on(EVT_CHANGE_TABLE, &OnlineGameController::leaveForAnotherTable);
     on(EVT_LEVELUP_CONFIG, &OnlineGameController::onLevelUpConfig);
+    on(NTF_CONNECT_BROKEN, &OnlineGameController::onLineClosed);
 }
 
 void OnlineGameController::onMatchTable(int code) {
+    m_tableAsked = TableAsked::No;
+    m_lostTableAsks = 0;
     code == 0 ? createChannel() : session().setDuelMatch(false);
 }
 
@@ -95,6 +87,7 @@ void OnlineGameController::createChannel() {
 }
 
 void OnlineGameController::createGame() {
+    m_tableAsked = TableAsked::No;
     if (!session().getGameChannel()) createChannel();
     hideWaiting();
     changeScene(SCENE::Game);
@@ -105,6 +98,23 @@ void OnlineGameController::onReady() {
     if (onlineState() == OnlineState::Ready) return;
     showWaiting();
     isAtTable() ? dispatchEvent(EVT_READY) : askForTable();
+}
+
+void OnlineGameController::askForTable() {
+    m_tableAsked = TableAsked::OnTheLine;
+    dispatchEvent(session().getDuelMatch() ? EVT_DUELMATCH_MATCH_TABLE : EVT_MATCH_TABLE);
+}
+
+// Another table is asked for once the server has let the player go.
+void OnlineGameController::leaveForAnotherTable() {
+    showWaiting();
+    session().setChangeTable(true);
+    session().setAutoReady(true);
+    isAtTable() ? dispatchEvent(EVT_LEAVE) : askForTable();
+}
+
+void OnlineGameController::onLineClosed() {
+    if (m_tableAsked == TableAsked::OnTheLine) m_tableAsked = TableAsked::Lost;
 }
 
 void OnlineGameController::onDuelMatchPlay() {
@@ -145,6 +155,8 @@ void OnlineGameController::destroyGame() {
 void OnlineGameController::resetData() {
     m_isRejoining = false;
     m_rejoinAttempts = 0;
+    m_tableAsked = TableAsked::No;
+    m_lostTableAsks = 0;
     model<RemoteModel>().clearMatchInfo();
     model<UserModel>().clearUsers();
     session().setAutoReady(false);
@@ -166,6 +178,7 @@ void OnlineGameController::onError(const std::string& reason) {
 
 // Every login is a new attempt: the answer to an earlier one went down with its connection.
 void OnlineGameController::rejoinGame() {
+    if (m_tableAsked == TableAsked::Lost && !isAtTable()) return askAgainForTheLostTable();
     if (!session().getGameChannel()) return;
     if (onlineState() != OnlineState::Ready && onlineState() != OnlineState::Playing) return onError(kConnectionLost);
     if (m_rejoinAttempts >= kMostRejoinAttempts) {
@@ -176,6 +189,13 @@ void OnlineGameController::rejoinGame() {
     GameChannel::DoRejoinGame();
     ++m_rejoinAttempts;
     m_isRejoining = true;
+}
+
+// A table asked for on a line that closed before its answer is asked for again on the new one, a few times at most.
+void OnlineGameController::askAgainForTheLostTable() {
+    if (++m_lostTableAsks > kMostRejoinAttempts) return onError(kConnectionLost);
+    showWaiting();
+    askForTable();
 }
 
 void OnlineGameController::onRejoinComplete(int code) {
