@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto kTooLong = "one call ran past its time";
+constexpr auto kTooLong = "ran past their time in one frame";
 constexpr auto kTooBig = "they need more memory than they may have";
 
 luahelper::LuaEngine& engineOf() {
@@ -19,6 +19,7 @@ protected:
         engineOf().resume();
         run("message, kept = nil, nil");
         lua_gc(state(), LUA_GCCOLLECT, 0);
+        ScriptTest::TearDown();
     }
 };
 
@@ -157,5 +158,28 @@ TEST_F(ScriptLimitsTest, ACallIsStoppedPastItsTime) {
     engineOf().setClock([&now] { return now += std::chrono::milliseconds(10); });
     EXPECT_TRUE(run("for i = 1, 1e6 do end")) << "a few looks at the clock";
     EXPECT_FALSE(run("for i = 1, 3e7 do end"));
+    EXPECT_TRUE(logged(kTooLong));
+}
+
+// The calls of one frame share its limits, however each of them keeps within them; the next frame has them afresh.
+TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
+    std::uint64_t frame = 1;
+    engineOf().setFrames([&frame] { return frame; });
+    // About 20 million instructions each.
+    EXPECT_TRUE(run("for i = 1, 2e7 do end"));
+    EXPECT_TRUE(run("for i = 1, 2e7 do end"));
+    EXPECT_FALSE(run("for i = 1, 2e7 do end"));
+    EXPECT_TRUE(logged(kTooLong));
+    engineOf().resume();
+    ++frame;
+    EXPECT_TRUE(run("for i = 1, 2e7 do end")) << "a frame of its own";
+
+    // 10 ms at each look at the clock, two looks or more a call.
+    auto now = std::chrono::steady_clock::now();
+    engineOf().setClock([&now] { return now += std::chrono::milliseconds(10); });
+    ++frame;
+    int answered = 0;
+    while (answered < 1000 && run("for i = 1, 1e4 do end")) ++answered;
+    EXPECT_LT(answered, 150);
     EXPECT_TRUE(logged(kTooLong));
 }

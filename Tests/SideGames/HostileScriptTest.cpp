@@ -119,6 +119,15 @@ const Hostile kHostileGames[] = {
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
      "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
      kTooLong},
+    // Many calls in one frame, each within what one call may run.
+    {"RunsTwentyThousandTimersInOneFrame",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 20000 do node:after(0.1, function() for j = 1, 5000 do end end) end",
+     kTooLong},
+    {"RunsFortyHeavyTimersTogether",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 40 do node:after(0.1, function() for j = 1, 2e6 do end end) end",
+     kTooLong},
 };
 
 // Each game makes more native objects than its memory may hold, while its scripts hold little.

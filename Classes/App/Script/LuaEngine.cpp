@@ -9,6 +9,7 @@
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/Sorting.h"
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -483,7 +484,7 @@ bool LuaEngine::spendPastCheck() {
 void LuaEngine::checkClock() {
     if (m_depth == 0) return;
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
-    if (m_clock() - m_callStarted > m_limits.callTime) stop(ScriptStop::Time);
+    if (m_timeSpent + (m_clock() - m_callStarted) > m_limits.frameTime) stop(ScriptStop::Time);
 }
 
 void LuaEngine::startThread(lua_State* thread) {
@@ -524,7 +525,7 @@ int LuaEngine::raiseStop(lua_State* state) {
 const char* LuaEngine::stopText(ScriptStop why) {
     switch (why) {
         case ScriptStop::Memory: return "the scripts were stopped: they need more memory than they may have";
-        case ScriptStop::Time: return "the scripts were stopped: one call ran past its time";
+        case ScriptStop::Time: return "the scripts were stopped: they ran past their time in one frame";
         case ScriptStop::None: break;
     }
     return "";
@@ -732,8 +733,14 @@ bool LuaEngine::refuseStopped(int pushed) {
 
 void LuaEngine::enterCall() {
     if (m_depth++ > 0) return;
-    m_spent = 0;
-    m_nextCheck = std::min(kClockCheckInterval, m_limits.instructions + 1);
+    if (const std::uint64_t frame = m_frames ? m_frames() : engine::framesFinished(); frame != m_budgetFrame) {
+        m_budgetFrame = frame;
+        m_spent = 0;
+        m_timeSpent = {};
+    }
+    // A frame whose time is spent stops the call at its first count.
+    m_nextCheck = m_timeSpent > m_limits.frameTime ? m_spent
+                                                   : std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     m_callStarted = m_clock();
     m_memory.enforced = true;
 }
@@ -745,6 +752,7 @@ void LuaEngine::leaveCall() {
     }
     // What the call left behind may still be past the limit, where no instruction came to collect it.
     if (m_stop == ScriptStop::None && m_memory.charged() > m_memory.limit) collectInFull(state());
+    m_timeSpent += m_clock() - m_callStarted;
     m_depth = 0;
     m_nextCheck = kNever;
     m_memory.enforced = false;
