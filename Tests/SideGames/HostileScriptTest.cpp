@@ -119,6 +119,24 @@ const Hostile kHostileGames[] = {
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
      "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
      kTooLong},
+    {"CollectsInFullOverAndOver",
+     "kept = {} for i = 1, 4e5 do kept[i] = {i} end\n"
+     "for i = 1, 200 do collectgarbage('collect') end",
+     kTooLong},
+    {"CompilesALongTextOverAndOver",
+     "local text = '--' .. string.rep('x', 2^24)\n"
+     "for i = 1, 200 do loadstring(text) end",
+     kTooLong},
+    {"CompilesWhatAReaderGivesOverAndOver",
+     "local piece = string.rep('x', 2^16)\n"
+     "for i = 1, 60 do\n"
+     "    local pieces = 0\n"
+     "    load(function() pieces = pieces + 1 if pieces <= 200 then return pieces == 1 and '--' or piece end end)\n"
+     "end",
+     kTooLong},
+    {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end", kTooLong},
+    {"SendsALongBodyOverAndOver", "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end",
+     kTooLong},
     // Many calls in one frame, each within what one call may run.
     {"RunsTwentyThousandTimersInOneFrame",
      "local node = getAttachedGameContainer():add(engine.node())\n"

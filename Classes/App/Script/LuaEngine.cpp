@@ -31,6 +31,13 @@ constexpr std::uint64_t kClockCheckInterval = 1 << 17;
 // What a script function that native code holds takes besides the function: the entry, its handle and the callback
 // of the timer, button or listener around it.
 constexpr std::size_t kHeldFunctionBytes = 256;
+// Native work that a single call does, in instructions, charged before it is done: bytes of text compiled or written
+// to the log, and bytes of the memory that a collection walks.
+constexpr std::size_t kCompiledBytesPerInstruction = 8;
+constexpr std::size_t kPrintedBytesPerInstruction = 8;
+constexpr std::size_t kCollectedBytesPerInstruction = 32;
+// The compiler reads a text in pieces of this size, each charged as it is read.
+constexpr std::size_t kCompiledPiece = 1024;
 
 bool isPrecompiled(std::string_view bytes) {
     return !bytes.empty() && bytes.front() == LUA_SIGNATURE[0];
@@ -53,6 +60,29 @@ std::string errorText(lua_State* state, int index) {
     return text ? text : "(error object is not a string)";
 }
 
+// Gives the compiler a text a piece at a time and charges each piece before it is read, so that a long text, or one
+// whose every string is slow to make, stops part way once the frame's budget is spent.
+struct CompiledText {
+    std::string_view left;
+    LuaEngine& engine;
+};
+
+const char* nextPiece(lua_State* state, void* data, std::size_t* size) {
+    auto& text = *static_cast<CompiledText*>(data);
+    *size = std::min(text.left.size(), kCompiledPiece);
+    if (*size == 0) return nullptr;
+    // The compiler runs protected: the stop fails the compilation, and the next instruction raises it again.
+    if (!text.engine.spend(*size / kCompiledBytesPerInstruction + 1)) LuaEngine::raiseStop(state);
+    const char* piece = text.left.data();
+    text.left.remove_prefix(*size);
+    return piece;
+}
+
+int compile(lua_State* state, std::string_view text, const char* chunkName) {
+    CompiledText pieces{text, LuaEngine::of(state)};
+    return lua_load(state, nextPiece, &pieces, chunkName);
+}
+
 int safePrint(lua_State* state) {
     std::string line;
     const int count = lua_gettop(state);
@@ -65,6 +95,10 @@ int safePrint(lua_State* state) {
         if (i > 1) line += '\t';
         line += converted ? errorText(state, -1) : "?";
         lua_pop(state, 1);
+    }
+    if (!LuaEngine::of(state).spend(line.size() / kPrintedBytesPerInstruction)) {
+        std::string().swap(line);
+        return LuaEngine::raiseStop(state);
     }
     engine::log("%s", line);
     return 0;
@@ -84,7 +118,7 @@ int loadText(lua_State* state, std::string_view text, const char* chunkName) {
         lua_pushstring(state, kPrecompiledRefused);
         return 2;
     }
-    return pushLoaded(state, luaL_loadbuffer(state, text.data(), text.size(), chunkName) == 0);
+    return pushLoaded(state, compile(state, text, chunkName) == 0);
 }
 
 int safeLoadString(lua_State* state) {
@@ -200,13 +234,23 @@ int safeRepeat(lua_State* state) {
     return 1;
 }
 
-// collectgarbage without the options that stop the shared collector or slow it down.
+// collectgarbage without the options that stop the shared collector or slow it down. A collection is charged by the
+// memory that it walks, a step by as much of it as the step may walk.
 int safeCollectGarbage(lua_State* state) {
     const char* option = luaL_optstring(state, 1, "collect");
     for (const char* refused : {"stop", "setpause", "setstepmul"}) {
         if (std::strcmp(option, refused) == 0)
             return luaL_error(state, "collectgarbage('%s') is not open to scripts", option);
     }
+    LuaEngine& engine = LuaEngine::of(state);
+    std::size_t walked = 0;
+    if (std::strcmp(option, "collect") == 0) {
+        walked = engine.memoryInUse();
+    } else if (std::strcmp(option, "step") == 0) {
+        const lua_Number kilobytes = std::max<lua_Number>(luaL_optnumber(state, 2, 0), 1);
+        walked = static_cast<std::size_t>(std::min<lua_Number>(kilobytes * 1024, engine.memoryInUse()));
+    }
+    if (!engine.spend(walked / kCollectedBytesPerInstruction)) return LuaEngine::raiseStop(state);
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_insert(state, 1);
     lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
@@ -654,7 +698,7 @@ bool LuaEngine::loadScript(const std::string& name) {
         lua_pushstring(state(), error.c_str());
         return false;
     }
-    return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
+    return compile(state(), *text, ("@" + name).c_str()) == 0;
 }
 
 std::uint64_t LuaEngine::holdFunction(int index) {
