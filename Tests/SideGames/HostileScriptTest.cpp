@@ -184,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
 INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfNativeObjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Native work that grows with what the game holds is in proportion to it: setting many timers on one node takes no
+// longer for each than for the first.
+TEST_F(HostileScripts, SetsAHundredThousandTimersOnOneNode) {
+    serve("local node = getAttachedGameContainer():add(engine.node())\n"
+          "local nothing = function() end\n"
+          "for i = 1, 1e5 do node:after(1e6, nothing) end\n"
+          "getAttachedGameContainer():add(engine.label('设好了', 24))");
+    start();
+    game.expect("设好了");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooLong));
+}
+
 // What a game could do to the interpreter that later games share is not open to it.
 TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
     serve(R"(
