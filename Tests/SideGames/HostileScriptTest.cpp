@@ -137,6 +137,36 @@ const Hostile kHostileGames[] = {
     {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end", kTooLong},
     {"SendsALongBodyOverAndOver", "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end",
      kTooLong},
+    // Each instruction takes long, in native work that no count sees: the frame's time stops them.
+    {"ComparesLongTextsOverAndOver",
+     "local a, b = string.rep('x', 2^23), string.rep('x', 2^23 - 1) .. 'y'\n"
+     "while true do local _ = a < b end",
+     kTooLong},
+    {"JoinsALongTextThatIsThereAlready",
+     "local a = string.rep('x', 2^22)\n"
+     "local whole = a .. a\n"
+     "while true do local _ = a .. a end",
+     kTooLong},
+    {"WalksAnEmptiedTable",
+     "local t = {} for i = 1, 2^19 do t[-i] = i end for i = 1, 2^19 do t[-i] = nil end\n"
+     "while true do local _ = next(t) end",
+     kTooLong},
+    // Texts of 1 KB that differ only in bytes that the interpreter's hash leaves out.
+    {"MakesTextsThatCollide",
+     "local t, base = {}, string.rep('x', 1021)\n"
+     "for i = 1, 4e4 do t[i] = base .. string.char(i % 256, math.floor(i / 256)) .. 'x' end",
+     kTooLong},
+    {"CompilesTextsThatCollide",
+     "local parts, base = {'return {'}, string.rep('x', 1020)\n"
+     "for i = 1, 16000 do\n"
+     "    local letters = string.char(65 + i % 26, 65 + math.floor(i / 26) % 26, 65 + math.floor(i / 676))\n"
+     "    for _, part in ipairs({\"'\", base, letters, \"x',\"}) do\n"
+     "        parts[#parts + 1] = part\n"
+     "    end\n"
+     "end\n"
+     "parts[#parts + 1] = '}'\n"
+     "loadstring(table.concat(parts))",
+     kTooLong},
     // Many calls in one frame, each within what one call may run.
     {"RunsTwentyThousandTimersInOneFrame",
      "local node = getAttachedGameContainer():add(engine.node())\n"

@@ -393,6 +393,7 @@ LuaEngine::LuaEngine()
 }
 
 LuaEngine::~LuaEngine() {
+    m_watchdog.reset();
     // Closing frees what the scripts held, while the table of held functions still exists.
     m_state.reset();
 }
@@ -505,7 +506,12 @@ void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
     // Once stopped, every instruction raises the error again, so that no protected call in the script holds it.
     const bool stopped = engine.m_stop != ScriptStop::None;
     const int wanted = stopped ? 1 : state == engine.state() ? kCountInterval : kThreadCountInterval;
-    if (interval != wanted) lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
+    if (interval != wanted) {
+        lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
+        // The watchdog may have set the count meanwhile, which this must not undo.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (engine.m_overdue.load(std::memory_order_relaxed)) lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
+    }
     if (stopped) luaL_error(state, "%s", stopText(engine.m_stop));
 }
 
@@ -516,7 +522,7 @@ void LuaEngine::stop(ScriptStop why) {
 
 bool LuaEngine::spendPastCheck() {
     if (m_depth > 0) {
-        if (m_spent > m_limits.instructions) {
+        if (m_spent > m_limits.instructions || m_overdue.load()) {
             stop(ScriptStop::Time);
         } else {
             checkClock();
@@ -529,6 +535,41 @@ void LuaEngine::checkClock() {
     if (m_depth == 0) return;
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     if (m_timeSpent + (m_clock() - m_callStarted) > m_limits.frameTime) stop(ScriptStop::Time);
+}
+
+void LuaEngine::setRunning(lua_State* thread) {
+    m_running = thread;
+    m_watchedThread.store(thread);
+    // The thread that ran until now may be freed once it is left: the watchdog is done with it first.
+    while (m_poking.load()) {
+    }
+    if (thread && m_overdue.load()) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
+}
+
+void LuaEngine::timeIsUp(std::uint64_t arming) {
+    m_poking.store(true);
+    if (m_watchedArming.load() == arming) {
+        m_overdue.store(true);
+        if (lua_State* running = m_watchedThread.load()) lua_sethook(running, countInstructions, LUA_MASKCOUNT, 1);
+    }
+    m_poking.store(false);
+}
+
+void LuaEngine::armWatchdog() {
+    m_overdue.store(false);
+    const auto left = m_limits.frameTime - m_timeSpent;
+    m_watchedArming.store(++m_lastArming);
+    m_watchdog->arm(std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(left),
+                    m_lastArming);
+}
+
+void LuaEngine::disarmWatchdog() {
+    m_watchdog->disarm();
+    m_watchedArming.store(0);
+    // Once this returns, the watchdog tells of this call no more.
+    while (m_poking.load()) {
+    }
 }
 
 void LuaEngine::startThread(lua_State* thread) {
@@ -548,9 +589,10 @@ int LuaEngine::resumeThread(lua_State* caller, lua_State* thread, int count) {
         return -1;
     }
     lua_xmove(caller, thread, count);
-    lua_State* const resumer = std::exchange(m_running, thread);
+    lua_State* const resumer = m_running;
+    setRunning(thread);
     const int status = lua_resume(thread, count);
-    m_running = resumer;
+    setRunning(resumer);
     if (status != 0 && status != LUA_YIELD) {
         lua_xmove(thread, caller, 1);
         return -1;
@@ -761,9 +803,10 @@ bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName
 bool LuaEngine::call(int arguments, int results) {
     if (refuseStopped(arguments + 1)) return false;
     enterCall();
-    lua_State* const caller = std::exchange(m_running, state());
+    lua_State* const caller = m_running;
+    setRunning(state());
     const int status = lua_pcall(state(), arguments, results, 0);
-    m_running = caller;
+    setRunning(caller);
     leaveCall();
     return finish(status, results);
 }
@@ -787,6 +830,7 @@ void LuaEngine::enterCall() {
                                                    : std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     m_callStarted = m_clock();
     m_memory.enforced = true;
+    armWatchdog();
 }
 
 void LuaEngine::leaveCall() {
@@ -796,6 +840,7 @@ void LuaEngine::leaveCall() {
     }
     // What the call left behind may still be past the limit, where no instruction came to collect it.
     if (m_stop == ScriptStop::None && m_memory.charged() > m_memory.limit) collectInFull(state());
+    disarmWatchdog();
     m_timeSpent += m_clock() - m_callStarted;
     m_depth = 0;
     m_nextCheck = kNever;

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "App/Script/Watchdog.h"
 #include "App/Script/Xxtea.h"
 
 namespace luahelper {
@@ -104,7 +106,8 @@ public:
     // the call is stopped, when the function must raise the stop's text.
     bool spend(std::uint64_t instructions) {
         m_spent += instructions;
-        return m_spent < m_nextCheck ? m_stop == ScriptStop::None : spendPastCheck();
+        return m_spent < m_nextCheck && !m_overdue.load(std::memory_order_relaxed) ? m_stop == ScriptStop::None
+                                                                                      : spendPastCheck();
     }
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
@@ -156,6 +159,13 @@ private:
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();
+    // Which thread of the scripts runs now, as the watchdog sees it too.
+    void setRunning(lua_State* thread);
+    // On the watchdog's thread, once the frame's time is up while a call runs: the running thread takes its count at
+    // its next instruction, where the call is stopped.
+    void timeIsUp(std::uint64_t arming);
+    void armWatchdog();
+    void disarmWatchdog();
 
     // Pops what was pushed for a call and logs the refusal, while the scripts are stopped.
     bool refuseStopped(int pushed);
@@ -181,6 +191,13 @@ private:
     std::uint64_t m_budgetFrame = 0;  // whose limits m_spent and m_timeSpent count against
     std::chrono::steady_clock::duration m_timeSpent{};  // by the calls of that frame that have returned
     lua_State* m_running = nullptr;  // the thread of the scripts that runs now, while a call runs
+    // What the watchdog shares: the running thread, the arming of the running call (0 between calls), whether it is
+    // setting the thread's count now, and whether the frame's time is up.
+    std::atomic<lua_State*> m_watchedThread{nullptr};
+    std::atomic<std::uint64_t> m_watchedArming{0};
+    std::atomic<bool> m_poking{false};
+    std::atomic<bool> m_overdue{false};
+    std::uint64_t m_lastArming = 0;
     std::unordered_map<const void*, NativeObject> m_nativeObjects;
     std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones
     ScriptStop m_stop = ScriptStop::None;
@@ -191,6 +208,7 @@ private:
     std::function<void(const std::string&)> m_reportError;
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
 };
 
 }  // namespace luahelper
