@@ -24,9 +24,12 @@ protected:
     void SetUp() override {
         engine::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         host().initialize();
-        host().getEngine().setFrames([frame = std::uint64_t{0}]() mutable { return ++frame; });
+        giveEachCallAFrame();
     }
     void TearDown() override { host().getEngine().setFrames(nullptr); }
+    static void giveEachCallAFrame() {
+        host().getEngine().setFrames([frame = std::uint64_t{0}]() mutable { return ++frame; });
+    }
 
     static luahelper::LuaHelper& host() { return *luahelper::LuaHelper::getInstance(); }
     static luahelper::GetLuaDataHelper& data() { return host().getLuaDataHelper(); }

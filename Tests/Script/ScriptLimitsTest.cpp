@@ -16,6 +16,7 @@ class ScriptLimitsTest : public ScriptTest {
 protected:
     void TearDown() override {
         engineOf().setClock([] { return std::chrono::steady_clock::now(); });
+        giveEachCallAFrame();
         engineOf().resume();
         run("message, kept = nil, nil");
         lua_gc(state(), LUA_GCCOLLECT, 0);
