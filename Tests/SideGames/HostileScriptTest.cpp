@@ -137,6 +137,10 @@ const Hostile kHostileGames[] = {
     {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end", kTooLong},
     {"SendsALongBodyOverAndOver", "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end",
      kTooLong},
+    {"DecodesALongBodyOverAndOver",
+     "local body = string.rep(pb.varint(1, 1), 2^22)\n"
+     "for i = 1, 10 do pb.decode(body) end",
+     kTooLong},
     // Each instruction takes long, in native work that no count sees: the frame's time stops them.
     {"ComparesLongTextsOverAndOver",
      "local a, b = string.rep('x', 2^23), string.rep('x', 2^23 - 1) .. 'y'\n"

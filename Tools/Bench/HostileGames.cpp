@@ -31,6 +31,8 @@ const HostileCase kCases[] = {
      "    local pieces = 0\n"
      "    load(function() pieces = pieces + 1 if pieces <= 960 then return pieces == 1 and '--' or piece end end)\n"
      "end"},
+    {"DecodesALongBodyOverAndOver",
+     "local body = string.rep(pb.varint(1, 1), 2^24)\nfor i = 1, 200 do pb.decode(body) end"},
     {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end"},
     {"CollectsInFullOverAndOver",
      "kept = {} for i = 1, 5e5 do kept[i] = {i} end\nfor i = 1, 1000 do collectgarbage('collect') end"},
