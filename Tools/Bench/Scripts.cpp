@@ -67,6 +67,16 @@ function work()
     assert(t[1] >= t[2] and t[#t - 1] >= t[#t])
 end
 )lua"},
+    {"CoroutineGenerator", R"lua(
+function work()
+    local numbers = coroutine.wrap(function()
+        for i = 1, 1000000 do coroutine.yield(i) end
+    end)
+    local sum = 0
+    for i = 1, 1000000 do sum = sum + numbers() end
+    return sum
+end
+)lua"},
     {"NumericLoop", R"lua(
 function work()
     local sum = 0
