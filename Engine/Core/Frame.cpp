@@ -16,6 +16,8 @@ namespace {
 // A frame whose own work took less than this has room for a glyph drawn ahead.
 constexpr std::chrono::microseconds kQuietFrameWork{100};
 
+std::uint64_t finishedFrames = 0;
+
 }  // namespace
 
 void advanceFrame(float elapsed) {
@@ -30,6 +32,11 @@ void advanceFrame(float elapsed) {
 
 void finishFrame() {
     Ref::collect();
+    ++finishedFrames;
+}
+
+std::uint64_t framesFinished() {
+    return finishedFrames;
 }
 
 void stepFrame(float elapsed) {

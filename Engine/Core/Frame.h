@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 inline constexpr float kFrameInterval = 1.0f / 60;
@@ -11,6 +13,8 @@ void advanceFrame(float elapsed = kFrameInterval);
 // between the two, so what is freed is heard by no one, and freeing a screen that closed never delays the next one's
 // picture.
 void finishFrame();
+// How many frames have finished: what runs between two finishes, input included, is one frame's work.
+std::uint64_t framesFinished();
 // Both, for a frame that is not drawn.
 void stepFrame(float elapsed = kFrameInterval);
 

@@ -38,6 +38,7 @@ void TimeTick::after(float delay, std::function<void()> callback) {
 
 void TimeTick::unTickAll() {
     const auto timers = std::exchange(m_timers, {});
+    m_timersKept = 0;
     for (const auto& timer : timers) timer->owner = nullptr;
     for (const auto& timer : timers) timer->callback = nullptr;
 }
@@ -48,13 +49,20 @@ void TimeTick::arm(const MethodKey& key, std::function<void(float)> callback, fl
         running->repeats = repeats;
         return;
     }
-    std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+    if (m_timers.size() >= 2 * m_timersKept + 8) {
+        std::erase_if(m_timers, [](const auto& timer) { return !timer->owner; });
+        m_timersKept = m_timers.size();
+    }
     m_timers.push_back(std::make_shared<Timer>(Timer{this, key, std::move(callback), interval, repeats}));
     immortal<Schedule>().push_back(m_timers.back());
 }
 
 void TimeTick::cancel(const MethodKey& key) {
-    if (Timer* timer = find(key)) timer->owner = nullptr;
+    // What the callback holds goes now, though the ended timer stays listed until the next clearing.
+    if (Timer* timer = find(key)) {
+        timer->owner = nullptr;
+        timer->callback = nullptr;
+    }
 }
 
 TimeTick::Timer* TimeTick::find(const MethodKey& key) const {

@@ -68,6 +68,9 @@ private:
     Timer* find(const MethodKey& key) const;
 
     std::vector<std::shared_ptr<Timer>> m_timers;
+    // How many were left when the ended ones were last cleared out: they are cleared once as many again have come, so
+    // that arming many timers takes time in proportion to their number.
+    std::size_t m_timersKept = 0;
 };
 
 }  // namespace engine

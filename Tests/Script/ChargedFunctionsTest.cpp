@@ -237,7 +237,7 @@ TEST_F(ScriptTest, NativeWorkIsChargedAgainstTheCallsInstructions) {
         log.clear();
         run("reached = nil");
         EXPECT_FALSE(run(std::string(chunk) + "\nreached = true")) << chunk;
-        EXPECT_TRUE(logged("one call ran past its time")) << chunk;
+        EXPECT_TRUE(logged("ran past their time in one frame")) << chunk;
         EXPECT_EQ(eval("reached"), "nil") << chunk;
         EXPECT_TRUE(run("return 1"));
     }

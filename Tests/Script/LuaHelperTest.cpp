@@ -196,7 +196,7 @@ TEST_F(ScriptTest, EachCallHasABudgetOfItsOwn) {
     // About 30 million instructions each: together more than one call may run.
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(run("for i = 1, 3e7 do end")) << i;
     EXPECT_FALSE(run("while true do end"));
-    EXPECT_TRUE(logged("one call ran past its time"));
+    EXPECT_TRUE(logged("ran past their time in one frame"));
     EXPECT_TRUE(run("return 1")) << "with no game running, only the call that went past is stopped";
 
     EXPECT_FALSE(run("local kept = {} for i = 1, 1e9 do kept[i] = i end"));

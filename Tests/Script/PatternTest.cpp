@@ -286,7 +286,7 @@ TEST_F(ScriptTest, ASearchThatBacktracksIsStoppedAsALoopIs) {
          }) {
         log.clear();
         EXPECT_FALSE(run(chunk)) << chunk;
-        EXPECT_TRUE(logged("one call ran past its time")) << chunk;
+        EXPECT_TRUE(logged("ran past their time in one frame")) << chunk;
         EXPECT_TRUE(run("return 1"));
     }
     EXPECT_EQ(eval("select(2, pcall(string.match, string.rep('a', 300), string.rep('a?', 300)))"),

@@ -17,12 +17,18 @@ inline std::string writeDataFile(const std::string& name, const std::string& byt
     return path;
 }
 
-// The script host on its own, with files in the test's data folder and the log at hand.
+// The script host on its own, with files in the test's data folder and the log at hand. No frames run: each call
+// into the scripts has a frame of its own.
 class ScriptTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         host().initialize();
+        giveEachCallAFrame();
+    }
+    void TearDown() override { host().getEngine().setFrames(nullptr); }
+    static void giveEachCallAFrame() {
+        host().getEngine().setFrames([frame = std::uint64_t{0}]() mutable { return ++frame; });
     }
 
     static luahelper::LuaHelper& host() { return *luahelper::LuaHelper::getInstance(); }
@@ -86,7 +92,10 @@ protected:
                   0);
         ASSERT_TRUE(host().getEngine().runString(m_functions, "=cases"));
     }
-    void TearDown() override { lua_close(plain); }
+    void TearDown() override {
+        lua_close(plain);
+        ScriptTest::TearDown();
+    }
 
     lua_State* plain = luaL_newstate();
 

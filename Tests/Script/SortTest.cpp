@@ -340,7 +340,7 @@ TEST_F(ScriptTest, ASortThatComparesTooMuchIsStoppedAsALoopIs) {
          }) {
         log.clear();
         EXPECT_FALSE(run(chunk)) << chunk;
-        EXPECT_TRUE(logged("one call ran past its time")) << chunk;
+        EXPECT_TRUE(logged("ran past their time in one frame")) << chunk;
         EXPECT_EQ(eval("reached"), "nil") << "the script ends where it is stopped";
         EXPECT_TRUE(run("return 1"));
     }

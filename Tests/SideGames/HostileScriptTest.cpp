@@ -119,6 +119,67 @@ const Hostile kHostileGames[] = {
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
      "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
      kTooLong},
+    {"CollectsInFullOverAndOver",
+     "kept = {} for i = 1, 4e5 do kept[i] = {i} end\n"
+     "for i = 1, 200 do collectgarbage('collect') end",
+     kTooLong},
+    {"CompilesALongTextOverAndOver",
+     "local text = '--' .. string.rep('x', 2^24)\n"
+     "for i = 1, 200 do loadstring(text) end",
+     kTooLong},
+    {"CompilesWhatAReaderGivesOverAndOver",
+     "local piece = string.rep('x', 2^16)\n"
+     "for i = 1, 60 do\n"
+     "    local pieces = 0\n"
+     "    load(function() pieces = pieces + 1 if pieces <= 200 then return pieces == 1 and '--' or piece end end)\n"
+     "end",
+     kTooLong},
+    {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end", kTooLong},
+    {"SendsALongBodyOverAndOver", "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end",
+     kTooLong},
+    {"DecodesALongBodyOverAndOver",
+     "local body = string.rep(pb.varint(1, 1), 2^22)\n"
+     "for i = 1, 10 do pb.decode(body) end",
+     kTooLong},
+    // Each instruction takes long, in native work that no count sees: the frame's time stops them.
+    {"ComparesLongTextsOverAndOver",
+     "local a, b = string.rep('x', 2^23), string.rep('x', 2^23 - 1) .. 'y'\n"
+     "while true do local _ = a < b end",
+     kTooLong},
+    {"JoinsALongTextThatIsThereAlready",
+     "local a = string.rep('x', 2^22)\n"
+     "local whole = a .. a\n"
+     "while true do local _ = a .. a end",
+     kTooLong},
+    {"WalksAnEmptiedTable",
+     "local t = {} for i = 1, 2^19 do t[-i] = i end for i = 1, 2^19 do t[-i] = nil end\n"
+     "while true do local _ = next(t) end",
+     kTooLong},
+    // Texts of 1 KB that differ only in bytes that the interpreter's hash leaves out.
+    {"MakesTextsThatCollide",
+     "local t, base = {}, string.rep('x', 1021)\n"
+     "for i = 1, 4e4 do t[i] = base .. string.char(i % 256, math.floor(i / 256)) .. 'x' end",
+     kTooLong},
+    {"CompilesTextsThatCollide",
+     "local parts, base = {'return {'}, string.rep('x', 1020)\n"
+     "for i = 1, 16000 do\n"
+     "    local letters = string.char(65 + i % 26, 65 + math.floor(i / 26) % 26, 65 + math.floor(i / 676))\n"
+     "    for _, part in ipairs({\"'\", base, letters, \"x',\"}) do\n"
+     "        parts[#parts + 1] = part\n"
+     "    end\n"
+     "end\n"
+     "parts[#parts + 1] = '}'\n"
+     "loadstring(table.concat(parts))",
+     kTooLong},
+    // Many calls in one frame, each within what one call may run.
+    {"RunsTwentyThousandTimersInOneFrame",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 20000 do node:after(0.1, function() for j = 1, 5000 do end end) end",
+     kTooLong},
+    {"RunsFortyHeavyTimersTogether",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 40 do node:after(0.1, function() for j = 1, 2e6 do end end) end",
+     kTooLong},
 };
 
 // Each game makes more native objects than its memory may hold, while its scripts hold little.
@@ -156,6 +217,19 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfNativeObjects),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Native work that grows with what the game holds is in proportion to it: setting many timers on one node takes no
+// longer for each than for the first.
+TEST_F(HostileScripts, SetsAHundredThousandTimersOnOneNode) {
+    serve("local node = getAttachedGameContainer():add(engine.node())\n"
+          "local nothing = function() end\n"
+          "for i = 1, 1e5 do node:after(1e6, nothing) end\n"
+          "getAttachedGameContainer():add(engine.label('设好了', 24))");
+    start();
+    game.expect("设好了");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooLong));
+}
 
 // What a game could do to the interpreter that later games share is not open to it.
 TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {

@@ -67,6 +67,16 @@ function work()
     assert(t[1] >= t[2] and t[#t - 1] >= t[#t])
 end
 )lua"},
+    {"CoroutineGenerator", R"lua(
+function work()
+    local numbers = coroutine.wrap(function()
+        for i = 1, 1000000 do coroutine.yield(i) end
+    end)
+    local sum = 0
+    for i = 1, 1000000 do sum = sum + numbers() end
+    return sum
+end
+)lua"},
     {"NumericLoop", R"lua(
 function work()
     local sum = 0
@@ -130,12 +140,16 @@ std::optional<double> plainMilliseconds(const std::filesystem::path& interpreter
 // Lua. The time is this thread's processor time; `ratio` is the best round here over the best round there.
 void ScriptBesidePlainLua(benchmark::State& state, const ScriptCase& script) {
     luahelper::LuaEngine scripts;
+    // Each round is a frame of its own.
+    std::uint64_t frame = 0;
+    scripts.setFrames([&frame] { return frame; });
     if (!scripts.runString(chunkOf(script), "=case")) {
         state.SkipWithError("the case does not run");
         return;
     }
     double best = 1e300;
     for (auto _ : state) {
+        ++frame;
         scripts.runString("collectgarbage()");
         lua_getglobal(scripts.state(), "work");
         const double start = threadMilliseconds();

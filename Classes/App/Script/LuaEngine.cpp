@@ -9,6 +9,7 @@
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/Sorting.h"
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -30,6 +31,13 @@ constexpr std::uint64_t kClockCheckInterval = 1 << 17;
 // What a script function that native code holds takes besides the function: the entry, its handle and the callback
 // of the timer, button or listener around it.
 constexpr std::size_t kHeldFunctionBytes = 256;
+// Native work that a single call does, in instructions, charged before it is done: bytes of text compiled or written
+// to the log, and bytes of the memory that a collection walks.
+constexpr std::size_t kCompiledBytesPerInstruction = 8;
+constexpr std::size_t kPrintedBytesPerInstruction = 8;
+constexpr std::size_t kCollectedBytesPerInstruction = 32;
+// The compiler reads a text in pieces of this size, each charged as it is read.
+constexpr std::size_t kCompiledPiece = 1024;
 
 bool isPrecompiled(std::string_view bytes) {
     return !bytes.empty() && bytes.front() == LUA_SIGNATURE[0];
@@ -52,6 +60,29 @@ std::string errorText(lua_State* state, int index) {
     return text ? text : "(error object is not a string)";
 }
 
+// Gives the compiler a text a piece at a time and charges each piece before it is read, so that a long text, or one
+// whose every string is slow to make, stops part way once the frame's budget is spent.
+struct CompiledText {
+    std::string_view left;
+    LuaEngine& engine;
+};
+
+const char* nextPiece(lua_State* state, void* data, std::size_t* size) {
+    auto& text = *static_cast<CompiledText*>(data);
+    *size = std::min(text.left.size(), kCompiledPiece);
+    if (*size == 0) return nullptr;
+    // The compiler runs protected: the stop fails the compilation, and the next instruction raises it again.
+    if (!text.engine.spend(*size / kCompiledBytesPerInstruction + 1)) LuaEngine::raiseStop(state);
+    const char* piece = text.left.data();
+    text.left.remove_prefix(*size);
+    return piece;
+}
+
+int compile(lua_State* state, std::string_view text, const char* chunkName) {
+    CompiledText pieces{text, LuaEngine::of(state)};
+    return lua_load(state, nextPiece, &pieces, chunkName);
+}
+
 int safePrint(lua_State* state) {
     std::string line;
     const int count = lua_gettop(state);
@@ -64,6 +95,10 @@ int safePrint(lua_State* state) {
         if (i > 1) line += '\t';
         line += converted ? errorText(state, -1) : "?";
         lua_pop(state, 1);
+    }
+    if (!LuaEngine::of(state).spend(line.size() / kPrintedBytesPerInstruction)) {
+        std::string().swap(line);
+        return LuaEngine::raiseStop(state);
     }
     engine::log("%s", line);
     return 0;
@@ -83,7 +118,7 @@ int loadText(lua_State* state, std::string_view text, const char* chunkName) {
         lua_pushstring(state, kPrecompiledRefused);
         return 2;
     }
-    return pushLoaded(state, luaL_loadbuffer(state, text.data(), text.size(), chunkName) == 0);
+    return pushLoaded(state, compile(state, text, chunkName) == 0);
 }
 
 int safeLoadString(lua_State* state) {
@@ -199,13 +234,23 @@ int safeRepeat(lua_State* state) {
     return 1;
 }
 
-// collectgarbage without the options that stop the shared collector or slow it down.
+// collectgarbage without the options that stop the shared collector or slow it down. A collection is charged by the
+// memory that it walks, a step by as much of it as the step may walk.
 int safeCollectGarbage(lua_State* state) {
     const char* option = luaL_optstring(state, 1, "collect");
     for (const char* refused : {"stop", "setpause", "setstepmul"}) {
         if (std::strcmp(option, refused) == 0)
             return luaL_error(state, "collectgarbage('%s') is not open to scripts", option);
     }
+    LuaEngine& engine = LuaEngine::of(state);
+    std::size_t walked = 0;
+    if (std::strcmp(option, "collect") == 0) {
+        walked = engine.memoryInUse();
+    } else if (std::strcmp(option, "step") == 0) {
+        const lua_Number kilobytes = std::max<lua_Number>(luaL_optnumber(state, 2, 0), 1);
+        walked = static_cast<std::size_t>(std::min<lua_Number>(kilobytes * 1024, engine.memoryInUse()));
+    }
+    if (!engine.spend(walked / kCollectedBytesPerInstruction)) return LuaEngine::raiseStop(state);
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_insert(state, 1);
     lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
@@ -348,6 +393,7 @@ LuaEngine::LuaEngine()
 }
 
 LuaEngine::~LuaEngine() {
+    m_watchdog.reset();
     // Closing frees what the scripts held, while the table of held functions still exists.
     m_state.reset();
 }
@@ -460,7 +506,12 @@ void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
     // Once stopped, every instruction raises the error again, so that no protected call in the script holds it.
     const bool stopped = engine.m_stop != ScriptStop::None;
     const int wanted = stopped ? 1 : state == engine.state() ? kCountInterval : kThreadCountInterval;
-    if (interval != wanted) lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
+    if (interval != wanted) {
+        lua_sethook(state, countInstructions, LUA_MASKCOUNT, wanted);
+        // The watchdog may have set the count meanwhile, which this must not undo.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (engine.m_overdue.load(std::memory_order_relaxed)) lua_sethook(state, countInstructions, LUA_MASKCOUNT, 1);
+    }
     if (stopped) luaL_error(state, "%s", stopText(engine.m_stop));
 }
 
@@ -471,7 +522,7 @@ void LuaEngine::stop(ScriptStop why) {
 
 bool LuaEngine::spendPastCheck() {
     if (m_depth > 0) {
-        if (m_spent > m_limits.instructions) {
+        if (m_spent > m_limits.instructions || m_overdue.load()) {
             stop(ScriptStop::Time);
         } else {
             checkClock();
@@ -483,7 +534,42 @@ bool LuaEngine::spendPastCheck() {
 void LuaEngine::checkClock() {
     if (m_depth == 0) return;
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
-    if (m_clock() - m_callStarted > m_limits.callTime) stop(ScriptStop::Time);
+    if (m_timeSpent + (m_clock() - m_callStarted) > m_limits.frameTime) stop(ScriptStop::Time);
+}
+
+void LuaEngine::setRunning(lua_State* thread) {
+    m_running = thread;
+    m_watchedThread.store(thread);
+    // The thread that ran until now may be freed once it is left: the watchdog is done with it first.
+    while (m_poking.load()) {
+    }
+    if (thread && m_overdue.load()) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
+}
+
+void LuaEngine::timeIsUp(std::uint64_t arming) {
+    m_poking.store(true);
+    if (m_watchedArming.load() == arming) {
+        m_overdue.store(true);
+        if (lua_State* running = m_watchedThread.load()) lua_sethook(running, countInstructions, LUA_MASKCOUNT, 1);
+    }
+    m_poking.store(false);
+}
+
+void LuaEngine::armWatchdog() {
+    m_overdue.store(false);
+    const auto left = m_limits.frameTime - m_timeSpent;
+    m_watchedArming.store(++m_lastArming);
+    m_watchdog->arm(std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(left),
+                    m_lastArming);
+}
+
+void LuaEngine::disarmWatchdog() {
+    m_watchdog->disarm();
+    m_watchedArming.store(0);
+    // Once this returns, the watchdog tells of this call no more.
+    while (m_poking.load()) {
+    }
 }
 
 void LuaEngine::startThread(lua_State* thread) {
@@ -503,9 +589,10 @@ int LuaEngine::resumeThread(lua_State* caller, lua_State* thread, int count) {
         return -1;
     }
     lua_xmove(caller, thread, count);
-    lua_State* const resumer = std::exchange(m_running, thread);
+    lua_State* const resumer = m_running;
+    setRunning(thread);
     const int status = lua_resume(thread, count);
-    m_running = resumer;
+    setRunning(resumer);
     if (status != 0 && status != LUA_YIELD) {
         lua_xmove(thread, caller, 1);
         return -1;
@@ -524,7 +611,7 @@ int LuaEngine::raiseStop(lua_State* state) {
 const char* LuaEngine::stopText(ScriptStop why) {
     switch (why) {
         case ScriptStop::Memory: return "the scripts were stopped: they need more memory than they may have";
-        case ScriptStop::Time: return "the scripts were stopped: one call ran past its time";
+        case ScriptStop::Time: return "the scripts were stopped: they ran past their time in one frame";
         case ScriptStop::None: break;
     }
     return "";
@@ -653,7 +740,7 @@ bool LuaEngine::loadScript(const std::string& name) {
         lua_pushstring(state(), error.c_str());
         return false;
     }
-    return luaL_loadbuffer(state(), text->data(), text->size(), ("@" + name).c_str()) == 0;
+    return compile(state(), *text, ("@" + name).c_str()) == 0;
 }
 
 std::uint64_t LuaEngine::holdFunction(int index) {
@@ -716,9 +803,10 @@ bool LuaEngine::runString(const std::string& chunk, const std::string& chunkName
 bool LuaEngine::call(int arguments, int results) {
     if (refuseStopped(arguments + 1)) return false;
     enterCall();
-    lua_State* const caller = std::exchange(m_running, state());
+    lua_State* const caller = m_running;
+    setRunning(state());
     const int status = lua_pcall(state(), arguments, results, 0);
-    m_running = caller;
+    setRunning(caller);
     leaveCall();
     return finish(status, results);
 }
@@ -732,10 +820,17 @@ bool LuaEngine::refuseStopped(int pushed) {
 
 void LuaEngine::enterCall() {
     if (m_depth++ > 0) return;
-    m_spent = 0;
-    m_nextCheck = std::min(kClockCheckInterval, m_limits.instructions + 1);
+    if (const std::uint64_t frame = m_frames ? m_frames() : engine::framesFinished(); frame != m_budgetFrame) {
+        m_budgetFrame = frame;
+        m_spent = 0;
+        m_timeSpent = {};
+    }
+    // A frame whose time is spent stops the call at its first count.
+    m_nextCheck = m_timeSpent > m_limits.frameTime ? m_spent
+                                                   : std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     m_callStarted = m_clock();
     m_memory.enforced = true;
+    armWatchdog();
 }
 
 void LuaEngine::leaveCall() {
@@ -745,6 +840,8 @@ void LuaEngine::leaveCall() {
     }
     // What the call left behind may still be past the limit, where no instruction came to collect it.
     if (m_stop == ScriptStop::None && m_memory.charged() > m_memory.limit) collectInFull(state());
+    disarmWatchdog();
+    m_timeSpent += m_clock() - m_callStarted;
     m_depth = 0;
     m_nextCheck = kNever;
     m_memory.enforced = false;

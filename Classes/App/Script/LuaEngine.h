@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "App/Script/Watchdog.h"
 #include "App/Script/Xxtea.h"
 
 namespace luahelper {
@@ -20,12 +22,12 @@ namespace luahelper {
 enum class ScriptStop { None, Memory, Time };
 
 // What the scripts may take. The memory is what the interpreter holds after a full collection, with the native objects
-// that the scripts made; the instructions, and the time, are those of one call from the game into the scripts, with
-// every call that it makes back into them.
+// that the scripts made; the instructions, and the time, are those of every call into the scripts within one frame
+// together (the main script, messages, taps, timers, listeners, with every call that they make back into them).
 struct ScriptLimits {
     std::size_t memoryBytes = std::size_t{64} << 20;
     std::uint64_t instructions = 50'000'000;
-    std::chrono::milliseconds callTime{2000};
+    std::chrono::milliseconds frameTime{2000};
 };
 
 // The one interpreter of the process, in the form that downloaded code may see: no io, no debug, no native loaders,
@@ -85,9 +87,12 @@ public:
     std::size_t memoryInUse() const { return m_memory.used; }
     std::size_t nativeInUse() const { return m_memory.native; }
 
-    // The clock that bounds the time of a call; tests hand in their own.
+    // The clock that bounds the time of a frame; tests hand in their own.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Which frame runs: the calls of one share its limits. The engine's frames unless a host hands in its own.
+    using Frames = std::function<std::uint64_t()>;
+    void setFrames(Frames frames) { m_frames = std::move(frames); }
 
     // Counts a native object that the scripts made against their memory, at that size until it is freed or charged
     // anew.
@@ -97,11 +102,12 @@ public:
 
     // Stops the running call, and every call into the scripts after it, at their next instruction.
     void stop(ScriptStop why);
-    // Counts work that native functions do for the scripts as that many instructions of the running call; false once
+    // Counts work that native functions do for the scripts as that many instructions of the running frame; false once
     // the call is stopped, when the function must raise the stop's text.
     bool spend(std::uint64_t instructions) {
         m_spent += instructions;
-        return m_spent < m_nextCheck ? m_stop == ScriptStop::None : spendPastCheck();
+        return m_spent < m_nextCheck && !m_overdue.load(std::memory_order_relaxed) ? m_stop == ScriptStop::None
+                                                                                      : spendPastCheck();
     }
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
@@ -150,13 +156,20 @@ private:
     void collectSoon();
     void collectInFull(lua_State* state);
     void forgetFreedObjects();
-    // Stops a call past its instructions or its time.
+    // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();
+    // Which thread of the scripts runs now, as the watchdog sees it too.
+    void setRunning(lua_State* thread);
+    // On the watchdog's thread, once the frame's time is up while a call runs: the running thread takes its count at
+    // its next instruction, where the call is stopped.
+    void timeIsUp(std::uint64_t arming);
+    void armWatchdog();
+    void disarmWatchdog();
 
     // Pops what was pushed for a call and logs the refusal, while the scripts are stopped.
     bool refuseStopped(int pushed);
-    // What runs in the scripts between the two counts against the limits of the outermost call.
+    // What runs in the scripts between the two counts against the limits of the frame.
     void enterCall();
     void leaveCall();
     // Logs and pops the error of a call that failed; a stopped call fails too, and is reported once the outermost call
@@ -174,7 +187,17 @@ private:
     std::uint64_t m_nextCheck = kNever;  // of the instructions spent, where the limit or the clock is looked at
     Clock m_clock = [] { return std::chrono::steady_clock::now(); };
     std::chrono::steady_clock::time_point m_callStarted;
+    Frames m_frames;
+    std::uint64_t m_budgetFrame = 0;  // whose limits m_spent and m_timeSpent count against
+    std::chrono::steady_clock::duration m_timeSpent{};  // by the calls of that frame that have returned
     lua_State* m_running = nullptr;  // the thread of the scripts that runs now, while a call runs
+    // What the watchdog shares: the running thread, the arming of the running call (0 between calls), whether it is
+    // setting the thread's count now, and whether the frame's time is up.
+    std::atomic<lua_State*> m_watchedThread{nullptr};
+    std::atomic<std::uint64_t> m_watchedArming{0};
+    std::atomic<bool> m_poking{false};
+    std::atomic<bool> m_overdue{false};
+    std::uint64_t m_lastArming = 0;
     std::unordered_map<const void*, NativeObject> m_nativeObjects;
     std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones
     ScriptStop m_stop = ScriptStop::None;
@@ -185,6 +208,7 @@ private:
     std::function<void(const std::string&)> m_reportError;
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
 };
 
 }  // namespace luahelper

@@ -29,11 +29,15 @@ std::uint64_t toCount(lua_Number number) {
     return std::isfinite(number) && number > 0 ? static_cast<std::uint64_t>(std::min(number, 1.8e19)) : 0;
 }
 
+// Sending copies the body into its envelope and its frame: bytes are charged as instructions, this many to one.
+constexpr std::size_t kSentBytesPerInstruction = 8;
+
 int sendTcpMessage(lua_State* state) {
     const auto msgId = static_cast<unsigned>(toCount(luaL_checknumber(state, 1)));
     std::size_t size = 0;
     const char* body = luaL_checklstring(state, 2, &size);
     const auto gameId = static_cast<int>(luaL_checkinteger(state, 3));
+    if (!LuaEngine::of(state).spend(size / kSentBytesPerInstruction)) return LuaEngine::raiseStop(state);
     if (app->attachedService) app->attachedService->sendAttachedMsg(msgId, std::string(body, size), gameId);
     return 0;
 }

@@ -11,6 +11,15 @@
 namespace luahelper {
 namespace {
 
+// Native work is charged before it is done: bytes copied into a field (32 to an instruction) and bytes of a body read
+// one at a time (1).
+constexpr std::size_t kCopiedBytesPerInstruction = 32;
+constexpr std::size_t kReadBytesPerInstruction = 1;
+
+void charge(lua_State* state, std::size_t instructions) {
+    if (!LuaEngine::of(state).spend(instructions)) LuaEngine::raiseStop(state);
+}
+
 enum WireType : std::uint32_t { Varint = 0, Fixed64 = 1, Delimited = 2, Fixed32 = 5 };
 
 void appendVarint(std::string& out, std::uint64_t value) {
@@ -49,6 +58,7 @@ int encodeBytes(lua_State* state) {
     const std::uint32_t field = checkField(state, 1);
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(state, 2, &size);
+    charge(state, size / kCopiedBytesPerInstruction);
     std::string out;
     appendKey(out, field, Delimited);
     appendVarint(out, size);
@@ -80,6 +90,7 @@ bool readFixed(std::string_view& in, int bytes, std::uint64_t& value) {
 int decode(lua_State* state) {
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(state, 1, &size);
+    charge(state, size / kReadBytesPerInstruction);
     std::string_view in(bytes, size);
     lua_newtable(state);
     bool malformed = false;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace luahelper {
+
+// A thread that tells when a deadline has passed while it is armed, for the work that runs long within one instruction
+// of the scripts, where no count of instructions comes. The main thread arms it at the start of each call into the
+// scripts and disarms it at the end; it sleeps until the deadline, or while it is disarmed, and tells once an arming.
+class Watchdog {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // `timeIsUp` runs on the watchdog's own thread, with the number of the arming whose deadline has passed. A
+    // disarmed watchdog may still tell of an arming that it has seen pass: the numbers tell which one.
+    explicit Watchdog(std::function<void(std::uint64_t arming)> timeIsUp) : m_timeIsUp(std::move(timeIsUp)) {}
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // Main thread only; each arming has a number of its own, larger than the one before.
+    void arm(TimePoint deadline, std::uint64_t arming);
+    void disarm() { m_deadline.store(kNever); }
+
+private:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    void watch();
+
+    std::function<void(std::uint64_t)> m_timeIsUp;
+    std::atomic<std::int64_t> m_deadline{kNever};  // of the steady clock, in its ticks
+    std::atomic<std::uint64_t> m_arming{0};
+    std::atomic<std::int64_t> m_sleepsUntil{kNever};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+}  // namespace luahelper

@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "App/Framework/App.h"
+#include "App/Framework/SceneStage.h"
+#include "Engine/Core/Frame.h"
+#include "Shared/Events/AttachedGameEvents.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "Tools/Bench/FrameTimer.h"
+#include "Tools/Drive/Driver.h"
+#include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
+
+namespace {
+
+// Games that freeze their frames with native work, as large as their memory lets them.
+struct HostileCase {
+    const char* name;
+    const char* main;
+};
+
+const HostileCase kCases[] = {
+    {"CompilesALongTextOverAndOver",
+     "local text = '--' .. string.rep('x', 2^24)\nfor i = 1, 200 do loadstring(text) end"},
+    {"CompilesWhatAReaderGivesOverAndOver",
+     "local piece = string.rep('x', 2^16)\n"
+     "for i = 1, 100 do\n"
+     "    local pieces = 0\n"
+     "    load(function() pieces = pieces + 1 if pieces <= 960 then return pieces == 1 and '--' or piece end end)\n"
+     "end"},
+    {"DecodesALongBodyOverAndOver",
+     "local body = string.rep(pb.varint(1, 1), 2^24)\nfor i = 1, 200 do pb.decode(body) end"},
+    {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end"},
+    {"CollectsInFullOverAndOver",
+     "kept = {} for i = 1, 5e5 do kept[i] = {i} end\nfor i = 1, 1000 do collectgarbage('collect') end"},
+    {"WalksAnEmptiedTable",
+     "local t = {} for i = 1, 2^19 do t[-i] = i end for i = 1, 2^19 do t[-i] = nil end\n"
+     "while true do local _ = next(t) end"},
+    {"ComparesLongTextsOverAndOver",
+     "local a, b = string.rep('x', 2^23), string.rep('x', 2^23 - 1) .. 'y'\nwhile true do local _ = a < b end"},
+    {"JoinsALongTextThatIsThereAlready",
+     "local a = string.rep('x', 2^22)\nlocal whole = a .. a\nwhile true do local _ = a .. a end"},
+    {"MakesTextsThatCollide",
+     "local t, base = {}, string.rep('x', 1021)\n"
+     "for i = 1, 4e4 do t[i] = base .. string.char(i % 256, math.floor(i / 256)) .. 'x' end"},
+    {"CompilesTextsThatCollide",
+     "local parts, base = {'return {'}, string.rep('x', 1020)\n"
+     "for i = 1, 16000 do\n"
+     "    local letters = string.char(65 + i % 26, 65 + math.floor(i / 26) % 26, 65 + math.floor(i / 676))\n"
+     "    for _, part in ipairs({\"'\", base, letters, \"x',\"}) do parts[#parts + 1] = part end\n"
+     "end\n"
+     "parts[#parts + 1] = '}'\n"
+     "loadstring(table.concat(parts))"},
+    {"SendsALongBodyOverAndOver",
+     "local body = string.rep('x', 2^20)\nfor i = 1, 6000 do sendTcpMessage(1, body, 1) end"},
+    {"RunsTwentyThousandTimersInOneFrame",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 20000 do node:after(0.1, function() for j = 1, 1e5 do end end) end"},
+    {"RunsFortyHeavyTimersTogether",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
+    {"SetsFiftyThousandTimersOnOneNode",
+     "local node = getAttachedGameContainer():add(engine.node())\n"
+     "local nothing = function() end\n"
+     "for i = 1, 5e4 do node:after(1e6, nothing) end"},
+};
+
+constexpr auto kIcon = "button/btn_attached_game.png";
+constexpr float kWatched = 5;
+
+// The longest frame, in processor time of the game's own work, from the tap that starts a downloaded game until five
+// seconds after it has been stopped (or has finished), and whether it was stopped.
+// Each case is a game of its own, so that every run downloads it anew.
+void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& hostile) {
+    static int lastGame = 100;
+    for (auto _ : state) {
+        const int id = ++lastGame;
+        const std::string folder = "bad" + std::to_string(id);
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        const sandbox::Json listed{{"id", id},           {"version", 1},
+                                   {"name", "坏游戏"},   {"icon_url", ""},
+                                   {"main", "main.lua"}, {"package_name", folder},
+                                   {"active", true},     {"package_url", web.url("/attached/" + folder + ".zip")}};
+        web.always("/lobby/small/gameinfo",
+                   sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
+        web.always("/attached/" + folder + ".zip",
+                   sandbox::Reply::body(sandbox::zipArchive(
+                       {{folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}})));
+        game.enterHall();
+        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+        game.tap(kIcon);
+        game.expect("下载成功，点击开始游戏吧");
+        game.expectGone("下载成功，点击开始游戏吧");
+        FrameTimer timer(game, FrameTimer::Drawing::None);
+        game.tap(kIcon);
+        bool stopped = false;
+        for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
+            stopped = stopped || game.sees("游戏长时间没有响应，已经退出") || game.sees("游戏占用的内存太多，已经退出");
+            game.step();
+        }
+        const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
+        state.counters["longest_frame_ms"] = longest.logic;
+        state.counters["stopped"] = stopped ? 1 : 0;
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const HostileCase& hostile : kCases) {
+        benchmark::RegisterBenchmark((std::string("LongestFrameOfAHostileGame/") + hostile.name).c_str(),
+                                     LongestFrameOfAHostileGame, hostile)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+}  // namespace
