@@ -41,6 +41,21 @@ bool isFromOutside(const std::string& file) {
     });
 }
 
+// How far into a file its header is looked for: a PNG's comes first, and a JPEG's after the segments that a camera
+// writes before it.
+constexpr std::size_t kMostHeaderBytes = 256 << 10;
+
+// A picture from outside that is larger than any that the game takes is removed unread, so that it costs no later start
+// either.
+bool removeIfTooLarge(const std::string& file) {
+    const auto size = Files::sizeOf(file);
+    if (!size || *size <= ImageCache::kLargestFileFromOutside) return false;
+    log("ImageCache >>> refused picture %s: %llu bytes", file, static_cast<unsigned long long>(*size));
+    std::error_code ignored;
+    std::filesystem::remove(Files::find(file).value_or(""), ignored);
+    return true;
+}
+
 // The squares that stand for a missing picture.
 void paintPlaceholder(Image& image) {
     constexpr int kSquare = 12;
@@ -309,6 +324,10 @@ private:
 
 ImageCache::ImageCache() = default;
 
+std::optional<Size> ImageCache::sizeInHeaderOf(const std::string& file) {
+    return Image::sizeInHeader(Files::readStart(file, kMostHeaderBytes).value_or(""));
+}
+
 ImageCache::~ImageCache() = default;
 
 ImageCache::Loader& ImageCache::loader() {
@@ -345,8 +364,10 @@ SpriteFrame ImageCache::findKept(const std::string& file) {
 SpriteFrame ImageCache::require(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
+    // Asked before, since a picture from outside may be refused and removed.
+    const bool isOutside = isFromOutside(file);
     ImagePtr image = find(file);
-    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
+    if (!image && !isOutside) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -355,8 +376,9 @@ SpriteFrame ImageCache::require(const std::string& file) {
 SpriteFrame ImageCache::requireToDraw(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
+    const bool isOutside = isFromOutside(file);
     ImagePtr image = defer(file);
-    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
+    if (!image && !isOutside) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -378,7 +400,8 @@ ImagePtr ImageCache::defer(const std::string& file) {
         return waiting->second;
     }
     const bool isOutside = isFromOutside(file);
-    const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
+    if (isOutside && removeIfTooLarge(file)) return nullptr;
+    const auto size = sizeInHeaderOf(file);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s", file);
         return nullptr;

@@ -3,10 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "Engine/Core/Immortal.h"
 
@@ -34,6 +35,19 @@ bool writeAll(int file, std::string_view bytes) {
     return fsync(file) == 0;
 }
 
+// Read into a string of the file's size, so that a large file is neither copied nor grown on its way.
+std::optional<std::string> readFile(const std::string& path, std::uintmax_t most) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(std::min(size, most), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
@@ -54,11 +68,19 @@ std::optional<std::string> Files::find(const std::string& name) {
 
 std::optional<std::string> Files::read(const std::string& name) {
     const auto path = find(name);
-    std::ifstream file(path.value_or(""), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return path ? readFile(*path, std::numeric_limits<std::uintmax_t>::max()) : std::nullopt;
+}
+
+std::optional<std::string> Files::readStart(const std::string& name, std::size_t most) {
+    const auto path = find(name);
+    return path ? readFile(*path, most) : std::nullopt;
+}
+
+std::optional<std::uintmax_t> Files::sizeOf(const std::string& name) {
+    const auto path = find(name);
+    std::error_code error;
+    const auto size = path ? fs::file_size(*path, error) : 0;
+    return path && !error ? std::optional(size) : std::nullopt;
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {

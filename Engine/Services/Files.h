@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     static std::optional<std::string> find(const std::string& name);
     static bool exists(const std::string& name) { return find(name).has_value(); }
     static std::optional<std::string> read(const std::string& name);
+    // The first `most` bytes of a file, or all of it when it is shorter.
+    static std::optional<std::string> readStart(const std::string& name, std::size_t most);
+    static std::optional<std::uintmax_t> sizeOf(const std::string& name);
 
     // Replaces a file whole or not at all, for its owner's eyes only, and makes the missing folders above it.
     static bool write(const std::string& path, std::string_view bytes);

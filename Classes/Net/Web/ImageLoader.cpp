@@ -19,10 +19,11 @@ const char* findFault(const std::string& url) {
     return nullptr;
 }
 
-// Only the header is read here: the picture itself is decoded off the game's thread.
+// Only the first bytes are read here: the picture itself is decoded off the game's thread. A file larger than any reply
+// that brings a picture is none, and is not read at all.
 bool isPicture(const std::string& path) {
-    const auto bytes = engine::Files::read(path);
-    return bytes && engine::Image::sizeInHeader(*bytes);
+    const auto size = engine::Files::sizeOf(path);
+    return size && *size <= engine::ImageCache::kLargestFileFromOutside && engine::ImageCache::sizeInHeaderOf(path);
 }
 
 // A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
