@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file is first written under its name and a dot and six letters or digits, and takes its name once it is whole.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
 struct Folders {
     std::vector<std::string> searched;
     std::string data = "./";
@@ -85,7 +88,7 @@ std::optional<std::uintmax_t> Files::sizeOf(const std::string& name) {
 
 bool Files::write(const std::string& path, std::string_view bytes) {
     if (!makeFolders(fs::path(path).parent_path())) return false;
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftSuffix);
     const int file = mkstemp(draft.data());
     if (file < 0) return false;
 
@@ -100,6 +103,22 @@ bool Files::makeFolders(const std::string& path) {
     for (const auto& step : fs::path(path)) mkdir((folder /= step).c_str(), S_IRWXU);
     std::error_code ignored;
     return path.empty() || fs::is_directory(path, ignored);
+}
+
+void Files::removeDrafts(const std::string& folder, const std::function<bool(std::string_view)>& isSaved) {
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    const auto isDraft = [&](std::string_view name) {
+        if (name.size() <= kDraftSuffix.size()) return false;
+        const std::string_view suffix = name.substr(name.size() - kDraftSuffix.size());
+        return suffix.front() == '.' && std::ranges::all_of(suffix.substr(1), isLetterOrDigit) &&
+               isSaved(name.substr(0, name.size() - kDraftSuffix.size()));
+    };
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder, error)) {
+        if (isDraft(file.path().filename().string()) && file.is_regular_file(error)) fs::remove(file.path(), error);
+    }
 }
 
 void Files::setDataDir(const std::string& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     // Replaces a file whole or not at all, for its owner's eyes only, and makes the missing folders above it.
     static bool write(const std::string& path, std::string_view bytes);
     static bool makeFolders(const std::string& path);
+    // Removes the drafts that writes cut short by a stop left in the folder: those of the files whose names `isSaved`
+    // accepts, as write() names them, and nothing else.
+    static void removeDrafts(const std::string& folder, const std::function<bool(std::string_view)>& isSaved);
 
     static void setDataDir(const std::string& folder);
     // The data folder with a closing slash, followed by `name`.

@@ -69,6 +69,10 @@ std::string ImageLoader::getCachePath(const std::string& url) {
     return engine::Files::dataPath("cache/" + util::url::digestFileName(url));
 }
 
+void ImageLoader::removeDrafts() {
+    engine::Files::removeDrafts(engine::Files::dataPath("cache"), util::url::isDigestFileName);
+}
+
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
                             const std::string& placeholder, const std::string& finishEvent) {
     if (!container) return engine::log("ImageLoader::loadImage >>> error: container is nullptr");
