@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ranges>
 
 #include "Engine/Core/Immortal.h"
 
@@ -84,6 +85,12 @@ std::optional<std::uintmax_t> Files::sizeOf(const std::string& name) {
     std::error_code error;
     const auto size = path ? fs::file_size(*path, error) : 0;
     return path && !error ? std::optional(size) : std::nullopt;
+}
+
+bool Files::staysInside(std::string_view name) {
+    if (name.starts_with('/')) return false;
+    return std::ranges::none_of(std::views::split(name, '/'),
+                                [](const auto& part) { return std::string_view(part.begin(), part.end()) == ".."; });
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {

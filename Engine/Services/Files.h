@@ -23,6 +23,9 @@ public:
     // The first `most` bytes of a file, or all of it when it is shorter.
     static std::optional<std::string> readStart(const std::string& name, std::size_t most);
     static std::optional<std::uintmax_t> sizeOf(const std::string& name);
+    // Whether a name that others give, such as a game, is found only inside the folders searched: a relative name
+    // without "..".
+    static bool staysInside(std::string_view name);
 
     // Replaces a file whole or not at all, for its owner's eyes only, and makes the missing folders above it.
     static bool write(const std::string& path, std::string_view bytes);
