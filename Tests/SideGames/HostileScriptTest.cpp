@@ -342,7 +342,7 @@ TEST_F(HostileScripts, ReachesNoFileOutsideItsFoldersAndTheClientsResources) {
                                                                         {"bad/res/bad/"},
                                                                         {"bad/res/bad/own.png", *engine::Files::read(kIcon)}})));
     start();
-    game.expect("打开的：own,resource");
+    EXPECT_EQ(game.expect("打开的：")->getCaption(), "打开的：own,resource");
 }
 
 }  // namespace
