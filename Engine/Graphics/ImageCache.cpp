@@ -45,14 +45,12 @@ bool isFromOutside(const std::string& file) {
 // writes before it.
 constexpr std::size_t kMostHeaderBytes = 256 << 10;
 
-// A picture from outside that is larger than any that the game takes is removed unread, so that it costs no later start
-// either.
-bool removeIfTooLarge(const std::string& file) {
+// A picture from outside larger than any that the game takes is refused unread, and removed so that it costs no later
+// start either.
+bool isTooLarge(const std::string& file) {
     const auto size = Files::sizeOf(file);
     if (!size || *size <= ImageCache::kLargestFileFromOutside) return false;
     log("ImageCache >>> refused picture %s: %llu bytes", file, static_cast<unsigned long long>(*size));
-    std::error_code ignored;
-    std::filesystem::remove(Files::find(file).value_or(""), ignored);
     return true;
 }
 
@@ -400,7 +398,10 @@ ImagePtr ImageCache::defer(const std::string& file) {
         return waiting->second;
     }
     const bool isOutside = isFromOutside(file);
-    if (isOutside && removeIfTooLarge(file)) return nullptr;
+    if (isOutside && isTooLarge(file)) {
+        removeFile(file);
+        return nullptr;
+    }
     const auto size = sizeInHeaderOf(file);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s", file);
@@ -572,6 +573,19 @@ void ImageCache::remove(const std::string& file) {
     if (found == m_images.end()) return;
     m_pixels -= found->second.pixels;
     m_images.erase(found);
+}
+
+void ImageCache::removeFile(const std::string& file) {
+    remove(file);
+    const auto path = Files::find(file);
+    if (!path) return;
+    std::error_code ignored;
+    const auto aside = Files::setAside(*path);
+    if (!aside) return static_cast<void>(std::filesystem::remove(*path, ignored));
+    loader().runJob([aside = *aside] {
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
+    });
 }
 
 void ImageCache::removeUnused() {

@@ -157,6 +157,9 @@ public:
 
     void remove(const std::string& file);
     void removeUnused();
+    // Removes a picture file from outside and what is kept of it. Its name is free at once, and its bytes go on a
+    // worker.
+    void removeFile(const std::string& file);
 
     // Makes the frames of a sheet (a ".plist" resource) known by their names.
     bool addSheet(const std::string& file);

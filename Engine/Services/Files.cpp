@@ -112,6 +112,16 @@ bool Files::makeFolders(const std::string& path) {
     return path.empty() || fs::is_directory(path, ignored);
 }
 
+std::optional<std::string> Files::setAside(const std::string& path) {
+    std::string draft = path + std::string(kDraftSuffix);
+    const int file = mkstemp(draft.data());
+    if (file < 0) return std::nullopt;
+    close(file);
+    if (std::rename(path.c_str(), draft.c_str()) == 0) return draft;
+    std::remove(draft.c_str());
+    return std::nullopt;
+}
+
 void Files::removeDrafts(const std::string& folder, const std::function<bool(std::string_view)>& isSaved) {
     const auto isLetterOrDigit = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -557,8 +557,14 @@ TEST(ImageCache, APictureFileFromOutsideLargerThanAnyReplyIsRemovedUnread) {
             const ImagePtr picture = cache.requireToDraw(file).image;
             finishBackgroundWork();
             EXPECT_EQ(picture->isDecoded() && picture->pixels == Image::decode(png)->pixels, isTaken);
-            EXPECT_EQ(Files::exists(file), isTaken);
             EXPECT_EQ(cache.find(file) != nullptr, isTaken);
+            finishBackgroundWork();
+            // Nor is it left under another name.
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path())) {
+                if (entry.path().string().starts_with(file)) left.push_back(entry.path().string());
+            }
+            EXPECT_EQ(left, isTaken ? std::vector{file} : std::vector<std::string>{});
             cache.remove(file);
         }
     }

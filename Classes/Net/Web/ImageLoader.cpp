@@ -1,7 +1,5 @@
 #include "Net/Web/ImageLoader.h"
 
-#include <filesystem>
-
 #include "App/Util/Url.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
@@ -28,9 +26,7 @@ bool isPicture(const std::string& path) {
 
 // A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
 void drop(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    engine::ImageCache::getInstance()->remove(path);
+    engine::ImageCache::getInstance()->removeFile(path);
 }
 
 void attachImageToContainer(engine::Node& container, engine::Vec2 anchor, const std::string& path) {
