@@ -45,8 +45,7 @@ bool isFromOutside(const std::string& file) {
 // writes before it.
 constexpr std::size_t kMostHeaderBytes = 256 << 10;
 
-// A picture from outside larger than any that the game takes is refused unread, and removed so that it costs no later
-// start either.
+// Whether a picture file from outside is larger than any that the game takes, so that it is refused unread.
 bool isTooLarge(const std::string& file) {
     const auto size = Files::sizeOf(file);
     if (!size || *size <= ImageCache::kLargestFileFromOutside) return false;
@@ -322,11 +321,11 @@ private:
 
 ImageCache::ImageCache() = default;
 
+ImageCache::~ImageCache() = default;
+
 std::optional<Size> ImageCache::sizeInHeaderOf(const std::string& file) {
     return Image::sizeInHeader(Files::readStart(file, kMostHeaderBytes).value_or(""));
 }
-
-ImageCache::~ImageCache() = default;
 
 ImageCache::Loader& ImageCache::loader() {
     if (!m_loader) m_loader = std::make_unique<Loader>([this] { storeDecodedAhead(); });
@@ -399,6 +398,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
     }
     const bool isOutside = isFromOutside(file);
     if (isOutside && isTooLarge(file)) {
+        // So that it costs no later start either.
         removeFile(file);
         return nullptr;
     }
@@ -579,13 +579,15 @@ void ImageCache::removeFile(const std::string& file) {
     remove(file);
     const auto path = Files::find(file);
     if (!path) return;
-    std::error_code ignored;
-    const auto aside = Files::setAside(*path);
-    if (!aside) return static_cast<void>(std::filesystem::remove(*path, ignored));
-    loader().runJob([aside = *aside] {
+    const auto removeNow = [](const std::string& path) {
         std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-    });
+        std::filesystem::remove(path, ignored);
+    };
+    if (const auto aside = Files::setAside(*path)) {
+        loader().runJob([aside = *aside, removeNow] { removeNow(aside); });
+    } else {
+        removeNow(*path);
+    }
 }
 
 void ImageCache::removeUnused() {
