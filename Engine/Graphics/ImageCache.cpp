@@ -41,6 +41,18 @@ bool isFromOutside(const std::string& file) {
     });
 }
 
+// How far into a file its header is looked for: a PNG's comes first, and a JPEG's after the segments that a camera
+// writes before it.
+constexpr std::size_t kMostHeaderBytes = 256 << 10;
+
+// Whether a picture file from outside is larger than any that the game takes, so that it is refused unread.
+bool isTooLarge(const std::string& file) {
+    const auto size = Files::sizeOf(file);
+    if (!size || *size <= ImageCache::kLargestFileFromOutside) return false;
+    log("ImageCache >>> refused picture %s: %llu bytes", file, static_cast<unsigned long long>(*size));
+    return true;
+}
+
 // The squares that stand for a missing picture.
 void paintPlaceholder(Image& image) {
     constexpr int kSquare = 12;
@@ -311,6 +323,10 @@ ImageCache::ImageCache() = default;
 
 ImageCache::~ImageCache() = default;
 
+std::optional<Size> ImageCache::sizeInHeaderOf(const std::string& file) {
+    return Image::sizeInHeader(Files::readStart(file, kMostHeaderBytes).value_or(""));
+}
+
 ImageCache::Loader& ImageCache::loader() {
     if (!m_loader) m_loader = std::make_unique<Loader>([this] { storeDecodedAhead(); });
     return *m_loader;
@@ -345,8 +361,10 @@ SpriteFrame ImageCache::findKept(const std::string& file) {
 SpriteFrame ImageCache::require(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
+    // Asked before, since a picture from outside may be refused and removed.
+    const bool isOutside = isFromOutside(file);
     ImagePtr image = find(file);
-    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
+    if (!image && !isOutside) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -355,8 +373,9 @@ SpriteFrame ImageCache::require(const std::string& file) {
 SpriteFrame ImageCache::requireToDraw(const std::string& file) {
     if (file.empty()) return {};
     if (auto kept = findKept(file)) return kept;
+    const bool isOutside = isFromOutside(file);
     ImagePtr image = defer(file);
-    if (!image && !isFromOutside(file)) Faults::report("missing picture " + file);
+    if (!image && !isOutside) Faults::report("missing picture " + file);
     SpriteFrame frame(image ? image : placeholder());
     frame.name = PictureName(file);
     return frame;
@@ -378,7 +397,12 @@ ImagePtr ImageCache::defer(const std::string& file) {
         return waiting->second;
     }
     const bool isOutside = isFromOutside(file);
-    const auto size = Image::sizeInHeader(Files::read(file).value_or(""));
+    if (isOutside && isTooLarge(file)) {
+        // So that it costs no later start either.
+        removeFile(file);
+        return nullptr;
+    }
+    const auto size = sizeInHeaderOf(file);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s", file);
         return nullptr;
@@ -549,6 +573,21 @@ void ImageCache::remove(const std::string& file) {
     if (found == m_images.end()) return;
     m_pixels -= found->second.pixels;
     m_images.erase(found);
+}
+
+void ImageCache::removeFile(const std::string& file) {
+    remove(file);
+    const auto path = Files::find(file);
+    if (!path) return;
+    const auto removeNow = [](const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    };
+    if (const auto aside = Files::setAside(*path)) {
+        loader().runJob([aside = *aside, removeNow] { removeNow(aside); });
+    } else {
+        removeNow(*path);
+    }
 }
 
 void ImageCache::removeUnused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -62,8 +63,16 @@ public:
     // with those that have come, as a screen with a missing picture does.
     static constexpr float kLongestWait = 0.5f;
 
+    // No picture file from outside is larger than the largest reply that brings one. A larger one is none that the game
+    // takes: it is refused and removed unread.
+    static constexpr std::uintmax_t kLargestFileFromOutside = 16 << 20;
+
     ImageCache();
     ~ImageCache();
+
+    // The size that the header of a picture file gives, read from its first bytes alone, as Image::sizeInHeader() reads
+    // it.
+    static std::optional<Size> sizeInHeaderOf(const std::string& file);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
     // the downloaded pictures' cache or an attached game's archive) is never decoded on the game's thread: one that is
@@ -148,6 +157,9 @@ public:
 
     void remove(const std::string& file);
     void removeUnused();
+    // Removes a picture file from outside and what is kept of it. Its name is free at once, and its bytes go on a
+    // worker.
+    void removeFile(const std::string& file);
 
     // Makes the frames of a sheet (a ".plist" resource) known by their names.
     bool addSheet(const std::string& file);

@@ -541,3 +541,52 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     finishBackgroundWork();
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
+
+// A picture file from outside larger than any that the game takes is refused and removed, however well its picture
+// reads (here it is followed by zeros); one of the largest size that the game takes is shown.
+TEST(ImageCache, APictureFileFromOutsideLargerThanAnyReplyIsRemovedUnread) {
+    auto& cache = *ImageCache::getInstance();
+    const auto png = *Files::read("logo/logo_big.png");
+    for (const char* folder : {"cache/", "package/game/res/"}) {
+        for (const std::uintmax_t size : {ImageCache::kLargestFileFromOutside, ImageCache::kLargestFileFromOutside + 1}) {
+            const std::string file = Files::dataPath(folder + std::to_string(size) + ".png");
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(Files::write(file, png));
+            std::filesystem::resize_file(file, size);
+            const bool isTaken = size <= ImageCache::kLargestFileFromOutside;
+            const ImagePtr picture = cache.requireToDraw(file).image;
+            finishBackgroundWork();
+            EXPECT_EQ(picture->isDecoded() && picture->pixels == Image::decode(png)->pixels, isTaken);
+            EXPECT_EQ(cache.find(file) != nullptr, isTaken);
+            finishBackgroundWork();
+            // Nor is it left under another name.
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path())) {
+                if (entry.path().string().starts_with(file)) left.push_back(entry.path().string());
+            }
+            EXPECT_EQ(left, isTaken ? std::vector{file} : std::vector<std::string>{});
+            cache.remove(file);
+        }
+    }
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// A JPEG's header is looked for past the segments that come before it, as far as a camera writes them and no further.
+TEST(ImageCache, APicturesHeaderIsReadFromTheFirstBytesOfItsFile) {
+    const auto jpeg = *Files::read("bg/bg_offline.jpg");
+    const std::string segment = std::string("\xff\xe1\xff\xff", 4) + std::string(0xffff - 2, 'x');
+    for (const int segments : {3, 64}) {
+        SCOPED_TRACE(segments);
+        std::string padded = jpeg.substr(0, 2);
+        for (int i = 0; i < segments; ++i) padded += segment;
+        padded += jpeg.substr(2);
+        const std::string file = Files::dataPath("segments.jpg");
+        ASSERT_TRUE(Files::write(file, padded));
+        ASSERT_EQ(Image::sizeInHeader(padded), Image::decode(jpeg)->size());
+        EXPECT_EQ(ImageCache::sizeInHeaderOf(file), segments == 3 ? Image::sizeInHeader(padded) : std::nullopt);
+    }
+    const auto png = *Files::read("logo/logo_big.png");
+    ASSERT_TRUE(Files::write(Files::dataPath("header.png"), png.substr(0, 24)));
+    EXPECT_EQ(ImageCache::sizeInHeaderOf(Files::dataPath("header.png")), Image::decode(png)->size());
+    EXPECT_EQ(ImageCache::sizeInHeaderOf(Files::dataPath("none.png")), std::nullopt);
+}

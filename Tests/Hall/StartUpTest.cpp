@@ -3,6 +3,7 @@
 #include "App/Launch/Application.h"
 #include "App/Model/OnlineParams.h"
 #include "App/Model/Profile.h"
+#include "App/Util/Url.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/KeyValueStore.h"
@@ -112,6 +113,31 @@ TEST_F(StartUp, ACheckThatNeverAnswersTimesOutAndIsMadeAgain) {
     game.wait(60);
     returnAfterAQuarterOfAnHour();
     EXPECT_EQ(checks().size(), 3u);
+}
+
+// A download whose saving was cut short by a stop leaves its draft beside the file; the next start removes it, and
+// nothing else.
+TEST_F(StartUp, RemovesTheDraftsOfDownloadsWhoseSavingWasCutShort) {
+    namespace fs = std::filesystem;
+    const std::string picture = util::url::digestFileName("http://a/b.png"),
+                      archive = util::url::digestFileName("http://a/g.zip");
+    const std::vector<std::string> drafts{"cache/" + picture + ".a1B2c3",
+                                          "cache/" + util::url::digestFileName("http://a/c.png?v=2") + ".000000",
+                                          "package/" + archive + ".Zz9Yy8"};
+    // A cached picture, one whose link ends in six letters, a file of no download's name, a draft's name that is
+    // a folder, an archive kept after a failed unpacking, and a file inside a game.
+    const std::vector<std::string> others{"cache/" + picture,
+                                          "cache/" + util::url::digestFileName("http://a/d.abcdef"),
+                                          "cache/" + picture + ".a1B2c",
+                                          "cache/notes.txt.qwerty",
+                                          "cache/" + picture + ".qwerty/x",
+                                          "package/" + archive,
+                                          "package/dice/src/" + picture + ".qwerty"};
+    for (const auto& file : drafts) ASSERT_TRUE(engine::Files::write(engine::Files::dataPath(file), "x"));
+    for (const auto& file : others) ASSERT_TRUE(engine::Files::write(engine::Files::dataPath(file), "x"));
+    game.restart();
+    for (const auto& file : drafts) EXPECT_FALSE(fs::exists(engine::Files::dataPath(file))) << file;
+    for (const auto& file : others) EXPECT_TRUE(fs::exists(engine::Files::dataPath(file))) << file;
 }
 
 TEST_F(StartUp, ReviewHidesShareAndBetUntilTheVariableLeavesThisVersionOut) {

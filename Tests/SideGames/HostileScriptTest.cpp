@@ -1,5 +1,6 @@
 #include "App/Framework/App.h"
 #include "App/Script/LuaHelper.h"
+#include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -373,6 +374,49 @@ TEST_F(GamesInARow, WhatAClosedGameDidGoesWithIt) {
     dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
     EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
     playAnInnocentGame();
+}
+
+}  // namespace
+
+namespace {
+
+// A game names files only inside its own folders and the client's resources: neither an absolute name nor one that
+// climbs out with ".." reaches a picture or a sound elsewhere on the device, here the player's own beside the data.
+TEST_F(HostileScripts, ReachesNoFileOutsideItsFoldersAndTheClientsResources) {
+    const std::string picture = engine::Files::dataPath("outside/secret.png"),
+                      sound = engine::Files::dataPath("outside/secret.mp3");
+    ASSERT_TRUE(engine::Files::write(picture, *engine::Files::read(kIcon)));
+    ASSERT_TRUE(engine::Files::write(sound, *engine::Files::read("music/sfx_click.mp3")));
+    const std::string climbing = "../../../outside/secret.png";
+    const std::string main = "local picture, sound, climbing = '" + picture + "', '" + sound + "', '" + climbing + R"('
+        local opened = {}
+        for name, try in pairs({
+            own = function() return engine.sprite('bad/own.png') end,
+            resource = function() return engine.sprite(')" + kIcon + R"(') end,
+            absolute = function() return engine.sprite(picture) end,
+            climbing = function() return engine.sprite(climbing) end,
+            climbingInside = function() return engine.sprite('bad/../' .. climbing) end,
+            setImage = function() engine.sprite('bad/own.png'):setImage(picture) return true end,
+            placeholder = function() qy.ImageLoader.loadImage(engine.node(), 'http://a/b', 0, 0, climbing) return true end,
+            effect = function() playEffectMusic(sound) return true end,
+            music = function() playBackgroundMusic(sound, false) return true end,
+        }) do
+            local ok, made = pcall(try)
+            if ok and made then opened[#opened + 1] = name end
+        end
+        table.sort(opened)
+        getAttachedGameContainer():add(engine.label("打开的：" .. table.concat(opened, ","), 24))
+    )";
+    serve(main);
+    // With a picture of its own.
+    web().always("/attached/bad.zip", Reply::body(sandbox::zipArchive({{"bad/"},
+                                                                        {"bad/src/"},
+                                                                        {"bad/src/main.lua", main},
+                                                                        {"bad/res/"},
+                                                                        {"bad/res/bad/"},
+                                                                        {"bad/res/bad/own.png", *engine::Files::read(kIcon)}})));
+    start();
+    EXPECT_EQ(game.expect("打开的：")->getCaption(), "打开的：own,resource");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "Net/Socket/Services/HornService.h"
 #include "Net/Socket/Services/MatchService.h"
 #include "Net/Web/AppOnlineVars.h"
+#include "Net/Web/ImageLoader.h"
 #include "Net/Web/WebManager.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "UI/Overlays/ConnectingLayer.h"
@@ -119,6 +120,7 @@ void Application::initialize() {
     app->workQueue = own<CWorkQueue>();
     app->web = own<WebManager>();
     app->web->initialize(loadDeviceId());
+    ImageLoader::removeDrafts();
     initConnect();
 
     app->controllers = own<ControllerManager>();

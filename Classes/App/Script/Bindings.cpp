@@ -96,7 +96,7 @@ int newNode(lua_State* state) {
 }
 
 int newSprite(lua_State* state) {
-    return pushMade(state, engine::Sprite::tryCreate(luaL_checkstring(state, 1)).get(), kNodeBytes);
+    return pushMade(state, engine::Sprite::tryCreate(checkFileName(state, 1)).get(), kNodeBytes);
 }
 
 int newLabel(lua_State* state) {
@@ -140,7 +140,7 @@ int loadImage(lua_State* state) {
     const char* url = luaL_checkstring(state, first + 1);
     const Vec2 anchor{static_cast<float>(luaL_optnumber(state, first + 2, 0)),
                       static_cast<float>(luaL_optnumber(state, first + 3, 0))};
-    const char* placeholder = luaL_optstring(state, first + 4, "");
+    const char* placeholder = lua_isnoneornil(state, first + 4) ? "" : checkFileName(state, first + 4);
     const char* finishEvent = luaL_optstring(state, first + 5, "");
     ImageLoader::getInstance()->loadImage(&container, url, anchor, placeholder, finishEvent);
     return 0;
@@ -251,7 +251,7 @@ int getText(lua_State* state) {
 }
 
 int setImage(lua_State* state) {
-    const char* file = luaL_checkstring(state, 2);
+    const char* file = checkFileName(state, 2);
     if (!engine::Files::exists(file)) return luaL_argerror(state, 2, "no such picture");
     toKind<engine::Sprite>(state, 1, "not a sprite").setImage(file);
     return 0;
@@ -275,6 +275,12 @@ void setFunctions(lua_State* state, std::initializer_list<luaL_Reg> functions) {
 }
 
 }  // namespace
+
+const char* checkFileName(lua_State* state, int index) {
+    const char* file = luaL_checkstring(state, index);
+    if (!engine::Files::staysInside(file)) luaL_argerror(state, index, "not a name inside the game's folders");
+    return file;
+}
 
 Bindings::Bindings(LuaEngine& engine) : m_engine(engine) {}
 

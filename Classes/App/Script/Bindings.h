@@ -33,6 +33,10 @@ private:
     int m_lastListener = 0;
 };
 
+// The file that a script names at that stack index. Only a relative name without ".." is taken, so that the game
+// reaches its own folders and the client's resources alone; any other is an argument error.
+const char* checkFileName(lua_State* state, int index);
+
 // The wire module: builds and reads message bodies field by field.
 void openWireModule(lua_State* state);
 

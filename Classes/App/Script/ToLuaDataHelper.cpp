@@ -4,6 +4,7 @@
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Model/UserModel.h"
+#include "App/Script/Bindings.h"
 #include "App/Script/LuaHelper.h"
 #include "App/Util/MusicUtil.h"
 #include "LocalStorage/Developer.h"
@@ -70,12 +71,12 @@ int onRecharge(lua_State*) {
 }
 
 int playEffectMusic(lua_State* state) {
-    MusicUtil::PlayEffectMusic(luaL_checkstring(state, 1));
+    MusicUtil::PlayEffectMusic(checkFileName(state, 1));
     return 0;
 }
 
 int playBackgroundMusic(lua_State* state) {
-    MusicUtil::PlayBackgroundMusic(luaL_checkstring(state, 1), lua_toboolean(state, 2));
+    MusicUtil::PlayBackgroundMusic(checkFileName(state, 1), lua_toboolean(state, 2));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "App/Util/Url.h"
 
+#include <algorithm>
+
 #include "App/Util/Digest.h"
 #include "App/Util/Text.h"
 #include "App/Util/Validators.h"
@@ -48,6 +50,14 @@ std::string getExtension(std::string_view link) {
 
 std::string digestFileName(std::string_view link) {
     return MD5(link).toString() + getExtension(link);
+}
+
+bool isDigestFileName(std::string_view name) {
+    constexpr std::size_t kDigestDigits = 32;
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const std::string_view digest = name.substr(0, kDigestDigits), extension = name.substr(digest.size());
+    return digest.size() == kDigestDigits && std::ranges::all_of(digest, isDigit) && !extension.empty() &&
+           getExtension(extension) == extension;
 }
 
 }  // namespace util::url

@@ -26,5 +26,7 @@ std::string getExtension(std::string_view link);
 
 // The name under which a download is kept: the link's MD5 digest followed by its extension.
 std::string digestFileName(std::string_view link);
+// Whether a name is one that digestFileName() gives for a link with an extension.
+bool isDigestFileName(std::string_view name);
 
 }  // namespace util::url

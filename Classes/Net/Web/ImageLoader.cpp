@@ -1,7 +1,5 @@
 #include "Net/Web/ImageLoader.h"
 
-#include <filesystem>
-
 #include "App/Util/Url.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
@@ -19,17 +17,16 @@ const char* findFault(const std::string& url) {
     return nullptr;
 }
 
-// Only the header is read here: the picture itself is decoded off the game's thread.
+// Only the first bytes are read here: the picture itself is decoded off the game's thread. A file larger than any reply
+// that brings a picture is none, and is not read at all.
 bool isPicture(const std::string& path) {
-    const auto bytes = engine::Files::read(path);
-    return bytes && engine::Image::sizeInHeader(*bytes);
+    const auto size = engine::Files::sizeOf(path);
+    return size && *size <= engine::ImageCache::kLargestFileFromOutside && engine::ImageCache::sizeInHeaderOf(path);
 }
 
 // A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
 void drop(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    engine::ImageCache::getInstance()->remove(path);
+    engine::ImageCache::getInstance()->removeFile(path);
 }
 
 void attachImageToContainer(engine::Node& container, engine::Vec2 anchor, const std::string& path) {
@@ -66,6 +63,10 @@ void serve(const ImageLoadInfo& info, const std::string& path) {
 
 std::string ImageLoader::getCachePath(const std::string& url) {
     return engine::Files::dataPath("cache/" + util::url::digestFileName(url));
+}
+
+void ImageLoader::removeDrafts() {
+    engine::Files::removeDrafts(engine::Files::dataPath("cache"), util::url::isDigestFileName);
 }
 
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,

@@ -34,6 +34,8 @@ public:
     void clear();
 
     static std::string getCachePath(const std::string& url);
+    // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
+    static void removeDrafts();
 
 private:
     bool isLoading(const std::string& url, ImageLoadInfo info);

@@ -1,6 +1,7 @@
 #include "SideGames/Model/AttachedGameModel.h"
 
 #include "App/Framework/AppModel.h"
+#include "App/Util/Url.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
@@ -63,6 +64,12 @@ bool AttachedGameModel::isHaveDownloaded(int id) const {
 bool AttachedGameModel::isNeedUpdate(int id) {
     m_current = getAttachedGameInfo(id);
     return !isHaveDownloaded(id) || getGameInfo(id, m_installed).version < m_current.version;
+}
+
+void AttachedGameModel::init() {
+    initLocalConfig();
+    // A download whose saving a stop cut short leaves the draft of its archive.
+    engine::Files::removeDrafts(getPackageRoot(), util::url::isDigestFileName);
 }
 
 void AttachedGameModel::initLocalConfig() {

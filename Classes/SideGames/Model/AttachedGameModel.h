@@ -18,7 +18,7 @@ public:
 
     using GameList = std::vector<QYATTACHEDGAMEINFO>;
 
-    void init() override { initLocalConfig(); }
+    void init() override;
     // Forgets the server's list. The installed games stay, and a running game runs on.
     void reset() override;
 

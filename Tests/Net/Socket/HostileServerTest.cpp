@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 #include "Account/Model/RemoteModel.h"
@@ -350,5 +351,32 @@ std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
+
+// Files that someone left in the picture cache for the next start: a picture cut short after its header, and a good
+// picture followed by 100 MB. Neither stays: the first is dropped once it does not decode, the second, larger than any
+// reply, is removed unread, and the hall, which asks again, shows the picture downloaded anew.
+TEST(PlantedPictures, AreReplacedByTheDownloadedPictureAtTheNextStart) {
+    Driver game{{.server = Driver::Server::Sandbox}};
+    const auto& web = game.sandbox().web();
+    const std::string cachePath = ImageLoader::getCachePath(web.url(kHallPicture));
+    const std::string served = *engine::Files::read("sandbox/hall_duel.png");
+    game.enterHall();
+    game.waitUntil([&] { return engine::Files::read(cachePath) == served; }, "the picture in the cache");
+
+    const std::pair<std::string, std::uintmax_t> planted[]{{served.substr(0, 33), 33}, {served, 100 << 20}};
+    for (const auto& [bytes, size] : planted) {
+        SCOPED_TRACE(size);
+        const std::size_t asked = web.count(kHallPicture);
+        ASSERT_TRUE(engine::Files::write(cachePath, bytes));
+        std::filesystem::resize_file(cachePath, size);
+        game.restart();
+        game.enterHall();
+        game.wait(2);
+        EXPECT_EQ(web.count(kHallPicture), asked + 1);
+        EXPECT_TRUE(game.sees(cachePath));
+        EXPECT_EQ(engine::Files::read(cachePath), served);
+    }
+    EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
+}
 
 }  // namespace

@@ -93,6 +93,21 @@ TEST_F(ImageLoaderTest, ThePictureIsKnownByItsContentAndABadCacheFileIsReplaced)
     EXPECT_EQ(pictureIn(first)->getWidth(), kIconWidth);
 }
 
+// A cached file larger than any reply that may bring a picture was put there by someone else: it is removed unread,
+// however well it begins, and the picture is downloaded again.
+TEST_F(ImageLoaderTest, ACachedFileLargerThanAnyReplyIsReplaced) {
+    const std::string path = ImageLoader::getCachePath(server().url(kPoster));
+    const auto poster = *Files::read("sandbox/hall_duel.png");
+    ASSERT_TRUE(Files::write(path, poster));
+    std::filesystem::resize_file(path, engine::ImageCache::kLargestFileFromOutside + 1);
+    load(first, kPoster);
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    finishDownloads();
+    EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
+    EXPECT_EQ(server().count(kPoster), 1u);
+    EXPECT_EQ(Files::read(path), poster);
+}
+
 TEST_F(ImageLoaderTest, AFailureLeavesThePlaceholderAndIsTriedAgainNextTime) {
     const std::string localFile = "file://" + *Files::find("sandbox/goods_gift.png");
     for (const Reply& reply : {Reply::status(404), Reply::body("<html>"), Reply::redirect(localFile)}) {
