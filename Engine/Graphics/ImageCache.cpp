@@ -427,9 +427,14 @@ void ImageCache::whenDecoded(std::function<void()> done) {
     m_whenDecoded.push_back(std::move(done));
 }
 
+bool ImageCache::isArriving(const ImagePtr& image) const {
+    return !image->isDecoded() &&
+           std::ranges::any_of(m_undecoded, [&image](const auto& entry) { return entry.second == image; });
+}
+
 bool ImageCache::isWaitingFor(const Deferral& deferral) const {
     return std::ranges::any_of(deferral.m_pictures->onTheirWay,
-                               [](const ImagePtr& image) { return !image->isDecoded(); });
+                               [this](const ImagePtr& image) { return isArriving(image); });
 }
 
 void ImageCache::whenDecoded(const Deferral& deferral, std::function<void()> done) {
@@ -442,7 +447,7 @@ void ImageCache::endWaits() {
     const double now = Clock::now();
     std::vector<std::function<void()>> ended;
     std::erase_if(m_waits, [&](Wait& wait) {
-        std::erase_if(wait.pictures->onTheirWay, [](const ImagePtr& image) { return image->isDecoded(); });
+        std::erase_if(wait.pictures->onTheirWay, [this](const ImagePtr& image) { return !isArriving(image); });
         if (!wait.pictures->onTheirWay.empty() && now < wait.until) return false;
         ended.push_back(std::move(wait.done));
         return true;
@@ -588,9 +593,9 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         if (isArrived) {
             undecoded->pixels = std::move(image->pixels);
         } else if (isOutside) {
-            // Not a fault of ours: it stays clear, and is not kept, so that a file put in its place is read anew.
+            // Not a fault of ours: it gets no pixels, so that it shows nothing and costs nothing, and no screen waits
+            // for it. It is not kept, so that a file put in its place is read anew.
             log("ImageCache >>> unreadable picture %s", file);
-            undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
         } else if (isWanted) {
             // Asked for to be drawn at once, it fails as a picture read at once does.
             Faults::report("missing picture " + file);

@@ -458,6 +458,15 @@ std::string encoded(int width, int height, Image::Format format) {
     return image.encode(format).value_or("");
 }
 
+// The signature and the header chunk of a square PNG of that side, and nothing of its pixels.
+std::string headerOnlyPng(std::uint32_t side) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift);
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(16, '\x5a');
+}
+
 std::string bmp() {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     std::string bytes(1024, '\0');
@@ -506,7 +515,7 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     const std::string outside = Files::dataPath("cache/outside.png"), broken = Files::dataPath("cache/broken.png"),
                       oversized = Files::dataPath("cache/oversized.png");
     ASSERT_TRUE(Files::write(outside, png));
-    ASSERT_TRUE(Files::write(broken, png.substr(0, 33) + std::string(200, '\x5a')));
+    ASSERT_TRUE(Files::write(broken, headerOnlyPng(Image::kLargestSide)));
     ASSERT_TRUE(Files::write(oversized, encoded(Image::kLargestSide + 1, 1, Image::Format::Png)));
 
     // Every worker waits, so that whatever is decoded meanwhile is decoded here.
@@ -529,13 +538,19 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     finishBackgroundWork();
     EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
 
+    // One whose header passes and whose pixels do not decode gets none: it shows nothing, costs nothing, and keeps no
+    // screen waiting for it.
     std::optional<ImagePtr> arrived;
+    ImageCache::Deferral deferral;
     const ImagePtr unreadable = cache.requireToDraw(broken).image;
+    ASSERT_NE(unreadable, nullptr);
+    ASSERT_TRUE(cache.isWaitingFor(deferral));
+    deferral.end();
     cache.whenArrived(broken, [&](ImagePtr image) { arrived = std::move(image); });
     finishBackgroundWork();
     EXPECT_EQ(arrived, ImagePtr());
-    EXPECT_TRUE(unreadable->isDecoded());
-    EXPECT_EQ(unreadable->pixels.front(), 0u);
+    EXPECT_EQ(unreadable->pixels.capacity(), 0u);
+    EXPECT_FALSE(cache.isWaitingFor(deferral));
     EXPECT_NE(cache.find(broken), unreadable);
     EXPECT_EQ(cache.find(oversized), nullptr);
     finishBackgroundWork();
