@@ -150,6 +150,40 @@ constexpr int kMostScans = 1000;
 // pixels of the largest picture, and refuses a picture that would need more.
 constexpr long kMostDecoderMemory = static_cast<long>(Image::kLargestSide) * Image::kLargestSide * 4;
 
+// The scans of a JPEG, counted by their markers without decoding any: each is its header segment and the coded data
+// after it, in which a marker byte is followed only by a stuffed zero, a restart mark or more marker bytes. Counting
+// stops at the end of the picture, or once there are more than the decoder would read, and nothing is allocated: a
+// picture of too many scans is refused before the decoder takes any of its working memory.
+bool hasTooManyScans(std::string_view bytes) {
+    constexpr std::uint8_t kMarker = 0xff, kStartOfScan = 0xda, kEndOfPicture = 0xd9;
+    const auto byteAt = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    int scans = 0;
+    std::size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        if (byteAt(at) != kMarker) return false;  // the decoder refuses it
+        const std::uint8_t type = byteAt(at + 1);
+        if (type == kMarker) {
+            ++at;
+            continue;
+        }
+        if (type == kEndOfPicture || at + 4 > bytes.size()) return false;
+        at += 2 + (std::size_t{byteAt(at + 2)} << 8 | byteAt(at + 3));
+        if (type != kStartOfScan) continue;
+        if (++scans > kMostScans) return true;
+        // The coded data, up to the next marker that is not inside it.
+        for (;;) {
+            const auto found = bytes.find(static_cast<char>(kMarker), at);
+            if (found == std::string_view::npos || found + 1 >= bytes.size()) return false;
+            const std::uint8_t next = byteAt(found + 1);
+            const bool isInside = next == 0 || (next >= 0xd0 && next <= 0xd7);
+            at = found;
+            if (!isInside) break;
+            at += 2;
+        }
+    }
+    return false;
+}
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf fault;
@@ -221,6 +255,7 @@ bool readJpegRows(JpegReading& reading, Image& image) {
 }
 
 std::shared_ptr<Image> decodeJpeg(std::string_view bytes) {
+    if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
     std::uint32_t width = 0, height = 0;
     if (!readJpegHeader(reading, width, height)) return nullptr;
