@@ -522,13 +522,18 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     std::atomic<unsigned> waiting = 0;
     std::atomic<bool> isReleased = false;
-    for (unsigned i = 0; i < workers; ++i) {
-        cache.runOnWorker([&] {
-            ++waiting;
-            while (!isReleased) std::this_thread::yield();
-        });
-    }
-    while (waiting < workers) std::this_thread::yield();
+    const auto holdWorkers = [&] {
+        waiting = 0;
+        isReleased = false;
+        for (unsigned i = 0; i < workers; ++i) {
+            cache.runOnWorker([&] {
+                ++waiting;
+                while (!isReleased) std::this_thread::yield();
+            });
+        }
+        while (waiting < workers) std::this_thread::yield();
+    };
+    holdWorkers();
     const ImagePtr picture = cache.requireToDraw(outside).image;
     EXPECT_EQ(cache.find(outside), picture);
     cache.decodeWanted();
@@ -537,6 +542,26 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     isReleased = true;
     finishBackgroundWork();
     EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
+
+    // Nor where it must be read at once, as when a scene is drawn into a picture: the game's thread waits for a worker.
+    cache.remove(outside);
+    holdWorkers();
+    const ImagePtr late = [&] {
+        const ImageCache::Deferral opened;
+        return cache.requireToDraw(outside).image;
+    }();
+    ASSERT_FALSE(late->isDecoded());
+    {
+        // Long past what decoding it here would take.
+        const std::jthread releaser([&] {
+            std::this_thread::sleep_for(200ms);
+            isReleased = true;
+        });
+        cache.decodeWaiting();
+        EXPECT_TRUE(isReleased) << "decoded on the game's thread";
+        EXPECT_TRUE(late->isDecoded());
+    }
+    finishBackgroundWork();
 
     // One whose header passes and whose pixels do not decode gets none: it shows nothing, costs nothing, and keeps no
     // screen waiting for it.
