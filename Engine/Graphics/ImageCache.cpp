@@ -386,6 +386,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
+    if (isOutside) m_fromOutside.insert(file);
     // One to be drawn next counts as decoded where it was asked for.
     if (isWanted && !isOutside) {
         m_wanted.insert(file);
@@ -589,7 +590,8 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         m_undecoded.erase(waiting);
         const bool isWanted = m_wanted.erase(file) > 0;
         const bool isArrived = image && image->size() == undecoded->size();
-        const bool isOutside = !isArrived && isFromOutside(file);
+        // As it was when it was handed out: an attached game's folders may have gone from the search since.
+        const bool isOutside = m_fromOutside.erase(file) > 0 && !isArrived;
         if (isArrived) {
             undecoded->pixels = std::move(image->pixels);
         } else if (isOutside) {

@@ -206,6 +206,7 @@ private:
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::unordered_set<std::string> m_wanted;  // of those undecoded, the ones that the next drawing shows
+    std::unordered_set<std::string> m_fromOutside;  // of those undecoded, the ones from outside
     std::vector<std::function<void()>> m_whenDecoded;
     std::map<std::string, std::vector<std::function<void(ImagePtr)>>> m_arrivals;  // by file, of those undecoded
     // The deferrals open now, which note each picture handed out undecoded.
