@@ -81,6 +81,38 @@ BENCHMARK(SlowestFrameOfAStartWithAnOversizedPictureCached)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The driven game from its start until its hall has stood for three seconds, with the hall's three banners as the
+// sandbox has them (state.range(0) = 0) or served as flat PNGs of the largest side (1): how much its resident
+// set grows meanwhile, at the most, and where it stands at the end.
+void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
+    const bool isLarge = state.range(0) != 0;
+    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
+    flat.pixels = {};
+    for (auto _ : state) {
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        if (isLarge) {
+            for (const char* banner : {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
+                web.always(banner, sandbox::Reply::body(png));
+            }
+        }
+        const double before = residentMegabytes();
+        double highest = before;
+        game.onMark = [&](Driver::Mark mark) {
+            if (mark == Driver::Mark::FrameStepped) highest = std::max(highest, residentMegabytes());
+        };
+        game.enterHall();
+        game.wait(kWatched);
+        game.onMark = {};
+        state.counters["resident_before_MB"] = before;
+        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["resident_at_end_MB"] = residentMegabytes();
+    }
+}
+BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // An attached game whose archive holds sixteen pictures of the largest side (state.range(0) = 1), or sixteen headers
 // that promise as much and nothing more (0), and that shows them all at once: how much the driven game's resident set
 // grows from just before the game starts until three seconds later, and whether the game was ended for memory by then.
