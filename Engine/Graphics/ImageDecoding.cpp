@@ -150,38 +150,33 @@ constexpr int kMostScans = 1000;
 // pixels of the largest picture, and refuses a picture that would need more.
 constexpr long kMostDecoderMemory = static_cast<long>(Image::kLargestSide) * Image::kLargestSide * 4;
 
-// The scans of a JPEG, counted by their markers without decoding any: each is its header segment and the coded data
-// after it, in which a marker byte is followed only by a stuffed zero, a restart mark or more marker bytes. Counting
-// stops at the end of the picture, or once there are more than the decoder would read, and nothing is allocated: a
-// picture of too many scans is refused before the decoder takes any of its working memory.
+// The scans of a JPEG, counted by their markers without decoding any. Markers are found as the decoder finds them:
+// past whatever bytes lie before one, its padding of 0xff bytes, and the coded data of a scan, in which a 0xff is
+// followed by a zero; every segment but the restart marks and the end has a length. Counting stops at the end of the
+// picture, or once there are more scans than the decoder would read, and nothing is allocated: a picture of too many
+// scans is refused before the decoder takes any of its working memory.
 bool hasTooManyScans(std::string_view bytes) {
-    constexpr std::uint8_t kMarker = 0xff, kStartOfScan = 0xda, kEndOfPicture = 0xd9;
+    constexpr char kMarker = '\xff';
+    constexpr std::uint8_t kStartOfScan = 0xda, kEndOfPicture = 0xd9, kFirstRestart = 0xd0, kStartOfPicture = 0xd8,
+                           kTemporary = 0x01;
     const auto byteAt = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
     int scans = 0;
     std::size_t at = 2;
-    while (at + 1 < bytes.size()) {
-        if (byteAt(at) != kMarker) return false;  // the decoder refuses it
+    for (;;) {
+        at = bytes.find(kMarker, at);
+        while (at != std::string_view::npos && at + 1 < bytes.size() && bytes[at + 1] == kMarker) ++at;
+        if (at == std::string_view::npos || at + 1 >= bytes.size()) return false;
         const std::uint8_t type = byteAt(at + 1);
-        if (type == kMarker) {
-            ++at;
-            continue;
+        at += 2;
+        if (type == 0) continue;
+        if (type == kEndOfPicture) return false;
+        const bool hasLength = type != kTemporary && (type < kFirstRestart || type > kStartOfPicture);
+        if (hasLength) {
+            if (at + 2 > bytes.size()) return false;
+            at += std::size_t{byteAt(at)} << 8 | byteAt(at + 1);
         }
-        if (type == kEndOfPicture || at + 4 > bytes.size()) return false;
-        at += 2 + (std::size_t{byteAt(at + 2)} << 8 | byteAt(at + 3));
-        if (type != kStartOfScan) continue;
-        if (++scans > kMostScans) return true;
-        // The coded data, up to the next marker that is not inside it.
-        for (;;) {
-            const auto found = bytes.find(static_cast<char>(kMarker), at);
-            if (found == std::string_view::npos || found + 1 >= bytes.size()) return false;
-            const std::uint8_t next = byteAt(found + 1);
-            const bool isInside = next == 0 || (next >= 0xd0 && next <= 0xd7);
-            at = found;
-            if (!isInside) break;
-            at += 2;
-        }
+        if (type == kStartOfScan && ++scans > kMostScans) return true;
     }
-    return false;
 }
 
 struct JpegErrors {

@@ -156,9 +156,9 @@ TEST(ImageDecoding, AProgressiveJpegOfTheLargestSideReads) {
 
 namespace {
 
-// A progressive JPEG of the largest side with its last scan repeated until it has that many: the decoder takes each
-// repeat as it does a scan of an encoder's.
-std::string jpegOfScans(int scans) {
+// A progressive JPEG of the largest side with its last scan repeated until it has that many, each repeat after these
+// bytes: the decoder takes each as it does a scan of an encoder's, and skips bytes that stand before a marker.
+std::string jpegOfScans(int scans, const std::string& before = "") {
     constexpr int kSide = static_cast<int>(Image::kLargestSide);
     const std::string jpeg = progressiveJpeg(kSide, kSide);
     const std::string scanMark("\xff\xda", 2);
@@ -167,7 +167,7 @@ std::string jpegOfScans(int scans) {
     const auto lastScan = jpeg.rfind(scanMark);
     const std::string repeated = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
     std::string bytes = jpeg.substr(0, jpeg.size() - 2);
-    for (; made < scans; ++made) bytes += repeated;
+    for (; made < scans; ++made) bytes += before + repeated;
     return bytes + "\xff\xd9";
 }
 
@@ -197,11 +197,15 @@ long residentGrowthKilobytesOf(const std::function<void()>& work) {
 // A progressive JPEG of more scans than the decoder reads is refused before the decoder takes any of its working
 // memory, which reading its first thousand scans would fill; one of as many as it reads still reads.
 TEST(ImageDecoding, AJpegOfTooManyScansIsRefusedBeforeItsWorkingMemoryIsTaken) {
-    const std::string tooMany = jpegOfScans(5000);
-    EXPECT_EQ(Image::decode(tooMany), nullptr);
-    const long growth = residentGrowthKilobytesOf([&] { Image::decode(tooMany); });
-    ASSERT_GE(growth, 0);
-    EXPECT_LT(growth, 4 * 1024);
+    // Also with a comment before each repeat, and a byte after the comment that is none of its.
+    for (const std::string& before : {std::string(), std::string("\xff\xfe\x00\x04no\x5a", 7)}) {
+        SCOPED_TRACE(before.empty() ? "scan after scan" : "with a comment and a stray byte before each repeat");
+        const std::string tooMany = jpegOfScans(5000, before);
+        EXPECT_EQ(Image::decode(tooMany), nullptr);
+        const long growth = residentGrowthKilobytesOf([&] { Image::decode(tooMany); });
+        ASSERT_GE(growth, 0);
+        EXPECT_LT(growth, 4 * 1024);
+    }
     const auto image = Image::decode(jpegOfScans(20));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->colorAt(5, 5), (Color{0x80, 0x80, 0x80, 0xff}));
