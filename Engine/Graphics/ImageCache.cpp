@@ -410,6 +410,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
     if (!size) return find(file);
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
+    if (isOutside) m_fromOutside.insert(file);
     // One to be drawn next counts as decoded where it was asked for.
     if (isWanted && !isOutside) {
         m_wanted.insert(file);
@@ -451,9 +452,14 @@ void ImageCache::whenDecoded(std::function<void()> done) {
     m_whenDecoded.push_back(std::move(done));
 }
 
+bool ImageCache::isArriving(const ImagePtr& image) const {
+    return !image->isDecoded() &&
+           std::ranges::any_of(m_undecoded, [&image](const auto& entry) { return entry.second == image; });
+}
+
 bool ImageCache::isWaitingFor(const Deferral& deferral) const {
     return std::ranges::any_of(deferral.m_pictures->onTheirWay,
-                               [](const ImagePtr& image) { return !image->isDecoded(); });
+                               [this](const ImagePtr& image) { return isArriving(image); });
 }
 
 void ImageCache::whenDecoded(const Deferral& deferral, std::function<void()> done) {
@@ -466,7 +472,7 @@ void ImageCache::endWaits() {
     const double now = Clock::now();
     std::vector<std::function<void()>> ended;
     std::erase_if(m_waits, [&](Wait& wait) {
-        std::erase_if(wait.pictures->onTheirWay, [](const ImagePtr& image) { return image->isDecoded(); });
+        std::erase_if(wait.pictures->onTheirWay, [this](const ImagePtr& image) { return !isArriving(image); });
         if (!wait.pictures->onTheirWay.empty() && now < wait.until) return false;
         ended.push_back(std::move(wait.done));
         return true;
@@ -623,13 +629,14 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         m_undecoded.erase(waiting);
         const bool isWanted = m_wanted.erase(file) > 0;
         const bool isArrived = image && image->size() == undecoded->size();
-        const bool isOutside = !isArrived && isFromOutside(file);
+        // As it was when it was handed out: an attached game's folders may have gone from the search since.
+        const bool isOutside = m_fromOutside.erase(file) > 0 && !isArrived;
         if (isArrived) {
             undecoded->pixels = std::move(image->pixels);
         } else if (isOutside) {
-            // Not a fault of ours: it stays clear, and is not kept, so that a file put in its place is read anew.
+            // Not a fault of ours: it gets no pixels, so that it shows nothing and costs nothing, and no screen waits
+            // for it. It is not kept, so that a file put in its place is read anew.
             log("ImageCache >>> unreadable picture %s", file);
-            undecoded->pixels.assign(static_cast<std::size_t>(undecoded->width) * undecoded->height, 0);
         } else if (isWanted) {
             // Asked for to be drawn at once, it fails as a picture read at once does.
             Faults::report("missing picture " + file);

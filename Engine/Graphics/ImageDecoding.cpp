@@ -150,6 +150,35 @@ constexpr int kMostScans = 1000;
 // pixels of the largest picture, and refuses a picture that would need more.
 constexpr long kMostDecoderMemory = static_cast<long>(Image::kLargestSide) * Image::kLargestSide * 4;
 
+// The scans of a JPEG, counted by their markers without decoding any. Markers are found as the decoder finds them:
+// past whatever bytes lie before one, its padding of 0xff bytes, and the coded data of a scan, in which a 0xff is
+// followed by a zero; every segment but the restart marks and the end has a length. Counting stops at the end of the
+// picture, or once there are more scans than the decoder would read, and nothing is allocated: a picture of too many
+// scans is refused before the decoder takes any of its working memory.
+bool hasTooManyScans(std::string_view bytes) {
+    constexpr char kMarker = '\xff';
+    constexpr std::uint8_t kStartOfScan = 0xda, kEndOfPicture = 0xd9, kFirstRestart = 0xd0, kStartOfPicture = 0xd8,
+                           kTemporary = 0x01;
+    const auto byteAt = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    int scans = 0;
+    std::size_t at = 2;
+    for (;;) {
+        at = bytes.find(kMarker, at);
+        while (at != std::string_view::npos && at + 1 < bytes.size() && bytes[at + 1] == kMarker) ++at;
+        if (at == std::string_view::npos || at + 1 >= bytes.size()) return false;
+        const std::uint8_t type = byteAt(at + 1);
+        at += 2;
+        if (type == 0) continue;
+        if (type == kEndOfPicture) return false;
+        const bool hasLength = type != kTemporary && (type < kFirstRestart || type > kStartOfPicture);
+        if (hasLength) {
+            if (at + 2 > bytes.size()) return false;
+            at += std::size_t{byteAt(at)} << 8 | byteAt(at + 1);
+        }
+        if (type == kStartOfScan && ++scans > kMostScans) return true;
+    }
+}
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf fault;
@@ -221,6 +250,7 @@ bool readJpegRows(JpegReading& reading, Image& image) {
 }
 
 std::shared_ptr<Image> decodeJpeg(std::string_view bytes) {
+    if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
     std::uint32_t width = 0, height = 0;
     if (!readJpegHeader(reading, width, height)) return nullptr;

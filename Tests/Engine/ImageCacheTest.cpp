@@ -458,6 +458,15 @@ std::string encoded(int width, int height, Image::Format format) {
     return image.encode(format).value_or("");
 }
 
+// The signature and the header chunk of a square PNG of that side, and nothing of its pixels.
+std::string headerOnlyPng(std::uint32_t side) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift);
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(16, '\x5a');
+}
+
 std::string bmp() {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     std::string bytes(1024, '\0');
@@ -506,20 +515,25 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     const std::string outside = Files::dataPath("cache/outside.png"), broken = Files::dataPath("cache/broken.png"),
                       oversized = Files::dataPath("cache/oversized.png");
     ASSERT_TRUE(Files::write(outside, png));
-    ASSERT_TRUE(Files::write(broken, png.substr(0, 33) + std::string(200, '\x5a')));
+    ASSERT_TRUE(Files::write(broken, headerOnlyPng(Image::kLargestSide)));
     ASSERT_TRUE(Files::write(oversized, encoded(Image::kLargestSide + 1, 1, Image::Format::Png)));
 
     // Every worker waits, so that whatever is decoded meanwhile is decoded here.
     const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     std::atomic<unsigned> waiting = 0;
     std::atomic<bool> isReleased = false;
-    for (unsigned i = 0; i < workers; ++i) {
-        cache.runOnWorker([&] {
-            ++waiting;
-            while (!isReleased) std::this_thread::yield();
-        });
-    }
-    while (waiting < workers) std::this_thread::yield();
+    const auto holdWorkers = [&] {
+        waiting = 0;
+        isReleased = false;
+        for (unsigned i = 0; i < workers; ++i) {
+            cache.runOnWorker([&] {
+                ++waiting;
+                while (!isReleased) std::this_thread::yield();
+            });
+        }
+        while (waiting < workers) std::this_thread::yield();
+    };
+    holdWorkers();
     const ImagePtr picture = cache.requireToDraw(outside).image;
     EXPECT_EQ(cache.find(outside), picture);
     cache.decodeWanted();
@@ -529,13 +543,39 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     finishBackgroundWork();
     EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
 
+    // Nor where it must be read at once, as when a scene is drawn into a picture: the game's thread waits for a worker.
+    cache.remove(outside);
+    holdWorkers();
+    const ImagePtr late = [&] {
+        const ImageCache::Deferral opened;
+        return cache.requireToDraw(outside).image;
+    }();
+    ASSERT_FALSE(late->isDecoded());
+    {
+        // Long past what decoding it here would take.
+        const std::jthread releaser([&] {
+            std::this_thread::sleep_for(200ms);
+            isReleased = true;
+        });
+        cache.decodeWaiting();
+        EXPECT_TRUE(isReleased) << "decoded on the game's thread";
+        EXPECT_TRUE(late->isDecoded());
+    }
+    finishBackgroundWork();
+
+    // One whose header passes and whose pixels do not decode gets none: it shows nothing, costs nothing, and keeps no
+    // screen waiting for it.
     std::optional<ImagePtr> arrived;
+    ImageCache::Deferral deferral;
     const ImagePtr unreadable = cache.requireToDraw(broken).image;
+    ASSERT_NE(unreadable, nullptr);
+    ASSERT_TRUE(cache.isWaitingFor(deferral));
+    deferral.end();
     cache.whenArrived(broken, [&](ImagePtr image) { arrived = std::move(image); });
     finishBackgroundWork();
     EXPECT_EQ(arrived, ImagePtr());
-    EXPECT_TRUE(unreadable->isDecoded());
-    EXPECT_EQ(unreadable->pixels.front(), 0u);
+    EXPECT_EQ(unreadable->pixels.capacity(), 0u);
+    EXPECT_FALSE(cache.isWaitingFor(deferral));
     EXPECT_NE(cache.find(broken), unreadable);
     EXPECT_EQ(cache.find(oversized), nullptr);
     finishBackgroundWork();

@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <functional>
 
 #include "Engine/Graphics/Image.h"
 
@@ -148,4 +152,61 @@ TEST(ImageDecoding, AProgressiveJpegOfTheLargestSideReads) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->size(), Size(kSide, kSide));
     EXPECT_EQ(image->colorAt(kSide / 2, kSide / 2), (Color{0x80, 0x80, 0x80, 0xff}));
+}
+
+namespace {
+
+// A progressive JPEG of the largest side with its last scan repeated until it has that many, each repeat after these
+// bytes: the decoder takes each as it does a scan of an encoder's, and skips bytes that stand before a marker.
+std::string jpegOfScans(int scans, const std::string& before = "") {
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    const std::string jpeg = progressiveJpeg(kSide, kSide);
+    const std::string scanMark("\xff\xda", 2);
+    int made = 0;
+    for (auto at = jpeg.find(scanMark); at != std::string::npos; at = jpeg.find(scanMark, at + 2)) ++made;
+    const auto lastScan = jpeg.rfind(scanMark);
+    const std::string repeated = jpeg.substr(lastScan, jpeg.size() - 2 - lastScan);
+    std::string bytes = jpeg.substr(0, jpeg.size() - 2);
+    for (; made < scans; ++made) bytes += before + repeated;
+    return bytes + "\xff\xd9";
+}
+
+// How much the highest resident set of a process grows while it runs `work`, in a copy of this one made for it.
+long residentGrowthKilobytesOf(const std::function<void()>& work) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        const long before = highestResidentKilobytes();
+        work();
+        const long growth = highestResidentKilobytes() - before;
+        [[maybe_unused]] const auto written = ::write(pipe[1], &growth, sizeof growth);
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    long growth = -1;
+    if (::read(pipe[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return growth;
+}
+
+}  // namespace
+
+// A progressive JPEG of more scans than the decoder reads is refused before the decoder takes any of its working
+// memory, which reading its first thousand scans would fill; one of as many as it reads still reads.
+TEST(ImageDecoding, AJpegOfTooManyScansIsRefusedBeforeItsWorkingMemoryIsTaken) {
+    // Also with a comment before each repeat, and a byte after the comment that is none of its.
+    for (const std::string& before : {std::string(), std::string("\xff\xfe\x00\x04no\x5a", 7)}) {
+        SCOPED_TRACE(before.empty() ? "scan after scan" : "with a comment and a stray byte before each repeat");
+        const std::string tooMany = jpegOfScans(5000, before);
+        EXPECT_EQ(Image::decode(tooMany), nullptr);
+        const long growth = residentGrowthKilobytesOf([&] { Image::decode(tooMany); });
+        ASSERT_GE(growth, 0);
+        EXPECT_LT(growth, 4 * 1024);
+    }
+    const auto image = Image::decode(jpegOfScans(20));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->colorAt(5, 5), (Color{0x80, 0x80, 0x80, 0xff}));
 }

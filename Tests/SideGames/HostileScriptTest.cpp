@@ -1,5 +1,6 @@
 #include "App/Framework/App.h"
 #include "App/Script/LuaHelper.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/AttachedGameEvents.h"
@@ -24,14 +25,15 @@ luahelper::LuaEngine& scripts() {
 class HostileScripts : public SideGameTest {
 protected:
     // The server lists one game, whose main script is this.
-    void serve(const std::string& main) {
+    void serve(const std::string& main) { serve({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}}); }
+    // The same with this archive.
+    void serve(const std::vector<sandbox::ArchiveEntry>& archive) {
         const Json listed{{"id", kGameId},      {"version", 1},
                           {"name", "坏游戏"},   {"icon_url", ""},
                           {"main", "main.lua"}, {"package_name", "bad"},
                           {"active", true},     {"package_url", web().url("/attached/bad.zip")}};
         web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
-        web().always("/attached/bad.zip",
-                     Reply::body(sandbox::zipArchive({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}})));
+        web().always("/attached/bad.zip", Reply::body(sandbox::zipArchive(archive)));
     }
 
     // Opens the list, downloads the listed game and starts it.
@@ -230,6 +232,86 @@ TEST_F(HostileScripts, SetsAHundredThousandTimersOnOneNode) {
     game.expect("设好了");
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
     EXPECT_FALSE(game.sees(kTooLong));
+}
+
+// A square PNG of that side, flat, or else with its header alone.
+std::string squarePng(int side, bool isWhole) {
+    engine::Image image(side, side);
+    engine::fillPixels(image.pixels.data(), image.pixels.size(), 0xff336699);
+    const std::string png = image.encode(engine::Image::Format::Png).value_or("");
+    return isWhole ? png : png.substr(0, 33) + std::string(12, '\x5a');
+}
+
+// The game's archive holds these pictures, under names of their own.
+std::vector<sandbox::ArchiveEntry> gameOfPictures(const std::string& main, const std::string& picture, int count) {
+    std::vector<sandbox::ArchiveEntry> archive{{"bad/"}, {"bad/src/"}, {"bad/res/"}, {"bad/src/main.lua", main}};
+    for (int i = 1; i <= count; ++i) archive.push_back({"bad/res/p" + std::to_string(i) + ".png", picture});
+    return archive;
+}
+
+// A game is charged for the pixels of the pictures that it shows, the whole picture once it is decoded: sixteen of the
+// largest side, which a few KB of archive hold, end it for memory, and so do sixteen whose header promises as much.
+class PicturesOfTheLargestSide : public HostileScripts, public testing::WithParamInterface<bool> {};
+
+TEST_P(PicturesOfTheLargestSide, EndTheGameForMemory) {
+    serve(gameOfPictures("local container = getAttachedGameContainer()\n"
+                         "for i = 1, 16 do container:add(engine.sprite('p' .. i .. '.png')) end",
+                         squarePng(static_cast<int>(engine::Image::kLargestSide), GetParam()), 16));
+    start();
+    expectEndedWith(kTooBig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, PicturesOfTheLargestSide, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Whole" : "WithAHeaderAlone"; });
+
+// A picture that several sprites show counts once, and no longer once the last of them has gone: a game that shows a
+// quarter of its memory in one picture five times over, and then five such pictures one after another, runs on.
+TEST_F(HostileScripts, APictureCountsOnceAndUntilTheLastSpriteOfItGoes) {
+    serve(gameOfPictures(R"(
+        local container = getAttachedGameContainer()
+        local shown = {}
+        for i = 1, 5 do shown[i] = container:add(engine.sprite('p1.png')) end
+        local next = 2
+        local function showTheNext()
+            for _, sprite in ipairs(shown) do sprite:remove() end
+            shown = {container:add(engine.sprite('p' .. next .. '.png'))}
+            collectgarbage()
+            next = next + 1
+            if next <= 6 then
+                container:add(engine.node()):after(0.2, showTheNext)
+            else
+                container:add(engine.label('都看过了', 24))
+            end
+        end
+        container:add(engine.node()):after(0.2, showTheNext)
+    )", squarePng(2048, true), 6));
+    start();
+    game.expect("都看过了");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooBig));
+}
+
+// One whose pixels then do not decode counts for nothing, as it costs nothing: a game keeps six that promise a quarter
+// of its memory each.
+TEST_F(HostileScripts, APictureThatDoesNotDecodeCountsForNothing) {
+    serve(gameOfPictures(R"(
+        local container = getAttachedGameContainer()
+        local next = 1
+        local function showTheNext()
+            container:add(engine.sprite('p' .. next .. '.png'))
+            next = next + 1
+            if next <= 6 then
+                container:add(engine.node()):after(0.2, showTheNext)
+            else
+                container:add(engine.label('都看过了', 24))
+            end
+        end
+        showTheNext()
+    )", squarePng(2048, false), 6));
+    start();
+    game.expect("都看过了");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooBig));
 }
 
 // What a game could do to the interpreter that later games share is not open to it.

@@ -4,13 +4,20 @@
 #include <filesystem>
 #include <functional>
 
+#include "App/Framework/AppModel.h"
+#include "App/Framework/SceneStage.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Services/Files.h"
 #include "Net/Web/ImageLoader.h"
+#include "Shared/Events/AttachedGameEvents.h"
+#include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
 #include "Tools/Sandbox/Web/OversizedPictures.h"
 
 namespace {
@@ -94,5 +101,89 @@ void SlowestFrameOfAStartWithAHugeFileCached(benchmark::State& state) {
     });
 }
 BENCHMARK(SlowestFrameOfAStartWithAHugeFileCached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The driven game from its start until its hall has stood for three seconds, with the hall's three banners as the
+// sandbox has them (state.range(0) = 0) or served as flat PNGs of the largest side (1): how much its resident
+// set grows meanwhile, at the most, and where it stands at the end.
+void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
+    const bool isLarge = state.range(0) != 0;
+    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
+    flat.pixels = {};
+    for (auto _ : state) {
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        if (isLarge) {
+            for (const char* banner : {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
+                web.always(banner, sandbox::Reply::body(png));
+            }
+        }
+        const double before = residentMegabytes();
+        double highest = before;
+        game.onMark = [&](Driver::Mark mark) {
+            if (mark == Driver::Mark::FrameStepped) highest = std::max(highest, residentMegabytes());
+        };
+        game.enterHall();
+        game.wait(kWatched);
+        game.onMark = {};
+        state.counters["resident_before_MB"] = before;
+        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["resident_at_end_MB"] = residentMegabytes();
+    }
+}
+BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An attached game whose archive holds sixteen pictures of the largest side (state.range(0) = 1), or sixteen headers
+// that promise as much and nothing more (0), and that shows them all at once: how much the driven game's resident set
+// grows from just before the game starts until three seconds later, and whether the game was ended for memory by then.
+void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
+    constexpr int kPictures = 16;
+    const bool isWhole = state.range(0) != 0;
+    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
+    const std::string picture = isWhole ? png : png.substr(0, 33) + std::string(12, '\x5a');
+    // Each case is a game of its own, so that one is downloaded after the other.
+    const std::string folder = isWhole ? "whole" : "headers";
+    std::vector<sandbox::ArchiveEntry> archive{
+        {folder + "/"},
+        {folder + "/src/"},
+        {folder + "/res/"},
+        {folder + "/src/main.lua",
+         "local container = getAttachedGameContainer()\n"
+         "for i = 1, 16 do container:add(engine.sprite('p' .. i .. '.png')) end"}};
+    for (int i = 1; i <= kPictures; ++i) archive.push_back({folder + "/res/p" + std::to_string(i) + ".png", picture});
+    for (auto _ : state) {
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        const sandbox::Json listed{{"id", isWhole ? 7 : 8},  {"version", 1},
+                                   {"name", folder},           {"icon_url", ""},
+                                   {"main", "main.lua"},       {"package_name", folder},
+                                   {"active", true},           {"package_url", web.url("/attached/" + folder + ".zip")}};
+        web.always("/lobby/small/gameinfo",
+                   sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
+        web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));
+        game.enterHall();
+        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
+        game.waitUntil([] { return SceneStage::getInstance()->getCurSceneType() == SCENE::Attached; }, "the list");
+        game.tap("button/btn_attached_game.png");
+        game.expect("下载成功，点击开始游戏吧");
+        game.expectGone("下载成功，点击开始游戏吧");
+        const double before = residentMegabytes();
+        double highest = before;
+        game.onMark = [&](Driver::Mark mark) {
+            if (mark != Driver::Mark::FrameStepped) return;
+            highest = std::max(highest, residentMegabytes());
+        };
+        game.tap("button/btn_attached_game.png");
+        game.wait(kWatched);
+        game.onMark = {};
+        state.counters["resident_before_MB"] = before;
+        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["ended_for_memory"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
+    }
+}
+BENCHMARK(AttachedGameShowingSixteenLargestPictures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "App/Framework/AppView.h"
 #include "App/Script/LuaEngine.h"
 #include "App/Script/ScriptFunction.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Text/Label.h"
@@ -95,8 +96,33 @@ int newNode(lua_State* state) {
     return pushMade(state, make<Node>(optionalSize(state, 1)).get(), kNodeBytes);
 }
 
+// A sprite that a script made. It holds the charge of its picture, which every sprite of the scripts that shows the
+// same picture shares, so that the picture counts once, until the last of them goes.
+class ScriptSprite final : public engine::Sprite {
+public:
+    using Sprite::Sprite;
+
+    void charge(Bindings& bindings, const std::string& file) { m_charge = bindings.chargePicture(file, getFrame().image); }
+
+private:
+    std::shared_ptr<const void> m_charge;
+};
+
 int newSprite(lua_State* state) {
-    return pushMade(state, engine::Sprite::tryCreate(checkFileName(state, 1)).get(), kNodeBytes);
+    const std::string file = checkFileName(state, 1);
+    // Its userdata comes first, so that a refusal of the memory for it jumps over no native object.
+    auto& slot = *new (lua_newuserdata(state, sizeof(RefPtr<Node>))) RefPtr<Node>();
+    luaL_getmetatable(state, kNodeType);
+    lua_setmetatable(state, -2);
+    if (!engine::ImageCache::getInstance()->find(file)) {
+        lua_pushnil(state);
+        return 1;
+    }
+    const auto sprite = make<ScriptSprite>(file);
+    slot = sprite;
+    LuaEngine::of(state).chargeNative(sprite.get(), kNodeBytes, sprite->lifetime());
+    sprite->charge(Bindings::of(state), file);
+    return 1;
 }
 
 int newLabel(lua_State* state) {
@@ -253,7 +279,9 @@ int getText(lua_State* state) {
 int setImage(lua_State* state) {
     const char* file = checkFileName(state, 2);
     if (!engine::Files::exists(file)) return luaL_argerror(state, 2, "no such picture");
-    toKind<engine::Sprite>(state, 1, "not a sprite").setImage(file);
+    auto& sprite = toKind<engine::Sprite>(state, 1, "not a sprite");
+    sprite.setImage(file);
+    if (auto* made = dynamic_cast<ScriptSprite*>(&sprite)) made->charge(Bindings::of(state), file);
     return 0;
 }
 
@@ -290,6 +318,25 @@ Bindings& Bindings::of(lua_State* state) {
     auto* bindings = static_cast<Bindings*>(lua_touserdata(state, -1));
     lua_pop(state, 1);
     return *bindings;
+}
+
+std::shared_ptr<const void> Bindings::chargePicture(const std::string& file, const engine::ImagePtr& picture) {
+    if (!picture) return nullptr;
+    std::erase_if(m_pictureCharges, [](const auto& charge) { return charge.second.expired(); });
+    auto& charged = m_pictureCharges[picture.get()];
+    if (auto held = charged.lock()) return held;
+    // Charged by the pixels that it takes once decoded, at once, before the workers decode it; one that then does not
+    // decode takes nothing.
+    auto charge = std::make_shared<const char>();
+    charged = charge;
+    const std::size_t bytes = static_cast<std::size_t>(picture->width) * picture->height * sizeof(std::uint32_t);
+    m_engine.chargeNative(charge.get(), bytes, charge);
+    engine::ImageCache::getInstance()->whenArrived(
+        file, [this, interpreter = m_engine.life(), life = std::weak_ptr(charge)](const engine::ImagePtr& image) {
+            const auto held = life.lock();
+            if (!image && held && !interpreter.expired()) m_engine.chargeNative(held.get(), 0, held);
+        });
+    return charge;
 }
 
 int Bindings::listen(const std::string& name, engine::EventHandler handler) {

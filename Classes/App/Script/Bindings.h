@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Graphics/Image.h"
 
 struct lua_State;
 
@@ -22,6 +25,10 @@ public:
     void dropListeners() { m_listeners.clear(); }
     std::size_t listenerCount() const { return m_listeners.size(); }
 
+    // The charge of a picture that sprites of the scripts show, shared by all of them: it counts against the scripts'
+    // memory until the last holder lets go of it.
+    std::shared_ptr<const void> chargePicture(const std::string& file, const engine::ImagePtr& picture);
+
     int listen(const std::string& name, engine::EventHandler handler);
     void stopListening(int id) { m_listeners.erase(id); }
 
@@ -31,6 +38,7 @@ private:
     LuaEngine& m_engine;
     std::map<int, engine::Subscription> m_listeners;
     int m_lastListener = 0;
+    std::unordered_map<const engine::Image*, std::weak_ptr<const void>> m_pictureCharges;
 };
 
 // The file that a script names at that stack index. Only a relative name without ".." is taken, so that the game
