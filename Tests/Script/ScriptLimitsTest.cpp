@@ -140,6 +140,16 @@ TEST_F(ScriptLimitsTest, ThreadsAnswerAsInPlainLua) {
         {"select(2, pcall(pcall))", "bad argument #1 to '?' (value expected)"},
         {"select('#', pcall(error))", "2"},
         {"select(3, pcall(pcall, error, 'e'))", "e"},
+        // Threads resumed inside threads count as nested calls of C: deep enough, the resumption fails.
+        {"(function() local function nest(n) if n == 0 then return 'bottom' end "
+         "local ok, v = coroutine.resume(coroutine.create(nest), n - 1) if not ok then error(v, 0) end return v end "
+         "return select(2, pcall(nest, 150)) .. ',' .. select(2, pcall(nest, 11000)) end)()",
+         "bottom,C stack overflow"},
+        {"(function() local function nest(n) if n == 0 then return 'bottom' end "
+         "return coroutine.wrap(nest)(n - 1) end "
+         "return select(2, pcall(nest, 150)) .. ',' .. select(2, pcall(nest, 11000)):match('C stack overflow$') "
+         "end)()",
+         "bottom,C stack overflow"},
     };
     for (const auto& [expression, value] : cases) EXPECT_EQ(eval(expression), value) << expression;
 }

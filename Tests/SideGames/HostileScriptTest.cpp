@@ -115,6 +115,11 @@ const Hostile kHostileGames[] = {
      "local many = string.rep('%1', 1e6)\n"
      "while true do pcall(string.gsub, 'aaaaa', '(a)', many) end",
      kTooLong},
+    {"ResumesThreadsInsideThreads",
+     "local function nest(n) if n > 0 then assert(coroutine.resume(coroutine.create(nest), n - 1)) end end\n"
+     "local function wrapped(n) if n > 0 then coroutine.wrap(wrapped)(n - 1) end end\n"
+     "pcall(nest, 11000)\npcall(wrapped, 11000)\nwhile true do end",
+     kTooLong},
     {"MovesATableAlongItsFront",
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
      "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",

@@ -503,6 +503,9 @@ int LuaEngine::resumeThread(lua_State* caller, lua_State* thread, int count) {
         return -1;
     }
     lua_xmove(caller, thread, count);
+    // The thread runs on the caller's stack of C calls, so it counts them on from the caller's depth, and a resumption
+    // too deep fails as plain Lua's does.
+    lua_setlevel(caller, thread);
     lua_State* const resumer = std::exchange(m_running, thread);
     const int status = lua_resume(thread, count);
     m_running = resumer;
