@@ -120,6 +120,11 @@ const Hostile kHostileGames[] = {
      "local function wrapped(n) if n > 0 then coroutine.wrap(wrapped)(n - 1) end end\n"
      "pcall(nest, 11000)\npcall(wrapped, 11000)\nwhile true do end",
      kTooLong},
+    {"MakesNodesEachOthersParents",
+     "local a, b, c = engine.node(), engine.node(), engine.node()\n"
+     "a:add(b):add(c)\npcall(b.add, b, a)\npcall(c.add, c, a)\ngetAttachedGameContainer():add(a)\n"
+     "while true do end",
+     kTooLong},
     {"MovesATableAlongItsFront",
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
      "while true do pcall(table.insert, t, 1, 0) pcall(table.remove, t, 1) end",
@@ -250,6 +255,7 @@ const Harm kHarms[] = {
     {"ReplacesAWireFunction", "pb.decode = function() return {[2] = '假的'} end"},
     {"ReplacesAStringFunction", "string.format = function() return '假的' end"},
     {"ReplacesALibrary", "string = {format = function() return '假的' end}"},
+    {"MovesTheContainerOffTheScreen", "pcall(function() engine.node():add(getAttachedGameContainer()) end)"},
 };
 
 class OneHarm : public GamesInARow, public testing::WithParamInterface<Harm> {};

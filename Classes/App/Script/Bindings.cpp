@@ -160,8 +160,9 @@ int sameNode(lua_State* state) {
 
 int add(lua_State* state) {
     Node& parent = toNode(state, 1);
-    Node& child = toNode(state, 2);
+    Node& child = toOwnNode(state, 2);
     if (&parent == &child) return luaL_argerror(state, 2, "a node cannot hold itself");
+    if (parent.isWithin(child)) return luaL_argerror(state, 2, "a node cannot hold one that holds it");
     engine::Placement placement;
     if (!lua_isnoneornil(state, 3)) placement.z = static_cast<int>(luaL_checkinteger(state, 3));
     parent.add(&child, placement);
