@@ -517,6 +517,14 @@ const char* const kHandWritten[] = {
     "report(pcall(os.time, {year = 2001}))",
     "report(pcall(os.date, '*t', 'x'))",
     "report(pcall(math.randomseed)) report(pcall(math.randomseed, 'x'))",
+    // The scripts' own generator gives the sequences of the C library's, from every seed.
+    "math.randomseed(42) local t = {} for i = 1, 50 do t[i] = math.random(6) end\n"
+    "report(table.concat(t, ','), math.random(), math.random(-3, 3), math.random(2^31 - 1))",
+    "math.randomseed(0) local zero = math.random(1000) math.randomseed(1) report(zero, math.random(1000))",
+    "math.randomseed(-7) report(math.random(10, 20)) math.randomseed(2^31 + 5) report(math.random(-2^31, 2^31 - 1))",
+    "math.randomseed(3.9) report(math.random(7.9), math.random(-2.5, 2.5))",
+    "report(pcall(math.random, 0)) report(pcall(math.random, 2, 1)) report(pcall(math.random, 1, 2, 3))",
+    "report(pcall(math.random, 'x')) report(pcall(math.random, 1, {}))",
     "report(tostring(string.rep('ab', 3, 'extra')), pcall(string.rep, 'x', 1e10 - 1e10 + 2))",
 };
 

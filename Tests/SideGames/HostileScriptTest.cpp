@@ -297,6 +297,22 @@ TEST_F(GamesInARow, WhatAGameDoesAfterLeavingGoesToo) {
     playAnInnocentGame();
 }
 
+// Each game draws the random numbers of a generator started afresh, whatever the game before it seeded.
+TEST_F(GamesInARow, EachGameDrawsRandomNumbersOfItsOwn) {
+    const std::string draws =
+        "local drawn = {} for i = 1, 5 do drawn[i] = math.random(1e6) end\n"
+        "getAttachedGameContainer():add(engine.label('数：' .. table.concat(drawn, ','), 24))\n";
+    playTheFirstGame(draws +
+                     "math.randomseed(7) math.random()\n"
+                     "getAttachedGameContainer():add(engine.node()):after(0.5, function() leaveAttachedGame(0, false) "
+                     "end)");
+    const std::string first = game.expect("数：")->getCaption();
+    expectTheFirstGameGone();
+    serveGame(kGameId + 1, "good", {{"main.lua", draws}});
+    start();
+    EXPECT_EQ(game.expect("数：")->getCaption(), first);
+}
+
 TEST_F(GamesInARow, WhatAStoppedGameDidGoesWithIt) {
     playTheFirstGame(everyHarm() + "while true do end");
     expectEndedWith(kTooLong);

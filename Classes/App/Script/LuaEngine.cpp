@@ -8,6 +8,7 @@
 
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
+#include "App/Script/RandomNumbers.h"
 #include "App/Script/Sorting.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Files.h"
@@ -613,6 +614,10 @@ void LuaEngine::openSafeLibraries() {
 
     lua_getglobal(L, LUA_TABLIBNAME);
     openSortFunction(L, *this);
+    lua_pop(L, 1);
+
+    lua_getglobal(L, LUA_MATHLIBNAME);
+    openRandomFunctions(L);
     lua_pop(L, 1);
 
     openChargedFunctions(L, *this);
