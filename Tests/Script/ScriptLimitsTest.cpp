@@ -72,6 +72,20 @@ TEST_F(ScriptLimitsTest, LiveDataPastTheLimitStopsTheCall) {
     }
 }
 
+// The line that print makes is held against the memory while it is written.
+TEST_F(ScriptLimitsTest, APrintedLineCountsAgainstTheMemory) {
+    EXPECT_TRUE(run("local s = string.rep('x', 2^24) print(s, s)"));
+    EXPECT_FALSE(run("local s = string.rep('x', 2^24) print(s, s, s, s, s, s)"));
+    EXPECT_TRUE(logged(kTooBig));
+    EXPECT_EQ(engineOf().nativeInUse(), 0U);
+    engineOf().resume();
+    log.clear();
+    EXPECT_TRUE(
+        run("print(1, 'a', nil, true, setmetatable({}, {__tostring = function() error('x') end}), "
+            "setmetatable({}, {__tostring = function() return 5 end}))"));
+    EXPECT_TRUE(logged("1\ta\tnil\ttrue\t?\t5"));
+}
+
 // After a refusal of memory that a protected call or a thread caught, the script goes not one instruction further.
 TEST_F(ScriptLimitsTest, AMemoryRefusalEndsTheScriptWhereItIsCaught) {
     ASSERT_TRUE(run("function grow() local t = {} for i = 1, 1e9 do t[i] = {i} end end"));

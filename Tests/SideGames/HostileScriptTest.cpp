@@ -51,6 +51,7 @@ protected:
         EXPECT_EQ(model<OnlineModel>().getAttachedChannel<SocketChannel>(), nullptr);
         EXPECT_EQ(scripts().stopped(), luahelper::ScriptStop::None);
         EXPECT_LT(scripts().memoryInUse(), scripts().limits().memoryBytes / 4) << "what the game held is freed";
+        EXPECT_EQ(scripts().nativeInUse(), 0U) << "what its native objects held is freed";
         EXPECT_TRUE(scripts().runString("return 1"));
     }
 
@@ -145,6 +146,15 @@ const Hostile kGamesOfNativeObjects[] = {
      "local line = string.rep('长', 200)\n"
      "for i = 1, 2000 do labels[i]:setText(line) end",
      kTooBig},
+    {"MakesATextLargerThanItsMemory", "getAttachedGameContainer():add(engine.label('W', 8000))", kTooBig},
+    {"MakesTextsUntilItIsStopped",
+     "local text, kept = string.rep(string.rep('大', 50) .. '\\n', 120), {}\n"
+     "while true do kept[#kept + 1] = engine.label(text, 40) end",
+     kTooBig},
+    {"PrintsALineLargerThanItsMemory",
+     "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
+     "print(unpack(many))",
+     kTooBig},
     {"HoldsAMillionTimers",
      "local container = getAttachedGameContainer()\n"
      "for i = 1, 1e4 do\n"
@@ -166,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HostileGame, testing::ValuesIn(kHostileGames),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfNativeObjects),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Four texts made at 4 MB each are drawn four times as large each way, on pictures that the game has no room for.
+TEST_F(HostileScripts, IsEndedForTextsDrawnLargerThanTheyWereMade) {
+    serve(
+        "for i = 1, 4 do\n"
+        "    local text = engine.label(string.rep(string.rep('大', 25) .. '\\n', 18), 40)\n"
+        "    getAttachedGameContainer():add(text):setScale(4)\n"
+        "end");
+    start();
+    game.waitUntil([] { return model<AttachedGameModel>().isGameRunning(); }, "the game");
+    game.picture();
+    expectEndedWith(kTooBig);
+}
 
 // What a game could do to the interpreter that later games share is not open to it.
 TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
@@ -311,6 +334,12 @@ TEST_F(GamesInARow, EachGameDrawsRandomNumbersOfItsOwn) {
     serveGame(kGameId + 1, "good", {{"main.lua", draws}});
     start();
     EXPECT_EQ(game.expect("数：")->getCaption(), first);
+}
+
+TEST_F(GamesInARow, WhatATextTooLargeForAGameHeldGoesWithIt) {
+    playTheFirstGame("getAttachedGameContainer():add(engine.label('W', 8000))");
+    expectEndedWith(kTooBig);
+    playAnInnocentGame();
 }
 
 TEST_F(GamesInARow, WhatAStoppedGameDidGoesWithIt) {

@@ -53,20 +53,41 @@ std::string errorText(lua_State* state, int index) {
     return text ? text : "(error object is not a string)";
 }
 
+// Each value is turned into its text in its place first, so that the line is made only once its length is known and
+// counted against the scripts' memory.
 int safePrint(lua_State* state) {
-    std::string line;
     const int count = lua_gettop(state);
     lua_getglobal(state, "tostring");
+    std::size_t length = count > 1 ? count - 1 : 0;
     for (int i = 1; i <= count; ++i) {
         lua_pushvalue(state, -1);
         lua_pushvalue(state, i);
-        // Protected, since a failing __tostring must not jump over the line.
-        const bool converted = lua_pcall(state, 1, 1, 0) == 0;
-        if (i > 1) line += '\t';
-        line += converted ? errorText(state, -1) : "?";
-        lua_pop(state, 1);
+        // Protected, since a failing __tostring must not end the line.
+        if (lua_pcall(state, 1, 1, 0) != 0) {
+            lua_pop(state, 1);
+            lua_pushliteral(state, "?");
+        } else if (!lua_isstring(state, -1)) {
+            lua_pop(state, 1);
+            lua_pushliteral(state, "(error object is not a string)");
+        }
+        lua_tostring(state, -1);
+        lua_replace(state, i);
+        length += lua_objlen(state, i);
     }
-    engine::log("%s", line);
+    LuaEngine& scripts = LuaEngine::of(state);
+    if (!scripts.holdNative(length)) return LuaEngine::raiseStop(state);
+    {
+        std::string line;
+        line.reserve(length);
+        for (int i = 1; i <= count; ++i) {
+            if (i > 1) line += '\t';
+            std::size_t size = 0;
+            const char* text = lua_tolstring(state, i, &size);
+            line.append(text, size);
+        }
+        engine::Log::write(line);
+    }
+    scripts.letGoNative(length);
     return 0;
 }
 
@@ -442,6 +463,33 @@ void LuaEngine::chargeNative(const void* object, std::size_t bytes, std::weak_pt
     } else if (m_memory.charged() > m_memory.collectAt) {
         collectSoon();
     }
+}
+
+bool LuaEngine::mayGrowNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life) {
+    const auto charged = m_nativeObjects.find(object);
+    const std::size_t before =
+        charged == m_nativeObjects.end() || charged->second.life.expired() ? 0 : charged->second.bytes;
+    if (m_stop != ScriptStop::None || (bytes > before && !roomFor(bytes - before))) return false;
+    chargeNative(object, bytes, std::move(life));
+    return true;
+}
+
+bool LuaEngine::holdNative(std::size_t bytes) {
+    if (!roomFor(bytes)) return false;
+    m_memory.native += bytes;
+    return true;
+}
+
+bool LuaEngine::roomFor(std::size_t bytes) {
+    if (m_stop != ScriptStop::None) return false;
+    if (!wouldPassCeiling(bytes)) return true;
+    lua_gc(state(), LUA_GCCOLLECT, 0);
+    forgetFreedObjects();
+    if (m_memory.charged() + bytes <= m_memory.limit) return true;
+    stop(ScriptStop::Memory);
+    // Outside a call no call returns to tell of the stop.
+    if (m_depth == 0 && m_reportStop) m_reportStop(m_stop);
+    return false;
 }
 
 void LuaEngine::forgetFreedObjects() {
