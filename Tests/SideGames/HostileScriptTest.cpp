@@ -190,6 +190,17 @@ TEST_F(HostileScripts, IsEndedForTextsDrawnLargerThanTheyWereMade) {
     expectEndedWith(kTooBig);
 }
 
+// A count past an int and a reader that would go on after a syntax error are read as plain Lua reads them.
+TEST_F(HostileScripts, ReadsCountsAndChunksAsPlainLuaDoes) {
+    serve(
+        "local calls, pieces = 0, {'x = = 1\\n', 'more', true}\n"
+        "local _, why = load(function() calls = calls + 1 return pieces[calls] end, '=mine')\n"
+        "getAttachedGameContainer():add(engine.label(#string.rep('x', 2^31) .. ';' .. why .. ';' .. calls, 24))");
+    start();
+    game.expect("0;mine:1: unexpected symbol near '=';1");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+}
+
 // What a game could do to the interpreter that later games share is not open to it.
 TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
     serve(R"(

@@ -114,36 +114,49 @@ int safeLoadString(lua_State* state) {
     return loadText(state, {text, size}, luaL_optstring(state, 2, text));
 }
 
-// Reads every piece that the function gives before it looks at the first byte. A failing reader gives nil and its
-// error, as a failing compilation does; one that gives more than the scripts' memory stops the call. (Errors must not
-// jump over the text held here.)
-int safeLoad(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TFUNCTION);
-    const char* chunkName = luaL_optstring(state, 2, "=(load)");
-    LuaEngine& engine = LuaEngine::of(state);
-    std::string text;
-    for (;;) {
-        lua_pushvalue(state, 1);
-        if (lua_pcall(state, 0, 1, 0) != 0) return pushLoaded(state, false);
-        if (lua_isnil(state, -1)) break;
-        if (!lua_isstring(state, -1)) {
-            lua_pop(state, 1);
-            lua_pushstring(state, "reader function must return a string");
-            return pushLoaded(state, false);
-        }
-        std::size_t size = 0;
-        const char* piece = lua_tolstring(state, -1, &size);
-        if (size == 0) break;
-        if (size > engine.limits().memoryBytes - text.size()) {
-            lua_pop(state, 1);
-            engine.stop(ScriptStop::Memory);
-            lua_pushstring(state, LuaEngine::stopText(ScriptStop::Memory));
-            return pushLoaded(state, false);
-        }
-        text.append(piece, size);
+// What load has read of its reader's text.
+struct ReadPieces {
+    std::size_t bytes = 0;
+    bool first = true;
+};
+
+// Calls the reader for each piece as the compiler asks for it, as plain Lua does, so that a syntax error ends the
+// reading; the piece stays in load's reserved slot while it is read. A precompiled chunk is refused at its first
+// byte, and more text than the scripts' memory stops the call.
+const char* readPiece(lua_State* state, void* data, std::size_t* size) {
+    auto& read = *static_cast<ReadPieces*>(data);
+    luaL_checkstack(state, 2, "too many nested functions");
+    lua_pushvalue(state, 1);
+    lua_call(state, 0, 1);
+    if (lua_isnil(state, -1)) {
         lua_pop(state, 1);
+        *size = 0;
+        return nullptr;
     }
-    return loadText(state, text, chunkName);
+    if (!lua_isstring(state, -1)) luaL_error(state, "reader function must return a string");
+    lua_replace(state, 3);
+    const char* piece = lua_tolstring(state, 3, size);
+    LuaEngine& engine = LuaEngine::of(state);
+    if (std::exchange(read.first, false) && isPrecompiled({piece, *size})) {
+        lua_pushstring(state, kPrecompiledRefused);
+        lua_error(state);
+    }
+    if (*size > engine.limits().memoryBytes - read.bytes) {
+        engine.stop(ScriptStop::Memory);
+        lua_pushstring(state, LuaEngine::stopText(ScriptStop::Memory));
+        lua_error(state);
+    }
+    read.bytes += *size;
+    return piece;
+}
+
+// A failing reader gives nil and its error, as a failing compilation does.
+int safeLoad(lua_State* state) {
+    const char* chunkName = luaL_optstring(state, 2, "=(load)");
+    luaL_checktype(state, 1, LUA_TFUNCTION);
+    lua_settop(state, 3);
+    ReadPieces read;
+    return pushLoaded(state, lua_load(state, readPiece, &read, chunkName) == 0);
 }
 
 int safeLoadFile(lua_State* state) {
@@ -193,7 +206,8 @@ int searchModule(lua_State* state) {
 int safeRepeat(lua_State* state) {
     std::size_t size = 0;
     const char* text = luaL_checklstring(state, 1, &size);
-    const lua_Integer count = luaL_checkinteger(state, 2);
+    // An int, as plain Lua reads it, whatever number is given.
+    const int count = luaL_checkint(state, 2);
     if (size == 0 || count <= 0) {
         lua_pushliteral(state, "");
         return 1;
