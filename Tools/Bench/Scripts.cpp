@@ -67,6 +67,22 @@ function work()
     assert(t[1] >= t[2] and t[#t - 1] >= t[#t])
 end
 )lua"},
+    {"CoroutineGenerator", R"lua(
+function work()
+    local next = coroutine.wrap(function() for i = 1, 1000000 do coroutine.yield(i) end end)
+    local sum = 0
+    for i = 1, 1000000 do sum = sum + next() end
+    return sum
+end
+)lua"},
+    {"RandomNumbers", R"lua(
+function work()
+    math.randomseed(42)
+    local sum = 0
+    for i = 1, 1000000 do sum = sum + math.random(100) + math.random() end
+    return sum
+end
+)lua"},
     {"NumericLoop", R"lua(
 function work()
     local sum = 0
