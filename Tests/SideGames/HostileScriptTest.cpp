@@ -369,3 +369,16 @@ TEST_F(GamesInARow, WhatAClosedGameDidGoesWithIt) {
 }
 
 }  // namespace
+namespace {
+TEST_F(HostileScripts, ProbeContainer) {
+    serve("local text, kept = string.rep(string.rep('大', 50) .. '\\n', 120), {}\n"
+          "while true do kept[#kept + 1] = getAttachedGameContainer():add(engine.label(text, 40)) end");
+    start();
+    game.picture();
+    game.expect(kTooBig);
+    printf("PROBE native %zu running %d\n", scripts().nativeInUse(), model<AttachedGameModel>().isGameRunning());
+    game.picture();
+    game.wait(1);
+    printf("PROBE native %zu\n", scripts().nativeInUse());
+}
+}

@@ -7,6 +7,7 @@
 
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
+#include "App/Script/LuaHelper.h"
 #include "Engine/Core/Frame.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
@@ -26,7 +27,7 @@ const HostileGame kGames[] = {
      "while true do kept[#kept + 1] = getAttachedGameContainer():add(engine.label(text, 40)) end"},
     {"FourTextsDrawnAtScaleFour",
      "for i = 1, 4 do\n"
-     "    local text = engine.label(string.rep(string.rep('大', 50) .. '\\n', 35), 40)\n"
+     "    local text = engine.label(string.rep(string.rep('大', 50) .. '\\n', 35) .. i, 40)\n"
      "    getAttachedGameContainer():add(text):setScale(4)\n"
      "end"},
     {"PrintOfTwentyFiveLongTexts",
@@ -70,8 +71,9 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
 
         const double before = residentMegabytes();
         double highest = before;
+        // As the list starts a game that is installed.
         changeScene(SCENE::AttachedGame);
-        [[maybe_unused]] const bool started = model<AttachedGameModel>().createAttachedGame();
+        if (!model<AttachedGameModel>().createAttachedGame()) changeScene(SCENE::Attached);
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
             game.step();
             highest = std::max(highest, residentMegabytes());
@@ -80,6 +82,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["resident_growth_MB"] = highest - before;
         state.counters["peak_growth_MB"] = peakResidentMegabytes() - before;
         state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
+        state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
         game.onMark = {};
     }
 }
