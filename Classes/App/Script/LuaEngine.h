@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "App/Script/RandomNumbers.h"
 #include "App/Script/Xxtea.h"
 
 namespace luahelper {
@@ -117,6 +118,9 @@ public:
 
     static LuaEngine& of(lua_State* state);
 
+    // What math.random draws from.
+    RandomNumbers& randomNumbers() { return m_randomNumbers; }
+
     // Stops the running call, and every call into the scripts after it, at their next instruction.
     void stop(ScriptStop why);
     // Counts work that native functions do for the scripts as that many instructions of the running call; false once
@@ -210,6 +214,7 @@ private:
     std::function<void(const std::string&)> m_reportError;
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
+    RandomNumbers m_randomNumbers;
 };
 
 }  // namespace luahelper

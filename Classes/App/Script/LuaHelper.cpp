@@ -5,7 +5,6 @@
 #include "App/Config/Deployment.h"
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
-#include "App/Script/RandomNumbers.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -314,7 +313,7 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
     std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
     engine::Files::setSearchPaths(std::move(searched));
-    restartRandomNumbers(m_engine.state());
+    m_engine.randomNumbers() = RandomNumbers();
     m_scriptFile = scriptFile;
     return m_engine.runFile(scriptFile);
 }

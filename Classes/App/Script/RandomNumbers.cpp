@@ -1,7 +1,8 @@
 #include "App/Script/RandomNumbers.h"
 
 #include <cmath>
-#include <new>
+
+#include "App/Script/LuaEngine.h"
 
 namespace luahelper {
 
@@ -31,15 +32,8 @@ std::int32_t RandomNumbers::next() {
 
 namespace {
 
-constexpr char kGeneratorKey = 0;
-
-// Kept in the registry rather than as an upvalue, since a charged form of these functions calls them under its own.
 RandomNumbers& generatorOf(lua_State* state) {
-    lua_pushlightuserdata(state, const_cast<char*>(&kGeneratorKey));
-    lua_rawget(state, LUA_REGISTRYINDEX);
-    auto* generator = static_cast<RandomNumbers*>(lua_touserdata(state, -1));
-    lua_pop(state, 1);
-    return *generator;
+    return LuaEngine::of(state).randomNumbers();
 }
 
 int random(lua_State* state) {
@@ -75,22 +69,10 @@ int randomSeed(lua_State* state) {
 }  // namespace
 
 void openRandomFunctions(lua_State* state) {
-    new (lua_newuserdata(state, sizeof(RandomNumbers))) RandomNumbers();
-    lua_pushlightuserdata(state, const_cast<char*>(&kGeneratorKey));
-    lua_pushvalue(state, -2);
-    lua_rawset(state, LUA_REGISTRYINDEX);
-    lua_pop(state, 1);
     lua_pushcfunction(state, random);
     lua_setfield(state, -2, "random");
     lua_pushcfunction(state, randomSeed);
     lua_setfield(state, -2, "randomseed");
-}
-
-void restartRandomNumbers(lua_State* state) {
-    lua_pushlightuserdata(state, const_cast<char*>(&kGeneratorKey));
-    lua_rawget(state, LUA_REGISTRYINDEX);
-    if (auto* generator = static_cast<RandomNumbers*>(lua_touserdata(state, -1))) *generator = RandomNumbers();
-    lua_pop(state, 1);
 }
 
 }  // namespace luahelper

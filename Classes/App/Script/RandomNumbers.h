@@ -26,10 +26,9 @@ private:
     int m_rear = 0;
 };
 
-// Sets math.random and math.randomseed into the table on top of the stack: plain Lua's, over a generator of the
-// scripts' own, so that what one game seeds reaches neither the client nor the next game.
+// Sets math.random and math.randomseed into the table on top of the stack: plain Lua's, over the scripts' own
+// generator (LuaEngine::randomNumbers), so that what one game seeds reaches neither the client nor, once the generator
+// is started afresh, the next game.
 void openRandomFunctions(lua_State* state);
-// Starts the scripts' generator afresh, as in a new process, for a game that starts.
-void restartRandomNumbers(lua_State* state);
 
 }  // namespace luahelper
