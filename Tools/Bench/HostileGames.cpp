@@ -9,6 +9,7 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Script/LuaHelper.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
 
@@ -33,6 +34,7 @@ const HostileGame kGames[] = {
     {"PrintOfTwentyFiveLongTexts",
      "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
      "print(unpack(many))"},
+    {"ErrorOfALongText", "error(string.rep('x', 30 * 2^20))"},
 };
 
 constexpr float kWatched = 5;
@@ -45,9 +47,9 @@ double peakResidentMegabytes() {
 }
 
 // The driven game in its calm hall starts an attached game that makes the client hold memory for it, with every frame
-// drawn in software: how far the resident set grows over five seconds from its start, sampled at each frame, and how
-// far the process's peak goes past the resident set before it. Run each case in a process of its own, so that the
-// peak is this case's.
+// drawn in software and every line logged: how far the resident set grows over five seconds from its start, sampled at
+// each frame, and how far the process's peak goes past the resident set before it. Run each case in a process of its
+// own, so that the peak is this case's.
 void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
@@ -69,6 +71,8 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         };
         game.wait(1);
 
+        // A log that takes each line, as a device's does, so that what is formatted for it is made.
+        const auto silent = engine::Log::setSink([](std::string_view) {});
         const double before = residentMegabytes();
         double highest = before;
         // As the list starts a game that is installed.
@@ -78,6 +82,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
             game.step();
             highest = std::max(highest, residentMegabytes());
         }
+        engine::Log::setSink(silent);
         state.counters["resident_before_MB"] = before;
         state.counters["resident_growth_MB"] = highest - before;
         state.counters["peak_growth_MB"] = peakResidentMegabytes() - before;
