@@ -186,10 +186,11 @@ int add(lua_State* state) {
     Node& parent = toNode(state, 1);
     Node& child = toOwnNode(state, 2);
     if (&parent == &child) return luaL_argerror(state, 2, "a node cannot hold itself");
-    if (parent.isWithin(child)) return luaL_argerror(state, 2, "a node cannot hold one that holds it");
     engine::Placement placement;
     if (!lua_isnoneornil(state, 3)) placement.z = static_cast<int>(luaL_checkinteger(state, 3));
+    // The engine refuses a child that holds the parent, which would make a loop of parents.
     parent.add(&child, placement);
+    if (child.getParent() != &parent) return luaL_argerror(state, 2, "a node cannot hold one that holds it");
     lua_settop(state, 2);
     return 1;
 }
