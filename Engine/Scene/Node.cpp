@@ -53,6 +53,13 @@ void Node::noteChanged() const {
     }
 }
 
+bool Node::isWithin(const Node& other) const {
+    for (const Node* node = this; node; node = node->m_parent ? node->m_parent : node->m_drawnBy) {
+        if (node == &other) return true;
+    }
+    return false;
+}
+
 void Node::drawsAsItsOwn(Node* drawn) {
     if (m_drawnAsOwn && m_drawnAsOwn->m_drawnBy == this) m_drawnAsOwn->m_drawnBy = nullptr;
     m_drawnAsOwn = drawn;
@@ -62,7 +69,7 @@ void Node::drawsAsItsOwn(Node* drawn) {
 }
 
 void Node::adopt(Node* child, const Placement& placement) {
-    if (!child) return;
+    if (!child || isWithin(*child)) return;
     const RefPtr<Node> held = child;
     child->detach();
     child->place(placement);

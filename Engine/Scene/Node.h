@@ -47,7 +47,8 @@ public:
     explicit Node(Size size = {});
     ~Node() override;
 
-    // Takes the child from its old parent, if any, and hands it back. A null child is ignored.
+    // Takes the child from its old parent, if any, and hands it back. A null child is ignored, and so is one that holds
+    // this node, which would make a loop of parents.
     template <class T>
     T* add(const RefPtr<T>& child, const Placement& placement = {}) {
         return add(child.get(), placement);
@@ -66,6 +67,8 @@ public:
     void removeChildByTag(int tag);
 
     Node* getParent() const { return m_parent; }
+    // Whether this node is the other one or lies within it: below it, or drawn by a node below it.
+    bool isWithin(const Node& other) const;
     // A copy, in drawing order, so that the caller may remove children while it walks.
     std::vector<RefPtr<Node>> getChildren() const { return m_children; }
     int getChildCount() const { return static_cast<int>(m_children.size()); }

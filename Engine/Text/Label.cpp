@@ -46,11 +46,23 @@ float widthOf(const std::vector<TextLine>& lines) {
     return std::ceil(widest - 0.01f);
 }
 
+// At most the density that keeps a picture of that size in points within the longest side.
+float densityWithin(Size size, float wanted) {
+    return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
+}
+
 // Pixels per point, in coarse steps so that a label that grows is seldom drawn anew.
 float densityFor(const Transform& transform, Size size) {
-    const float wanted =
-        std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity);
-    return std::min(wanted, kLongestPictureSide / std::max(size.width, size.height));
+    return densityWithin(
+        size, std::clamp(std::ceil(std::hypot(transform.xx, transform.yx) * 2 - 0.01f) / 2, 1.0f, kHighestDensity));
+}
+
+Size pixelsOf(Size size, float density) {
+    return {std::ceil(size.width * density), std::ceil(size.height * density)};
+}
+
+std::size_t bytesOf(Size pixels) {
+    return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * sizeof(std::uint32_t);
 }
 
 // What a label's picture is drawn from. The font is known by its look, so that a font made anew from the same file
@@ -200,6 +212,22 @@ int Label::getLineCount() const {
     return block().lineCount;
 }
 
+float Label::margin() const {
+    return std::ceil(m_font->lineHeight() / 5 + m_outlineWidth);
+}
+
+Size Label::pictureSize() const {
+    const TextBlock& laidOut = block();
+    const float around = 2 * margin();
+    return {std::ceil(laidOut.size.width + around), std::ceil(laidOut.size.height + around)};
+}
+
+std::size_t Label::pictureBytes() const {
+    if (block().glyphs.empty()) return 0;
+    const Size size = pictureSize();
+    return bytesOf(pixelsOf(size, densityWithin(size, m_pictureDensity > 0 ? m_pictureDensity : 1)));
+}
+
 void Label::layOutAnew() {
     m_block.reset();
     m_picture.reset();
@@ -232,13 +260,16 @@ Size Label::workOutSize() {
 void Label::draw(Canvas& canvas, const Paint& paint) const {
     const TextBlock& laidOut = block();
     if (laidOut.glyphs.empty() || paint.color.a == 0) return;
-    // Room for outlines and for glyphs that reach past their advance.
-    const float margin = std::ceil(m_font->lineHeight() / 5 + m_outlineWidth);
-    const Size size{std::ceil(laidOut.size.width + 2 * margin), std::ceil(laidOut.size.height + 2 * margin)};
+    const float margin = this->margin();
+    const Size size = pictureSize();
     const float density = densityFor(paint.transform, size);
     const Color ink = m_font->hasOwnColors() ? Colors::White : Color{paint.color.r, paint.color.g, paint.color.b};
 
     if (!m_picture || density != m_pictureDensity || ink != m_pictureColor) {
+        if (!mayDrawPicture(bytesOf(pixelsOf(size, density)))) {
+            m_picture.reset();
+            return;
+        }
         m_picture = pictureOf(size, ink, margin, density);
         densityOfLastPicture = density;
         m_pictureDensity = density;
@@ -258,7 +289,8 @@ ImagePtr Label::pictureOf(Size size, Color ink, float margin, float density) con
     PictureKey key{m_font->look(), m_block->glyphs, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
     if (auto picture = kept.find(key)) return picture;
 
-    auto picture = std::make_shared<Image>(std::ceil(size.width * density), std::ceil(size.height * density));
+    const Size pixels = pixelsOf(size, density);
+    auto picture = std::make_shared<Image>(pixels.width, pixels.height);
     const auto context = contextOn(*picture);
     cairo_scale(context.get(), density, density);
     cairo_translate(context.get(), margin, margin);

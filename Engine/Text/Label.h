@@ -36,14 +36,22 @@ public:
 
     int getLineCount() const;
     std::string getCaption() const override { return m_text; }
+    // What the picture of its letters takes, at the density that it was last drawn at (one pixel a point before).
+    std::size_t pictureBytes() const;
 
 protected:
     void draw(Canvas& canvas, const Paint& paint) const override;
     Size workOutSize() override;
+    // Asked before the letters are drawn on a new picture, with the bytes that it will take; a label that refuses is
+    // not drawn, and asked again when it is next drawn.
+    virtual bool mayDrawPicture(std::size_t /*bytes*/) const { return true; }
 
 private:
     void layOutAnew();
     const TextBlock& block() const;
+    // In points, with room for outlines and for glyphs that reach past their advance.
+    float margin() const;
+    Size pictureSize() const;
     // The letters drawn on a picture of that size in points, or the same picture drawn before.
     ImagePtr pictureOf(Size size, Color ink, float margin, float density) const;
 

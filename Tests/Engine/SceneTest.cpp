@@ -89,6 +89,21 @@ TEST(Node, WaitsOffTheSceneAndStopsWhenRemoved) {
     EXPECT_EQ(calls, 1);
 }
 
+// A node added below itself would make a loop of parents that every change walks for ever.
+TEST(Node, IsNeverAddedBelowItself) {
+    const auto top = make<Node>();
+    Node* middle = top->add(make<Node>());
+    Node* bottom = middle->add(make<Node>());
+    for (Node* below : {top.get(), middle, bottom}) below->add(top);
+    bottom->add(middle);
+    EXPECT_EQ(top->getParent(), nullptr);
+    EXPECT_EQ(middle->getParent(), top.get());
+    EXPECT_THAT(bottom->getChildren(), SizeIs(0));
+    EXPECT_TRUE(bottom->isWithin(*top));
+    EXPECT_FALSE(top->isWithin(*bottom));
+    bottom->setX(5);
+}
+
 TEST(Node, OnlyAVisibleChangeAsksForAFrame) {
     Node* node = runningScene()->add(square(Colors::Red), {.visible = false});
     Stage::takeChanged();

@@ -209,7 +209,7 @@ TEST_F(ScriptTest, EachCallHasABudgetOfItsOwn) {
 // run not one instruction further.
 TEST_F(ScriptTest, AStopRaisedByANativeFunctionEndsTheScriptThere) {
     for (const char* chunk : {
-             "for i = 1, 3 do pcall(string.rep, 'x', 1e15) end reached = true",
+             "for i = 1, 3 do pcall(string.rep, 'x', 2^31 - 1) end reached = true",
              "local s = string.rep('a', 120)\n"
              "for i = 1, 3 do pcall(string.find, s, string.rep('a-', 4) .. 'b') end reached = true",
          }) {

@@ -517,7 +517,27 @@ const char* const kHandWritten[] = {
     "report(pcall(os.time, {year = 2001}))",
     "report(pcall(os.date, '*t', 'x'))",
     "report(pcall(math.randomseed)) report(pcall(math.randomseed, 'x'))",
+    // The scripts' own generator gives the sequences of the C library's, from every seed.
+    "math.randomseed(42) local t = {} for i = 1, 50 do t[i] = math.random(6) end\n"
+    "report(table.concat(t, ','), math.random(), math.random(-3, 3), math.random(2^31 - 1))",
+    "math.randomseed(0) local zero = math.random(1000) math.randomseed(1) report(zero, math.random(1000))",
+    "math.randomseed(-7) report(math.random(10, 20)) math.randomseed(2^31 + 5) report(math.random(-2^31, 2^31 - 1))",
+    "math.randomseed(3.9) report(math.random(7.9), math.random(-2.5, 2.5))",
+    "report(pcall(math.random, 0)) report(pcall(math.random, 2, 1)) report(pcall(math.random, 1, 2, 3))",
+    "report(pcall(math.random, 'x')) report(pcall(math.random, 1, {}))",
     "report(tostring(string.rep('ab', 3, 'extra')), pcall(string.rep, 'x', 1e10 - 1e10 + 2))",
+    // Counts that an int does not hold.
+    "report(string.rep('x', 2^31), #string.rep('ab', 2^32 + 3), string.rep('x', 1e15), #string.rep('x', 2^63))",
+    // A reader is called only as the compiler needs its text, and its errors tell where load was called.
+    "local calls = 0\nlocal pieces = {'x = = 1\\n', 'more', true}\n"
+    "report(load(function() calls = calls + 1 return pieces[calls] end, '=mine')) report(calls)",
+    "local n = 0 report(load(function() n = n + 1 if n == 1 then return 'return = 1' end error('again') end), n)",
+    "report(load(function() return true end)) report(load(function() error('boom') end))",
+    "local pieces = {'return ', 1, ' + ', 2} local i = 0 local f = load(function() i = i + 1 return pieces[i] end)\n"
+    "report(f(), i)",
+    "local pieces = {'', 'return 1'} local i = 0 report(load(function() i = i + 1 return pieces[i] end), i)",
+    "report(load(coroutine.wrap(function() coroutine.yield('return \\'') coroutine.yield('abc') end)))",
+    "report(pcall(load, 5)) report(pcall(load, print, {}))",
 };
 
 // The stand-alone interpreter on the search path, when installed.

@@ -74,6 +74,20 @@ TEST_F(ScriptLimitsTest, LiveDataPastTheLimitStopsTheCall) {
     }
 }
 
+// The line that print makes is held against the memory while it is written.
+TEST_F(ScriptLimitsTest, APrintedLineCountsAgainstTheMemory) {
+    EXPECT_TRUE(run("local s = string.rep('x', 2^24) print(s, s)"));
+    EXPECT_FALSE(run("local s = string.rep('x', 2^24) print(s, s, s, s, s, s)"));
+    EXPECT_TRUE(logged(kTooBig));
+    EXPECT_EQ(engineOf().nativeInUse(), 0U);
+    engineOf().resume();
+    log.clear();
+    EXPECT_TRUE(
+        run("print(1, 'a', nil, true, setmetatable({}, {__tostring = function() error('x') end}), "
+            "setmetatable({}, {__tostring = function() return 5 end}))"));
+    EXPECT_TRUE(logged("1\ta\tnil\ttrue\t?\t5"));
+}
+
 // After a refusal of memory that a protected call or a thread caught, the script goes not one instruction further.
 TEST_F(ScriptLimitsTest, AMemoryRefusalEndsTheScriptWhereItIsCaught) {
     ASSERT_TRUE(run("function grow() local t = {} for i = 1, 1e9 do t[i] = {i} end end"));
@@ -142,6 +156,16 @@ TEST_F(ScriptLimitsTest, ThreadsAnswerAsInPlainLua) {
         {"select(2, pcall(pcall))", "bad argument #1 to '?' (value expected)"},
         {"select('#', pcall(error))", "2"},
         {"select(3, pcall(pcall, error, 'e'))", "e"},
+        // Threads resumed inside threads count as nested calls of C: deep enough, the resumption fails.
+        {"(function() local function nest(n) if n == 0 then return 'bottom' end "
+         "local ok, v = coroutine.resume(coroutine.create(nest), n - 1) if not ok then error(v, 0) end return v end "
+         "return select(2, pcall(nest, 150)) .. ',' .. select(2, pcall(nest, 11000)) end)()",
+         "bottom,C stack overflow"},
+        {"(function() local function nest(n) if n == 0 then return 'bottom' end "
+         "return coroutine.wrap(nest)(n - 1) end "
+         "return select(2, pcall(nest, 150)) .. ',' .. select(2, pcall(nest, 11000)):match('C stack overflow$') "
+         "end)()",
+         "bottom,C stack overflow"},
     };
     for (const auto& [expression, value] : cases) EXPECT_EQ(eval(expression), value) << expression;
 }

@@ -54,6 +54,7 @@ protected:
         EXPECT_EQ(model<OnlineModel>().getAttachedChannel<SocketChannel>(), nullptr);
         EXPECT_EQ(scripts().stopped(), luahelper::ScriptStop::None);
         EXPECT_LT(scripts().memoryInUse(), scripts().limits().memoryBytes / 4) << "what the game held is freed";
+        EXPECT_EQ(scripts().nativeInUse(), 0U) << "what its native objects held is freed";
         EXPECT_TRUE(scripts().runString("return 1"));
     }
 
@@ -117,6 +118,16 @@ const Hostile kHostileGames[] = {
     {"RepeatsACaptureInEveryReplacement",
      "local many = string.rep('%1', 1e6)\n"
      "while true do pcall(string.gsub, 'aaaaa', '(a)', many) end",
+     kTooLong},
+    {"ResumesThreadsInsideThreads",
+     "local function nest(n) if n > 0 then assert(coroutine.resume(coroutine.create(nest), n - 1)) end end\n"
+     "local function wrapped(n) if n > 0 then coroutine.wrap(wrapped)(n - 1) end end\n"
+     "pcall(nest, 11000)\npcall(wrapped, 11000)\nwhile true do end",
+     kTooLong},
+    {"MakesNodesEachOthersParents",
+     "local a, b, c = engine.node(), engine.node(), engine.node()\n"
+     "a:add(b):add(c)\npcall(b.add, b, a)\npcall(c.add, c, a)\ngetAttachedGameContainer():add(a)\n"
+     "while true do end",
      kTooLong},
     {"MovesATableAlongItsFront",
      "local t = {} for i = 1, 2e6 do t[i] = i end\n"
@@ -198,6 +209,15 @@ const Hostile kGamesOfNativeObjects[] = {
      "for i = 1, 2000 do labels[i] = container:add(engine.label('', 24)) end\n"
      "local line = string.rep('长', 200)\n"
      "for i = 1, 2000 do labels[i]:setText(line) end",
+     kTooBig},
+    {"MakesATextLargerThanItsMemory", "getAttachedGameContainer():add(engine.label('W', 8000))", kTooBig},
+    {"MakesTextsUntilItIsStopped",
+     "local text, kept = string.rep(string.rep('大', 50) .. '\\n', 120), {}\n"
+     "while true do kept[#kept + 1] = engine.label(text, 40) end",
+     kTooBig},
+    {"PrintsALineLargerThanItsMemory",
+     "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
+     "print(unpack(many))",
      kTooBig},
     {"HoldsAMillionTimers",
      "local container = getAttachedGameContainer()\n"
@@ -314,6 +334,30 @@ TEST_F(HostileScripts, APictureThatDoesNotDecodeCountsForNothing) {
     EXPECT_FALSE(game.sees(kTooBig));
 }
 
+// Four texts made at 4 MB each are drawn four times as large each way, on pictures that the game has no room for.
+TEST_F(HostileScripts, IsEndedForTextsDrawnLargerThanTheyWereMade) {
+    serve(
+        "for i = 1, 4 do\n"
+        "    local text = engine.label(string.rep(string.rep('大', 25) .. '\\n', 18), 40)\n"
+        "    getAttachedGameContainer():add(text):setScale(4)\n"
+        "end");
+    start();
+    game.waitUntil([] { return model<AttachedGameModel>().isGameRunning(); }, "the game");
+    game.picture();
+    expectEndedWith(kTooBig);
+}
+
+// A count past an int and a reader that would go on after a syntax error are read as plain Lua reads them.
+TEST_F(HostileScripts, ReadsCountsAndChunksAsPlainLuaDoes) {
+    serve(
+        "local calls, pieces = 0, {'x = = 1\\n', 'more', true}\n"
+        "local _, why = load(function() calls = calls + 1 return pieces[calls] end, '=mine')\n"
+        "getAttachedGameContainer():add(engine.label(#string.rep('x', 2^31) .. ';' .. why .. ';' .. calls, 24))");
+    start();
+    game.expect("0;mine:1: unexpected symbol near '=';1");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+}
+
 // What a game could do to the interpreter that later games share is not open to it.
 TEST_F(HostileScripts, CannotChangeTheSharedInterpreterForLaterGames) {
     serve(R"(
@@ -402,6 +446,7 @@ const Harm kHarms[] = {
     {"ReplacesAWireFunction", "pb.decode = function() return {[2] = '假的'} end"},
     {"ReplacesAStringFunction", "string.format = function() return '假的' end"},
     {"ReplacesALibrary", "string = {format = function() return '假的' end}"},
+    {"MovesTheContainerOffTheScreen", "pcall(function() engine.node():add(getAttachedGameContainer()) end)"},
 };
 
 class OneHarm : public GamesInARow, public testing::WithParamInterface<Harm> {};
@@ -440,6 +485,28 @@ TEST_F(GamesInARow, WhatAGameDoesAfterLeavingGoesToo) {
     expectTheFirstGameGone();
     game.wait(0.5f);
     luahelper::LuaHelper::getInstance()->onEnterForeGround();
+    playAnInnocentGame();
+}
+
+// Each game draws the random numbers of a generator started afresh, whatever the game before it seeded.
+TEST_F(GamesInARow, EachGameDrawsRandomNumbersOfItsOwn) {
+    const std::string draws =
+        "local drawn = {} for i = 1, 5 do drawn[i] = math.random(1e6) end\n"
+        "getAttachedGameContainer():add(engine.label('数：' .. table.concat(drawn, ','), 24))\n";
+    playTheFirstGame(draws +
+                     "math.randomseed(7) math.random()\n"
+                     "getAttachedGameContainer():add(engine.node()):after(0.5, function() leaveAttachedGame(0, false) "
+                     "end)");
+    const std::string first = game.expect("数：")->getCaption();
+    expectTheFirstGameGone();
+    serveGame(kGameId + 1, "good", {{"main.lua", draws}});
+    start();
+    EXPECT_EQ(game.expect("数：")->getCaption(), first);
+}
+
+TEST_F(GamesInARow, WhatATextTooLargeForAGameHeldGoesWithIt) {
+    playTheFirstGame("getAttachedGameContainer():add(engine.label('W', 8000))");
+    expectEndedWith(kTooBig);
     playAnInnocentGame();
 }
 

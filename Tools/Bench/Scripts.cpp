@@ -77,6 +77,14 @@ function work()
     return sum
 end
 )lua"},
+    {"RandomNumbers", R"lua(
+function work()
+    math.randomseed(42)
+    local sum = 0
+    for i = 1, 1000000 do sum = sum + math.random(100) + math.random() end
+    return sum
+end
+)lua"},
     {"NumericLoop", R"lua(
 function work()
     local sum = 0

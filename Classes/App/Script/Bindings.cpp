@@ -55,21 +55,44 @@ int pushNode(lua_State* state, Node* node) {
         lua_pushnil(state);
         return 1;
     }
-    new (lua_newuserdata(state, sizeof(RefPtr<Node>))) RefPtr<Node>(node);
-    luaL_getmetatable(state, kNodeType);
-    lua_setmetatable(state, -2);
+    // A refusal before the userdata holds the node would jump over the release of a node just made.
+    LuaEngine::of(state).withoutRefusal([state, node] {
+        new (lua_newuserdata(state, sizeof(RefPtr<Node>))) RefPtr<Node>(node);
+        luaL_getmetatable(state, kNodeType);
+        lua_setmetatable(state, -2);
+    });
     return 1;
 }
 
 // What a native object that a script makes takes, besides its userdata, as measured for nodes, buttons and pictures
-// (whose images are shared); a text also takes the picture of its letters, four bytes a point.
+// (whose images are shared); a text also takes the picture of its letters, at the density that it is drawn at.
 constexpr std::size_t kNodeBytes = 512;
 
-std::size_t bytesOf(const engine::Label& label) {
-    const Size size = label.getSize();
-    const double area = std::max(0.0, double{size.width}) * std::max(0.0, double{size.height});
-    return kNodeBytes + label.getText().size() + static_cast<std::size_t>(std::min(area * 4, 1e12));
+std::size_t bytesOf(const engine::Label& label, std::size_t pictureBytes) {
+    return kNodeBytes + label.getText().size() + pictureBytes;
 }
+
+std::size_t bytesOf(const engine::Label& label) {
+    return bytesOf(label, label.pictureBytes());
+}
+
+// A text that a game shows, charged anew before its letters are drawn on a picture of another size, so that a text
+// drawn larger than it was made holds no more than the game may have.
+class GameLabel final : public engine::Label {
+public:
+    GameLabel(LuaEngine& scripts, std::string text, float fontSize)
+        : Label(std::move(text), engine::systemFont(fontSize)), m_scripts(scripts), m_interpreter(scripts.life()) {}
+
+protected:
+    bool mayDrawPicture(std::size_t bytes) const override {
+        if (m_interpreter.expired()) return true;
+        return m_scripts.mayGrowNative(this, bytesOf(*this, bytes), lifetime());
+    }
+
+private:
+    LuaEngine& m_scripts;
+    std::weak_ptr<lua_State> m_interpreter;
+};
 
 // Pushes a node that the script made, which counts against the scripts' memory while it lives.
 int pushMade(lua_State* state, Node* node, std::size_t bytes) {
@@ -131,7 +154,8 @@ int newLabel(lua_State* state) {
                               lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
     const char* text = luaL_checkstring(state, 1);
     const float size = number(state, 2);
-    const auto made = engine::label(text, size, color);
+    const auto made = make<GameLabel>(LuaEngine::of(state), text, size);
+    made->setColor(color);
     return pushMade(state, made.get(), bytesOf(*made));
 }
 
@@ -186,11 +210,13 @@ int sameNode(lua_State* state) {
 
 int add(lua_State* state) {
     Node& parent = toNode(state, 1);
-    Node& child = toNode(state, 2);
+    Node& child = toOwnNode(state, 2);
     if (&parent == &child) return luaL_argerror(state, 2, "a node cannot hold itself");
     engine::Placement placement;
     if (!lua_isnoneornil(state, 3)) placement.z = static_cast<int>(luaL_checkinteger(state, 3));
+    // The engine refuses a child that holds the parent, which would make a loop of parents.
     parent.add(&child, placement);
+    if (child.getParent() != &parent) return luaL_argerror(state, 2, "a node cannot hold one that holds it");
     lua_settop(state, 2);
     return 1;
 }

@@ -8,6 +8,7 @@
 
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
+#include "App/Script/RandomNumbers.h"
 #include "App/Script/Sorting.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
@@ -83,24 +84,42 @@ int compile(lua_State* state, std::string_view text, const char* chunkName) {
     return lua_load(state, nextPiece, &pieces, chunkName);
 }
 
+// Each value is turned into its text in its place first, so that the line is made only once its length is known and
+// counted against the scripts' memory.
 int safePrint(lua_State* state) {
-    std::string line;
     const int count = lua_gettop(state);
     lua_getglobal(state, "tostring");
+    std::size_t length = count > 1 ? count - 1 : 0;
     for (int i = 1; i <= count; ++i) {
         lua_pushvalue(state, -1);
         lua_pushvalue(state, i);
-        // Protected, since a failing __tostring must not jump over the line.
-        const bool converted = lua_pcall(state, 1, 1, 0) == 0;
-        if (i > 1) line += '\t';
-        line += converted ? errorText(state, -1) : "?";
-        lua_pop(state, 1);
+        // Protected, since a failing __tostring must not end the line.
+        if (lua_pcall(state, 1, 1, 0) != 0) {
+            lua_pop(state, 1);
+            lua_pushliteral(state, "?");
+        } else if (!lua_isstring(state, -1)) {
+            lua_pop(state, 1);
+            lua_pushliteral(state, "(error object is not a string)");
+        }
+        lua_tostring(state, -1);
+        lua_replace(state, i);
+        length += lua_objlen(state, i);
     }
-    if (!LuaEngine::of(state).spend(line.size() / kPrintedBytesPerInstruction)) {
-        std::string().swap(line);
+    LuaEngine& scripts = LuaEngine::of(state);
+    if (!scripts.spend(length / kPrintedBytesPerInstruction) || !scripts.holdNative(length))
         return LuaEngine::raiseStop(state);
+    {
+        std::string line;
+        line.reserve(length);
+        for (int i = 1; i <= count; ++i) {
+            if (i > 1) line += '\t';
+            std::size_t size = 0;
+            const char* text = lua_tolstring(state, i, &size);
+            line.append(text, size);
+        }
+        engine::Log::write(line);
     }
-    engine::log("%s", line);
+    scripts.letGoNative(length);
     return 0;
 }
 
@@ -127,36 +146,67 @@ int safeLoadString(lua_State* state) {
     return loadText(state, {text, size}, luaL_optstring(state, 2, text));
 }
 
-// Reads every piece that the function gives before it looks at the first byte. A failing reader gives nil and its
-// error, as a failing compilation does; one that gives more than the scripts' memory stops the call. (Errors must not
-// jump over the text held here.)
-int safeLoad(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TFUNCTION);
-    const char* chunkName = luaL_optstring(state, 2, "=(load)");
-    LuaEngine& engine = LuaEngine::of(state);
-    std::string text;
-    for (;;) {
-        lua_pushvalue(state, 1);
-        if (lua_pcall(state, 0, 1, 0) != 0) return pushLoaded(state, false);
-        if (lua_isnil(state, -1)) break;
-        if (!lua_isstring(state, -1)) {
-            lua_pop(state, 1);
-            lua_pushstring(state, "reader function must return a string");
-            return pushLoaded(state, false);
-        }
-        std::size_t size = 0;
-        const char* piece = lua_tolstring(state, -1, &size);
-        if (size == 0) break;
-        if (size > engine.limits().memoryBytes - text.size()) {
-            lua_pop(state, 1);
-            engine.stop(ScriptStop::Memory);
-            lua_pushstring(state, LuaEngine::stopText(ScriptStop::Memory));
-            return pushLoaded(state, false);
-        }
-        text.append(piece, size);
+// What load has read of its reader's text, and what the compiler has still to take of the reader's latest piece.
+struct ReadPieces {
+    std::size_t bytes = 0;
+    bool first = true;
+    std::string_view left;
+};
+
+// The reader's next piece, kept in load's reserved slot; false at the end of the text.
+bool takeReadersPiece(lua_State* state, ReadPieces& read) {
+    luaL_checkstack(state, 2, "too many nested functions");
+    lua_pushvalue(state, 1);
+    lua_call(state, 0, 1);
+    if (lua_isnil(state, -1)) {
         lua_pop(state, 1);
+        return false;
     }
-    return loadText(state, text, chunkName);
+    if (!lua_isstring(state, -1)) luaL_error(state, "reader function must return a string");
+    lua_replace(state, 3);
+    std::size_t size = 0;
+    const char* piece = lua_tolstring(state, 3, &size);
+    LuaEngine& engine = LuaEngine::of(state);
+    if (std::exchange(read.first, false) && isPrecompiled({piece, size})) {
+        lua_pushstring(state, kPrecompiledRefused);
+        lua_error(state);
+    }
+    if (size > engine.limits().memoryBytes - read.bytes) {
+        engine.stop(ScriptStop::Memory);
+        lua_pushstring(state, LuaEngine::stopText(ScriptStop::Memory));
+        lua_error(state);
+    }
+    read.bytes += size;
+    read.left = {piece, size};
+    return size > 0;
+}
+
+// Calls the reader for each piece as the compiler asks for it, as plain Lua does, so that a syntax error ends the
+// reading; the piece stays in load's reserved slot while it is read. A precompiled chunk is refused at its first
+// byte, and more text than the scripts' memory stops the call. The compiler takes a long piece a part at a time, each
+// part charged before it is read, as a text given whole is.
+const char* readPiece(lua_State* state, void* data, std::size_t* size) {
+    auto& read = *static_cast<ReadPieces*>(data);
+    if (read.left.empty()) {
+        if (!takeReadersPiece(state, read)) {
+            *size = 0;
+            return nullptr;
+        }
+    }
+    *size = std::min(read.left.size(), kCompiledPiece);
+    if (!LuaEngine::of(state).spend(*size / kCompiledBytesPerInstruction + 1)) LuaEngine::raiseStop(state);
+    const char* part = read.left.data();
+    read.left.remove_prefix(*size);
+    return part;
+}
+
+// A failing reader gives nil and its error, as a failing compilation does.
+int safeLoad(lua_State* state) {
+    const char* chunkName = luaL_optstring(state, 2, "=(load)");
+    luaL_checktype(state, 1, LUA_TFUNCTION);
+    lua_settop(state, 3);
+    ReadPieces read;
+    return pushLoaded(state, lua_load(state, readPiece, &read, chunkName) == 0);
 }
 
 int safeLoadFile(lua_State* state) {
@@ -206,7 +256,8 @@ int searchModule(lua_State* state) {
 int safeRepeat(lua_State* state) {
     std::size_t size = 0;
     const char* text = luaL_checklstring(state, 1, &size);
-    const lua_Integer count = luaL_checkinteger(state, 2);
+    // An int, as plain Lua reads it, whatever number is given.
+    const int count = luaL_checkint(state, 2);
     if (size == 0 || count <= 0) {
         lua_pushliteral(state, "");
         return 1;
@@ -489,6 +540,33 @@ void LuaEngine::chargeNative(const void* object, std::size_t bytes, std::weak_pt
     }
 }
 
+bool LuaEngine::mayGrowNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life) {
+    const auto charged = m_nativeObjects.find(object);
+    const std::size_t before =
+        charged == m_nativeObjects.end() || charged->second.life.expired() ? 0 : charged->second.bytes;
+    if (m_stop != ScriptStop::None || (bytes > before && !roomFor(bytes - before))) return false;
+    chargeNative(object, bytes, std::move(life));
+    return true;
+}
+
+bool LuaEngine::holdNative(std::size_t bytes) {
+    if (!roomFor(bytes)) return false;
+    m_memory.native += bytes;
+    return true;
+}
+
+bool LuaEngine::roomFor(std::size_t bytes) {
+    if (m_stop != ScriptStop::None) return false;
+    if (!wouldPassCeiling(bytes)) return true;
+    lua_gc(state(), LUA_GCCOLLECT, 0);
+    forgetFreedObjects();
+    if (m_memory.charged() + bytes <= m_memory.limit) return true;
+    stop(ScriptStop::Memory);
+    // Outside a call no call returns to tell of the stop.
+    if (m_depth == 0 && m_reportStop) m_reportStop(m_stop);
+    return false;
+}
+
 void LuaEngine::forgetFreedObjects() {
     std::erase_if(m_nativeObjects, [this](const auto& entry) {
         if (!entry.second.life.expired()) return false;
@@ -589,6 +667,9 @@ int LuaEngine::resumeThread(lua_State* caller, lua_State* thread, int count) {
         return -1;
     }
     lua_xmove(caller, thread, count);
+    // The thread runs on the caller's stack of C calls, so it counts them on from the caller's depth, and a resumption
+    // too deep fails as plain Lua's does.
+    lua_setlevel(caller, thread);
     lua_State* const resumer = m_running;
     setRunning(thread);
     const int status = lua_resume(thread, count);
@@ -697,6 +778,10 @@ void LuaEngine::openSafeLibraries() {
 
     lua_getglobal(L, LUA_TABLIBNAME);
     openSortFunction(L, *this);
+    lua_pop(L, 1);
+
+    lua_getglobal(L, LUA_MATHLIBNAME);
+    openRandomFunctions(L);
     lua_pop(L, 1);
 
     openChargedFunctions(L, *this);

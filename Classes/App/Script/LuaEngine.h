@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "App/Script/Watchdog.h"
+#include "App/Script/RandomNumbers.h"
 #include "App/Script/Xxtea.h"
 
 namespace luahelper {
@@ -85,7 +87,11 @@ public:
     const ScriptLimits& limits() const { return m_limits; }
     // What the interpreter holds, garbage included, and what the native objects of the scripts take.
     std::size_t memoryInUse() const { return m_memory.used; }
-    std::size_t nativeInUse() const { return m_memory.native; }
+    // Of the native objects that still exist.
+    std::size_t nativeInUse() {
+        forgetFreedObjects();
+        return m_memory.native;
+    }
 
     // The clock that bounds the time of a frame; tests hand in their own.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -97,8 +103,28 @@ public:
     // Counts a native object that the scripts made against their memory, at that size until it is freed or charged
     // anew.
     void chargeNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life);
+    // Charges a native object anew, as chargeNative does, before it grows to that size, which may be outside any call
+    // (a text drawn on a picture). When the scripts have no room for it, they are stopped instead, and their game ends
+    // as for a stop in a call; the object keeps its old charge and must not grow.
+    bool mayGrowNative(const void* object, std::size_t bytes, std::weak_ptr<const void> life);
+    // Counts native memory that a function holds for the scripts while it runs (a line that it prints) against their
+    // memory, until it lets go of it. When the scripts have no room for it, they are stopped and nothing is held.
+    // Nothing may raise an error while the memory is held, since the error would jump over letting it go.
+    bool holdNative(std::size_t bytes);
+    void letGoNative(std::size_t bytes) { m_memory.native -= bytes; }
+    // Runs a step whose allocations are never refused, where an error would jump over the destructors of native
+    // objects: the memory may pass its ceiling by what the step takes, and the stop comes at the next instruction.
+    template <class Step>
+    void withoutRefusal(Step step) {
+        const bool refusable = std::exchange(m_memory.refusable, false);
+        step();
+        m_memory.refusable = refusable;
+    }
 
     static LuaEngine& of(lua_State* state);
+
+    // What math.random draws from.
+    RandomNumbers& randomNumbers() { return m_randomNumbers; }
 
     // Stops the running call, and every call into the scripts after it, at their next instruction.
     void stop(ScriptStop why);
@@ -155,6 +181,9 @@ private:
     void countAtNextInstruction();
     void collectSoon();
     void collectInFull(lua_State* state);
+    // Whether the memory has room for so many bytes more, after a full collection if need be; stops the scripts when
+    // it has not.
+    bool roomFor(std::size_t bytes);
     void forgetFreedObjects();
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
@@ -209,6 +238,7 @@ private:
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
     std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
+    RandomNumbers m_randomNumbers;
 };
 
 }  // namespace luahelper

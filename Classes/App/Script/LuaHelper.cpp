@@ -313,6 +313,7 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
     std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
     engine::Files::setSearchPaths(std::move(searched));
+    m_engine.randomNumbers() = RandomNumbers();
     m_scriptFile = scriptFile;
     return m_engine.runFile(scriptFile);
 }

@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "App/Framework/AppModel.h"
+#include "App/Framework/SceneStage.h"
+#include "App/Script/LuaHelper.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/Log.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "Tools/Bench/FrameTimer.h"
+
+namespace {
+
+struct HostileGame {
+    const char* name;
+    const char* main;
+};
+
+// Games that make the client hold memory for them in native code.
+const HostileGame kGames[] = {
+    {"TextLargerThanItsMemory", "getAttachedGameContainer():add(engine.label('W', 8000))"},
+    {"TextsUntilItIsStopped",
+     "local text, kept = string.rep(string.rep('大', 50) .. '\\n', 120), {}\n"
+     "while true do kept[#kept + 1] = getAttachedGameContainer():add(engine.label(text, 40)) end"},
+    {"FourTextsDrawnAtScaleFour",
+     "for i = 1, 4 do\n"
+     "    local text = engine.label(string.rep(string.rep('大', 50) .. '\\n', 35) .. i, 40)\n"
+     "    getAttachedGameContainer():add(text):setScale(4)\n"
+     "end"},
+    {"PrintOfTwentyFiveLongTexts",
+     "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
+     "print(unpack(many))"},
+    {"ErrorOfALongText", "error(string.rep('x', 30 * 2^20))"},
+};
+
+constexpr float kWatched = 5;
+
+// The most that this process has held at once.
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1e3;
+}
+
+// The driven game in its calm hall starts an attached game that makes the client hold memory for it, with every frame
+// drawn in software and every line logged: how far the resident set grows over five seconds from its start, sampled at
+// each frame, and how far the process's peak goes past the resident set before it. Run each case in a process of its
+// own, so that the peak is this case's.
+void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
+    for (auto _ : state) {
+        Driver game{{.server = Driver::Server::Sandbox}};
+        game.enterHall();
+        const std::string folder = AttachedGameModel::getPackageRoot() + "hostile";
+        std::filesystem::create_directories(folder + "/src");
+        std::ofstream(folder + "/src/main.lua") << hostile.main;
+        QYATTACHEDGAMEINFO info;
+        info.id = 7;
+        info.version = 1;
+        info.packageName = "hostile";
+        info.main = "main.lua";
+        info.active = true;
+        model<AttachedGameModel>().setAttachedGameConfig({info});
+        model<AttachedGameModel>().isNeedUpdate(info.id);
+        engine::Image target(1280, 720);
+        game.onMark = [&target](Driver::Mark mark) {
+            if (mark == Driver::Mark::FrameStepped) drawInSoftware(target);
+        };
+        game.wait(1);
+
+        // A log that takes each line, as a device's does, so that what is formatted for it is made.
+        const auto silent = engine::Log::setSink([](std::string_view) {});
+        const double before = residentMegabytes();
+        double highest = before;
+        // As the list starts a game that is installed.
+        changeScene(SCENE::AttachedGame);
+        if (!model<AttachedGameModel>().createAttachedGame()) changeScene(SCENE::Attached);
+        for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
+            game.step();
+            highest = std::max(highest, residentMegabytes());
+        }
+        engine::Log::setSink(silent);
+        state.counters["resident_before_MB"] = before;
+        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["peak_growth_MB"] = peakResidentMegabytes() - before;
+        state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
+        state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
+        game.onMark = {};
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const HostileGame& hostile : kGames) {
+        benchmark::RegisterBenchmark((std::string("HostileGameMemory/") + hostile.name).c_str(), HostileGameMemory,
+                                     hostile)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+}  // namespace
