@@ -106,8 +106,11 @@ int safePrint(lua_State* state) {
         length += lua_objlen(state, i);
     }
     LuaEngine& scripts = LuaEngine::of(state);
-    if (!scripts.spend(length / kPrintedBytesPerInstruction) || !scripts.holdNative(length))
+    if (!scripts.holdNative(length)) return LuaEngine::raiseStop(state);
+    if (!scripts.spend(length / kPrintedBytesPerInstruction)) {
+        scripts.letGoNative(length);
         return LuaEngine::raiseStop(state);
+    }
     {
         std::string line;
         line.reserve(length);
