@@ -76,6 +76,10 @@ struct Hostile {
 // Each game goes past a limit, and catches what errors it can on the way.
 const Hostile kHostileGames[] = {
     {"LoopsWhileItLoads", "while true do end", kTooLong},
+    // Laid out in one call, the text would freeze the frame for more than a second; it costs more than a frame may
+    // spend.
+    {"LaysOutATextLongerThanAFrameCanTake", "engine.label(string.rep('x', 13 * 2^20), 24)", kTooLong},
+    {"SetsATextLongerThanAFrameCanTake", "engine.label('x', 24):setText(string.rep('x', 13 * 2^20))", kTooLong},
     {"LoopsInATimerUnderProtectedCalls",
      "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
      "    while true do pcall(pcall, function() while true do end end) end\n"
@@ -149,8 +153,8 @@ const Hostile kHostileGames[] = {
      "end",
      kTooLong},
     {"PrintsALongTextOverAndOver", "local text = string.rep('x', 2e7)\nfor i = 1, 100 do print(text) end", kTooLong},
-    {"SendsALongBodyOverAndOver", "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end",
-     kTooLong},
+    {"SendsALongBodyOverAndOver",
+     "local body = string.rep('x', 2^20)\nfor i = 1, 2000 do sendTcpMessage(1, body, 1) end", kTooLong},
     {"DecodesALongBodyOverAndOver",
      "local body = string.rep(pb.varint(1, 1), 2^22)\n"
      "for i = 1, 10 do pb.decode(body) end",
@@ -244,10 +248,11 @@ INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfN
 // Native work that grows with what the game holds is in proportion to it: setting many timers on one node takes no
 // longer for each than for the first.
 TEST_F(HostileScripts, SetsAHundredThousandTimersOnOneNode) {
-    serve("local node = getAttachedGameContainer():add(engine.node())\n"
-          "local nothing = function() end\n"
-          "for i = 1, 1e5 do node:after(1e6, nothing) end\n"
-          "getAttachedGameContainer():add(engine.label('设好了', 24))");
+    serve(
+        "local node = getAttachedGameContainer():add(engine.node())\n"
+        "local nothing = function() end\n"
+        "for i = 1, 1e5 do node:after(1e6, nothing) end\n"
+        "getAttachedGameContainer():add(engine.label('设好了', 24))");
     start();
     game.expect("设好了");
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
@@ -274,9 +279,10 @@ std::vector<sandbox::ArchiveEntry> gameOfPictures(const std::string& main, const
 class PicturesOfTheLargestSide : public HostileScripts, public testing::WithParamInterface<bool> {};
 
 TEST_P(PicturesOfTheLargestSide, EndTheGameForMemory) {
-    serve(gameOfPictures("local container = getAttachedGameContainer()\n"
-                         "for i = 1, 16 do container:add(engine.sprite('p' .. i .. '.png')) end",
-                         squarePng(static_cast<int>(engine::Image::kLargestSide), GetParam()), 16));
+    serve(
+        gameOfPictures("local container = getAttachedGameContainer()\n"
+                       "for i = 1, 16 do container:add(engine.sprite('p' .. i .. '.png')) end",
+                       squarePng(static_cast<int>(engine::Image::kLargestSide), GetParam()), 16));
     start();
     expectEndedWith(kTooBig);
 }
@@ -304,7 +310,8 @@ TEST_F(HostileScripts, APictureCountsOnceAndUntilTheLastSpriteOfItGoes) {
             end
         end
         container:add(engine.node()):after(0.2, showTheNext)
-    )", squarePng(2048, true), 6));
+    )",
+                         squarePng(2048, true), 6));
     start();
     game.expect("都看过了");
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
@@ -327,7 +334,8 @@ TEST_F(HostileScripts, APictureThatDoesNotDecodeCountsForNothing) {
             end
         end
         showTheNext()
-    )", squarePng(2048, false), 6));
+    )",
+                         squarePng(2048, false), 6));
     start();
     game.expect("都看过了");
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
@@ -541,7 +549,8 @@ TEST_F(HostileScripts, ReachesNoFileOutsideItsFoldersAndTheClientsResources) {
         local opened = {}
         for name, try in pairs({
             own = function() return engine.sprite('bad/own.png') end,
-            resource = function() return engine.sprite(')" + kIcon + R"(') end,
+            resource = function() return engine.sprite(')" +
+                             kIcon + R"(') end,
             absolute = function() return engine.sprite(picture) end,
             climbing = function() return engine.sprite(climbing) end,
             climbingInside = function() return engine.sprite('bad/../' .. climbing) end,
@@ -558,12 +567,13 @@ TEST_F(HostileScripts, ReachesNoFileOutsideItsFoldersAndTheClientsResources) {
     )";
     serve(main);
     // With a picture of its own.
-    web().always("/attached/bad.zip", Reply::body(sandbox::zipArchive({{"bad/"},
-                                                                        {"bad/src/"},
-                                                                        {"bad/src/main.lua", main},
-                                                                        {"bad/res/"},
-                                                                        {"bad/res/bad/"},
-                                                                        {"bad/res/bad/own.png", *engine::Files::read(kIcon)}})));
+    web().always("/attached/bad.zip",
+                 Reply::body(sandbox::zipArchive({{"bad/"},
+                                                  {"bad/src/"},
+                                                  {"bad/src/main.lua", main},
+                                                  {"bad/res/"},
+                                                  {"bad/res/bad/"},
+                                                  {"bad/res/bad/own.png", *engine::Files::read(kIcon)}})));
     start();
     EXPECT_EQ(game.expect("打开的：")->getCaption(), "打开的：own,resource");
 }

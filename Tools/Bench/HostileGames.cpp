@@ -62,6 +62,7 @@ const HostileCase kCases[] = {
     {"RunsFortyHeavyTimersTogether",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
+    {"LaysOutALongText", "engine.label(string.rep('x', 20 * 2^20), 24)"},
     {"SetsFiftyThousandTimersOnOneNode",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"

@@ -67,6 +67,8 @@ int pushNode(lua_State* state, Node* node) {
 // What a native object that a script makes takes, besides its userdata, as measured for nodes, buttons and pictures
 // (whose images are shared); a text also takes the picture of its letters, at the density that it is drawn at.
 constexpr std::size_t kNodeBytes = 512;
+// Laying out a text takes a few times as long for each of its bytes as an instruction does, all within one call.
+constexpr std::uint64_t kInstructionsPerLaidOutByte = 4;
 
 std::size_t bytesOf(const engine::Label& label, std::size_t pictureBytes) {
     return kNodeBytes + label.getText().size() + pictureBytes;
@@ -125,7 +127,9 @@ class ScriptSprite final : public engine::Sprite {
 public:
     using Sprite::Sprite;
 
-    void charge(Bindings& bindings, const std::string& file) { m_charge = bindings.chargePicture(file, getFrame().image); }
+    void charge(Bindings& bindings, const std::string& file) {
+        m_charge = bindings.chargePicture(file, getFrame().image);
+    }
 
 private:
     std::shared_ptr<const void> m_charge;
@@ -148,12 +152,19 @@ int newSprite(lua_State* state) {
     return 1;
 }
 
+// Charges the laying out of a text before it is done, since the count of instructions stands still meanwhile.
+bool mayLayOut(lua_State* state, std::size_t length) {
+    return LuaEngine::of(state).spend(length * kInstructionsPerLaidOutByte);
+}
+
 int newLabel(lua_State* state) {
     const engine::Color color{lua_isnoneornil(state, 3) ? std::uint8_t{255} : channel(state, 3),
                               lua_isnoneornil(state, 4) ? std::uint8_t{255} : channel(state, 4),
                               lua_isnoneornil(state, 5) ? std::uint8_t{255} : channel(state, 5)};
-    const char* text = luaL_checkstring(state, 1);
+    std::size_t length = 0;
+    const char* text = luaL_checklstring(state, 1, &length);
     const float size = number(state, 2);
+    if (!mayLayOut(state, length)) return LuaEngine::raiseStop(state);
     const auto made = make<GameLabel>(LuaEngine::of(state), text, size);
     made->setColor(color);
     return pushMade(state, made.get(), bytesOf(*made));
@@ -292,7 +303,10 @@ int after(lua_State* state) {
 
 int setText(lua_State* state) {
     auto& label = toKind<engine::Label>(state, 1, "not a label");
-    label.setText(luaL_checkstring(state, 2));
+    std::size_t length = 0;
+    const char* text = luaL_checklstring(state, 2, &length);
+    if (!mayLayOut(state, length)) return LuaEngine::raiseStop(state);
+    label.setText(text);
     LuaEngine::of(state).chargeNative(&label, bytesOf(label), label.lifetime());
     return 0;
 }
