@@ -71,14 +71,16 @@ TEST(FrameCheck, FailsOnAStalePictureNamingTheFrameAndLeavingAPictureOfTheDiffer
 
     patch->paint({0, 255, 0, 255}, false);
     const int frame = game.frameCheck()->frames() + 1;
-    const std::string file = engine::format("frame-%d-difference.png", frame);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string file =
+        engine::format("%s.%s.frame-%d-difference.png", test->test_suite_name(), test->name(), frame);
     std::filesystem::remove(file);
     try {
         game.step();
         FAIL() << "a stale square passed";
     } catch (const DriveError& error) {
         EXPECT_THAT(error.what(), HasSubstr(engine::format("frame %d:", frame)));
-        EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart"));
+        EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart: see " + file));
     }
     std::ifstream written(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(written), {}};
