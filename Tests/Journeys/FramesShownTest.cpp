@@ -90,6 +90,53 @@ TEST(FrameCheck, FailsOnAStalePictureNamingTheFrameAndLeavingAPictureOfTheDiffer
     std::filesystem::remove(file);
 }
 
+// Where a square may go stale: each corner of the window and its middle, a colour channel each, by the two levels that
+// the check allows or by one more.
+TEST(FrameCheck, FailsOnAStaleSquareAnywhereByOneLevelPastTheTolerance) {
+    constexpr int kAllowed = 2;
+    struct Stale {
+        const char* where;
+        engine::Vec2 at;
+        int channel;
+    };
+    constexpr Stale kPlaces[]{{"one corner", {0, 0}, 0},          {"the corner beside it", {1180, 0}, 1},
+                              {"the corner above it", {0, 620}, 2}, {"the corner across", {1180, 620}, 0},
+                              {"the middle", {590, 310}, 1}};
+    Driver game{{.checkFramesAtScale = kHalf}};
+    game.enterEmptyScene();
+    const auto shifted = [](int channel, int levels) {
+        std::uint8_t parts[]{120, 120, 120};
+        parts[channel] += levels;
+        return engine::Color{parts[0], parts[1], parts[2], 255};
+    };
+    for (const Stale& place : kPlaces) {
+        SCOPED_TRACE(place.where);
+        const auto patch = make<Patch>();
+        patch->place({.at = place.at, .anchor = engine::Vec2{0, 0}});
+        patch->paint(shifted(place.channel, 0), true);
+        AppView::getInstance()->addTo(LAYER::Main, patch);
+        game.step();
+
+        patch->paint(shifted(place.channel, kAllowed), false);
+        EXPECT_NO_THROW(game.step()) << "as many levels off as allowed";
+        patch->paint(shifted(place.channel, kAllowed + 1), false);
+        const int frame = game.frameCheck()->frames() + 1;
+        try {
+            game.step();
+            ADD_FAILURE() << "a square a level further off passed";
+        } catch (const DriveError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(engine::format("frame %d:", frame)));
+            EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart"));
+        }
+        patch->removeFromParent();
+        EXPECT_NO_THROW(game.step()) << "the square's place drawn again";
+    }
+    const std::string ours = engine::format("FrameCheck.%s.", testing::UnitTest::GetInstance()->current_test_info()->name());
+    for (const auto& file : std::filesystem::directory_iterator(".")) {
+        if (file.path().filename().string().starts_with(ours)) std::filesystem::remove(file.path());
+    }
+}
+
 TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
     Driver game{{.checkFramesAtScale = kHalf}};
     game.enterEmptyScene();
