@@ -99,8 +99,10 @@ TEST(FrameCheck, FailsOnAStaleSquareAnywhereByOneLevelPastTheTolerance) {
         engine::Vec2 at;
         int channel;
     };
-    constexpr Stale kPlaces[]{{"one corner", {0, 0}, 0},          {"the corner beside it", {1180, 0}, 1},
-                              {"the corner above it", {0, 620}, 2}, {"the corner across", {1180, 620}, 0},
+    constexpr Stale kPlaces[]{{"one corner", {0, 0}, 0},
+                              {"the corner beside it", {1180, 0}, 1},
+                              {"the corner above it", {0, 620}, 2},
+                              {"the corner across", {1180, 620}, 0},
                               {"the middle", {590, 310}, 1}};
     Driver game{{.checkFramesAtScale = kHalf}};
     game.enterEmptyScene();
@@ -131,7 +133,8 @@ TEST(FrameCheck, FailsOnAStaleSquareAnywhereByOneLevelPastTheTolerance) {
         patch->removeFromParent();
         EXPECT_NO_THROW(game.step()) << "the square's place drawn again";
     }
-    const std::string ours = engine::format("FrameCheck.%s.", testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string ours =
+        engine::format("FrameCheck.%s.", testing::UnitTest::GetInstance()->current_test_info()->name());
     for (const auto& file : std::filesystem::directory_iterator(".")) {
         if (file.path().filename().string().starts_with(ours)) std::filesystem::remove(file.path());
     }
@@ -154,8 +157,9 @@ TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
 }
 
 // The hands of a matched table, played by the seat's auto play once the player's clock has run out. A tap every second
-// and a half at the bottom of the table, where the player's hand lies and the result's "再来一局" comes, cancels the
-// auto play now and then, until the clock runs out again, and leads on to the next hand once a result shows.
+// and a half at the bottom of the table, where the player's hand lies, cancels the auto play now and then, until the
+// clock runs out again; once a result shows, the tap goes to its "再来一局", which leads on to the next hand. (Beside
+// the result's offer to share it, "再来一局" stands to the right of the middle.)
 TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
     if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
     Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
@@ -172,7 +176,7 @@ TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
     for (float seconds = 0; hands < wanted; seconds += 1.5f) {
         ASSERT_LT(seconds, kMostSecondsAHand * wanted) << hands << " hands played";
         const bool wasInTrusteeship = table->isInTrusteeship(OnlineTable::kMySeat);
-        game.tap(engine::Vec2{640, 72});
+        game.sees("再来一局") ? game.tap("再来一局") : game.tap(engine::Vec2{640, 72});
         game.wait(1.5f);
         if (wasInTrusteeship && !table->isInTrusteeship(OnlineTable::kMySeat)) ++cancelled;
     }
