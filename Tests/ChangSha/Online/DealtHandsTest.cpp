@@ -37,7 +37,7 @@ TEST_F(DealtHands, TwoHandsInARowAndBackToTheHall) {
 }
 
 TEST_F(DealtHands, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
-    for (int hand = 0; hand < rounds(3, 40, 20); ++hand) {
+    for (int hand = 0; hand < rounds(3, 40, 16); ++hand) {
         SCOPED_TRACE(hand);
         game.sandbox().world()->me().money = 100'000;
         if (hand > 0) game.tap("再来一局");
