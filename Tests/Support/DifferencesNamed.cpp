@@ -4,8 +4,8 @@
 
 namespace {
 
-// Names the picture of a frame that fails its check after the test that drew it, since the tests of a folder all run
-// in one.
+// Names the picture of a frame that fails its check after the test that drew it, since all the tests of a program write
+// theirs in one folder.
 class DifferencesNamed : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& test) override {
         FrameCheck::nameWhatRuns(std::string(test.test_suite_name()) + "." + test.name());
