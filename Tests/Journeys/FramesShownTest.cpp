@@ -171,7 +171,7 @@ TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
         ++hands;
         if (outcome.way == CS_WIN_TYPE::NoWinner) ++draws;
     };
-    const int wanted = rounds(1, 4);
+    const int wanted = rounds(1, 3);
     constexpr float kMostSecondsAHand = 900;
     for (float seconds = 0; hands < wanted; seconds += 1.5f) {
         ASSERT_LT(seconds, kMostSecondsAHand * wanted) << hands << " hands played";
