@@ -18,6 +18,7 @@
 #include "Engine/Scene/Withheld.h"
 #include "Result/ChangSha/CSResultLayer.h"
 #include "Shared/Events/TableEvents.h"
+#include "Tests/Support/DifferencePicture.h"
 #include "Tests/Support/Heard.h"
 #include "Tests/Support/Soak.h"
 #include "Tools/Drive/Driver.h"
@@ -71,9 +72,7 @@ TEST(FrameCheck, FailsOnAStalePictureNamingTheFrameAndLeavingAPictureOfTheDiffer
 
     patch->paint({0, 255, 0, 255}, false);
     const int frame = game.frameCheck()->frames() + 1;
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string file =
-        engine::format("%s.%s.frame-%d-difference.png", test->test_suite_name(), test->name(), frame);
+    const std::string file = differencePictureOf(frame);
     std::filesystem::remove(file);
     try {
         game.step();
@@ -133,8 +132,7 @@ TEST(FrameCheck, FailsOnAStaleSquareAnywhereByOneLevelPastTheTolerance) {
         patch->removeFromParent();
         EXPECT_NO_THROW(game.step()) << "the square's place drawn again";
     }
-    const std::string ours =
-        engine::format("FrameCheck.%s.", testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string ours = differencePictureOf(0);
     for (const auto& file : std::filesystem::directory_iterator(".")) {
         if (file.path().filename().string().starts_with(ours)) std::filesystem::remove(file.path());
     }
