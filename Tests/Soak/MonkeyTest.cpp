@@ -336,7 +336,7 @@ TEST(Monkey, PlaysAtAnOnlineTableAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
     game.enterHall();
     Monkey monkey(game, 5, {"changsha/button/btn_cs_online.png", "开始游戏"}, 150);
-    monkey.play(rounds(400, 4000, 2000));
+    monkey.play(rounds(400, 4000, 1500));
     const int frames = game.frameCheck() ? game.frameCheck()->frames() : 0;
     std::printf("scenes seen:%s; %d inputs at the table, %d of them over a dialog or page; %d frames checked\n",
                 namesOf(monkey.scenesSeen()).c_str(), monkey.inputsIn(SCENE::Game), monkey.inputsOverTheTable(),
