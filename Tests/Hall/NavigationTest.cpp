@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "App/Config/Constants.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
 #include "Hall/Navigation/AnimatedButton.h"
+#include "Hall/Navigation/FooterMenu.h"
 #include "Hall/PlayType/HallActivityPanel.h"
 #include "Hall/PlayType/PlayTypeLayer.h"
 #include "Shared/Events/AccountEvents.h"
@@ -124,32 +127,57 @@ TEST_F(LoggedOut, TheFirstPurchaseButtonLooksTheSameHeldDown) {
     EXPECT_EQ(ends, 1) << "a movement that does not loop ends";
 }
 
-// The tournament entry of the further ways to play plays its movement as it was made too, and only darkens while it is
-// held: a movement that does not loop ends.
-TEST_F(LoggedOut, TheTournamentEntryPlaysItsMovementAsMade) {
-    constexpr auto kAnimation = "action/compete/bisaichangdonghua";
-    const std::string once = engine::Files::dataPath("once/bisaichangdonghua");
+// Loads a copy of a shipped animation (a folder and its name) in its place, with its movement's loop off.
+void loadWithItsLoopOff(const std::string& animation) {
+    const std::string once = engine::Files::dataPath("once/" + std::filesystem::path(animation).filename().string());
     for (const std::string kind : {".png", ".plist"})
-        ASSERT_TRUE(engine::Files::write(once + kind, engine::Files::read(kAnimation + kind).value()));
-    std::string description = engine::Files::read(std::string(kAnimation) + ".xml").value();
+        ASSERT_TRUE(engine::Files::write(once + kind, engine::Files::read(animation + kind).value()));
+    std::string description = engine::Files::read(animation + ".xml").value();
     const std::string loops = R"("loop":true)";
     ASSERT_NE(description.find(loops), std::string::npos);
     description.replace(description.find(loops), loops.size(), R"("loop":false)");
     ASSERT_TRUE(engine::Files::write(once + ".xml", description));
     ASSERT_TRUE(engine::ArmatureLibrary::getInstance()->load(once));
+}
+
+// The armatures shown with that caption, each counting the ends of its movement.
+std::vector<engine::Armature*> countingEnds(const Driver& game, const std::string& caption, int& ends) {
+    std::vector<engine::Armature*> found;
+    for (auto* armature : game.shown<engine::Armature>()) {
+        if (armature->getCaption() != caption) continue;
+        found.push_back(armature);
+        armature->onComplete = [&ends] { ++ends; };
+    }
+    return found;
+}
+
+// The tournament entry of the further ways to play plays its movement as it was made too, and only darkens while it is
+// held: a movement that does not loop ends.
+TEST_F(LoggedOut, TheTournamentEntryPlaysItsMovementAsMade) {
+    constexpr auto kAnimation = "action/compete/bisaichangdonghua";
+    loadWithItsLoopOff(kAnimation);
 
     appView->registerMediator("PlayTypeActivityMediator");
     int ends = 0;
-    std::vector<engine::Armature*> entries;
-    for (auto* armature : game.shown<engine::Armature>()) {
-        if (armature->getCaption() != "bisaichangdonghua") continue;
-        entries.push_back(armature);
-        armature->onComplete = [&] { ++ends; };
-    }
+    const auto entries = countingEnds(game, "bisaichangdonghua", ends);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->getColor(), Colors::White);
     game.wait(3);
     EXPECT_EQ(ends, 1);
+    engine::ArmatureLibrary::getInstance()->load(kAnimation);
+}
+
+// Only the invitation in the footer is made to loop, whatever its movement says.
+TEST_F(LoggedOut, TheInvitationInTheFooterLoopsWhateverItsMovement) {
+    constexpr auto kAnimation = "action/redpacket/hongbaodonghua";
+    loadWithItsLoopOff(kAnimation);
+
+    game.shown<FooterMenu>().at(0)->updateMenu();
+    int ends = 0;
+    ASSERT_EQ(countingEnds(game, "hongbaodonghua", ends).size(), 1u);
+    // Its movement lasts three seconds at the speed it plays.
+    game.wait(7);
+    EXPECT_EQ(ends, 0);
     engine::ArmatureLibrary::getInstance()->load(kAnimation);
 }
 

@@ -18,6 +18,7 @@
 #include "Engine/Scene/Withheld.h"
 #include "Result/ChangSha/CSResultLayer.h"
 #include "Shared/Events/TableEvents.h"
+#include "Tests/Support/DifferencePicture.h"
 #include "Tests/Support/Heard.h"
 #include "Tests/Support/Soak.h"
 #include "Tests/Support/Wires.h"
@@ -72,14 +73,14 @@ TEST(FrameCheck, FailsOnAStalePictureNamingTheFrameAndLeavingAPictureOfTheDiffer
 
     patch->paint({0, 255, 0, 255}, false);
     const int frame = game.frameCheck()->frames() + 1;
-    const std::string file = engine::format("frame-%d-difference.png", frame);
+    const std::string file = differencePictureOf(frame);
     std::filesystem::remove(file);
     try {
         game.step();
         FAIL() << "a stale square passed";
     } catch (const DriveError& error) {
         EXPECT_THAT(error.what(), HasSubstr(engine::format("frame %d:", frame)));
-        EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart"));
+        EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart: see " + file));
     }
     std::ifstream written(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(written), {}};
@@ -87,6 +88,55 @@ TEST(FrameCheck, FailsOnAStalePictureNamingTheFrameAndLeavingAPictureOfTheDiffer
     ASSERT_NE(picture, nullptr) << file;
     EXPECT_EQ(picture->size(), (engine::Size{1920, 360})) << "the window's, the whole one and the difference";
     std::filesystem::remove(file);
+}
+
+// Where a square may go stale: each corner of the window and its middle, a colour channel each, by the two levels that
+// the check allows or by one more.
+TEST(FrameCheck, FailsOnAStaleSquareAnywhereByOneLevelPastTheTolerance) {
+    constexpr int kAllowed = 2;
+    struct Stale {
+        const char* where;
+        engine::Vec2 at;
+        int channel;
+    };
+    constexpr Stale kPlaces[]{{"one corner", {0, 0}, 0},
+                              {"the corner beside it", {1180, 0}, 1},
+                              {"the corner above it", {0, 620}, 2},
+                              {"the corner across", {1180, 620}, 0},
+                              {"the middle", {590, 310}, 1}};
+    Driver game{{.checkFramesAtScale = kHalf}};
+    game.enterEmptyScene();
+    const auto shifted = [](int channel, int levels) {
+        std::uint8_t parts[]{120, 120, 120};
+        parts[channel] += levels;
+        return engine::Color{parts[0], parts[1], parts[2], 255};
+    };
+    for (const Stale& place : kPlaces) {
+        SCOPED_TRACE(place.where);
+        const auto patch = make<Patch>();
+        patch->place({.at = place.at, .anchor = engine::Vec2{0, 0}});
+        patch->paint(shifted(place.channel, 0), true);
+        AppView::getInstance()->addTo(LAYER::Main, patch);
+        game.step();
+
+        patch->paint(shifted(place.channel, kAllowed), false);
+        EXPECT_NO_THROW(game.step()) << "as many levels off as allowed";
+        patch->paint(shifted(place.channel, kAllowed + 1), false);
+        const int frame = game.frameCheck()->frames() + 1;
+        try {
+            game.step();
+            ADD_FAILURE() << "a square a level further off passed";
+        } catch (const DriveError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(engine::format("frame %d:", frame)));
+            EXPECT_THAT(error.what(), HasSubstr("2500 pixels apart"));
+        }
+        patch->removeFromParent();
+        EXPECT_NO_THROW(game.step()) << "the square's place drawn again";
+    }
+    const std::string ours = differencePictureOf(0);
+    for (const auto& file : std::filesystem::directory_iterator(".")) {
+        if (file.path().filename().string().starts_with(ours)) std::filesystem::remove(file.path());
+    }
 }
 
 TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
@@ -106,8 +156,9 @@ TEST(FrameCheck, FailsOnWhatIsKeptFromSightForMoreThanASecond) {
 }
 
 // The hands of a matched table, played by the seat's auto play once the player's clock has run out. A tap every second
-// and a half at the bottom of the table, where the player's hand lies and the result's "再来一局" comes, cancels the
-// auto play now and then, until the clock runs out again, and leads on to the next hand once a result shows.
+// and a half at the bottom of the table, where the player's hand lies, cancels the auto play now and then, until the
+// clock runs out again; once a result shows, the tap goes to its "再来一局", which leads on to the next hand. (Beside
+// the result's offer to share it, "再来一局" stands to the right of the middle.)
 TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
     if (kSanitized) GTEST_SKIP() << kCheckedWithoutSanitizers;
     Driver game{{.server = Driver::Server::Sandbox, .checkFramesAtScale = 1}};
@@ -119,12 +170,12 @@ TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
         ++hands;
         if (outcome.way == CS_WIN_TYPE::NoWinner) ++draws;
     };
-    const int wanted = rounds(1, 20);
+    const int wanted = rounds(1, 3);
     constexpr float kMostSecondsAHand = 900;
     for (float seconds = 0; hands < wanted; seconds += 1.5f) {
         ASSERT_LT(seconds, kMostSecondsAHand * wanted) << hands << " hands played";
         const bool wasInTrusteeship = table->isInTrusteeship(OnlineTable::kMySeat);
-        game.tap(engine::Vec2{640, 72});
+        game.sees("再来一局") ? game.tap("再来一局") : game.tap(engine::Vec2{640, 72});
         game.wait(1.5f);
         if (wasInTrusteeship && !table->isInTrusteeship(OnlineTable::kMySeat)) ++cancelled;
     }

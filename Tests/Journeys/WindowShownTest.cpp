@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "App/Framework/AppView.h"
+#include "Tests/Support/DifferencePicture.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/OnlineTable.h"
 #include "Tools/Drive/WindowCheck.h"
@@ -45,7 +46,7 @@ TEST(WindowShown, FailsOnAStaleWindowNamingTheFrameAndLeavingAPictureOfTheDiffer
 
     patch->paint({0, 255, 0, 255});
     const int frame = game.windowCheck()->frames() + 1;
-    const std::string file = engine::format("frame-%d-difference.png", frame);
+    const std::string file = differencePictureOf(frame);
     std::filesystem::remove(file);
     try {
         game.step();

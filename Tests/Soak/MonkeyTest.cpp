@@ -299,11 +299,21 @@ std::string namesOf(const std::set<SCENE>& scenes) {
     return names;
 }
 
+// Rounds from the hall: under the soak, with its frames checked, as many as fit its time.
+constexpr int kRoundsSoaking = 200'000;
+int roundsFromTheHall() {
+    return rounds(2500, kRoundsSoaking, 3000);
+}
+// A short run goes where its seed leads it; a long one everywhere.
+bool goesEverywhere() {
+    return roundsFromTheHall() == kRoundsSoaking;
+}
+
 // A run from the hall, reported; the scenes it went to.
 std::set<SCENE> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer) {
     game.enterHall();
     Monkey monkey(game, seed, hasServer);
-    monkey.play(rounds(2500, 200'000));
+    monkey.play(roundsFromTheHall());
     std::printf("scenes seen:%s; launched again %d times; typed %d times\n", namesOf(monkey.scenesSeen()).c_str(),
                 monkey.launches(), monkey.typed());
     return monkey.scenesSeen();
@@ -312,9 +322,8 @@ std::set<SCENE> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer
 TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
     const std::set<SCENE> seen = playFromTheHall(game, 7, true);
-    // A short run goes where its seed leads it; a long one everywhere.
     using enum SCENE;
-    if (std::getenv("ZOZI_SOAK")) {
+    if (goesEverywhere()) {
         EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
                                                  CompetitionGame}));
     }
@@ -327,7 +336,7 @@ TEST(Monkey, PlaysAtAnOnlineTableAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
     game.enterHall();
     Monkey monkey(game, 5, {"changsha/button/btn_cs_online.png", "开始游戏"}, 150);
-    monkey.play(rounds(400, 4000));
+    monkey.play(rounds(400, 4000, 1500));
     const int frames = game.frameCheck() ? game.frameCheck()->frames() : 0;
     std::printf("scenes seen:%s; %d inputs at the table, %d of them over a dialog or page; %d frames checked\n",
                 namesOf(monkey.scenesSeen()).c_str(), monkey.inputsIn(SCENE::Game), monkey.inputsOverTheTable(),
@@ -340,7 +349,7 @@ TEST(Monkey, PlaysWithoutAServerAndAlwaysFindsTheHall) {
     Driver game;
     const std::set<SCENE> seen = playFromTheHall(game, 11, false);
     using enum SCENE;
-    if (std::getenv("ZOZI_SOAK")) {
+    if (goesEverywhere()) {
         EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Offline, OfflineGame}));
     }
 }

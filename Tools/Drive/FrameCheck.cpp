@@ -18,6 +18,11 @@ namespace {
 // The window shows the colours on black, whatever their alpha.
 constexpr std::uint32_t kColour = 0x00ffffff;
 
+std::string& whatRuns() {
+    static std::string name;
+    return name;
+}
+
 bool isClose(std::uint32_t shown, std::uint32_t whole) {
     for (int shift = 0; shift < 24; shift += 8) {
         const int a = static_cast<int>(shown >> shift & 0xff), b = static_cast<int>(whole >> shift & 0xff);
@@ -111,8 +116,14 @@ std::string FrameCheck::saveDifference(int frame, const Image& shown, const Imag
             row[2 * width + x] = isClose(pixel & kColour, whole.pixels[at] & kColour) ? 0xff000000 : 0xffffffff;
         }
     }
-    const std::string file = format("frame-%d-difference.png", frame);
+    const std::string file = (whatRuns().empty() ? "" : whatRuns() + ".") + format("frame-%d-difference.png", frame);
     return picture.save(file) ? file : "";
+}
+
+void FrameCheck::nameWhatRuns(std::string name) {
+    // A file's name holds no folders.
+    std::ranges::replace(name, '/', '-');
+    whatRuns() = std::move(name);
 }
 
 void FrameCheck::failWithPicture(const std::string& what, int differences) const {

@@ -28,9 +28,12 @@ public:
     // The pixels of `shown` that differ from those of `whole` by more than that, whatever their alpha; all of them when
     // the sizes differ.
     static int differencesBetween(const engine::Image& shown, const engine::Image& whole);
-    // Writes frame-<N>-difference.png: `shown`, `whole` and where they differ, in white, side by side. Gives its name,
-    // or nothing when it could not be written.
+    // Writes frame-<N>-difference.png, led by the name of what runs when there is one: `shown`, `whole` and where they
+    // differ, in white, side by side. Gives its name, or nothing when it could not be written.
     static std::string saveDifference(int frame, const engine::Image& shown, const engine::Image& whole);
+    // What runs now, such as a test, so that the pictures of several that fail in one folder are not written over each
+    // other; none when empty.
+    static void nameWhatRuns(std::string name);
 
     int frames() const { return m_frames; }
     // Of those, the frames in which the window was given something new.

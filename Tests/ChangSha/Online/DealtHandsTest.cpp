@@ -39,7 +39,7 @@ TEST_P(DealtHandsOnEitherWire, TwoHandsInARowAndBackToTheHall) {
 }
 
 TEST_P(DealtHandsOnEitherWire, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
-    for (int hand = 0; hand < rounds(3, 40); ++hand) {
+    for (int hand = 0; hand < rounds(3, 40, 16); ++hand) {
         SCOPED_TRACE(hand);
         game.sandbox().world()->me().money = 100'000;
         if (hand > 0) game.tap("再来一局");
