@@ -76,8 +76,8 @@ public:
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
     // the downloaded pictures' cache or an attached game's archive) is never decoded on the game's thread: one that is
-    // not kept comes with its size alone, as requireToDraw() hands it out, and null only when its header is refused; one
-    // whose pixels then do not decode never gets any, and shows nothing.
+    // not kept comes with its size alone, as requireToDraw() hands it out, and null only when its header is refused;
+    // one whose pixels then do not decode never gets any, and shows nothing.
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
@@ -217,7 +217,7 @@ private:
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
-    std::unordered_set<std::string> m_wanted;  // of those undecoded, the ones that the next drawing shows
+    std::unordered_set<std::string> m_wanted;       // of those undecoded, the ones that the next drawing shows
     std::unordered_set<std::string> m_fromOutside;  // of those undecoded, the ones from outside
     std::vector<std::function<void()>> m_whenDecoded;
     std::map<std::string, std::vector<std::function<void(ImagePtr)>>> m_arrivals;  // by file, of those undecoded

@@ -31,8 +31,8 @@ public:
     static bool write(const std::string& path, std::string_view bytes);
     static bool makeFolders(const std::string& path);
     // Frees a file's name at once, by moving the file to a draft beside it, so that its blocks can be handed back where
-    // that costs no frame: a large file takes tens of milliseconds. The draft's path, or nothing when the file cannot be
-    // moved; a draft that is left is removeDrafts()'s.
+    // that costs no frame: a large file takes tens of milliseconds. The draft's path, or nothing when the file cannot
+    // be moved; a draft that is left is removeDrafts()'s.
     static std::optional<std::string> setAside(const std::string& path);
     // Removes the drafts that writes cut short by a stop left in the folder: those of the files whose names `isSaved`
     // accepts, as write() names them, and nothing else.

@@ -588,7 +588,8 @@ TEST(ImageCache, APictureFileFromOutsideLargerThanAnyReplyIsRemovedUnread) {
     auto& cache = *ImageCache::getInstance();
     const auto png = *Files::read("logo/logo_big.png");
     for (const char* folder : {"cache/", "package/game/res/"}) {
-        for (const std::uintmax_t size : {ImageCache::kLargestFileFromOutside, ImageCache::kLargestFileFromOutside + 1}) {
+        for (const std::uintmax_t size :
+             {ImageCache::kLargestFileFromOutside, ImageCache::kLargestFileFromOutside + 1}) {
             const std::string file = Files::dataPath(folder + std::to_string(size) + ".png");
             SCOPED_TRACE(file);
             ASSERT_TRUE(Files::write(file, png));

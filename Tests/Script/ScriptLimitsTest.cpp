@@ -213,11 +213,12 @@ TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
 // comparing or joining long texts and walking an emptied table are each one instruction, and no count comes for a
 // thousand of them.
 TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
-    ASSERT_TRUE(run("long = string.rep('x', 2^23)\n"
-                    "longer = string.rep('x', 2^23 - 1) .. 'y'\n"
-                    "joined = string.rep('x', 2^22)\n"
-                    "local whole = joined .. joined\n"
-                    "emptied = {} for i = 1, 2^18 do emptied[-i] = i end for i = 1, 2^18 do emptied[-i] = nil end"));
+    ASSERT_TRUE(
+        run("long = string.rep('x', 2^23)\n"
+            "longer = string.rep('x', 2^23 - 1) .. 'y'\n"
+            "joined = string.rep('x', 2^22)\n"
+            "local whole = joined .. joined\n"
+            "emptied = {} for i = 1, 2^18 do emptied[-i] = i end for i = 1, 2^18 do emptied[-i] = nil end"));
     std::uint64_t frame = 1;
     engineOf().setFrames([&frame] { return frame; });
     for (const char* heavy : {"long < longer", "joined .. joined", "next(emptied)"}) {

@@ -6,8 +6,8 @@
 
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
-#include "Engine/Core/Frame.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Frame.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Services/Files.h"
@@ -90,8 +90,8 @@ BENCHMARK(SlowestFrameOfAStartWithAnOversizedPictureCached)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// With the hall's own picture followed by zeros to 100 MB in its place in the cache (state.range(0) = 1), as someone may
-// plant it, or with nothing of it in the cache (0).
+// With the hall's own picture followed by zeros to 100 MB in its place in the cache (state.range(0) = 1), as someone
+// may plant it, or with nothing of it in the cache (0).
 void SlowestFrameOfAStartWithAHugeFileCached(benchmark::State& state) {
     const bool isCached = state.range(0) != 0;
     std::string planted = engine::Files::read("sandbox/hall_duel.png").value_or("");
@@ -115,7 +115,8 @@ void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
         if (isLarge) {
-            for (const char* banner : {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
+            for (const char* banner :
+                 {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
                 web.always(banner, sandbox::Reply::body(png));
             }
         }
@@ -157,10 +158,10 @@ void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
-        const sandbox::Json listed{{"id", isWhole ? 7 : 8},  {"version", 1},
-                                   {"name", folder},           {"icon_url", ""},
-                                   {"main", "main.lua"},       {"package_name", folder},
-                                   {"active", true},           {"package_url", web.url("/attached/" + folder + ".zip")}};
+        const sandbox::Json listed{{"id", isWhole ? 7 : 8}, {"version", 1},
+                                   {"name", folder},        {"icon_url", ""},
+                                   {"main", "main.lua"},    {"package_name", folder},
+                                   {"active", true},        {"package_url", web.url("/attached/" + folder + ".zip")}};
         web.always("/lobby/small/gameinfo",
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
         web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));

@@ -640,9 +640,9 @@ void LuaEngine::armWatchdog() {
     m_overdue.store(false);
     const auto left = m_limits.frameTime - m_timeSpent;
     m_watchedArming.store(++m_lastArming);
-    m_watchdog->arm(std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(left),
-                    m_lastArming);
+    m_watchdog->arm(
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(left),
+        m_lastArming);
 }
 
 void LuaEngine::disarmWatchdog() {
@@ -914,8 +914,8 @@ void LuaEngine::enterCall() {
         m_timeSpent = {};
     }
     // A frame whose time is spent stops the call at its first count.
-    m_nextCheck = m_timeSpent > m_limits.frameTime ? m_spent
-                                                   : std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
+    m_nextCheck =
+        m_timeSpent > m_limits.frameTime ? m_spent : std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     m_callStarted = m_clock();
     m_memory.enforced = true;
     armWatchdog();

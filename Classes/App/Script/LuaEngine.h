@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "App/Script/Watchdog.h"
 #include "App/Script/RandomNumbers.h"
+#include "App/Script/Watchdog.h"
 #include "App/Script/Xxtea.h"
 
 namespace luahelper {
@@ -133,7 +133,7 @@ public:
     bool spend(std::uint64_t instructions) {
         m_spent += instructions;
         return m_spent < m_nextCheck && !m_overdue.load(std::memory_order_relaxed) ? m_stop == ScriptStop::None
-                                                                                      : spendPastCheck();
+                                                                                   : spendPastCheck();
     }
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
@@ -217,9 +217,9 @@ private:
     Clock m_clock = [] { return std::chrono::steady_clock::now(); };
     std::chrono::steady_clock::time_point m_callStarted;
     Frames m_frames;
-    std::uint64_t m_budgetFrame = 0;  // whose limits m_spent and m_timeSpent count against
+    std::uint64_t m_budgetFrame = 0;                    // whose limits m_spent and m_timeSpent count against
     std::chrono::steady_clock::duration m_timeSpent{};  // by the calls of that frame that have returned
-    lua_State* m_running = nullptr;  // the thread of the scripts that runs now, while a call runs
+    lua_State* m_running = nullptr;                     // the thread of the scripts that runs now, while a call runs
     // What the watchdog shares: the running thread, the arming of the running call (0 between calls), whether it is
     // setting the thread's count now, and whether the frame's time is up.
     std::atomic<lua_State*> m_watchedThread{nullptr};
@@ -237,7 +237,8 @@ private:
     std::function<void(const std::string&)> m_reportError;
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
-    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
+    std::unique_ptr<Watchdog> m_watchdog =
+        std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
     RandomNumbers m_randomNumbers;
 };
 
