@@ -34,6 +34,8 @@ struct Image {
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);
+    // The size that decode(bytes, largest) gives a picture that decodes, from its header alone.
+    static std::optional<Size> sizeInHeader(std::string_view bytes, Size largest);
     enum class Format { Png, Jpeg };
     // A JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
     static Format formatOf(const std::string& path);

@@ -322,6 +322,13 @@ private:
 };
 
 // The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
+// The fraction of its size, as its denominator, at which the JPEG decoder reads a picture to be reduced so much.
+std::uint32_t jpegScaleFor(std::uint32_t reduction) {
+    std::uint32_t scale = 1;
+    while (scale < 8 && scale * 2 <= reduction) scale *= 2;
+    return scale;
+}
+
 // A picture to be fitted within the largest size is decoded at an eighth, a quarter or a half of its size where that
 // still covers what is wanted of it, which the decoder does from its coefficients at a fraction of the work.
 bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint32_t& width, std::uint32_t& height) {
@@ -329,9 +336,8 @@ bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint
     jpeg_decompress_struct* jpeg = reading.get();
     if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
     if (!isWithinBounds(jpeg->image_width, jpeg->image_height)) return false;
-    const std::uint32_t reduction = largest ? reductionToFit(jpeg->image_width, jpeg->image_height, *largest) : 1;
-    std::uint32_t scale = 1;
-    while (scale < 8 && scale * 2 <= reduction) scale *= 2;
+    const std::uint32_t scale =
+        largest ? jpegScaleFor(reductionToFit(jpeg->image_width, jpeg->image_height, *largest)) : 1;
     jpeg->scale_num = 1;
     jpeg->scale_denom = scale;
     width = dividedUp(jpeg->image_width, scale);
@@ -396,6 +402,23 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes, Size largest) {
     if (bytes.starts_with(kPngSignature)) return decodePng(bytes, largest);
     if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, largest);
     return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<Size> Image::sizeInHeader(std::string_view bytes, Size largest) {
+    const auto whole = sizeInHeader(bytes);
+    if (!whole) return std::nullopt;
+    auto width = static_cast<std::uint32_t>(whole->width), height = static_cast<std::uint32_t>(whole->height);
+    if (bytes.starts_with(kJpegSignature)) {
+        const std::uint32_t scale = jpegScaleFor(reductionToFit(width, height, largest));
+        width = dividedUp(width, scale);
+        height = dividedUp(height, scale);
+    }
+    const std::uint32_t reduction = reductionToFit(width, height, largest);
+    return Size(static_cast<float>(dividedUp(width, reduction)), static_cast<float>(dividedUp(height, reduction)));
 }
 
 }  // namespace engine

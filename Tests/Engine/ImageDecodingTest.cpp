@@ -298,3 +298,26 @@ TEST(ImageDecoding, APictureShownSmallIsReadInTheMemoryOfTheSmallPicture) {
     EXPECT_EQ(Image::decode(jpegOfScans(5000), {260, 450}), nullptr);
     EXPECT_NE(Image::decode(jpegOfScans(20), {260, 450}), nullptr);
 }
+
+// The size that a picture comes at when it is shown small is known from its header, before it is decoded: whether it
+// fits or is reduced, and for a JPEG whichever fraction its decoder reads it at.
+TEST(ImageDecoding, TheSizeOfAPictureShownSmallIsKnownFromItsHeader) {
+    for (const auto format : {Image::Format::Png, Image::Format::Jpeg}) {
+        for (const Size whole : {Size(1000, 333), Size(17, 4096), Size(260, 450)}) {
+            Image flat(static_cast<int>(whole.width), static_cast<int>(whole.height));
+            fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
+            const std::string bytes = flat.encode(format).value();
+            for (const Size largest : {Size(100, 100), Size(260, 450), Size(3, 1000), Size(1, 1)}) {
+                SCOPED_TRACE(testing::Message() << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width
+                                                << " x " << whole.height << " within " << largest.width << " x "
+                                                << largest.height);
+                const auto decoded = Image::decode(bytes, largest);
+                ASSERT_NE(decoded, nullptr);
+                EXPECT_LE(decoded->width, largest.width);
+                EXPECT_LE(decoded->height, largest.height);
+                EXPECT_EQ(Image::sizeInHeader(bytes, largest), decoded->size());
+            }
+        }
+    }
+    EXPECT_EQ(Image::sizeInHeader("no picture", {10, 10}), std::nullopt);
+}
