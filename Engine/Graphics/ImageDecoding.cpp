@@ -51,7 +51,9 @@ std::uint32_t dividedUp(std::uint32_t value, std::uint32_t by) {
 
 // The least whole number by which a picture of this size is divided, a side, to fit within the largest size.
 std::uint32_t reductionToFit(std::uint32_t width, std::uint32_t height, Size largest) {
-    const auto side = [](float length) { return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(length)); };
+    const auto side = [](float length) {
+        return length >= 1 ? static_cast<std::uint32_t>(std::min(length, static_cast<float>(Image::kLargestSide))) : 1;
+    };
     return std::max({std::uint32_t{1}, dividedUp(width, side(largest.width)), dividedUp(height, side(largest.height))});
 }
 
@@ -321,7 +323,6 @@ private:
     jpeg_decompress_struct m_reading{};
 };
 
-// The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
 // The fraction of its size, as its denominator, at which the JPEG decoder reads a picture to be reduced so much.
 std::uint32_t jpegScaleFor(std::uint32_t reduction) {
     std::uint32_t scale = 1;
@@ -329,6 +330,7 @@ std::uint32_t jpegScaleFor(std::uint32_t reduction) {
     return scale;
 }
 
+// The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
 // A picture to be fitted within the largest size is decoded at an eighth, a quarter or a half of its size where that
 // still covers what is wanted of it, which the decoder does from its coefficients at a fraction of the work.
 bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint32_t& width, std::uint32_t& height) {
@@ -403,10 +405,6 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes, Size largest) {
     if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, largest);
     return nullptr;
 }
-
-}  // namespace engine
-
-namespace engine {
 
 std::optional<Size> Image::sizeInHeader(std::string_view bytes, Size largest) {
     const auto whole = sizeInHeader(bytes);
