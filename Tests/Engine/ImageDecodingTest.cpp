@@ -232,6 +232,31 @@ std::uint32_t meanOfSquare(const Image& whole, int factor, int x, int y) {
     return mean;
 }
 
+// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture.
+std::string interlacedPng(const Image& opaque) {
+    struct Pass {
+        int x, y, columnStep, rowStep;
+    };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string rows;
+    for (const Pass& pass : kPasses) {
+        if (pass.x >= opaque.width) continue;
+        for (int y = pass.y; y < opaque.height; y += pass.rowStep) {
+            rows += '\0';
+            for (int x = pass.x; x < opaque.width; x += pass.columnStep) {
+                const std::uint32_t pixel = opaque.pixels[static_cast<std::size_t>(y) * opaque.width + x];
+                rows += {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
+            }
+        }
+    }
+    const std::string header = bigEndian32(static_cast<std::uint32_t>(opaque.width)) +
+                               bigEndian32(static_cast<std::uint32_t>(opaque.height)) +
+                               std::string("\x08\x02\x00\x00\x01", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed(rows)) +
+           pngChunk("IEND", "");
+}
+
 std::string flatPictureOfTheLargestSide(Image::Format format) {
     constexpr int kSide = static_cast<int>(Image::kLargestSide);
     Image flat(kSide, kSide);
@@ -252,31 +277,36 @@ TEST(ImageDecoding, APictureLargerThanWantedComesSmaller) {
                 0xff000000 | level << 16 | (255 - level) << 8 | static_cast<std::uint32_t>(y * 30);
         }
     }
+    const std::string interlaced = interlacedPng(patterned);
+    ASSERT_EQ(Image::decode(interlaced)->pixels, patterned.pixels);
     patterned.pixels[12] = 0x80402010;  // translucent, and so premultiplied as it is read
-    const std::string png = patterned.encode(Image::Format::Png).value();
-    const auto whole = Image::decode(png);
-    ASSERT_NE(whole, nullptr);
+    const std::string plain = patterned.encode(Image::Format::Png).value();
 
     struct Case {
         Size largest;
         int factor;
     };
     // The width asks for 3 and the height for 2: the larger goes for both.
-    for (const Case& wanted : {Case{{4, 4}, 3}, Case{{1, 1}, 10}, Case{{5, 100}, 2}, Case{{10, 7}, 1}}) {
-        SCOPED_TRACE(testing::Message() << wanted.largest.width << " x " << wanted.largest.height);
-        const auto smaller = Image::decode(png, wanted.largest);
-        ASSERT_NE(smaller, nullptr);
-        const auto dividedUp = [&wanted](int side) { return (side + wanted.factor - 1) / wanted.factor; };
-        ASSERT_EQ(smaller->size(), Size(dividedUp(10), dividedUp(7)));
-        for (int y = 0; y < smaller->height; ++y) {
-            for (int x = 0; x < smaller->width; ++x) {
-                EXPECT_EQ(smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x],
-                          meanOfSquare(*whole, wanted.factor, x, y))
-                    << x << ", " << y;
+    for (const std::string& png : {plain, interlaced}) {
+        const auto whole = Image::decode(png);
+        ASSERT_NE(whole, nullptr);
+        for (const Case& wanted : {Case{{4, 4}, 3}, Case{{1, 1}, 10}, Case{{5, 100}, 2}, Case{{10, 7}, 1}}) {
+            SCOPED_TRACE(testing::Message() << (png == plain ? "plain, " : "interlaced, ") << wanted.largest.width
+                                            << " x " << wanted.largest.height);
+            const auto smaller = Image::decode(png, wanted.largest);
+            ASSERT_NE(smaller, nullptr);
+            const auto dividedUp = [&wanted](int side) { return (side + wanted.factor - 1) / wanted.factor; };
+            ASSERT_EQ(smaller->size(), Size(dividedUp(10), dividedUp(7)));
+            for (int y = 0; y < smaller->height; ++y) {
+                for (int x = 0; x < smaller->width; ++x) {
+                    EXPECT_EQ(smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x],
+                              meanOfSquare(*whole, wanted.factor, x, y))
+                        << x << ", " << y;
+                }
             }
         }
     }
-    EXPECT_EQ(Image::decode(png, {100, 100})->pixels, whole->pixels);
+    EXPECT_EQ(Image::decode(plain, {100, 100})->pixels, Image::decode(plain)->pixels);
 }
 
 // A picture of the largest side to be shown small is read in little more memory than the small picture, a JPEG and
@@ -308,9 +338,9 @@ TEST(ImageDecoding, TheSizeOfAPictureShownSmallIsKnownFromItsHeader) {
             fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
             const std::string bytes = flat.encode(format).value();
             for (const Size largest : {Size(100, 100), Size(260, 450), Size(3, 1000), Size(1, 1)}) {
-                SCOPED_TRACE(testing::Message() << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width
-                                                << " x " << whole.height << " within " << largest.width << " x "
-                                                << largest.height);
+                SCOPED_TRACE(testing::Message()
+                             << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width << " x "
+                             << whole.height << " within " << largest.width << " x " << largest.height);
                 const auto decoded = Image::decode(bytes, largest);
                 ASSERT_NE(decoded, nullptr);
                 EXPECT_LE(decoded->width, largest.width);
