@@ -25,9 +25,17 @@ struct Image {
     // makes larger than kLargestSide a side, which is refused before any of its pixels is made, and for one that does
     // not decode whole.
     static std::shared_ptr<Image> decode(std::string_view bytes);
+    // The same, but a picture larger than `largest` in either side comes smaller by the least whole factor that fits it
+    // within, the same for both sides, each of its pixels the mean of those it stands for. It is reduced as its rows
+    // are decoded (a JPEG by its decoder first, to a half, a quarter or an eighth), so that reading it takes little
+    // more than the smaller picture; only an interlaced PNG is read whole first. It refuses what decode() refuses, and
+    // a picture that fits comes as decode() gives it.
+    static std::shared_ptr<Image> decode(std::string_view bytes, Size largest);
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);
+    // The size that decode(bytes, largest) gives a picture that decodes, from its header alone.
+    static std::optional<Size> sizeInHeader(std::string_view bytes, Size largest);
     enum class Format { Png, Jpeg };
     // A JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
     static Format formatOf(const std::string& path);

@@ -8,8 +8,10 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <span>
 
 #include "Engine/Graphics/Image.h"
 
@@ -27,10 +29,10 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
     return channel * alpha / 255;
 }
 
-// Turns the picture's red, green, blue and alpha bytes, as the decoder left them in its pixels, into premultiplied
-// pixels where they lie.
-void premultiplyInPlace(Image& image) {
-    for (std::uint32_t& pixel : image.pixels) {
+// Turns the red, green, blue and alpha bytes, as the decoder left them in these pixels, into premultiplied pixels
+// where they lie.
+void premultiplyInPlace(std::uint32_t* pixels, std::size_t count) {
+    for (std::uint32_t& pixel : std::span(pixels, count)) {
         std::uint8_t bytes[4];
         std::memcpy(bytes, &pixel, sizeof bytes);
         const std::uint32_t alpha = bytes[3];
@@ -38,6 +40,74 @@ void premultiplyInPlace(Image& image) {
                 premultiplied(bytes[2], alpha);
     }
 }
+
+void premultiplyInPlace(Image& image) {
+    premultiplyInPlace(image.pixels.data(), image.pixels.size());
+}
+
+std::uint32_t dividedUp(std::uint32_t value, std::uint32_t by) {
+    return (value + by - 1) / by;
+}
+
+// The least whole number by which a picture of this size is divided, a side, to fit within the largest size.
+std::uint32_t reductionToFit(std::uint32_t width, std::uint32_t height, Size largest) {
+    const auto side = [](float length) {
+        return length >= 1 ? static_cast<std::uint32_t>(std::min(length, static_cast<float>(Image::kLargestSide))) : 1;
+    };
+    return std::max({std::uint32_t{1}, dividedUp(width, side(largest.width)), dividedUp(height, side(largest.height))});
+}
+
+// Makes a picture smaller by a whole factor as its rows come, top first, holding no more than the smaller picture and a
+// row of sums: each of its pixels is the mean of a square of `factor` pixels a side, and the squares at the right and
+// bottom edges mean the pixels that they have. Every channel is meant alike, so the pixels may be premultiplied ARGB or
+// any other order of four bytes.
+class RowReduction {
+public:
+    RowReduction(std::uint32_t width, std::uint32_t height, std::uint32_t factor)
+        : m_width(width),
+          m_height(height),
+          m_factor(factor),
+          m_image(std::make_shared<Image>(static_cast<int>(dividedUp(width, factor)),
+                                          static_cast<int>(dividedUp(height, factor)))),
+          m_sums(static_cast<std::size_t>(m_image->width) * 4) {}
+
+    void add(const std::uint32_t* row) {
+        for (std::uint32_t x = 0; x < m_width; ++x) {
+            std::uint64_t* sums = &m_sums[static_cast<std::size_t>(x / m_factor) * 4];
+            for (int channel = 0; channel < 4; ++channel) sums[channel] += row[x] >> (channel * 8) & 0xff;
+        }
+        ++m_rowsIn;
+        if (m_rowsIn % m_factor == 0 || m_rowsIn == m_height) finishRow();
+    }
+    bool isWhole() const { return m_rowsIn == m_height; }
+    std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
+
+private:
+    void finishRow() {
+        const std::uint32_t rows = m_rowsIn - m_rowsOut * m_factor;
+        std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
+        for (int x = 0; x < m_image->width; ++x) {
+            const std::uint32_t columns = std::min(m_factor, m_width - static_cast<std::uint32_t>(x) * m_factor);
+            const std::uint64_t count = std::uint64_t{columns} * rows;
+            std::uint64_t* sums = &m_sums[static_cast<std::size_t>(x) * 4];
+            std::uint32_t pixel = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel |= static_cast<std::uint32_t>((sums[channel] + count / 2) / count) << (channel * 8);
+                sums[channel] = 0;
+            }
+            out[x] = pixel;
+        }
+        ++m_rowsOut;
+    }
+
+    std::uint32_t m_width;
+    std::uint32_t m_height;
+    std::uint32_t m_factor;
+    std::shared_ptr<Image> m_image;
+    std::vector<std::uint64_t> m_sums;
+    std::uint32_t m_rowsIn = 0;
+    std::uint32_t m_rowsOut = 0;
+};
 
 struct PngSource {
     std::string_view bytes;
@@ -122,7 +192,26 @@ bool readPngRows(png_structp png, png_bytepp rows, const PngSource& source) {
     return true;
 }
 
-std::shared_ptr<Image> decodePng(std::string_view bytes) {
+// Reading stops inside the last row once its pixels are out, and that row is then added here.
+bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowReduction& reduction,
+                 const PngSource& source) {
+    if (setjmp(png_jmpbuf(png))) {
+        if (!source.isWhole) return false;
+        if (!reduction.isWhole()) {
+            premultiplyInPlace(row, width);
+            reduction.add(row);
+        }
+        return true;
+    }
+    while (!reduction.isWhole()) {
+        png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+        premultiplyInPlace(row, width);
+        reduction.add(row);
+    }
+    return true;
+}
+
+std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> largest) {
     PngReading reading;
     if (!reading) return nullptr;
     PngSource source{bytes};
@@ -132,6 +221,15 @@ std::shared_ptr<Image> decodePng(std::string_view bytes) {
     source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
     source.height = height;
 
+    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first.
+    const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
+    if (reduction > 1 && !source.isInterlaced) {
+        RowReduction smaller(width, height, reduction);
+        std::vector<std::uint32_t> row(width);
+        if (!readPngRows(reading.png(), row.data(), width, smaller, source)) return nullptr;
+        return smaller.take();
+    }
+
     auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -139,7 +237,10 @@ std::shared_ptr<Image> decodePng(std::string_view bytes) {
     }
     if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
     premultiplyInPlace(*image);
-    return image;
+    if (reduction == 1) return image;
+    RowReduction smaller(width, height, reduction);
+    for (std::uint32_t y = 0; y < height; ++y) smaller.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
+    return smaller.take();
 }
 
 // A progressive JPEG takes a pass over the whole picture for each of its scans, and an encoder makes about ten: 50 KB
@@ -222,19 +323,44 @@ private:
     jpeg_decompress_struct m_reading{};
 };
 
+// The fraction of its size, as its denominator, at which the JPEG decoder reads a picture to be reduced so much.
+std::uint32_t jpegScaleFor(std::uint32_t reduction) {
+    std::uint32_t scale = 1;
+    while (scale < 8 && scale * 2 <= reduction) scale *= 2;
+    return scale;
+}
+
 // The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
-bool readJpegHeader(JpegReading& reading, std::uint32_t& width, std::uint32_t& height) {
+// A picture to be fitted within the largest size is decoded at an eighth, a quarter or a half of its size where that
+// still covers what is wanted of it, which the decoder does from its coefficients at a fraction of the work.
+bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint32_t& width, std::uint32_t& height) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
     if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
-    width = jpeg->image_width;
-    height = jpeg->image_height;
-    if (!isWithinBounds(width, height)) return false;
+    if (!isWithinBounds(jpeg->image_width, jpeg->image_height)) return false;
+    const std::uint32_t scale =
+        largest ? jpegScaleFor(reductionToFit(jpeg->image_width, jpeg->image_height, *largest)) : 1;
+    jpeg->scale_num = 1;
+    jpeg->scale_denom = scale;
+    width = dividedUp(jpeg->image_width, scale);
+    height = dividedUp(jpeg->image_height, scale);
     // Blue, green, red and alpha bytes are the pixels of an opaque picture as they lie in memory.
     jpeg->out_color_space = JCS_EXT_BGRA;
     jpeg->quantize_colors = FALSE;
     jpeg_start_decompress(jpeg);
     return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
+}
+
+bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowReduction& reduction) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    while (jpeg->output_scanline < jpeg->output_height) {
+        JSAMPROW rows[] = {reinterpret_cast<JSAMPROW>(row)};
+        if (jpeg_read_scanlines(jpeg, rows, 1) != 1) return false;
+        reduction.add(row);
+    }
+    jpeg_finish_decompress(jpeg);
+    return true;
 }
 
 bool readJpegRows(JpegReading& reading, Image& image) {
@@ -249,11 +375,18 @@ bool readJpegRows(JpegReading& reading, Image& image) {
     return true;
 }
 
-std::shared_ptr<Image> decodeJpeg(std::string_view bytes) {
+std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Size> largest) {
     if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
     std::uint32_t width = 0, height = 0;
-    if (!readJpegHeader(reading, width, height)) return nullptr;
+    if (!readJpegHeader(reading, largest, width, height)) return nullptr;
+    const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
+    if (reduction > 1) {
+        RowReduction smaller(width, height, reduction);
+        std::vector<std::uint32_t> row(width);
+        if (!readJpegRows(reading, row.data(), smaller)) return nullptr;
+        return smaller.take();
+    }
     auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
     if (!readJpegRows(reading, *image)) return nullptr;
     return image;
@@ -262,9 +395,28 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes);
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt);
     return nullptr;
+}
+
+std::shared_ptr<Image> Image::decode(std::string_view bytes, Size largest) {
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, largest);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, largest);
+    return nullptr;
+}
+
+std::optional<Size> Image::sizeInHeader(std::string_view bytes, Size largest) {
+    const auto whole = sizeInHeader(bytes);
+    if (!whole) return std::nullopt;
+    auto width = static_cast<std::uint32_t>(whole->width), height = static_cast<std::uint32_t>(whole->height);
+    if (bytes.starts_with(kJpegSignature)) {
+        const std::uint32_t scale = jpegScaleFor(reductionToFit(width, height, largest));
+        width = dividedUp(width, scale);
+        height = dividedUp(height, scale);
+    }
+    const std::uint32_t reduction = reductionToFit(width, height, largest);
+    return Size(static_cast<float>(dividedUp(width, reduction)), static_cast<float>(dividedUp(height, reduction)));
 }
 
 }  // namespace engine

@@ -210,3 +210,144 @@ TEST(ImageDecoding, AJpegOfTooManyScansIsRefusedBeforeItsWorkingMemoryIsTaken) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->colorAt(5, 5), (Color{0x80, 0x80, 0x80, 0xff}));
 }
+
+namespace {
+
+// Each pixel of the picture `whole` stands for in the picture reduced by `factor` a side: the mean of each channel,
+// rounded to the nearest level.
+std::uint32_t meanOfSquare(const Image& whole, int factor, int x, int y) {
+    std::uint64_t sums[4] = {};
+    std::uint64_t count = 0;
+    for (int row = y * factor; row < std::min(whole.height, (y + 1) * factor); ++row) {
+        for (int column = x * factor; column < std::min(whole.width, (x + 1) * factor); ++column) {
+            const std::uint32_t pixel = whole.pixels[static_cast<std::size_t>(row) * whole.width + column];
+            for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel >> (channel * 8) & 0xff;
+            ++count;
+        }
+    }
+    std::uint32_t mean = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        mean |= static_cast<std::uint32_t>((sums[channel] + count / 2) / count) << (channel * 8);
+    }
+    return mean;
+}
+
+// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture.
+std::string interlacedPng(const Image& opaque) {
+    struct Pass {
+        int x, y, columnStep, rowStep;
+    };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string rows;
+    for (const Pass& pass : kPasses) {
+        if (pass.x >= opaque.width) continue;
+        for (int y = pass.y; y < opaque.height; y += pass.rowStep) {
+            rows += '\0';
+            for (int x = pass.x; x < opaque.width; x += pass.columnStep) {
+                const std::uint32_t pixel = opaque.pixels[static_cast<std::size_t>(y) * opaque.width + x];
+                rows += {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
+            }
+        }
+    }
+    const std::string header = bigEndian32(static_cast<std::uint32_t>(opaque.width)) +
+                               bigEndian32(static_cast<std::uint32_t>(opaque.height)) +
+                               std::string("\x08\x02\x00\x00\x01", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed(rows)) +
+           pngChunk("IEND", "");
+}
+
+std::string flatPictureOfTheLargestSide(Image::Format format) {
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    Image flat(kSide, kSide);
+    fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
+    return flat.encode(format).value_or("");
+}
+
+}  // namespace
+
+// A picture larger than wanted comes smaller by the least whole factor that fits it within, each of its pixels the
+// mean of the square it stands for; one that fits comes as it is.
+TEST(ImageDecoding, APictureLargerThanWantedComesSmaller) {
+    Image patterned(10, 7);
+    for (int y = 0; y < patterned.height; ++y) {
+        for (int x = 0; x < patterned.width; ++x) {
+            const auto level = static_cast<std::uint32_t>(x * 25 + y * 3);
+            patterned.pixels[static_cast<std::size_t>(y) * patterned.width + x] =
+                0xff000000 | level << 16 | (255 - level) << 8 | static_cast<std::uint32_t>(y * 30);
+        }
+    }
+    const std::string interlaced = interlacedPng(patterned);
+    ASSERT_EQ(Image::decode(interlaced)->pixels, patterned.pixels);
+    patterned.pixels[12] = 0x80402010;  // translucent, and so premultiplied as it is read
+    const std::string plain = patterned.encode(Image::Format::Png).value();
+
+    struct Case {
+        Size largest;
+        int factor;
+    };
+    // The width asks for 3 and the height for 2: the larger goes for both.
+    for (const std::string& png : {plain, interlaced}) {
+        const auto whole = Image::decode(png);
+        ASSERT_NE(whole, nullptr);
+        for (const Case& wanted : {Case{{4, 4}, 3}, Case{{1, 1}, 10}, Case{{5, 100}, 2}, Case{{10, 7}, 1}}) {
+            SCOPED_TRACE(testing::Message() << (png == plain ? "plain, " : "interlaced, ") << wanted.largest.width
+                                            << " x " << wanted.largest.height);
+            const auto smaller = Image::decode(png, wanted.largest);
+            ASSERT_NE(smaller, nullptr);
+            const auto dividedUp = [&wanted](int side) { return (side + wanted.factor - 1) / wanted.factor; };
+            ASSERT_EQ(smaller->size(), Size(dividedUp(10), dividedUp(7)));
+            for (int y = 0; y < smaller->height; ++y) {
+                for (int x = 0; x < smaller->width; ++x) {
+                    EXPECT_EQ(smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x],
+                              meanOfSquare(*whole, wanted.factor, x, y))
+                        << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Image::decode(plain, {100, 100})->pixels, Image::decode(plain)->pixels);
+}
+
+// A picture of the largest side to be shown small is read in little more memory than the small picture, a JPEG and
+// a PNG alike, where read whole it would take 64 MB; and what decode() refuses, it refuses too.
+TEST(ImageDecoding, APictureShownSmallIsReadInTheMemoryOfTheSmallPicture) {
+    for (const auto format : {Image::Format::Png, Image::Format::Jpeg}) {
+        SCOPED_TRACE(format == Image::Format::Png ? "PNG" : "JPEG");
+        const std::string bytes = flatPictureOfTheLargestSide(format);
+        const auto image = Image::decode(bytes, {260, 450});
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->size(), Size(256, 256));
+        EXPECT_EQ(image->colorAt(128, 128), (Color{0x80, 0x80, 0x80, 0xff}));
+        const long growth = residentGrowthKilobytesOf([&] { Image::decode(bytes, {260, 450}); });
+        ASSERT_GE(growth, 0);
+        EXPECT_LT(growth, 8 * 1024);
+        const std::string cut = bytes.substr(0, bytes.size() / 2);
+        EXPECT_EQ(Image::decode(cut, {260, 450}) == nullptr, Image::decode(cut) == nullptr);
+    }
+    EXPECT_EQ(Image::decode(jpegOfScans(5000), {260, 450}), nullptr);
+    EXPECT_NE(Image::decode(jpegOfScans(20), {260, 450}), nullptr);
+}
+
+// The size that a picture comes at when it is shown small is known from its header, before it is decoded: whether it
+// fits or is reduced, and for a JPEG whichever fraction its decoder reads it at.
+TEST(ImageDecoding, TheSizeOfAPictureShownSmallIsKnownFromItsHeader) {
+    for (const auto format : {Image::Format::Png, Image::Format::Jpeg}) {
+        for (const Size whole : {Size(1000, 333), Size(17, 4096), Size(260, 450)}) {
+            Image flat(static_cast<int>(whole.width), static_cast<int>(whole.height));
+            fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
+            const std::string bytes = flat.encode(format).value();
+            for (const Size largest : {Size(100, 100), Size(260, 450), Size(3, 1000), Size(1, 1)}) {
+                SCOPED_TRACE(testing::Message()
+                             << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width << " x "
+                             << whole.height << " within " << largest.width << " x " << largest.height);
+                const auto decoded = Image::decode(bytes, largest);
+                ASSERT_NE(decoded, nullptr);
+                EXPECT_LE(decoded->width, largest.width);
+                EXPECT_LE(decoded->height, largest.height);
+                EXPECT_EQ(Image::sizeInHeader(bytes, largest), decoded->size());
+            }
+        }
+    }
+    EXPECT_EQ(Image::sizeInHeader("no picture", {10, 10}), std::nullopt);
+}
