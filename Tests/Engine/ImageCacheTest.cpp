@@ -511,6 +511,8 @@ TEST(Image, ReadsOnlyPngAndJpegOfAtMostTheLargestSide) {
 // decodes it, and one that does not decode is nobody's fault, shows nothing and is not kept.
 TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     auto& cache = *ImageCache::getInstance();
+    // As the stage has it, so that a downloaded picture of the largest side fits the downloaded pictures' budget.
+    ImageCache::setScreen({1280, 720});
     const auto png = *Files::read("logo/logo_big.png");
     const std::string outside = Files::dataPath("cache/outside.png"), broken = Files::dataPath("cache/broken.png"),
                       oversized = Files::dataPath("cache/oversized.png");
