@@ -103,10 +103,10 @@ void SlowestFrameOfAStartWithAHugeFileCached(benchmark::State& state) {
 }
 BENCHMARK(SlowestFrameOfAStartWithAHugeFileCached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The driven game from its start until its hall has shown its three banners for three seconds, with the banners as the
-// sandbox has them (state.range(0) = 0), served as flat PNGs of the largest side (1), or as progressive JPEGs of the
-// largest side and of as many scans as are read (2): how much its resident set grows meanwhile, at the most, and where
-// it stands at the end.
+// The driven game from its start until its hall has shown (or refused) its three banners for three seconds, with the
+// banners as the sandbox has them (state.range(0) = 0), served as flat PNGs of the largest side (1), or as progressive
+// JPEGs of the largest side and of as many scans as are read (2): how much its resident set grows meanwhile, at the
+// most, and where it stands at the end.
 void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
     constexpr int kMostScans = 1000;
     const auto served = [&]() -> std::string {
@@ -120,20 +120,22 @@ void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
-        std::vector<std::string> cached;
-        for (const char* path : {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
+        const std::vector<std::string> banners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
+                                               kHallPicture};
+        for (const auto& path : banners) {
             if (!banner.empty()) web.always(path, sandbox::Reply::body(banner));
-            cached.push_back(ImageLoader::getCachePath(web.url(path)));
         }
         const double before = residentMegabytes();
         const HighestResident highest;
         game.enterHall();
+        // Each is served, and then decoded or refused.
         game.waitUntil(
             [&] {
-                return std::ranges::all_of(cached, [](const std::string& file) {
+                return std::ranges::all_of(banners, [&](const std::string& path) {
+                    const std::string file = ImageLoader::getCachePath(web.url(path));
                     const auto kept = engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file)
                                                                   : nullptr;
-                    return kept && kept->isDecoded();
+                    return web.count(path) > 0 && (!kept || kept->isDecoded());
                 });
             },
             "the banners");
