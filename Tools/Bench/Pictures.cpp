@@ -189,16 +189,11 @@ void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         const double before = residentMegabytes();
-        double highest = before;
-        game.onMark = [&](Driver::Mark mark) {
-            if (mark != Driver::Mark::FrameStepped) return;
-            highest = std::max(highest, residentMegabytes());
-        };
+        const HighestResident highest;
         game.tap("button/btn_attached_game.png");
         game.wait(kWatched);
-        game.onMark = {};
         state.counters["resident_before_MB"] = before;
-        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["resident_growth_MB"] = highest.megabytes() - before;
         state.counters["ended_for_memory"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
     }
 }
