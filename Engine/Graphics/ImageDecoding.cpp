@@ -227,8 +227,8 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> lar
     source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
     source.height = height;
 
-    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first: when it is
-    // to come smaller, only if that takes little.
+    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first: when it
+    // is to come smaller, only if that takes little.
     const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
     if (reduction > 1 && source.isInterlaced &&
         static_cast<std::size_t>(width) * height * sizeof(std::uint32_t) > kMostMemoryToReduce) {

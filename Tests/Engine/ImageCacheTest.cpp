@@ -672,7 +672,9 @@ TEST(ImageCache, TheDownloadedPicturesStayWithinTheirBudget) {
     constexpr int kSide = 1000;
     constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
     const std::string png = encoded(kSide, kSide, Image::Format::Png);
-    const auto fileOf = [](std::size_t index) { return Files::dataPath("cache/held" + std::to_string(index) + ".png"); };
+    const auto fileOf = [](std::size_t index) {
+        return Files::dataPath("cache/held" + std::to_string(index) + ".png");
+    };
     std::vector<ImagePtr> held;
     for (std::size_t index = 0; index <= kFitting; ++index) ASSERT_TRUE(Files::write(fileOf(index), png));
     for (std::size_t index = 0; index < kFitting; ++index) held.push_back(cache.find(fileOf(index)));

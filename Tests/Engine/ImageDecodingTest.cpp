@@ -340,8 +340,8 @@ TEST(ImageDecoding, APictureReadWholeFirstIsReadSmallOnlyWhenThatTakesLittle) {
         Image flat(side, side);
         fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
         for (const std::string& bytes : {interlacedPng(flat), progressiveJpeg(side, side)}) {
-            SCOPED_TRACE(testing::Message() << (bytes.starts_with("\x89PNG") ? "interlaced PNG " : "progressive JPEG ")
-                                            << side);
+            SCOPED_TRACE(testing::Message()
+                         << (bytes.starts_with("\x89PNG") ? "interlaced PNG " : "progressive JPEG ") << side);
             EXPECT_NE(Image::decode(bytes), nullptr);
             const bool isTaken = side < static_cast<int>(Image::kLargestSide);
             const auto small = Image::decode(bytes, kShown);

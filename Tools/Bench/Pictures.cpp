@@ -133,8 +133,8 @@ void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
             [&] {
                 return std::ranges::all_of(banners, [&](const std::string& path) {
                     const std::string file = ImageLoader::getCachePath(web.url(path));
-                    const auto kept = engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file)
-                                                                  : nullptr;
+                    const auto kept =
+                        engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file) : nullptr;
                     return web.count(path) > 0 && (!kept || kept->isDecoded());
                 });
             },
@@ -145,12 +145,7 @@ void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
         state.counters["resident_at_end_MB"] = residentMegabytes();
     }
 }
-BENCHMARK(HallWithItsBannersOfTheLargestSide)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An attached game whose archive holds sixteen pictures of the largest side (state.range(0) = 1), or sixteen headers
 // that promise as much and nothing more (0), and that shows them all at once: how much the driven game's resident set

@@ -26,9 +26,9 @@ class ImageLoader : public Ref, public Singleton<ImageLoader> {
 public:
     // Replaces the container's children with the picture, at the container's origin: at its own size when the window
     // holds it, and fitted within the window otherwise. Until it has arrived, and for good when it cannot be had (nor
-    // while the downloaded pictures have no room for it), the placeholder (a resource name, or empty) shows instead. `finishEvent` names an event
-    // without payload that is sent once the picture shows: for a cached one, before this returns. A container gets only
-    // the picture that it asked for last.
+    // while the downloaded pictures have no room for it), the placeholder (a resource name, or empty) shows instead.
+    // `finishEvent` names an event without payload that is sent once the picture shows: for a cached one, before this
+    // returns. A container gets only the picture that it asked for last.
     void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
                    const std::string& placeholder = "", const std::string& finishEvent = "");
 
