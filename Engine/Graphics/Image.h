@@ -28,8 +28,9 @@ struct Image {
     // The same, but a picture larger than `largest` in either side comes smaller by the least whole factor that fits it
     // within, the same for both sides, each of its pixels the mean of those it stands for. It is reduced as its rows
     // are decoded (a JPEG by its decoder first, to a half, a quarter or an eighth), so that reading it takes little
-    // more than the smaller picture; only an interlaced PNG is read whole first. It refuses what decode() refuses, and
-    // a picture that fits comes as decode() gives it.
+    // more than the smaller picture. Only an interlaced PNG is read whole first, and a progressive JPEG's decoder holds
+    // the whole picture's coefficients: either is refused when that would take more than 16 MB. It refuses what
+    // decode() refuses, and a picture that fits comes as decode() gives it.
     static std::shared_ptr<Image> decode(std::string_view bytes, Size largest);
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.

@@ -25,8 +25,10 @@ constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
 // and storing it whole would make one long frame; a picture wanted before its turn is stored when it is asked for.
 constexpr std::size_t kStoredAheadPerFrame = 48;
 
-std::shared_ptr<Image> readImage(const std::string& file) {
-    return Image::decode(Files::read(file).value_or(""));
+// Whole, or within `largest` when it is larger.
+std::shared_ptr<Image> readImage(const std::string& file, std::optional<Size> largest = {}) {
+    const std::string bytes = Files::read(file).value_or("");
+    return largest ? Image::decode(bytes, *largest) : Image::decode(bytes);
 }
 
 // Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
@@ -39,6 +41,25 @@ bool isFromOutside(const std::string& file) {
     return std::ranges::any_of(std::initializer_list<const char*>{"cache/", "package/"}, [&](const char* folder) {
         return normal.starts_with(std::filesystem::path(Files::dataPath(folder)).lexically_normal().string());
     });
+}
+
+// The downloaded pictures are those that the web loader keeps, under their absolute names in their folder.
+bool isDownloaded(std::string_view file) {
+    return !Files::dataPath().empty() && file.starts_with(Files::dataPath("cache/"));
+}
+
+// What the screen shows the scene at; none while nothing has shown it.
+std::optional<Size> screen;
+
+// Within what a picture is decoded: a downloaded one within the screen, so that it costs no more than it is shown at.
+std::optional<Size> largestFor(std::string_view file) {
+    return isDownloaded(file) ? screen : std::nullopt;
+}
+
+constexpr std::size_t kDownloadedBudgetInPixels = ImageCache::kDownloadedBudget / sizeof(std::uint32_t);
+
+std::size_t pixelsOf(Size size) {
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
 }
 
 // How far into a file its header is looked for: a PNG's comes first, and a JPEG's after the segments that a camera
@@ -116,7 +137,7 @@ public:
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
         if (isUrgent) m_urgent.emplace(file, id);
-        Order order{.file = file, .id = id, .work = std::make_unique<BackgroundWork>()};
+        Order order{.file = file, .id = id, .largest = largestFor(file), .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
     }
@@ -243,6 +264,7 @@ private:
     struct Order {
         std::string file;
         std::uint64_t id = kAhead;
+        std::optional<Size> largest;  // of a picture decoded within a size
         std::optional<std::string> bytes;
         std::unique_ptr<BackgroundWork> work;
         std::vector<ImagePtr> released;
@@ -263,7 +285,7 @@ private:
                 lock.lock();
                 continue;
             }
-            auto image = order.bytes ? Image::decode(*order.bytes) : readImage(order.file);
+            auto image = order.bytes ? Image::decode(*order.bytes) : readImage(order.file, order.largest);
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image)});
             } else {
@@ -325,6 +347,10 @@ ImageCache::~ImageCache() = default;
 
 std::optional<Size> ImageCache::sizeInHeaderOf(const std::string& file) {
     return Image::sizeInHeader(Files::readStart(file, kMostHeaderBytes).value_or(""));
+}
+
+void ImageCache::setScreen(Size pixels) {
+    screen = pixels;
 }
 
 ImageCache::Loader& ImageCache::loader() {
@@ -402,15 +428,26 @@ ImagePtr ImageCache::defer(const std::string& file) {
         removeFile(file);
         return nullptr;
     }
-    const auto size = sizeInHeaderOf(file);
+    const auto largest = largestFor(file);
+    const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
+    const auto size = largest ? Image::sizeInHeader(header, *largest) : Image::sizeInHeader(header);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s", file);
         return nullptr;
     }
     if (!size) return find(file);
+    // Room is taken as it is ordered, so that the pictures decoding together fit too.
+    if (isDownloaded(file) && !makeRoomForDownloaded(pixelsOf(*size))) {
+        log("ImageCache >>> no room for picture %s", file);
+        return nullptr;
+    }
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
     if (isOutside) m_fromOutside.insert(file);
+    if (isDownloaded(file)) {
+        m_reserved.emplace(file, pixelsOf(*size));
+        m_downloadedPixels += pixelsOf(*size);
+    }
     // One to be drawn next counts as decoded where it was asked for.
     if (isWanted && !isOutside) {
         m_wanted.insert(file);
@@ -576,9 +613,13 @@ ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<
 
 void ImageCache::remove(const std::string& file) {
     const auto found = m_images.find(file);
-    if (found == m_images.end()) return;
-    m_pixels -= found->second.pixels;
-    m_images.erase(found);
+    if (found != m_images.end()) erase(found);
+}
+
+ImageCache::Entries::iterator ImageCache::erase(Entries::iterator entry) {
+    m_pixels -= entry->second.pixels;
+    if (entry->second.isDownloaded) m_downloadedPixels -= entry->second.pixels;
+    return m_images.erase(entry);
 }
 
 void ImageCache::removeFile(const std::string& file) {
@@ -597,11 +638,9 @@ void ImageCache::removeFile(const std::string& file) {
 }
 
 void ImageCache::removeUnused() {
-    std::erase_if(m_images, [this](const auto& entry) {
-        if (entry.second.image.use_count() > 1) return false;
-        m_pixels -= entry.second.pixels;
-        return true;
-    });
+    for (auto entry = m_images.begin(); entry != m_images.end();) {
+        entry = entry->second.image.use_count() > 1 ? std::next(entry) : erase(entry);
+    }
 }
 
 bool ImageCache::addSheet(const std::string& file) {
@@ -627,6 +666,7 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         // The picture handed out undecoded takes these pixels, so that those who hold it see them.
         auto undecoded = std::move(waiting->second);
         m_undecoded.erase(waiting);
+        if (const auto reserved = m_reserved.extract(file)) m_downloadedPixels -= reserved.mapped();
         const bool isWanted = m_wanted.erase(file) > 0;
         const bool isArrived = image && image->size() == undecoded->size();
         // As it was when it was handed out: an attached game's folders may have gone from the search since.
@@ -661,9 +701,14 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
 ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image) {
     if (!image) return nullptr;
     const PictureName name(file);
-    const auto [entry, isNew] = m_images.try_emplace(name.str(), Entry{image, ++m_uses, image->pixels.size(), name});
+    const auto [entry, isNew] =
+        m_images.try_emplace(name.str(), Entry{image, ++m_uses, image->pixels.size(), name, isDownloaded(file)});
     if (!isNew) return entry->second.image;
     m_pixels += entry->second.pixels;
+    if (entry->second.isDownloaded) {
+        m_downloadedPixels += entry->second.pixels;
+        makeRoomForDownloaded(0);
+    }
     if (!isOnItsWay(file)) trim();
     return image;
 }
@@ -690,11 +735,28 @@ void ImageCache::trim() {
     for (const auto entry : unused) {
         if (pixels <= kBudgetInPixels) break;
         pixels -= entry->second.pixels;
-        m_pixels -= entry->second.pixels;
         dropped.push_back(std::move(entry->second.image));
-        m_images.erase(entry);
+        erase(entry);
     }
     loader().release(std::move(dropped));
+}
+
+bool ImageCache::makeRoomForDownloaded(std::size_t pixels) {
+    const auto fits = [&] { return m_downloadedPixels + pixels <= kDownloadedBudgetInPixels; };
+    if (fits()) return true;
+    std::vector<Entries::iterator> unseen;
+    for (auto entry = m_images.begin(); entry != m_images.end(); ++entry) {
+        if (entry->second.isDownloaded && entry->second.image.use_count() <= 1) unseen.push_back(entry);
+    }
+    std::ranges::sort(unseen, {}, [](auto entry) { return entry->second.lastUse; });
+    std::vector<ImagePtr> dropped;
+    for (const auto entry : unseen) {
+        if (fits()) break;
+        dropped.push_back(std::move(entry->second.image));
+        erase(entry);
+    }
+    loader().release(std::move(dropped));
+    return fits();
 }
 
 }  // namespace engine

@@ -70,14 +70,23 @@ public:
     ImageCache();
     ~ImageCache();
 
+    // The downloaded pictures (those in the downloaded pictures' cache) share this much, shown or not. Past it, the
+    // oldest of those that nothing shows are let go, and a new one that still finds no room is refused.
+    static constexpr std::size_t kDownloadedBudget = 48 << 20;
+
     // The size that the header of a picture file gives, read from its first bytes alone, as Image::sizeInHeader() reads
     // it.
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
+    // The pixels that the screen shows the scene at. A downloaded picture larger than them is shown no larger than the
+    // screen, and is decoded smaller, within them, as Image::decode(bytes, largest) reduces it. The game's own pictures
+    // and an attached game's come whole.
+    static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
     // the downloaded pictures' cache or an attached game's archive) is never decoded on the game's thread: one that is
     // not kept comes with its size alone, as requireToDraw() hands it out, and null only when its header is refused;
-    // one whose pixels then do not decode never gets any, and shows nothing.
+    // one whose pixels then do not decode never gets any, and shows nothing. A downloaded picture is also null when
+    // the downloaded pictures' budget has no room for it.
     ImagePtr find(const std::string& file);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
@@ -174,7 +183,9 @@ private:
         std::uint64_t lastUse;
         std::size_t pixels;
         PictureName name;
+        bool isDownloaded;
     };
+    using Entries = std::unordered_map<std::string_view, Entry, PictureNameHash, std::equal_to<>>;
     struct SheetFrame {
         std::string imageFile;
         Rect area;
@@ -209,16 +220,21 @@ private:
     bool isArriving(const ImagePtr& image) const;
     void markArrived(std::string_view file);
     void trim();
+    // Lets go of the oldest downloaded pictures that nothing shows until these pixels more fit the budget, and tells
+    // whether they do.
+    bool makeRoomForDownloaded(std::size_t pixels);
+    Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();
 
     // Keyed by the text of each entry's own name, which stays where it is while the program runs.
-    std::unordered_map<std::string_view, Entry, PictureNameHash, std::equal_to<>> m_images;
+    Entries m_images;
     std::unordered_map<std::string, SheetFrame> m_frames;  // looked up for every tile drawn
     std::vector<AheadOrder> m_ahead;
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::unordered_set<std::string> m_wanted;       // of those undecoded, the ones that the next drawing shows
     std::unordered_set<std::string> m_fromOutside;  // of those undecoded, the ones from outside
+    std::unordered_map<std::string, std::size_t> m_reserved;  // of those undecoded, the downloaded ones' pixels
     std::vector<std::function<void()>> m_whenDecoded;
     std::map<std::string, std::vector<std::function<void(ImagePtr)>>> m_arrivals;  // by file, of those undecoded
     // The deferrals open now, which note each picture handed out undecoded.
@@ -233,7 +249,8 @@ private:
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;
     std::uint64_t m_uses = 0;
-    std::size_t m_pixels = 0;  // of all that are kept
+    std::size_t m_pixels = 0;            // of all that are kept
+    std::size_t m_downloadedPixels = 0;  // of the downloaded pictures kept or on their way
     Counts m_counts;
     std::unique_ptr<Loader> m_loader;
 };

@@ -21,6 +21,12 @@ namespace {
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::string_view kJpegSignature{"\xff\xd8\xff", 3};
 
+// A picture that comes smaller is read in little more than the smaller picture, as its rows come. One whose decoder
+// must hold the whole of it first (an interlaced PNG's pixels, a progressive JPEG's coefficients) is read only when
+// that takes no more than this, as much as the pixels of a picture of 2048 a side: so that a picture shown small costs
+// little however large it is.
+constexpr std::size_t kMostMemoryToReduce = 16 << 20;
+
 bool isWithinBounds(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= Image::kLargestSide && height <= Image::kLargestSide;
 }
@@ -221,8 +227,13 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> lar
     source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
     source.height = height;
 
-    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first.
+    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first: when it
+    // is to come smaller, only if that takes little.
     const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
+    if (reduction > 1 && source.isInterlaced &&
+        static_cast<std::size_t>(width) * height * sizeof(std::uint32_t) > kMostMemoryToReduce) {
+        return nullptr;
+    }
     if (reduction > 1 && !source.isInterlaced) {
         RowReduction smaller(width, height, reduction);
         std::vector<std::uint32_t> row(width);
@@ -338,8 +349,10 @@ bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint
     jpeg_decompress_struct* jpeg = reading.get();
     if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
     if (!isWithinBounds(jpeg->image_width, jpeg->image_height)) return false;
-    const std::uint32_t scale =
-        largest ? jpegScaleFor(reductionToFit(jpeg->image_width, jpeg->image_height, *largest)) : 1;
+    const std::uint32_t reduction = largest ? reductionToFit(jpeg->image_width, jpeg->image_height, *largest) : 1;
+    const std::uint32_t scale = jpegScaleFor(reduction);
+    // The coefficients that a progressive picture's decoder holds are taken once the decoding starts.
+    if (reduction > 1) jpeg->mem->max_memory_to_use = kMostMemoryToReduce;
     jpeg->scale_num = 1;
     jpeg->scale_denom = scale;
     width = dividedUp(jpeg->image_width, scale);

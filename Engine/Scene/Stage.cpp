@@ -1,5 +1,6 @@
 #include "Engine/Scene/Stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/Graphics/ImageCache.h"
@@ -22,6 +23,18 @@ Paint ontoPixels(const Rect& pixels, float scale) {
 
 Stage::Stage() : m_scene(make<Node>(kDefaultWindow)), m_input(*m_scene) {
     m_scene->enter();
+    setShownPixels(kDefaultWindow);
+}
+
+void Stage::setWindowSize(Size size) {
+    m_scene->setSize(size);
+    setShownPixels(size);
+}
+
+// A picture that the scene shows a pixel a point is as sharp on a screen that shows the scene smaller.
+void Stage::setShownPixels(Size pixels) const {
+    const Size scene = m_scene->getSize();
+    ImageCache::setScreen({std::max(pixels.width, scene.width), std::max(pixels.height, scene.height)});
 }
 
 Stage::~Stage() {

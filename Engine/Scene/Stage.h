@@ -14,8 +14,11 @@ public:
     Node& scene() const { return *m_scene; }
     InputRouter& input() { return m_input; }
 
-    // Set before anything is built; a window that is resized later only scales the picture.
-    void setWindowSize(Size size) { m_scene->setSize(size); }
+    // Set before anything is built; a window that is resized later only scales the picture. Until the platform tells
+    // otherwise, the screen shows the scene a pixel a point.
+    void setWindowSize(Size size);
+    // The pixels that the platform shows the scene at, as a window that is resized scales it.
+    void setShownPixels(Size pixels) const;
 
     // While paused the platform steps no frames, but input still arrives.
     void setPaused(bool paused) { m_isPaused = paused; }

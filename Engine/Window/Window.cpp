@@ -56,6 +56,7 @@ Window::Window(const std::string& title, Size size) {
     m_screen = Screen::open(m_window);
     m_frameWait = std::make_unique<FrameWait>(m_window.get());
     Stage::getInstance()->setWindowSize(size);
+    Stage::getInstance()->setShownPixels(pictureArea().size());
 }
 
 Window::~Window() = default;
@@ -146,6 +147,7 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
 void Window::handleWindowChange(const SDL_WindowEvent& event) {
     Stage::markChanged();
     m_screen->forgetShown();
+    Stage::getInstance()->setShownPixels(pictureArea().size());
     const bool isMinimized = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID)) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(m_isMinimized, isMinimized) == isMinimized) return;
     input().touchCancelled();

@@ -511,6 +511,8 @@ TEST(Image, ReadsOnlyPngAndJpegOfAtMostTheLargestSide) {
 // decodes it, and one that does not decode is nobody's fault, shows nothing and is not kept.
 TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     auto& cache = *ImageCache::getInstance();
+    // As the stage has it, so that a downloaded picture of the largest side fits the downloaded pictures' budget.
+    ImageCache::setScreen({1280, 720});
     const auto png = *Files::read("logo/logo_big.png");
     const std::string outside = Files::dataPath("cache/outside.png"), broken = Files::dataPath("cache/broken.png"),
                       oversized = Files::dataPath("cache/oversized.png");
@@ -630,4 +632,72 @@ TEST(ImageCache, APicturesHeaderIsReadFromTheFirstBytesOfItsFile) {
     ASSERT_TRUE(Files::write(Files::dataPath("header.png"), png.substr(0, 24)));
     EXPECT_EQ(ImageCache::sizeInHeaderOf(Files::dataPath("header.png")), Image::decode(png)->size());
     EXPECT_EQ(ImageCache::sizeInHeaderOf(Files::dataPath("none.png")), std::nullopt);
+}
+
+// A downloaded picture larger than the screen comes within it, by the least whole factor, with the size that its header
+// then gives; one within it comes whole, and so does an attached game's picture, however large.
+TEST(ImageCache, ADownloadedPictureLargerThanTheScreenComesWithinIt) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({100, 80});
+    const std::string large = encoded(300, 200, Image::Format::Png);
+    struct Case {
+        std::string file;
+        std::string bytes;
+        Size size;
+    };
+    const Case cases[] = {{Files::dataPath("cache/large.png"), large, {100, 67}},
+                          {Files::dataPath("cache/within.png"), encoded(100, 80, Image::Format::Png), {100, 80}},
+                          {Files::dataPath("cache/large.jpg"), encoded(300, 200, Image::Format::Jpeg), {75, 50}},
+                          {Files::dataPath("package/game/res/large.png"), large, {300, 200}}};
+    std::vector<ImagePtr> shown;
+    for (const Case& wanted : cases) {
+        ASSERT_TRUE(Files::write(wanted.file, wanted.bytes));
+        shown.push_back(cache.requireToDraw(wanted.file).image);
+        EXPECT_EQ(shown.back()->size(), wanted.size) << wanted.file;
+    }
+    finishBackgroundWork();
+    for (const auto& image : shown) EXPECT_TRUE(image->isDecoded()) << image->width;
+    for (const Case& wanted : cases) cache.remove(wanted.file);
+    // As the stage has it.
+    ImageCache::setScreen({1280, 720});
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// The downloaded pictures share a budget, shown or not. Past it, the oldest of those that nothing holds are let go to
+// make room, and a new one that still finds none is refused until some is free. The game's own pictures do not count.
+TEST(ImageCache, TheDownloadedPicturesStayWithinTheirBudget) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({1024, 1024});
+    cache.removeUnused();
+    constexpr int kSide = 1000;
+    constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
+    const std::string png = encoded(kSide, kSide, Image::Format::Png);
+    const auto fileOf = [](std::size_t index) {
+        return Files::dataPath("cache/held" + std::to_string(index) + ".png");
+    };
+    std::vector<ImagePtr> held;
+    for (std::size_t index = 0; index <= kFitting; ++index) ASSERT_TRUE(Files::write(fileOf(index), png));
+    for (std::size_t index = 0; index < kFitting; ++index) held.push_back(cache.find(fileOf(index)));
+    ASSERT_THAT(held, testing::Not(testing::Contains(nullptr)));
+    finishBackgroundWork();
+    EXPECT_EQ(cache.find(fileOf(kFitting)), nullptr);
+    EXPECT_NE(cache.requireToDraw("bg/bg_offline.jpg").image, nullptr);
+
+    // Two are let go by those who showed them, the first of them used earlier.
+    const std::weak_ptr<const Image> older = held[3], newer = held[7];
+    cache.find(fileOf(3));
+    cache.find(fileOf(7));
+    held[3].reset();
+    held[7].reset();
+    const ImagePtr last = cache.find(fileOf(kFitting));
+    ASSERT_NE(last, nullptr);
+    finishBackgroundWork();
+    EXPECT_TRUE(last->isDecoded());
+    EXPECT_TRUE(older.expired());
+    EXPECT_FALSE(newer.expired());
+
+    held.clear();
+    for (std::size_t index = 0; index <= kFitting; ++index) cache.remove(fileOf(index));
+    ImageCache::setScreen({1280, 720});
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }

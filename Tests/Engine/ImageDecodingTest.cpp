@@ -325,8 +325,37 @@ TEST(ImageDecoding, APictureShownSmallIsReadInTheMemoryOfTheSmallPicture) {
         const std::string cut = bytes.substr(0, bytes.size() / 2);
         EXPECT_EQ(Image::decode(cut, {260, 450}) == nullptr, Image::decode(cut) == nullptr);
     }
+    // Refused for its scans, where read whole a picture of fewer scans reads; shown small, one of the largest side is
+    // refused for its coefficients as well (below).
     EXPECT_EQ(Image::decode(jpegOfScans(5000), {260, 450}), nullptr);
-    EXPECT_NE(Image::decode(jpegOfScans(20), {260, 450}), nullptr);
+    EXPECT_NE(Image::decode(jpegOfScans(20)), nullptr);
+}
+
+// A picture whose decoder holds the whole of it before its rows come (an interlaced PNG's pixels, a progressive JPEG's
+// coefficients) is read small only when that takes little: one of the largest side is refused before its working
+// memory is taken, and one of half that side reads. Read whole, each reads.
+TEST(ImageDecoding, APictureReadWholeFirstIsReadSmallOnlyWhenThatTakesLittle) {
+    constexpr Size kShown{260, 450};
+    for (const int side : {static_cast<int>(Image::kLargestSide), static_cast<int>(Image::kLargestSide) / 2}) {
+        Image flat(side, side);
+        fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
+        for (const std::string& bytes : {interlacedPng(flat), progressiveJpeg(side, side)}) {
+            SCOPED_TRACE(testing::Message()
+                         << (bytes.starts_with("\x89PNG") ? "interlaced PNG " : "progressive JPEG ") << side);
+            EXPECT_NE(Image::decode(bytes), nullptr);
+            const bool isTaken = side < static_cast<int>(Image::kLargestSide);
+            const auto small = Image::decode(bytes, kShown);
+            EXPECT_EQ(small != nullptr, isTaken);
+            if (isTaken) {
+                ASSERT_NE(small, nullptr);
+                EXPECT_EQ(small->colorAt(small->width / 2, small->height / 2), (Color{0x80, 0x80, 0x80, 0xff}));
+                continue;
+            }
+            const long growth = residentGrowthKilobytesOf([&] { Image::decode(bytes, kShown); });
+            ASSERT_GE(growth, 0);
+            EXPECT_LT(growth, 8 * 1024);
+        }
+    }
 }
 
 // The size that a picture comes at when it is shown small is known from its header, before it is decoded: whether it

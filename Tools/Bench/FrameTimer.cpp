@@ -25,6 +25,15 @@ double residentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+HighestResident::HighestResident()
+    : m_highest(residentMegabytes()), m_looking([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              const double now = residentMegabytes();
+              if (now > m_highest) m_highest = now;
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+      }) {}
+
 namespace {
 
 constexpr std::uint32_t kOpaqueBlack = 0xff000000;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Graphics/Canvas.h"
@@ -11,6 +13,18 @@
 double threadMilliseconds();
 // The resident set of this process.
 double residentMegabytes();
+
+// The highest resident set of this process while it lives, as a thread of its own finds it every millisecond: what
+// other threads take and give back between two frames counts too.
+class HighestResident {
+public:
+    HighestResident();
+    double megabytes() const { return m_highest; }
+
+private:
+    std::atomic<double> m_highest;
+    std::jthread m_looking;  // last, so that it stops before the rest goes
+};
 
 // A canvas that paints nothing. It walks the scene as drawing would, and keeps each picture with the pixels that it
 // would cover, in drawing order.

@@ -9,6 +9,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Services/Files.h"
 #include "Net/Web/ImageLoader.h"
@@ -102,38 +103,49 @@ void SlowestFrameOfAStartWithAHugeFileCached(benchmark::State& state) {
 }
 BENCHMARK(SlowestFrameOfAStartWithAHugeFileCached)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The driven game from its start until its hall has stood for three seconds, with the hall's three banners as the
-// sandbox has them (state.range(0) = 0) or served as flat PNGs of the largest side (1): how much its resident
-// set grows meanwhile, at the most, and where it stands at the end.
+// The driven game from its start until its hall has shown (or refused) its three banners for three seconds, with the
+// banners as the sandbox has them (state.range(0) = 0), served as flat PNGs of the largest side (1), or as progressive
+// JPEGs of the largest side and of as many scans as are read (2): how much its resident set grows meanwhile, at the
+// most, and where it stands at the end.
 void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
-    const bool isLarge = state.range(0) != 0;
-    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
-    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
-    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
-    flat.pixels = {};
+    constexpr int kMostScans = 1000;
+    const auto served = [&]() -> std::string {
+        if (state.range(0) == 2) return sandbox::manyScansJpeg(kMostScans);
+        engine::Image flat(static_cast<int>(engine::Image::kLargestSide),
+                           static_cast<int>(engine::Image::kLargestSide));
+        engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+        return flat.encode(engine::Image::Format::Png).value_or("");
+    };
+    const std::string banner = state.range(0) != 0 ? served() : "";
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
-        if (isLarge) {
-            for (const char* banner :
-                 {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
-                web.always(banner, sandbox::Reply::body(png));
-            }
+        const std::vector<std::string> banners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
+                                               kHallPicture};
+        for (const auto& path : banners) {
+            if (!banner.empty()) web.always(path, sandbox::Reply::body(banner));
         }
         const double before = residentMegabytes();
-        double highest = before;
-        game.onMark = [&](Driver::Mark mark) {
-            if (mark == Driver::Mark::FrameStepped) highest = std::max(highest, residentMegabytes());
-        };
+        const HighestResident highest;
         game.enterHall();
+        // Each is served, and then decoded or refused.
+        game.waitUntil(
+            [&] {
+                return std::ranges::all_of(banners, [&](const std::string& path) {
+                    const std::string file = ImageLoader::getCachePath(web.url(path));
+                    const auto kept =
+                        engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file) : nullptr;
+                    return web.count(path) > 0 && (!kept || kept->isDecoded());
+                });
+            },
+            "the banners");
         game.wait(kWatched);
-        game.onMark = {};
         state.counters["resident_before_MB"] = before;
-        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["resident_growth_MB"] = highest.megabytes() - before;
         state.counters["resident_at_end_MB"] = residentMegabytes();
     }
 }
-BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An attached game whose archive holds sixteen pictures of the largest side (state.range(0) = 1), or sixteen headers
 // that promise as much and nothing more (0), and that shows them all at once: how much the driven game's resident set
@@ -172,16 +184,11 @@ void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         const double before = residentMegabytes();
-        double highest = before;
-        game.onMark = [&](Driver::Mark mark) {
-            if (mark != Driver::Mark::FrameStepped) return;
-            highest = std::max(highest, residentMegabytes());
-        };
+        const HighestResident highest;
         game.tap("button/btn_attached_game.png");
         game.wait(kWatched);
-        game.onMark = {};
         state.counters["resident_before_MB"] = before;
-        state.counters["resident_growth_MB"] = highest - before;
+        state.counters["resident_growth_MB"] = highest.megabytes() - before;
         state.counters["ended_for_memory"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
     }
 }

@@ -1,9 +1,13 @@
 #include "Net/Web/ImageLoader.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "App/Util/Url.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
 
@@ -17,11 +21,12 @@ const char* findFault(const std::string& url) {
     return nullptr;
 }
 
-// Only the first bytes are read here: the picture itself is decoded off the game's thread. A file larger than any reply
-// that brings a picture is none, and is not read at all.
-bool isPicture(const std::string& path) {
+// The size of the picture that a file holds, from its first bytes only: the picture itself is decoded off the game's
+// thread. A file larger than any reply that brings a picture is none, and is not read at all.
+std::optional<engine::Size> pictureSizeOf(const std::string& path) {
     const auto size = engine::Files::sizeOf(path);
-    return size && *size <= engine::ImageCache::kLargestFileFromOutside && engine::ImageCache::sizeInHeaderOf(path);
+    if (!size || *size > engine::ImageCache::kLargestFileFromOutside) return std::nullopt;
+    return engine::ImageCache::sizeInHeaderOf(path);
 }
 
 // A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
@@ -38,24 +43,37 @@ void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
 }
 
-// A cached picture shows at once with its size, and its pixels follow from a worker. One that then does not decode
-// whole is dropped, and gives its place back to the placeholder unless the container shows something else by then.
-void showCached(const ImageLoadInfo& info, const std::string& path, const std::string& placeholder) {
-    attachImageToContainer(*info.container, info.anchor, path);
-    const RefPtr<engine::Node> shown = info.container->getChildren().back();
-    engine::ImageCache::getInstance()->whenArrived(path, [container = info.container, shown, anchor = info.anchor,
-                                                          placeholder, path](const engine::ImagePtr& image) {
-        if (image) return;
-        engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
-        drop(path);
-        const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
-        if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
-    });
-    dispatchEventOnFinish(info.finishEvent);
+// A picture larger than the window shows fitted within it, and comes from the cache no larger than the screen shows
+// it, so that it costs no more than it is shown at.
+RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
+    auto picture = make<engine::Sprite>(engine::SpriteFrame(image, {{}, image->size()}, engine::PictureName(path)));
+    const engine::Size window = engine::windowSize();
+    const float fit = std::min({1.0f, window.width / size.width, window.height / size.height});
+    if (fit < 1 || image->size() != size) picture->setScale(size.width * fit / image->size().width);
+    return picture;
 }
 
-void serve(const ImageLoadInfo& info, const std::string& path) {
-    attachImageToContainer(*info.container, info.anchor, path);
+// A picture shows at once with its size, and its pixels follow from a worker. One that then does not decode whole is
+// dropped, and gives its place back to the placeholder unless the container shows something else by then. One for
+// which the downloaded pictures have no room leaves the placeholder, and its file stays for another time. The finish
+// event is sent once it shows.
+void show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
+    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path);
+    if (!image) {
+        engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
+        return attachImageToContainer(*info.container, info.anchor, info.placeholder);
+    }
+    info.container->removeAllChildren();
+    const RefPtr<engine::Node> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
+    engine::ImageCache::getInstance()->whenArrived(
+        path, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
+               path](const engine::ImagePtr& arrived) {
+            if (arrived) return;
+            engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
+            drop(path);
+            const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
+            if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
+        });
     dispatchEventOnFinish(info.finishEvent);
 }
 
@@ -78,11 +96,11 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
         return attachImageToContainer(*container, anchor, placeholder);
     }
 
-    const ImageLoadInfo info{container, anchor, finishEvent};
+    const ImageLoadInfo info{container, anchor, finishEvent, placeholder};
     if (const std::string path = getCachePath(url); engine::Files::exists(path)) {
-        if (isPicture(path)) {
+        if (const auto size = pictureSizeOf(path)) {
             engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
-            return showCached(info, path, placeholder);
+            return show(info, path, *size);
         }
         engine::log("ImageLoader::loadImage >>> error: cached file is no picture to read[path=%s]", path);
         drop(path);
@@ -143,7 +161,8 @@ void ImageLoader::save(const std::string& body, const std::string& url) {
     // The mark is taken here, so that a stepped run cannot step past the job before its thread begins.
     auto work = std::make_unique<engine::BackgroundWork>();
     m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
-        const bool isSaved = engine::Image::decode(body) && engine::Files::write(path, body);
+        // Read through as a picture of a pixel, which takes no more memory than a row of it.
+        const bool isSaved = engine::Image::decode(body, {1, 1}) && engine::Files::write(path, body);
         engine::MainQueue::post([url, isSaved] {
             if (hasInstance()) getInstance()->onSaved(isSaved, url);
         });
@@ -158,19 +177,26 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url) {
     engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
     auto* cache = engine::ImageCache::getInstance();
     cache->remove(path);
-    cache->findAsync(path, guarded([this, url, path](const engine::ImagePtr& image) {
-                         if (!image) drop(path);
-                         onLoaded(image != nullptr, url);
-                     }));
+    // Decoded before it is shown, as the screen would be; held meanwhile, so that the room made for others keeps it.
+    const engine::ImagePtr picture = cache->find(path);
+    if (!picture) {
+        engine::log("ImageLoader::onLoadComplete >>> error: no room for picture[path=%s]", path);
+        return onLoaded(false, url);
+    }
+    cache->whenArrived(path, guarded([this, url, path, picture](const engine::ImagePtr& image) {
+                           if (!image) drop(path);
+                           onLoaded(image != nullptr, url);
+                       }));
 }
 
 // The entries are taken one by one, because a finish event may give a later container another picture.
 void ImageLoader::onLoaded(bool success, const std::string& url) {
     const std::string path = getCachePath(url);
-    while (success && !m_waiting[url].empty()) {
+    const auto size = success ? engine::ImageCache::sizeInHeaderOf(path) : std::nullopt;
+    while (size && !m_waiting[url].empty()) {
         const ImageLoadInfo info = std::move(m_waiting[url].front());
         m_waiting[url].pop_front();
-        serve(info, path);
+        show(info, path, *size);
     }
     m_waiting.erase(url);
     loadNext();

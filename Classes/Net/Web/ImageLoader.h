@@ -17,16 +17,18 @@ struct ImageLoadInfo {
     RefPtr<engine::Node> container;
     engine::Vec2 anchor;
     std::string finishEvent;
+    std::string placeholder;  // shown again when the picture fails after all
 };
 
 // Puts remote pictures into container nodes. A picture is downloaded once, one at a time, and shown from a file cache
 // ever after.
 class ImageLoader : public Ref, public Singleton<ImageLoader> {
 public:
-    // Replaces the container's children with the picture, at the container's origin. Until it has arrived, and for good
-    // when it cannot be had, the placeholder (a resource name, or empty) shows instead. `finishEvent` names an event
-    // without payload that is sent once the picture shows: for a cached one, before this returns. A container gets only
-    // the picture that it asked for last.
+    // Replaces the container's children with the picture, at the container's origin: at its own size when the window
+    // holds it, and fitted within the window otherwise. Until it has arrived, and for good when it cannot be had (nor
+    // while the downloaded pictures have no room for it), the placeholder (a resource name, or empty) shows instead.
+    // `finishEvent` names an event without payload that is sent once the picture shows: for a cached one, before this
+    // returns. A container gets only the picture that it asked for last.
     void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
                    const std::string& placeholder = "", const std::string& finishEvent = "");
 

@@ -13,6 +13,9 @@
 #include "App/Model/UserModel.h"
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Hall/Model/RoomModel.h"
@@ -310,7 +313,9 @@ const OversizedPicture kOversizedPictures[] = {
     {"HugePng", sandbox::hugePng},
     {"SvgServedAsPng", sandbox::hugeSvg},
     {"HugeJpegHeader", sandbox::hugeJpegHeader},
-    {"ManyScansJpeg", sandbox::manyScansJpeg},
+    {"ManyScansJpeg", [] { return sandbox::manyScansJpeg(); }},
+    // As many scans as are read, but its decoder would hold 32 MB of coefficients to show it small.
+    {"ProgressiveJpegOfTheLargestSide", [] { return sandbox::manyScansJpeg(1000); }},
     {"HungryJpegHeader", sandbox::hungryJpegHeader},
 };
 
@@ -351,6 +356,43 @@ std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
+
+// The hall's three banners served as flat PNGs of the largest side that the game takes. Each shows, fitted within the
+// window, and is decoded no larger than the screen shows it, so that the three cost a few megabytes rather than
+// hundreds. (As progressive JPEGs, whose decoder would hold the whole of each, they are refused: above.)
+TEST(LargestBanners, ShowFittedInTheWindowAndDecodedNoLarger) {
+    Driver game{{.server = Driver::Server::Sandbox}};
+    auto& web = game.sandbox().web();
+    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
+    std::vector<std::string> cached;
+    for (const char* banner : {"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png", kHallPicture}) {
+        web.always(banner, sandbox::Reply::body(png));
+        cached.push_back(ImageLoader::getCachePath(web.url(banner)));
+    }
+    game.enterHall();
+    auto* cache = engine::ImageCache::getInstance();
+    const auto isDecoded = [&](const std::string& file) {
+        const auto kept = engine::Files::exists(file) ? cache->find(file) : nullptr;
+        return kept && kept->isDecoded();
+    };
+    game.waitUntil([&] { return std::ranges::all_of(cached, isDecoded); }, "the banners");
+
+    const engine::Size window = engine::windowSize();
+    for (const auto& file : cached) {
+        const auto image = cache->find(file);
+        EXPECT_LE(image->width, window.width) << file;
+        EXPECT_LE(image->height, window.height) << file;
+    }
+    const auto* shown = dynamic_cast<const engine::Sprite*>(game.find(cached.front()));
+    ASSERT_NE(shown, nullptr) << game.dump();
+    EXPECT_TRUE(shown->getFrame().image->isDecoded());
+    // A square fitted within the window is as high as it.
+    EXPECT_NEAR(shown->getWidth() * shown->getScaleX(), window.height, 1);
+    EXPECT_NEAR(shown->getHeight() * shown->getScaleY(), window.height, 1);
+    EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
+}
 
 // Files that someone left in the picture cache for the next start: a picture cut short after its header, and a good
 // picture followed by 100 MB. Neither stays: the first is dropped once it does not decode, the second, larger than any

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Tests/Net/Web/WebFixture.h"
 
@@ -126,6 +128,59 @@ TEST_F(ImageLoaderTest, AFailureLeavesThePlaceholderAndIsTriedAgainNextTime) {
     }
     EXPECT_EQ(server().count("/no-extension"), 0u);
     EXPECT_EQ(shown, 0);
+}
+
+std::string flatPng(int width, int height) {
+    engine::Image flat(width, height);
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    return flat.encode(engine::Image::Format::Png).value_or("");
+}
+
+// A picture larger than the window shows fitted within it, from no more pixels than the screen shows it at; one that
+// the window holds shows at its own size, as the others above do.
+TEST_F(ImageLoaderTest, APictureLargerThanTheWindowShowsFittedWithinIt) {
+    const engine::Size window = engine::windowSize();
+    server().always("/wide.png", Reply::body(flatPng(static_cast<int>(window.width) * 2, 90)));
+    load(first, "/wide.png");
+    finishDownloads();
+    const auto picture = pictureIn(first);
+    const auto& frame = dynamic_cast<const engine::Sprite&>(*picture).getFrame();
+    EXPECT_TRUE(frame.image->isDecoded());
+    EXPECT_LE(frame.image->width, window.width);
+    EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
+    EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
+    EXPECT_EQ(shown, 1);
+}
+
+// While the downloaded pictures that show fill their budget, a further one leaves its placeholder and sends no finish
+// event, and its file stays: once there is room it shows, from the cache.
+TEST_F(ImageLoaderTest, APictureThatFindsNoRoomLeavesThePlaceholderUntilThereIsSome) {
+    auto* cache = engine::ImageCache::getInstance();
+    // Smaller than the poster, so that what room they leave is too little for it.
+    const std::string png = flatPng(300, 300);
+    std::vector<engine::ImagePtr> held;
+    for (int index = 0; index < 200; ++index) {
+        const std::string file = Files::dataPath("cache/held" + std::to_string(index) + ".png");
+        ASSERT_TRUE(Files::write(file, png));
+        auto image = cache->find(file);
+        if (!image) break;
+        held.push_back(std::move(image));
+    }
+    ASSERT_LT(held.size(), 200u);
+    load(first, kPoster);
+    const std::string path = ImageLoader::getCachePath(server().url(kPoster));
+    runUntil([&] { return Files::exists(path); });
+    int frames = 0;
+    runUntil([&] { return ++frames > 5; });
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    EXPECT_EQ(shown, 0);
+
+    held.clear();
+    load(first, kPoster);
+    EXPECT_EQ(pictureIn(first)->getCaption(), path);
+    EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(server().count(kPoster), 1u);
 }
 
 }  // namespace

@@ -77,12 +77,11 @@ std::string hugeSvg() {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="16385" height="16385"><rect width="1" height="1"/></svg>)";
 }
 
-std::string manyScansJpeg() {
-    constexpr int kScans = 5000;
+std::string manyScansJpeg(int scans) {
     const std::string firstDc("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00", 10);
     const std::string firstAc("\xff\xda\x00\x08\x01\x01\x00\x01\x01\x00", 10);
     std::string jpeg = progressiveJpegStart(1) + firstDc;
-    for (int scan = 1; scan < kScans; ++scan) jpeg += firstAc;
+    for (int scan = 1; scan < scans; ++scan) jpeg += firstAc;
     return jpeg + "\xff\xd9";
 }
 

@@ -13,7 +13,7 @@ std::string hugeJpegHeader();
 // A drawing in text of 16385 a side, to be served under a PNG's name.
 std::string hugeSvg();
 // A progressive grey JPEG of 4096 a side, in about 50 KB: thousands of scans, each a pass over the whole picture.
-std::string manyScansJpeg();
+std::string manyScansJpeg(int scans = 5000);
 // The start of a progressive colour JPEG of 4096 a side with no colour shared between pixels: its decoder asks for
 // about 96 MB to hold the picture's coefficients, before a pixel of it is made.
 std::string hungryJpegHeader();
