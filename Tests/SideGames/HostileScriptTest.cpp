@@ -2,6 +2,7 @@
 #include "App/Script/LuaHelper.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Services/Audio.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/AttachedGameEvents.h"
@@ -614,5 +615,34 @@ TEST_F(HostileScripts, LeavesNoPictureOfItsOwnInTheClientsPlace) {
     game.wait(1);
     EXPECT_EQ(colourOf(), own->colorAt(own->width / 2, own->height / 2)) << "the client's own";
 }
+
+}  // namespace
+
+namespace {
+
+// The music that a game plays ends with it, whether it leaves or is ended for its limits: no screen of the client's
+// that it leaves for plays any.
+class GameWithMusic : public HostileScripts, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameWithMusic, TakesItsMusicAlongWhenItEnds) {
+    const auto& audio = *engine::Audio::getInstance();
+    serve({{"bad/"},
+           {"bad/src/"},
+           {"bad/src/main.lua", std::string("playBackgroundMusic('tune.mp3', true)\n"
+                                            "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
+                                            "getAttachedGameContainer():add(engine.node()):after(1, function() ") +
+                                    GetParam() + " end)"},
+           {"bad/res/"},
+           {"bad/res/tune.mp3", *engine::Files::read("music/sfx_click.mp3")}});
+    start();
+    game.expect("放音乐");
+    EXPECT_EQ(audio.getMusicFile(), "tune.mp3");
+    game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the end of the game");
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, GameWithMusic, testing::Values("leaveAttachedGame(0, false)", "while true do end"),
+                         [](const auto& info) { return info.index == 0 ? "ByLeaving" : "ForItsLimits"; });
 
 }  // namespace
