@@ -341,7 +341,7 @@ private:
     std::vector<std::jthread> m_threads;  // last, so that they stop before the rest goes
 };
 
-ImageCache::ImageCache() = default;
+ImageCache::ImageCache() : m_searchPathsChanges(Files::searchPathsChanges()), m_searched(Files::getSearchPaths()) {}
 
 ImageCache::~ImageCache() = default;
 
@@ -371,6 +371,7 @@ ImagePtr ImageCache::find(const std::string& file) {
 }
 
 SpriteFrame ImageCache::findKept(const std::string& file) {
+    followSearchPaths();
     if (const auto found = m_images.find(file); found != m_images.end()) {
         Entry& entry = found->second;
         entry.lastUse = ++m_uses;
@@ -557,6 +558,7 @@ void ImageCache::runOnWorker(std::function<void()> job) {
 }
 
 void ImageCache::decodeAhead(PictureListPtr pictures) {
+    followSearchPaths();
     const auto& files = pictures->files();
     AheadOrder order{.isOnItsWay = std::vector<bool>(files.size()), .left = 0};
     for (std::size_t place = 0; place < files.size(); ++place) {
@@ -739,6 +741,26 @@ void ImageCache::trim() {
         erase(entry);
     }
     loader().release(std::move(dropped));
+}
+
+// So that an attached game's pictures neither take the place of the client's own nor stay for the next game, and its
+// own are not taken for the client's under the same names.
+void ImageCache::followSearchPaths() {
+    if (m_searchPathsChanges == Files::searchPathsChanges()) return;
+    m_searchPathsChanges = Files::searchPathsChanges();
+    const auto& searched = Files::getSearchPaths();
+    std::vector<ImagePtr> forgotten;
+    for (auto entry = m_images.begin(); entry != m_images.end();) {
+        const std::string& name = entry->second.name.str();
+        if (name.starts_with('/') || Files::find(name, m_searched) == Files::find(name, searched)) {
+            ++entry;
+            continue;
+        }
+        forgotten.push_back(std::move(entry->second.image));
+        entry = erase(entry);
+    }
+    m_searched = searched;
+    if (!forgotten.empty()) loader().release(std::move(forgotten));
 }
 
 bool ImageCache::makeRoomForDownloaded(std::size_t pixels) {

@@ -56,7 +56,9 @@ inline PictureListPtr pictureList(std::vector<std::string> files) {
 }
 
 // The decoded pictures and the named frames of the sprite sheets. Pictures that nothing shows are dropped, least
-// recently used first, when the cache outgrows its budget.
+// recently used first, when the cache outgrows its budget. A picture is kept under the name that it was asked by, for
+// the file that the name leads to: when the folders searched change (as an attached game starts or ends), what is kept
+// under a name that now leads to another file is forgotten, though whoever shows it keeps it.
 class ImageCache : public Singleton<ImageCache>, private TimeTick {
 public:
     // How long a screen waits hidden for its pictures at the most, in seconds of game time. Past it, the screen shows
@@ -220,6 +222,8 @@ private:
     bool isArriving(const ImagePtr& image) const;
     void markArrived(std::string_view file);
     void trim();
+    // Forgets what is kept under the names that the folders searched, once they change, lead to another file.
+    void followSearchPaths();
     // Lets go of the oldest downloaded pictures that nothing shows until these pixels more fit the budget, and tells
     // whether they do.
     bool makeRoomForDownloaded(std::size_t pixels);
@@ -249,6 +253,9 @@ private:
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;
     std::uint64_t m_uses = 0;
+    // The folders searched when the names kept were last followed.
+    std::uint64_t m_searchPathsChanges;
+    std::vector<std::string> m_searched;
     std::size_t m_pixels = 0;            // of all that are kept
     std::size_t m_downloadedPixels = 0;  // of the downloaded pictures kept or on their way
     Counts m_counts;

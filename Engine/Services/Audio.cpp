@@ -219,12 +219,14 @@ void Audio::preload(const std::string& file) {
     loadEffect(file);
 }
 
+// Kept by the file that the name leads to: while an attached game runs, its folders may lead a name of the client's
+// to a sound of the game's, which must not stay in the client's place.
 Mix_Chunk* Audio::loadEffect(const std::string& file) {
-    if (const auto found = m_effects.find(file); found != m_effects.end()) return found->second.get();
     const std::string& path = findSound(file);
     if (!m_hasDevice) return nullptr;
+    if (const auto found = m_effects.find(path); found != m_effects.end()) return found->second.get();
     const Awake awake(*m_rest);
-    return (m_effects[file] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
+    return (m_effects[path] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
 }
 
 void Audio::pauseEffects() {

@@ -93,7 +93,7 @@ private:
     bool m_playsDecoded = false;
     bool m_musicLoops = false;
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
-    std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;  // by the full path of their files
     std::map<std::string, std::string, std::less<>> m_paths;
     std::vector<std::string> m_foundIn;
 };

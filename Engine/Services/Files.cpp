@@ -22,6 +22,7 @@ constexpr std::string_view kDraftSuffix = ".XXXXXX";
 
 struct Folders {
     std::vector<std::string> searched;
+    std::uint64_t changes = 0;
     std::string data = "./";
 };
 
@@ -55,16 +56,27 @@ std::optional<std::string> readFile(const std::string& path, std::uintmax_t most
 }  // namespace
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
-    immortal<Folders>().searched = std::move(folders);
+    auto& kept = immortal<Folders>();
+    if (folders == kept.searched) return;
+    kept.searched = std::move(folders);
+    ++kept.changes;
 }
 
 const std::vector<std::string>& Files::getSearchPaths() {
     return immortal<Folders>().searched;
 }
 
+std::uint64_t Files::searchPathsChanges() {
+    return immortal<Folders>().changes;
+}
+
 std::optional<std::string> Files::find(const std::string& name) {
+    return find(name, getSearchPaths());
+}
+
+std::optional<std::string> Files::find(const std::string& name, const std::vector<std::string>& folders) {
     if (name.starts_with('/')) return isFile(name) ? std::optional(name) : std::nullopt;
-    for (const auto& folder : getSearchPaths()) {
+    for (const auto& folder : folders) {
         if (const auto path = fs::path(folder) / name; isFile(path)) return path.string();
     }
     return std::nullopt;

@@ -15,9 +15,14 @@ public:
     // Folders are searched in order.
     static void setSearchPaths(std::vector<std::string> folders);
     static const std::vector<std::string>& getSearchPaths();
+    // Counts the changes of the folders searched, so that what keeps files by their names knows when a name may have
+    // come to stand for another file.
+    static std::uint64_t searchPathsChanges();
 
     // The full path of a resource; an absolute name stands for itself.
     static std::optional<std::string> find(const std::string& name);
+    // The same, searched in these folders.
+    static std::optional<std::string> find(const std::string& name, const std::vector<std::string>& folders);
     static bool exists(const std::string& name) { return find(name).has_value(); }
     static std::optional<std::string> read(const std::string& name);
     // The first `most` bytes of a file, or all of it when it is shorter.

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -99,11 +100,31 @@ protected:
     Audio audio;
     bool isResting() const { return audio.isMixerResting(); }
 
-private:
-    const std::vector<std::string> m_searched = Files::getSearchPaths();
     // Each process its own, as the tests may run side by side.
     const fs::path m_folder = fs::temp_directory_path() / ("zozi-audio-device-" + std::to_string(getpid()));
+
+private:
+    const std::vector<std::string> m_searched = Files::getSearchPaths();
 };
+
+// An effect is kept by the file that its name leads to: once the folders searched lead the name to another file, as an
+// attached game's do while it runs, that file plays, and the first again once they lead back.
+TEST_F(AudioOnADevice, AnEffectIsKeptByTheFileThatItsNameLeadsTo) {
+    const fs::path other = m_folder / "other";
+    fs::create_directories(other);
+    writeTone(other / "beep.wav", 0.3);
+    const auto lengthPlayed = [&] {
+        const int channel = audio.playEffect("beep.wav");
+        const Mix_Chunk* played = channel < 0 ? nullptr : Mix_GetChunk(channel);
+        return played ? played->alen : 0;
+    };
+    const auto first = lengthPlayed();
+    ASSERT_GT(first, 0u);
+    Files::setSearchPaths({other.string(), m_folder.string()});
+    EXPECT_GT(lengthPlayed(), first);
+    Files::setSearchPaths({m_folder.string()});
+    EXPECT_EQ(lengthPlayed(), first);
+}
 
 TEST_F(AudioOnADevice, TheMixerRestsWhileNothingSoundsAndWakesForAnEffect) {
     ASSERT_TRUE(comesTrue([&] { return isResting(); })) << "nothing sounds after the device opens";

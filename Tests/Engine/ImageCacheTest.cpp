@@ -701,3 +701,37 @@ TEST(ImageCache, TheDownloadedPicturesStayWithinTheirBudget) {
     ImageCache::setScreen({1280, 720});
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
+
+// A picture is kept for the file that its name leads to. Once the folders searched lead the name to another file, as
+// an attached game's do while it runs, that file's picture comes, and the first one again once they lead back; whoever
+// shows a picture keeps it meanwhile.
+TEST(ImageCache, APictureIsKeptForTheFileThatItsNameLeadsTo) {
+    auto& cache = *ImageCache::getInstance();
+    const auto searched = Files::getSearchPaths();
+    const std::string client = Files::dataPath("client"), game = Files::dataPath("game");
+    ASSERT_TRUE(Files::write(client + "/probe/same.png", encoded(3, 2, Image::Format::Png)));
+    ASSERT_TRUE(Files::write(game + "/probe/same.png", encoded(5, 4, Image::Format::Png)));
+    std::vector<std::string> withTheGame{game, client};
+    std::ranges::copy(searched, std::back_inserter(withTheGame));
+    std::vector<std::string> withTheClient{client};
+    std::ranges::copy(searched, std::back_inserter(withTheClient));
+
+    Files::setSearchPaths(withTheClient);
+    const ImagePtr shown = cache.find("probe/same.png");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), Size(3, 2));
+    Files::setSearchPaths(withTheGame);
+    const auto theGames = [&] {
+        const ImagePtr image = cache.requireToDraw("probe/same.png").image;
+        finishBackgroundWork();
+        return image;
+    }();
+    EXPECT_EQ(theGames->size(), Size(5, 4));
+    EXPECT_TRUE(theGames->isDecoded());
+    EXPECT_EQ(shown->size(), Size(3, 2));
+    Files::setSearchPaths(withTheClient);
+    EXPECT_EQ(cache.find("probe/same.png")->size(), Size(3, 2));
+    cache.remove("probe/same.png");
+    Files::setSearchPaths(searched);
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}

@@ -1,6 +1,8 @@
 #include "App/Framework/App.h"
 #include "App/Script/LuaHelper.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Services/Audio.h"
 #include "Engine/Services/Files.h"
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/AttachedGameEvents.h"
@@ -577,5 +579,70 @@ TEST_F(HostileScripts, ReachesNoFileOutsideItsFoldersAndTheClientsResources) {
     start();
     EXPECT_EQ(game.expect("打开的：")->getCaption(), "打开的：own,resource");
 }
+
+}  // namespace
+
+namespace {
+
+// A game may hold pictures under the names of the client's own, and shows its own while it runs; once it is over, the
+// client shows its own again, and what the game showed stays with it.
+TEST_F(HostileScripts, LeavesNoPictureOfItsOwnInTheClientsPlace) {
+    const auto own = engine::Image::decode(*engine::Files::read(kIcon));
+    engine::Image red(own->width, own->height);
+    engine::fillPixels(red.pixels.data(), red.pixels.size(), 0xffff0000);
+    const std::string main = std::string("local container = getAttachedGameContainer()\n") +
+                             "container:add(engine.sprite('" + kIcon + "'))\n" +
+                             "container:add(engine.label('开始了', 24))\n" +
+                             "container:add(engine.node()):after(2, function() leaveAttachedGame(0, false) end)";
+    serve({{"bad/"},
+           {"bad/src/"},
+           {"bad/src/main.lua", main},
+           {"bad/res/"},
+           {"bad/res/button/"},
+           {std::string("bad/res/") + kIcon, red.encode(engine::Image::Format::Png).value()}});
+    start();
+    game.expect("开始了");
+    // Nothing while the picture is on its way.
+    const auto colourOf = [&] {
+        const auto* shown = dynamic_cast<const engine::Sprite*>(game.find(kIcon));
+        const auto& image = shown ? shown->getFrame().image : nullptr;
+        return image && image->isDecoded() ? image->colorAt(own->width / 2, own->height / 2) : engine::Color{};
+    };
+    game.waitUntil([&] { return colourOf().a != 0; }, "the game's picture");
+    EXPECT_EQ(colourOf(), (engine::Color{255, 0, 0, 255})) << "the game's own";
+    game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the end of the game");
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+    game.wait(1);
+    EXPECT_EQ(colourOf(), own->colorAt(own->width / 2, own->height / 2)) << "the client's own";
+}
+
+}  // namespace
+
+namespace {
+
+// The music that a game plays ends with it, whether it leaves or is ended for its limits: no screen of the client's
+// that it leaves for plays any.
+class GameWithMusic : public HostileScripts, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameWithMusic, TakesItsMusicAlongWhenItEnds) {
+    const auto& audio = *engine::Audio::getInstance();
+    serve({{"bad/"},
+           {"bad/src/"},
+           {"bad/src/main.lua", std::string("playBackgroundMusic('tune.mp3', true)\n"
+                                            "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
+                                            "getAttachedGameContainer():add(engine.node()):after(1, function() ") +
+                                    GetParam() + " end)"},
+           {"bad/res/"},
+           {"bad/res/tune.mp3", *engine::Files::read("music/sfx_click.mp3")}});
+    start();
+    game.expect("放音乐");
+    EXPECT_EQ(audio.getMusicFile(), "tune.mp3");
+    game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the end of the game");
+    game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, GameWithMusic, testing::Values("leaveAttachedGame(0, false)", "while true do end"),
+                         [](const auto& info) { return info.index == 0 ? "ByLeaving" : "ForItsLimits"; });
 
 }  // namespace

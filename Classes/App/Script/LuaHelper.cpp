@@ -5,6 +5,7 @@
 #include "App/Config/Deployment.h"
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
+#include "App/Util/MusicUtil.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -334,6 +335,8 @@ void LuaHelper::clearScriptFile() {
     lua_settop(state, top);
     for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     m_bindings.dropListeners();
+    // No screen of the client's plays music where a game may be left for, and the game's track is in its folders.
+    if (std::exchange(m_hasPlayedMusic, false)) util::MusicUtil::StopBackgroundMusic();
 
     if (m_earlier) {
         // Its buttons and timers may still hold its functions, which hold its nodes in turn.

@@ -69,8 +69,11 @@ public:
     bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override;
     // Forgets all that the game loaded: its modules, its globals (the callbacks among them), its listeners, the script
     // functions that native objects hold, and its folders; and puts back all that it changed in the tables that were
-    // there before it (globals, modules, preloads, libraries, the metatables of these and of strings).
+    // there before it (globals, modules, preloads, libraries, the metatables of these and of strings). The music that
+    // it played stops with it.
     void clearScriptFile() override;
+    // The game has asked for a track of background music.
+    void noteMusicPlayed() { m_hasPlayedMusic = true; }
 
     void ReceiveTcpMsg(int msgId, const std::string& body) override;
     void ReceiveMoneyChange(Money money) override;
@@ -105,6 +108,7 @@ private:
     std::string m_scriptFile;
     std::optional<Earlier> m_earlier;
     bool m_leftRunning = false;
+    bool m_hasPlayedMusic = false;
     bool m_isInitialized = false;
 };
 

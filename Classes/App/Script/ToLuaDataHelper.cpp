@@ -77,6 +77,7 @@ int playEffectMusic(lua_State* state) {
 
 int playBackgroundMusic(lua_State* state) {
     MusicUtil::PlayBackgroundMusic(checkFileName(state, 1), lua_toboolean(state, 2));
+    if (LuaHelper::hasInstance()) LuaHelper::getInstance()->noteMusicPlayed();
     return 0;
 }
 

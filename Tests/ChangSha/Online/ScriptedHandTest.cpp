@@ -319,14 +319,21 @@ TEST_F(ScriptedHand, RedBagsPropsChatAndTheSeriesReport) {
         dispatchEvent(EVT_SEND_INTER_EXP,
                       {.toUserId = static_cast<UserId>(user(kLeft)), .propId = PropId::Rose, .count = 1});
     }
+    // A refusal without a text counts as an answer; one that leaves the count out says that none is left, as a server
+    // that leaves out what is at its default sends it.
     ACKUseProp refusal;
     refusal.set_result_id(1);
     refusal.set_prop_id(PropId::Rose);
-    table.send(MsgId::ACKUseProp, refusal);
-    EXPECT_EQ(model<PropModel>().getPropNum(PropId::Rose), 3);
     refusal.set_left_cnt(2);
     table.send(MsgId::ACKUseProp, refusal);
     EXPECT_EQ(model<PropModel>().getPropNum(PropId::Rose), 2);
+    refusal.clear_left_cnt();
+    table.send(MsgId::ACKUseProp, refusal);
+    EXPECT_EQ(model<PropModel>().getPropNum(PropId::Rose), 0);
+    refusal.set_err_info("道具数量不足");
+    refusal.set_left_cnt(5);
+    table.send(MsgId::ACKUseProp, refusal);
+    EXPECT_EQ(model<PropModel>().getPropNum(PropId::Rose), 0);
 
     NTFChat chat;
     chat.set_send_user_id(user(kLeft));

@@ -42,12 +42,11 @@ void GameChannel::OnNTFChat(const NTFChat& notice) {
     dispatchEvent(NTF_UPDATE_CHATRECORD);
 }
 
-// A refusal need not say how many are left.
+// Any answer but a refusal with a text says how many are left, none when it leaves the count out.
 void GameChannel::OnACKUseProp(const ACKUseProp& answer) {
     constexpr int kRefused = 1;
     if (answer.result_id() == kRefused && !answer.err_info().empty()) return toast(answer.err_info());
-    if (answer.result_id() == 0 || answer.has_left_cnt())
-        model<PropModel>().updatePropNumByPropId(answer.prop_id(), answer.left_cnt());
+    model<PropModel>().updatePropNumByPropId(answer.prop_id(), answer.left_cnt());
 }
 
 void GameChannel::OnNTFUseProp(const NTFUseProp& notice) {
