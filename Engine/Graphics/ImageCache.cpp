@@ -26,9 +26,12 @@ constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
 constexpr std::size_t kStoredAheadPerFrame = 48;
 
 // Whole, or within `largest` when it is larger.
-std::shared_ptr<Image> readImage(const std::string& file, std::optional<Size> largest = {}) {
-    const std::string bytes = Files::read(file).value_or("");
+std::shared_ptr<Image> decodeWithin(std::string_view bytes, std::optional<Size> largest) {
     return largest ? Image::decode(bytes, *largest) : Image::decode(bytes);
+}
+
+std::shared_ptr<Image> readImage(const std::string& file, std::optional<Size> largest = {}) {
+    return decodeWithin(Files::read(file).value_or(""), largest);
 }
 
 // Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
@@ -147,7 +150,8 @@ public:
         const std::lock_guard lock(m_mutex);
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
-        m_orders.push_back({.id = id, .bytes = std::move(bytes), .work = std::make_unique<BackgroundWork>()});
+        m_orders.push_back(
+            {.id = id, .largest = screen, .bytes = std::move(bytes), .work = std::make_unique<BackgroundWork>()});
         m_ordered.notify_one();
     }
 
@@ -285,7 +289,7 @@ private:
                 lock.lock();
                 continue;
             }
-            auto image = order.bytes ? Image::decode(*order.bytes) : readImage(order.file, order.largest);
+            auto image = order.bytes ? decodeWithin(*order.bytes, order.largest) : readImage(order.file, order.largest);
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image)});
             } else {

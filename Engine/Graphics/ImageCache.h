@@ -105,7 +105,8 @@ public:
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
     // Decodes a picture that came from outside in a message, such as a web reply, on a worker thread, and keeps nothing
-    // of it. `done` runs on the main thread, with null when it is refused or does not decode.
+    // of it; one larger than the screen comes within it, as a downloaded picture does. `done` runs on the main thread,
+    // with null when it is refused or does not decode.
     void decodeAsync(std::string bytes, std::function<void(ImagePtr)> done);
 
     // The picture as it is kept, at once; otherwise decoded on the worker thread. `done` runs on the main thread, with

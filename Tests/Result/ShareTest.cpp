@@ -1,6 +1,7 @@
 #include <zbar.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "App/Config/Faces.h"
@@ -9,6 +10,7 @@
 #include "App/Util/Base64.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
@@ -238,6 +240,30 @@ TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
     EXPECT_FALSE(layer->isRunning());
     expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
+}
+
+// A link's picture larger than the window shows fitted within it, from no more pixels than the screen shows it at.
+TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
+    const Size window = windowSize();
+    engine::Image wide(static_cast<int>(window.width) * 2, 90);
+    engine::fillPixels(wide.pixels.data(), wide.pixels.size(), 0xff00ff00);
+    const RefPtr layer{runningScene()->add(make<ShareLinkLayer>(
+        QYSHAREITEM{.image = util::base64::encode(wide.encode(engine::Image::Format::Png).value())}))};
+    game.waitUntil([&] { return pictureOf(*layer) != nullptr; }, "the picture");
+    const engine::ImagePtr image = pictureOf(*layer);
+    const std::function<const Node*(const Node&)> showing = [&](const Node& node) -> const Node* {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->getFrame().image == image) return sprite;
+        for (const auto& child : node.getChildren()) {
+            if (const Node* found = showing(*child)) return found;
+        }
+        return nullptr;
+    };
+    const Node* picture = showing(*layer);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LE(image->width, window.width);
+    EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
+    EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
 }
 
 // A link's picture came from outside: while every picture worker is held, the game's thread makes no pixel of it, and

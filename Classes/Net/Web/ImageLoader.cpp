@@ -43,13 +43,9 @@ void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
 }
 
-// A picture larger than the window shows fitted within it, and comes from the cache no larger than the screen shows
-// it, so that it costs no more than it is shown at.
 RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
     auto picture = make<engine::Sprite>(engine::SpriteFrame(image, {{}, image->size()}, engine::PictureName(path)));
-    const engine::Size window = engine::windowSize();
-    const float fit = std::min({1.0f, window.width / size.width, window.height / size.height});
-    if (fit < 1 || image->size() != size) picture->setScale(size.width * fit / image->size().width);
+    ImageLoader::fitWithinWindow(*picture, size);
     return picture;
 }
 
@@ -78,6 +74,15 @@ void show(const ImageLoadInfo& info, const std::string& path, engine::Size size)
 }
 
 }  // namespace
+
+// A picture larger than the window shows fitted within it, and comes from the cache no larger than the screen shows
+// it, so that it costs no more than it is shown at.
+void ImageLoader::fitWithinWindow(engine::Node& picture, engine::Size size) {
+    const engine::Size window = engine::windowSize();
+    const float fit = std::min({1.0f, window.width / size.width, window.height / size.height});
+    const engine::Size decoded = picture.getSize();
+    if (fit < 1 || decoded != size) picture.setScale(size.width * fit / decoded.width);
+}
 
 std::string ImageLoader::getCachePath(const std::string& url) {
     return engine::Files::dataPath("cache/" + util::url::digestFileName(url));

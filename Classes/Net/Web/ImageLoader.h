@@ -35,6 +35,11 @@ public:
     // Lets go of every waiting container and drops the downloads that have not begun.
     void clear();
 
+    // Scales a picture from outside whose own size is `size`, shown from the pixels that the picture cache decoded it
+    // at (within the screen), so that it shows at its own size when the window holds it and fitted within the window
+    // otherwise.
+    static void fitWithinWindow(engine::Node& picture, engine::Size size);
+
     static std::string getCachePath(const std::string& url);
     // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
     static void removeDrafts();
