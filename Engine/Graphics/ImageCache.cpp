@@ -34,6 +34,27 @@ std::shared_ptr<Image> readImage(const std::string& file, std::optional<Size> la
     return decodeWithin(Files::read(file).value_or(""), largest);
 }
 
+// The folders searched when a picture was ordered. The workers find its file in them, so that its pixels come from the
+// file whose header gave its size, whatever the game's thread has searched since.
+struct Searched {
+    std::shared_ptr<const std::vector<std::string>> folders;
+    std::uint64_t changes = 0;
+};
+
+Searched searchedNow() {
+    return {std::make_shared<const std::vector<std::string>>(Files::getSearchPaths()), Files::searchPathsChanges()};
+}
+
+std::shared_ptr<Image> readImage(const std::string& file, const Searched& searched, std::optional<Size> largest) {
+    const auto path = Files::find(file, *searched.folders);
+    return decodeWithin(path ? Files::read(*path).value_or("") : "", largest);
+}
+
+// Whether the name still leads to the file that it was read from. On the game's thread.
+bool stillLeadsThere(const std::string& file, const Searched& searched) {
+    return searched.changes == Files::searchPathsChanges() || Files::find(file, *searched.folders) == Files::find(file);
+}
+
 // Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
 // games' archives. They are decoded on the workers only, and no drawing waits for them: each shows once it has arrived.
 bool isFromOutside(const std::string& file) {
@@ -123,6 +144,7 @@ public:
     struct Decoded {
         std::string file;
         std::shared_ptr<Image> image;
+        Searched searched;
     };
 
     // `aheadArrived` runs on the main thread when pictures decoded ahead have come to be stored.
@@ -140,7 +162,11 @@ public:
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
         if (isUrgent) m_urgent.emplace(file, id);
-        Order order{.file = file, .id = id, .largest = largestFor(file), .work = std::make_unique<BackgroundWork>()};
+        Order order{.file = file,
+                    .searched = searchedNow(),
+                    .id = id,
+                    .largest = largestFor(file),
+                    .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
     }
@@ -159,11 +185,13 @@ public:
     // orders, which for a table's hundreds of pictures takes long enough to be felt in the frame that opens the screen
     // before it.
     void loadAhead(PictureListPtr pictures, std::vector<bool> isWanted) {
-        auto order = [this, pictures = std::move(pictures), isWanted = std::move(isWanted)] {
+        auto order = [this, pictures = std::move(pictures), isWanted = std::move(isWanted), searched = searchedNow()] {
             const std::lock_guard lock(m_mutex);
             for (std::size_t place = 0; place < isWanted.size(); ++place) {
                 if (!isWanted[place]) continue;
-                m_orders.push_back({.file = pictures->files()[place], .work = std::make_unique<BackgroundWork>()});
+                m_orders.push_back({.file = pictures->files()[place],
+                                    .searched = searched,
+                                    .work = std::make_unique<BackgroundWork>()});
             }
             m_ordered.notify_all();
         };
@@ -209,7 +237,7 @@ public:
             Order mine = std::move(*order);
             m_orders.erase(order);
             lock.unlock();
-            auto image = readImage(mine.file);
+            auto image = readImage(mine.file, mine.searched, {});
             lock.lock();
             m_finished.emplace(mine.id, std::move(image));
         }
@@ -233,15 +261,15 @@ public:
         return {std::move(slice), !m_isAheadAnnounced};
     }
 
-    // The picture decoded ahead under that name, if it has come and waits to be stored; null inside when it could not
-    // be decoded.
-    std::optional<std::shared_ptr<Image>> takeDecodedAhead(const std::string& file) {
+    // The picture decoded ahead under that name, if it has come and waits to be stored; its image is null when it
+    // could not be decoded.
+    std::optional<Decoded> takeDecodedAhead(const std::string& file) {
         const std::lock_guard lock(m_mutex);
         const auto found = std::ranges::find(m_decodedAhead, file, &Decoded::file);
         if (found == m_decodedAhead.end()) return std::nullopt;
-        auto image = std::move(found->image);
+        Decoded decoded = std::move(*found);
         m_decodedAhead.erase(found);
-        return image;
+        return decoded;
     }
 
 private:
@@ -267,6 +295,7 @@ private:
     // An order decodes its file or its bytes, or else lets go of its pictures or runs its job.
     struct Order {
         std::string file;
+        Searched searched;  // of a file
         std::uint64_t id = kAhead;
         std::optional<Size> largest;  // of a picture decoded within a size
         std::optional<std::string> bytes;
@@ -289,9 +318,10 @@ private:
                 lock.lock();
                 continue;
             }
-            auto image = order.bytes ? decodeWithin(*order.bytes, order.largest) : readImage(order.file, order.largest);
+            auto image = order.bytes ? decodeWithin(*order.bytes, order.largest)
+                                     : readImage(order.file, order.searched, order.largest);
             if (order.id == kAhead) {
-                deliverAhead({std::move(order.file), std::move(image)});
+                deliverAhead({std::move(order.file), std::move(image), std::move(order.searched)});
             } else {
                 finish(order.id, std::move(image));
             }
@@ -385,8 +415,9 @@ SpriteFrame ImageCache::findKept(const std::string& file) {
     auto decoded = loader().takeDecodedAhead(file);
     if (!decoded) return {};
     m_isFrameTaken = true;
-    const auto image = storeDecodedAhead(file, std::move(*decoded));
-    return image ? SpriteFrame(image, {{}, image->size()}, PictureName(file)) : SpriteFrame{};
+    const bool isStored = stillLeadsThere(file, decoded->searched);
+    const auto image = storeDecodedAhead(file, std::move(decoded->image), isStored);
+    return image && isStored ? SpriteFrame(image, {{}, image->size()}, PictureName(file)) : SpriteFrame{};
 }
 
 SpriteFrame ImageCache::require(const std::string& file) {
@@ -462,7 +493,11 @@ ImagePtr ImageCache::defer(const std::string& file) {
         noteOnItsWay(image);
     }
     loader().load(
-        file, [this, file](std::shared_ptr<Image> decoded) { keep(file, std::move(decoded)); }, true);
+        file,
+        [this, file, searched = searchedNow()](std::shared_ptr<Image> decoded) {
+            keep(file, std::move(decoded), stillLeadsThere(file, searched));
+        },
+        true);
     return image;
 }
 
@@ -543,8 +578,8 @@ void ImageCache::decodeNow(const std::vector<std::string>& files) {
 }
 
 void ImageCache::loadAsync(const std::string& file, std::function<void(ImagePtr)> done) {
-    loader().load(file, [this, file, done = std::move(done)](std::shared_ptr<Image> image) {
-        done(keep(file, std::move(image)));
+    loader().load(file, [this, file, searched = searchedNow(), done = std::move(done)](std::shared_ptr<Image> image) {
+        done(keep(file, std::move(image), stillLeadsThere(file, searched)));
     });
 }
 
@@ -604,13 +639,15 @@ void ImageCache::storeDecodedAhead() {
     // A frame that has built a screen from the pictures waiting here, or ordered them, has done enough.
     if (std::exchange(m_isFrameTaken, false)) return MainQueue::post([this] { storeDecodedAhead(); });
     auto [slice, isLast] = loader().takeDecodedAhead(kStoredAheadPerFrame);
-    for (auto& [file, image] : slice) storeDecodedAhead(file, std::move(image));
+    for (auto& [file, image, searched] : slice) {
+        storeDecodedAhead(file, std::move(image), stillLeadsThere(file, searched));
+    }
     if (!isLast) MainQueue::post([this] { storeDecodedAhead(); });
 }
 
-ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image) {
+ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image, bool isStored) {
     if (image) ++m_counts.decodedAhead;
-    auto kept = keep(file, std::move(image));
+    auto kept = keep(file, std::move(image), isStored);
     markArrived(file);
     // The pictures of a screen to come arrive together: room is made once for all of them.
     if (m_ahead.empty()) trim();
@@ -667,7 +704,7 @@ SpriteFrame ImageCache::findFrame(const std::string& name) {
                : SpriteFrame{findOrDefer(found->second.imageFile), found->second.area, found->second.name};
 }
 
-ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image) {
+ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image, bool isStored) {
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
         // The picture handed out undecoded takes these pixels, so that those who hold it see them.
         auto undecoded = std::move(waiting->second);
@@ -697,7 +734,7 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image)
         }
         if (!m_waits.empty()) endWaits();
     }
-    const ImagePtr kept = store(file, std::move(image));
+    const ImagePtr kept = isStored ? store(file, std::move(image)) : std::move(image);
     if (auto arrivals = m_arrivals.extract(file)) {
         for (const auto& done : arrivals.mapped()) done(kept);
     }

@@ -202,7 +202,9 @@ private:
     };
 
     Loader& loader();
-    ImagePtr keep(const std::string& file, std::shared_ptr<Image> image);
+    // `isStored` is false for a picture read from folders that no longer lead its name to that file: whoever holds it
+    // undecoded gets its pixels, and the name is read anew when it is next asked for.
+    ImagePtr keep(const std::string& file, std::shared_ptr<Image> image, bool isStored = true);
     ImagePtr store(const std::string& file, std::shared_ptr<Image> image);
     // A kept picture as a whole frame, counted as used, or one decoded ahead that waits to be stored; no frame when it
     // is neither.
@@ -216,7 +218,7 @@ private:
     void decodeNow(const std::vector<std::string>& files);
     // Stores the next slice of the pictures decoded ahead, and comes back a frame later while some are left.
     void storeDecodedAhead();
-    ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image);
+    ImagePtr storeDecodedAhead(const std::string& file, std::shared_ptr<Image> image, bool isStored);
     bool isOnItsWay(std::string_view file) const;
     // Whether a picture handed out undecoded is still to get its pixels; one from outside that did not decode never
     // does.

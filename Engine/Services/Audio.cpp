@@ -94,8 +94,8 @@ bool Audio::isMixerResting() const {
 // Effects are played again and again, and without a device none is kept loaded, so the disk is asked once for each
 // file while the folders searched stay the same. A missing file is still reported on every play.
 const std::string& Audio::findSound(const std::string& file) {
-    if (m_foundIn != Files::getSearchPaths()) {
-        m_foundIn = Files::getSearchPaths();
+    if (auto searched = Files::getSearchPaths(); m_foundIn != searched) {
+        m_foundIn = std::move(searched);
         m_paths.clear();
     }
     auto found = m_paths.find(file);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <ranges>
 
 #include "Engine/Core/Immortal.h"
@@ -21,10 +23,19 @@ namespace fs = std::filesystem;
 constexpr std::string_view kDraftSuffix = ".XXXXXX";
 
 struct Folders {
-    std::vector<std::string> searched;
+    // The picture workers find files too, while the game's thread may change the folders: each search goes through the
+    // folders as they were when it began.
+    std::mutex mutex;
+    std::shared_ptr<const std::vector<std::string>> searched = std::make_shared<const std::vector<std::string>>();
     std::uint64_t changes = 0;
     std::string data = "./";
 };
+
+std::shared_ptr<const std::vector<std::string>> searchedNow() {
+    auto& kept = immortal<Folders>();
+    const std::lock_guard lock(kept.mutex);
+    return kept.searched;
+}
 
 bool isFile(const fs::path& path) {
     std::error_code ignored;
@@ -57,21 +68,25 @@ std::optional<std::string> readFile(const std::string& path, std::uintmax_t most
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
     auto& kept = immortal<Folders>();
-    if (folders == kept.searched) return;
-    kept.searched = std::move(folders);
+    const std::lock_guard lock(kept.mutex);
+    if (folders == *kept.searched) return;
+    kept.searched = std::make_shared<const std::vector<std::string>>(std::move(folders));
     ++kept.changes;
 }
 
-const std::vector<std::string>& Files::getSearchPaths() {
-    return immortal<Folders>().searched;
+std::vector<std::string> Files::getSearchPaths() {
+    return *searchedNow();
 }
 
 std::uint64_t Files::searchPathsChanges() {
-    return immortal<Folders>().changes;
+    auto& kept = immortal<Folders>();
+    const std::lock_guard lock(kept.mutex);
+    return kept.changes;
 }
 
 std::optional<std::string> Files::find(const std::string& name) {
-    return find(name, getSearchPaths());
+    if (name.starts_with('/')) return find(name, {});
+    return find(name, *searchedNow());
 }
 
 std::optional<std::string> Files::find(const std::string& name, const std::vector<std::string>& folders) {

@@ -12,9 +12,9 @@ namespace engine {
 // Finds the package's resources by name and keeps the folder of the player's own data.
 class Files {
 public:
-    // Folders are searched in order.
+    // Folders are searched in order. Files may be found from any thread.
     static void setSearchPaths(std::vector<std::string> folders);
-    static const std::vector<std::string>& getSearchPaths();
+    static std::vector<std::string> getSearchPaths();
     // Counts the changes of the folders searched, so that what keeps files by their names knows when a name may have
     // come to stand for another file.
     static std::uint64_t searchPathsChanges();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Faults.h"
@@ -100,6 +102,33 @@ TEST(Value, TextsAndNumbersReadAsEachOther) {
     EXPECT_EQ(Value("beans").asInt(), 0);
     EXPECT_EQ(Value(~0ull).asString(), "18446744073709551615");
     EXPECT_EQ(Value("a\0b"s).asString(), "a\0b"s);
+}
+
+// The picture workers find files while the game's thread changes the folders searched, as an attached game does as it
+// starts and ends: each search goes through the folders of before or of after.
+TEST(Files, AreFoundOnAnotherThreadWhileTheFoldersChange) {
+    const auto searched = Files::getSearchPaths();
+    const std::string first = Files::dataPath("first-of-the-folders-searched"),
+                      second = Files::dataPath("second-of-the-folders-searched");
+    ASSERT_TRUE(Files::write(first + "/probe/found.txt", "first"));
+    ASSERT_TRUE(Files::write(second + "/probe/found.txt", "second"));
+    std::atomic<bool> isDone = false;
+    std::atomic<int> searches = 0, misses = 0;
+    std::jthread finder([&] {
+        while (!isDone) {
+            const auto path = Files::find("probe/found.txt");
+            if (!path || !(path->starts_with(first) || path->starts_with(second))) ++misses;
+            ++searches;
+        }
+    });
+    for (int change = 0; change < 20000 || searches < 1000; ++change) {
+        const std::string& leading = change % 2 ? first : second;
+        Files::setSearchPaths({leading + "/none-here", leading + "/nor-here", leading});
+    }
+    isDone = true;
+    finder.join();
+    EXPECT_EQ(misses, 0);
+    Files::setSearchPaths(searched);
 }
 
 TEST(KeyValueStore, KeepsBytesAcrossARestartAndSetsADamagedFileAside) {

@@ -26,6 +26,34 @@ void finishBackgroundWork() {
     MainQueue::run();
 }
 
+// Holds every worker of the cache until released, so that what is done meanwhile comes before any picture is read.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+        for (unsigned i = 0; i < workers; ++i) {
+            ImageCache::getInstance()->runOnWorker([this] {
+                ++m_waiting;
+                while (!m_isReleased) std::this_thread::yield();
+            });
+        }
+        while (m_waiting < workers) std::this_thread::yield();
+    }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+    ~HeldWorkers() {
+        release();
+        BackgroundWork::waitUntilIdle(10s);
+    }
+
+    void release() { m_isReleased = true; }
+    bool isReleased() const { return m_isReleased; }
+
+private:
+    std::atomic<unsigned> m_waiting = 0;
+    std::atomic<bool> m_isReleased = false;
+};
+
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface surfaceOfFile(const std::string& bytes) {
@@ -521,46 +549,34 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
     ASSERT_TRUE(Files::write(oversized, encoded(Image::kLargestSide + 1, 1, Image::Format::Png)));
 
     // Every worker waits, so that whatever is decoded meanwhile is decoded here.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    std::atomic<unsigned> waiting = 0;
-    std::atomic<bool> isReleased = false;
-    const auto holdWorkers = [&] {
-        waiting = 0;
-        isReleased = false;
-        for (unsigned i = 0; i < workers; ++i) {
-            cache.runOnWorker([&] {
-                ++waiting;
-                while (!isReleased) std::this_thread::yield();
-            });
-        }
-        while (waiting < workers) std::this_thread::yield();
-    };
-    holdWorkers();
-    const ImagePtr picture = cache.requireToDraw(outside).image;
-    EXPECT_EQ(cache.find(outside), picture);
-    cache.decodeWanted();
-    EXPECT_FALSE(picture->isDecoded());
-    EXPECT_TRUE(cache.hasUndecoded());
-    isReleased = true;
-    finishBackgroundWork();
-    EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
+    {
+        HeldWorkers held;
+        const ImagePtr picture = cache.requireToDraw(outside).image;
+        EXPECT_EQ(cache.find(outside), picture);
+        cache.decodeWanted();
+        EXPECT_FALSE(picture->isDecoded());
+        EXPECT_TRUE(cache.hasUndecoded());
+        held.release();
+        finishBackgroundWork();
+        EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
+    }
 
     // Nor where it must be read at once, as when a scene is drawn into a picture: the game's thread waits for a worker.
     cache.remove(outside);
-    holdWorkers();
-    const ImagePtr late = [&] {
-        const ImageCache::Deferral opened;
-        return cache.requireToDraw(outside).image;
-    }();
-    ASSERT_FALSE(late->isDecoded());
     {
+        HeldWorkers held;
+        const ImagePtr late = [&] {
+            const ImageCache::Deferral opened;
+            return cache.requireToDraw(outside).image;
+        }();
+        ASSERT_FALSE(late->isDecoded());
         // Long past what decoding it here would take.
         const std::jthread releaser([&] {
             std::this_thread::sleep_for(200ms);
-            isReleased = true;
+            held.release();
         });
         cache.decodeWaiting();
-        EXPECT_TRUE(isReleased) << "decoded on the game's thread";
+        EXPECT_TRUE(held.isReleased()) << "decoded on the game's thread";
         EXPECT_TRUE(late->isDecoded());
     }
     finishBackgroundWork();
@@ -732,6 +748,53 @@ TEST(ImageCache, APictureIsKeptForTheFileThatItsNameLeadsTo) {
     Files::setSearchPaths(withTheClient);
     EXPECT_EQ(cache.find("probe/same.png")->size(), Size(3, 2));
     cache.remove("probe/same.png");
+    Files::setSearchPaths(searched);
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// The folders may change while a picture is on its way, as when an attached game ends: the picture is read from the
+// file that its name led to when it was asked for, which gave its size, and is not kept for a name that now leads
+// elsewhere.
+TEST(ImageCache, APictureOnItsWayIsReadFromTheFoldersItWasAskedIn) {
+    auto& cache = *ImageCache::getInstance();
+    const auto searched = Files::getSearchPaths();
+    const std::string client = Files::dataPath("client"), game = Files::dataPath("game");
+    const std::string theClients = encoded(3, 2, Image::Format::Png), theGames = encoded(5, 4, Image::Format::Png);
+    ASSERT_TRUE(Files::write(client + "/probe/flight.png", theClients));
+    ASSERT_TRUE(Files::write(game + "/probe/flight.png", theGames));
+    ASSERT_TRUE(Files::write(client + "/probe/other.png", theClients));
+    std::vector<std::string> withTheGame{game, client};
+    std::ranges::copy(searched, std::back_inserter(withTheGame));
+    std::vector<std::string> withTheClient{client};
+    std::ranges::copy(searched, std::back_inserter(withTheClient));
+
+    for (const bool isAhead : {false, true}) {
+        SCOPED_TRACE(isAhead ? "decoded ahead" : "asked to be drawn");
+        Files::setSearchPaths(withTheGame);
+        ImagePtr asked;
+        {
+            HeldWorkers held;
+            if (isAhead) {
+                cache.decodeAhead(pictureList({"probe/flight.png"}));
+            } else {
+                asked = cache.requireToDraw("probe/flight.png").image;
+                ASSERT_EQ(asked->size(), Size(5, 4));
+            }
+            Files::setSearchPaths(withTheClient);
+            // A lookup meanwhile follows the change before the picture arrives.
+            EXPECT_NE(cache.find("probe/other.png"), nullptr);
+            held.release();
+        }
+        finishBackgroundWork();
+        if (asked) {
+            EXPECT_EQ(asked->pixels, Image::decode(theGames)->pixels);
+        }
+        const ImagePtr now = cache.find("probe/flight.png");
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->pixels, Image::decode(theClients)->pixels);
+        cache.remove("probe/flight.png");
+        cache.remove("probe/other.png");
+    }
     Files::setSearchPaths(searched);
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
