@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,7 @@ struct Folders {
     // folders as they were when it began.
     std::mutex mutex;
     std::shared_ptr<const std::vector<std::string>> searched = std::make_shared<const std::vector<std::string>>();
-    std::uint64_t changes = 0;
+    std::atomic<std::uint64_t> changes = 0;  // asked at every lookup of a kept picture
     std::string data = "./";
 };
 
@@ -79,9 +80,7 @@ std::vector<std::string> Files::getSearchPaths() {
 }
 
 std::uint64_t Files::searchPathsChanges() {
-    auto& kept = immortal<Folders>();
-    const std::lock_guard lock(kept.mutex);
-    return kept.changes;
+    return immortal<Folders>().changes;
 }
 
 std::optional<std::string> Files::find(const std::string& name) {
