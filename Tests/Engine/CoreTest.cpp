@@ -112,6 +112,7 @@ TEST(Files, AreFoundOnAnotherThreadWhileTheFoldersChange) {
                       second = Files::dataPath("second-of-the-folders-searched");
     ASSERT_TRUE(Files::write(first + "/probe/found.txt", "first"));
     ASSERT_TRUE(Files::write(second + "/probe/found.txt", "second"));
+    Files::setSearchPaths({first});
     std::atomic<bool> isDone = false;
     std::atomic<int> searches = 0, misses = 0;
     std::jthread finder([&] {
