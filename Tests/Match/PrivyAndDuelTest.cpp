@@ -21,6 +21,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Shared/Events/ResultEvents.h"
+#include "Tests/Support/Heard.h"
 #include "Tests/Support/Wires.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
@@ -228,6 +229,16 @@ TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
     game.waitUntil([this] { return table() != nullptr; }, "a seat");
     EXPECT_EQ(table()->birds(), 1);
     EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
+}
+
+// The small games open from the footer over the cards of the private-room hall, as the main hall's panels do.
+TEST_F(PrivateRooms, TheSmallGamesPanelOpensOverTheHallsCards) {
+    Heard<MENU> menus(NTF_MENU_CLICK);
+    game.tap("button/btn_small_game.png");
+    game.wait(0.5);
+    game.tap("button/btn_attached.png");
+    game.wait(0.5);
+    EXPECT_EQ(menus.all, (std::vector{MENU::AttachedGames}));
 }
 
 // Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.
