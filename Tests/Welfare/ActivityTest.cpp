@@ -87,17 +87,26 @@ TEST_F(Activities, APageMayChangeTheSceneUnderItself) {
     EXPECT_EQ(currentScene(), SCENE::Offline);
 }
 
-TEST_F(Activities, APageThatFailsLeavesNoSpinnerAndTheBackKeyLeavesOnlyThePage) {
+// A page that cannot be read says so in place of the blank page, and its button leads back as the back key does.
+TEST_F(Activities, APageThatFailsSaysSoLeavesNoSpinnerAndEitherWayBackLeavesOnlyThePage) {
+    constexpr auto kFailed = "页面没能打开，请稍后再试";
     const Heard links(EVT_INNER_LINK);
     openList();
-    dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{web().url("/site/missing.html"), ""});
-    expectShown<engine::WebView>();
-    EXPECT_EQ(countShown<LoadingLayer>(), 0u);
-    game.back();
-    game.back();
-    game.wait(0.5f);
-    EXPECT_EQ(countShown<ActivityWebView>(), 0u);
-    EXPECT_EQ(countShown<ActivityLayer>(), 1u);
+    for (const bool byKey : {true, false}) {
+        dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{web().url("/site/missing.html"), ""});
+        game.expect(kFailed);
+        EXPECT_EQ(countShown<engine::WebView>(), 0u) << byKey;
+        EXPECT_EQ(countShown<LoadingLayer>(), 0u) << byKey;
+        if (byKey) {
+            game.back();
+            game.back();
+        } else {
+            game.tap("返 回");
+        }
+        game.wait(0.5f);
+        EXPECT_EQ(countShown<ActivityWebView>(), 0u) << byKey;
+        EXPECT_EQ(countShown<ActivityLayer>(), 1u) << byKey;
+    }
     EXPECT_TRUE(links.empty());
 }
 

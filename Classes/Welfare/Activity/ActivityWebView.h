@@ -21,6 +21,7 @@ private:
     void toggleShareRow();
     void showContent();
     void onLoadEnded();
+    void onLoadFailed();
     // Only the first call counts.
     void leave(const QYINNERLINK& link = {.type = InnerLinkType::None});
 
