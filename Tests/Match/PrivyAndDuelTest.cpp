@@ -239,8 +239,8 @@ TEST_F(PrivateRooms, TheJoinDialogShowsOneItemForEachSwitchTickedWhenItIsOn) {
         auto world = game.sandbox().world();
         const auto& room = sandbox::replyFile("private-room");
         // Two birds, a first-hand win, no dealer's share.
-        world->privateTables[12] = {.number = 12, .owner = 1, .ownerNick = "Ann", .room = room,
-                                    .options = "CgQIARACCgQIAhABCgQIAxAA"};
+        world->privateTables[12] = {
+            .number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARACCgQIAhABCgQIAxAA"};
     }
     dispatchEvent(EVT_PRIVY_ROOM_INFO, 12);
     game.expect("【Ann】的房间");
