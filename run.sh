@@ -45,16 +45,9 @@ if $wants_sandbox; then
     trap 'kill "$sandbox" 2>/dev/null' EXIT
     read -r _ server <&"$sandbox_output"
     echo "No server is configured, so the game plays against the sandbox on $server."
-    # The sandbox serves a service agreement of its own; a link that deployment.json sets is kept, and a file that
-    # cannot be read goes to the game as it is, which says what is wrong with it.
-    contract="http://$server/site/contract.html"
-    settings=$root/deployment.json
-    deployment=$root/build/sandbox-deployment.json
-    if [[ ! -f $settings ]]; then
-        jq -n --arg contract "$contract" '{CONTRACT_LINK: $contract}' >"$deployment"
-    elif ! jq --arg contract "$contract" '{CONTRACT_LINK: $contract} + .' "$settings" >"$deployment" 2>/dev/null; then
-        deployment=$settings
-    fi
+    # The terms of service are the sandbox's own agreement; the other settings of deployment.json stay.
+    deployment=$("$root/scripts/sandbox-deployment.sh" "$server" "$root/deployment.json" \
+        "$root/build/sandbox-deployment.json")
     options+=(--server "$server" --deployment "$deployment")
 fi
 
