@@ -15,6 +15,7 @@ namespace {
 class Activities : public WelfareTest {
 protected:
     static constexpr Vec2 kOnPicture{750, 350};
+    static constexpr auto kFailed = "页面没能打开，请稍后再试";
 
     // Activity 7 links to something unknown, and activity 3 to a page with these two links.
     void openList(const std::string& firstLink = "", const std::string& secondLink = "") {
@@ -89,7 +90,6 @@ TEST_F(Activities, APageMayChangeTheSceneUnderItself) {
 
 // A page that cannot be read says so in place of the blank page, and its button leads back as the back key does.
 TEST_F(Activities, APageThatFailsSaysSoLeavesNoSpinnerAndEitherWayBackLeavesOnlyThePage) {
-    constexpr auto kFailed = "页面没能打开，请稍后再试";
     const Heard links(EVT_INNER_LINK);
     openList();
     for (const bool byKey : {true, false}) {
@@ -108,6 +108,18 @@ TEST_F(Activities, APageThatFailsSaysSoLeavesNoSpinnerAndEitherWayBackLeavesOnly
         EXPECT_EQ(countShown<ActivityLayer>(), 1u) << byKey;
     }
     EXPECT_TRUE(links.empty());
+}
+
+// A link of the page that leads nowhere ends on the same notice, which takes the place of the page it left.
+TEST_F(Activities, ALinkOfThePageThatFailsLeavesTheNoticeInPlaceOfThePage) {
+    const std::string missing = web().url("/site/missing.html");
+    openList(missing, missing);
+    openPage();
+    game.tap("甲");
+    game.expect(kFailed);
+    EXPECT_EQ(countShown<engine::WebView>(), 0u);
+    EXPECT_FALSE(game.sees("乙"));
+    EXPECT_EQ(countShown<LoadingLayer>(), 0u);
 }
 
 // The start-up request shows no waiting indicator; its reply, good or bad, leaves another request's one up.

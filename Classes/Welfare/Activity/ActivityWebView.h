@@ -28,6 +28,7 @@ private:
     WebPage m_page;
     Node* m_placeholder = nullptr;
     Node* m_shareRow = nullptr;
+    Node* m_failureNotice = nullptr;
     engine::WebView* m_webView = nullptr;
     bool m_isShareRowOpen = false;
     bool m_isLeaving = false;
