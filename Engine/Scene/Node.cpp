@@ -122,6 +122,19 @@ void Node::removeChildByTag(int tag) {
     if (Node* child = findChild(tag)) child->removeFromParent();
 }
 
+Node::TreeSize Node::measureTree() const {
+    TreeSize size;
+    std::vector<std::pair<const Node*, int>> left{{this, 1}};
+    while (!left.empty()) {
+        const auto [node, level] = left.back();
+        left.pop_back();
+        ++size.nodes;
+        size.levels = std::max(size.levels, level);
+        for (const auto& child : node->m_children) left.emplace_back(child.get(), level + 1);
+    }
+    return size;
+}
+
 Node* Node::findChild(int tag) const {
     const auto found = std::ranges::find_if(m_children, [tag](const auto& child) { return child->m_tag == tag; });
     return found == m_children.end() ? nullptr : found->get();
