@@ -99,4 +99,94 @@ TEST_F(GameOfNodes, NestsNoDeeperThanEveryWalkOfTheSceneSurvives) {
     expectGoneWithAllItMade();
 }
 
+// A game fills a node with 110,000 others, as many as its memory holds, ten thousand a frame, and then ends so.
+std::string fillsAndThen(const std::string& holder, const std::string& ending) {
+    return R"(
+        local container = getAttachedGameContainer()
+        local holder = )" +
+           holder + R"(
+        local made = 0
+        local function fill()
+            for i = 1, 10000 do holder:add(engine.node()) end
+            made = made + 10000
+            if made < 110000 then return holder:after(0.05, fill) end
+            )" +
+           ending + R"(
+        end
+        fill()
+    )";
+}
+
+// Emptying a node takes as long as its children are many, not as their square, which would pass the frame's time.
+TEST_F(GameOfNodes, EmptiesANodeOfAHundredThousandAtOnce) {
+    play(fillsAndThen("container:add(engine.node())",
+                      "holder:removeAllChildren() container:add(engine.label('清空了', 24))"));
+    game.expect("清空了");
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooLong));
+}
+
+// The client empties the container as the game leaves.
+TEST_F(GameOfNodes, LeavesHoldingAHundredThousand) {
+    play(fillsAndThen("container", "leaveAttachedGame(0, false)"));
+    expectGoneWithAllItMade();
+}
+
+struct WayOut {
+    const char* name;
+    const char* lua;
+};
+
+// Each leaves from a call of its own, catches what it can, and would then make nodes, texts and a listener.
+const WayOut kWaysOut[] = {
+    {"FromTheMainScript", "leaveAttachedGame(0, false) stay()"},
+    {"UnderProtectedCalls", "pcall(pcall, leaveAttachedGame, 0, false) stay()"},
+    {"FromACoroutine",
+     "local co = coroutine.create(function() leaveAttachedGame(0, false) stay() end)\n"
+     "coroutine.resume(co) stay()"},
+    {"FromACoroutineThatCatchesIt",
+     "local co = coroutine.create(function() pcall(leaveAttachedGame, 0, false) stay() coroutine.yield() stay() end)\n"
+     "for i = 1, 3 do pcall(coroutine.resume, co) stay() end"},
+    {"FromAWrappedCoroutine", "pcall(coroutine.wrap(function() leaveAttachedGame(0, false) stay() end)) stay()"},
+    {"FromAnErrorHandler",
+     "xpcall(function() error('出错') end, function() leaveAttachedGame(0, false) stay() end) stay()"},
+    {"FromATimer",
+     "getAttachedGameContainer():add(engine.node()):after(0.1, function()\n"
+     "    pcall(leaveAttachedGame, 0, false) stay()\n"
+     "end)"},
+    {"FromTheServersAnswer",
+     "function ReceiveTcpMsg() pcall(leaveAttachedGame, 0, false) stay() end\n"
+     "sendTcpMessage(1, pb.varint(1, 1), 1)"},
+    {"FromASortsComparison",
+     "pcall(table.sort, {3, 2, 1}, function(a, b) pcall(leaveAttachedGame, 0, false) stay() return a < b end)\n"
+     "stay()"},
+    {"FromATextsConversion",
+     "print(setmetatable({}, {__tostring = function() pcall(leaveAttachedGame, 0, false) stay() return '' end}))\n"
+     "stay()"},
+};
+
+class LeavingGame : public GameOfNodes, public testing::WithParamInterface<WayOut> {};
+
+// Once a game has left, none of its code runs again, as for a game that was stopped.
+TEST_P(LeavingGame, RunsNoFurtherAndTakesAllItMadeAlong) {
+    play(std::string(R"(
+        local function stay()
+            local container = getAttachedGameContainer()
+            for i = 1, 70 do container:add(engine.node()) end
+            for i = 1, 50 do container:add(engine.label('还在', 24)) end
+            kept = engine.label('还在', 24)
+            engine.addEventListener('APP_ENTER_FOREGROUND_EVENT', function()
+                getAttachedGameContainer():add(engine.label('还在', 24))
+            end)
+        end
+    )") + GetParam().lua);
+    expectGoneWithAllItMade();
+    luahelper::LuaHelper::getInstance()->onEnterForeGround();
+    EXPECT_FALSE(game.sees("还在"));
+    EXPECT_EQ(container().getChildCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingGame, testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
