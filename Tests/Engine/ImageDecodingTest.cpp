@@ -360,10 +360,28 @@ TEST(ImageDecoding, APictureReadWholeFirstReadsUpToTheLargestSide) {
     EXPECT_LT(growth, 8 * 1024);
 }
 
+namespace {
+
+// The address sanitizer's allocator holds freed blocks back for a while, so that what decoders take in turn adds up.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsFreedMemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kIsFreedMemoryHeldBack = true;
+#else
+constexpr bool kIsFreedMemoryHeldBack = false;
+#endif
+#else
+constexpr bool kIsFreedMemoryHeldBack = false;
+#endif
+
+}  // namespace
+
 // Only one decoder at a time holds as much of a picture as that: four progressive JPEGs of the largest side decoded on
 // four threads at once take little more than one of them does. Each thread's freed blocks go back to the system, as the
 // picture cache's decoding threads have them.
 TEST(ImageDecoding, DecodersThatHoldMuchOfAPictureTakeTurns) {
+    if (kIsFreedMemoryHeldBack) GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back";
     constexpr int kSide = static_cast<int>(Image::kLargestSide);
     constexpr Image::Bound kShown{260 * 450, 260};
     const std::string bytes = progressiveJpeg(kSide, kSide);
