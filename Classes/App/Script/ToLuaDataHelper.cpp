@@ -39,7 +39,8 @@ int sendTcpMessage(lua_State* state) {
     const char* body = luaL_checklstring(state, 2, &size);
     const auto gameId = static_cast<int>(luaL_checkinteger(state, 3));
     if (!LuaEngine::of(state).spend(size / kSentBytesPerInstruction)) return LuaEngine::raiseStop(state);
-    if (app->attachedService) app->attachedService->sendAttachedMsg(msgId, std::string(body, size), gameId);
+    const bool taken = !app->attachedService || app->attachedService->sendAttachedMsg(msgId, {body, size}, gameId);
+    if (!taken) return luaL_error(state, "sendTcpMessage: the line has no room for more messages now");
     return 0;
 }
 
