@@ -57,17 +57,23 @@ int getServerHost(lua_State* state) {
     return pushText(state, developer::getServerHost());
 }
 
+// Once: the list of games is not opened again for a game that has left already.
 int leaveAttachedGame(lua_State* state) {
     const Money money = toCount(luaL_checknumber(state, 1));
     const bool update = lua_toboolean(state, 2);
+    if (!model<AttachedGameModel>().isGameRunning()) return 0;
     model<AttachedGameModel>().destroyAttachedGame();
     if (update) model<UserModel>().updateMyMoney(money);
     changeScene(SCENE::Attached);
     return 0;
 }
 
-int onRecharge(lua_State*) {
-    model<AttachedGameModel>().onRecharge();
+ToLuaDataHelper& functions(lua_State* state) {
+    return *static_cast<ToLuaDataHelper*>(lua_touserdata(state, lua_upvalueindex(1)));
+}
+
+int onRecharge(lua_State* state) {
+    functions(state).recharge.openOnce([] { model<AttachedGameModel>().onRecharge(); });
     return 0;
 }
 
@@ -92,7 +98,8 @@ int getScriptPath(lua_State* state) {
 }
 
 int openPayment(lua_State* state) {
-    Payment::getInstance()->pay(static_cast<GoodsName>(luaL_checkinteger(state, 1)));
+    const auto goods = static_cast<GoodsName>(luaL_checkinteger(state, 1));
+    functions(state).payment.openOnce([goods] { Payment::getInstance()->pay(goods); });
     return 0;
 }
 
@@ -122,7 +129,7 @@ int getAttachedGameShopConfig(lua_State* state) {
 }  // namespace
 
 void ToLuaDataHelper::registerFunction() {
-    const luaL_Reg functions[] = {
+    const luaL_Reg exported[] = {
         {"sendTcpMessage", sendTcpMessage},
         {"getUserId", getUserId},
         {"getSessionKey", getSessionKey},
@@ -136,7 +143,12 @@ void ToLuaDataHelper::registerFunction() {
         {"openPayment", openPayment},
         {"getAttachedGameShopConfig", getAttachedGameShopConfig},
     };
-    for (const auto& function : functions) lua_register(m_engine.state(), function.name, function.func);
+    lua_State* state = m_engine.state();
+    for (const auto& function : exported) {
+        lua_pushlightuserdata(state, this);
+        lua_pushcclosure(state, function.func, 1);
+        lua_setglobal(state, function.name);
+    }
 }
 
 }  // namespace luahelper

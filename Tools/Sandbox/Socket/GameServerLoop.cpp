@@ -63,7 +63,8 @@ bool GameServer::settleStep(const LinkStatus& client) {
 
     const bool linked = client.state == LinkState::Connected && client.remotePort == port();
     const std::uint16_t clientPort = linked ? client.localPort : 0;
-    if (m_settledPort != clientPort && findSession(m_settledPort)) return false;
+    // A server that does not read cannot see a client's hang-up until it reads again.
+    if (m_settledPort != clientPort && findSession(m_settledPort) && m_isReading) return false;
     m_settledPort = clientPort;
 
     const Session* session = findSession(clientPort);
