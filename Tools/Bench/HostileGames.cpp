@@ -20,6 +20,8 @@ namespace {
 struct HostileCase {
     const char* name;
     const char* main;
+    // The game server reads what the client sends.
+    bool isRead = true;
 };
 
 const HostileCase kCases[] = {
@@ -63,6 +65,11 @@ const HostileCase kCases[] = {
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
     {"LaysOutALongText", "engine.label(string.rep('x', 20 * 2^20), 24)"},
+    {"SendsToAServerThatDoesNotRead",
+     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", false},
+    {"OpensTheTopUpTenThousandTimes", "for i = 1, 10000 do onRecharge() end"},
+    {"OpensThePaymentTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
+    {"LeavesAThousandTimes", "for i = 1, 1000 do leaveAttachedGame(0, false) end"},
     {"SetsFiftyThousandTimersOnOneNode",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"
@@ -98,12 +105,14 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         FrameTimer timer(game, FrameTimer::Drawing::None);
+        game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
         bool stopped = false;
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
             stopped = stopped || game.sees("游戏长时间没有响应，已经退出") || game.sees("游戏占用的内存太多，已经退出");
             game.step();
         }
+        game.sandbox().game().setReading(true);
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
         state.counters["stopped"] = stopped ? 1 : 0;
