@@ -1,6 +1,7 @@
 // Downloaded games that make the client's own native code work for them: sends to a server that does not read, and
 // the client's screens opened over and over.
 
+#include "App/Config/Goods.h"
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Launch/Scenes.h"
@@ -9,7 +10,6 @@
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Services/AttachedService.h"
 #include "Shared/Events/AttachedGameEvents.h"
-#include "App/Config/Goods.h"
 #include "Shop/Payment/PaymentDialog.h"
 #include "Shop/Store/CurrencyLackDialogs.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -95,8 +95,9 @@ TEST_F(GameOfTheClients, SendsWaitOnTheLineInOrderAndPastTheBoundRaiseAnError) {
     std::vector<int> inOrder(static_cast<std::size_t>(sent));
     std::iota(inOrder.begin(), inOrder.end(), 1);
     EXPECT_EQ(numbersRead(), inOrder);
-    game.waitUntil([&] { return !server().received().empty() && server().received().back().header.id == MsgId::REQHold; },
-                   "the client's own message, last");
+    game.waitUntil(
+        [&] { return !server().received().empty() && server().received().back().header.id == MsgId::REQHold; },
+        "the client's own message, last");
     EXPECT_EQ(server().connectionsAccepted(), 1);
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
 }

@@ -24,8 +24,9 @@ struct LinkStatus {
 
 // A TCP connection with a thread of its own, reused for every connect and reconnect. Its operations belong to the main
 // thread and never wait for the network: what the system does not take at once waits in a bounded queue, in order,
-// which the connection's thread writes as the peer takes it. Its callbacks run on that thread: `OnConnected(false)` alone, or `OnConnected(true)`, any number
-// of `OnReceive`, and `OnClose` when the peer ends the connection or `OnReceive` gives it up.
+// which the connection's thread writes as the peer takes it. Its callbacks run on that thread: `OnConnected(false)`
+// alone, or `OnConnected(true)`, any number of `OnReceive`, and `OnClose` when the peer ends the connection or
+// `OnReceive` gives it up.
 //
 // Each attempt has a thread, a descriptor and a buffer of its own, so a stopped thread that still waits for the
 // resolver shares nothing with its successor. A class that implements the callbacks closes in its own destructor.

@@ -88,7 +88,8 @@ int CCSocketX::Recv(std::span<char> buffer, int flags) const {
 
 CCSocketX::Readiness CCSocketX::Wait(bool forWriting, int wake, std::chrono::milliseconds limit) const {
     const auto events = static_cast<short>(forWriting ? POLLIN | POLLOUT : POLLIN);
-    pollfd watched[] = {{.fd = m_descriptor, .events = events, .revents = 0}, {.fd = wake, .events = POLLIN, .revents = 0}};
+    pollfd watched[] = {{.fd = m_descriptor, .events = events, .revents = 0},
+                        {.fd = wake, .events = POLLIN, .revents = 0}};
     const int ready = poll(watched, wake < 0 ? 1 : 2, static_cast<int>(limit.count()));
     if (ready < 0) return {.readable = errno != EINTR};
     return {.readable = (watched[0].revents & ~POLLOUT) != 0,
