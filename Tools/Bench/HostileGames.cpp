@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -79,8 +80,8 @@ const HostileCase kCases[] = {
 constexpr auto kIcon = "button/btn_attached_game.png";
 constexpr float kWatched = 5;
 
-// The longest frame, in processor time of the game's own work, from the tap that starts a downloaded game until five
-// seconds after it has been stopped (or has finished), and whether it was stopped.
+// The longest frame, in processor time of the game's own work and on the wall clock, from the tap that starts a
+// downloaded game until five seconds after it has been stopped (or has finished), and whether it was stopped.
 // Each case is a game of its own, so that every run downloads it anew.
 void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& hostile) {
     static int lastGame = 100;
@@ -105,6 +106,18 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         FrameTimer timer(game, FrameTimer::Drawing::None);
+        // Time that a frame waits, for the network or anything else, takes no processor time: the clock on the wall
+        // sees it, from the end of one frame to the end of the next one's own work.
+        double longestWall = 0;
+        auto since = std::chrono::steady_clock::now();
+        game.onMark = [&, timed = game.onMark](Driver::Mark mark) {
+            timed(mark);
+            const auto now = std::chrono::steady_clock::now();
+            if (mark == Driver::Mark::FrameStepped) {
+                longestWall = std::max(longestWall, std::chrono::duration<double, std::milli>(now - since).count());
+            }
+            if (mark == Driver::Mark::FrameFinished) since = now;
+        };
         game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
         bool stopped = false;
@@ -115,6 +128,7 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         game.sandbox().game().setReading(true);
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
+        state.counters["longest_wall_ms"] = longestWall;
         state.counters["stopped"] = stopped ? 1 : 0;
     }
 }
