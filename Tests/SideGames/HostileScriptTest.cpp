@@ -477,13 +477,17 @@ TEST_F(ClientsOwnWork, TheLineIsCutWhenTheServerTakesNothingForTheTimeout) {
     start();
     game.expect("发了");
     ASSERT_EQ(line().GetState(), LinkState::Connected);
-    // Well before the heartbeat's own time-out could cut it; the line's thread is given real time to look.
+    // Well before the heartbeat's own time-out could cut it. The line's thread looks at the game's time in its own
+    // time, a tenth of a second at the most apart.
+    const auto isCut = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        while (line().GetState() == LinkState::Connected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return line().GetState() != LinkState::Connected;
+    };
     const double sendsEnded = engine::Clock::now();
-    while (line().GetState() == LinkState::Connected &&
-           engine::Clock::now() - sendsEnded < 2 * CCAsyncSocketX::kSendTimeout) {
-        game.wait(0.1f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    while (engine::Clock::now() - sendsEnded < 2 * CCAsyncSocketX::kSendTimeout && !isCut()) game.wait(0.25f);
     EXPECT_NE(line().GetState(), LinkState::Connected);
     game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the game's end");
     server().setReading(true);
