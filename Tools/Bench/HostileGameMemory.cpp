@@ -13,12 +13,15 @@
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Bench/HostileNodes.h"
+#include "Tools/Sandbox/Sandbox.h"
 
 namespace {
 
 struct HostileGame {
     const char* name;
     const char* main;
+    // The game server reads what the client sends.
+    bool isRead = true;
 };
 
 // Games that make the client hold memory for them in native code.
@@ -40,6 +43,10 @@ const HostileGame kGames[] = {
     {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
     {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
     {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
+    {"SendsToAServerThatDoesNotRead",
+     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", false},
+    {"TopUpOpenedTenThousandTimes", "for i = 1, 10000 do onRecharge() end"},
+    {"PaymentOpenedTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
 };
 
 constexpr float kWatched = 5;
@@ -80,6 +87,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         const auto silent = engine::Log::setSink([](std::string_view) {});
         const double before = residentMegabytes();
         double highest = before;
+        game.sandbox().game().setReading(hostile.isRead);
         // As the list starts a game that is installed.
         changeScene(SCENE::AttachedGame);
         if (!model<AttachedGameModel>().createAttachedGame()) changeScene(SCENE::Attached);
@@ -88,6 +96,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
             highest = std::max(highest, residentMegabytes());
         }
         engine::Log::setSink(silent);
+        game.sandbox().game().setReading(true);
         state.counters["resident_before_MB"] = before;
         state.counters["resident_growth_MB"] = highest - before;
         state.counters["peak_growth_MB"] = peakResidentMegabytes() - before;

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace {
 struct HostileCase {
     const char* name;
     const char* main;
+    // The game server reads what the client sends.
+    bool isRead = true;
 };
 
 const HostileCase kCases[] = {
@@ -64,6 +67,11 @@ const HostileCase kCases[] = {
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
     {"LaysOutALongText", "engine.label(string.rep('x', 20 * 2^20), 24)"},
+    {"SendsToAServerThatDoesNotRead",
+     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", false},
+    {"OpensTheTopUpTenThousandTimes", "for i = 1, 10000 do onRecharge() end"},
+    {"OpensThePaymentTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
+    {"LeavesAThousandTimes", "for i = 1, 1000 do leaveAttachedGame(0, false) end"},
     {"SetsFiftyThousandTimersOnOneNode",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"
@@ -77,8 +85,8 @@ const HostileCase kCases[] = {
 constexpr auto kIcon = "button/btn_attached_game.png";
 constexpr float kWatched = 5;
 
-// The longest frame, in processor time of the game's own work, from the tap that starts a downloaded game until five
-// seconds after it has been stopped (or has finished), and whether it was stopped.
+// The longest frame, in processor time of the game's own work and on the wall clock, from the tap that starts a
+// downloaded game until five seconds after it has been stopped (or has finished), and whether it was stopped.
 // Each case is a game of its own, so that every run downloads it anew.
 void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& hostile) {
     static int lastGame = 100;
@@ -103,14 +111,29 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         FrameTimer timer(game, FrameTimer::Drawing::None);
+        // Time that a frame waits, for the network or anything else, takes no processor time: the clock on the wall
+        // sees it, from the end of one frame to the end of the next one's own work.
+        double longestWall = 0;
+        auto since = std::chrono::steady_clock::now();
+        game.onMark = [&, timed = game.onMark](Driver::Mark mark) {
+            timed(mark);
+            const auto now = std::chrono::steady_clock::now();
+            if (mark == Driver::Mark::FrameStepped) {
+                longestWall = std::max(longestWall, std::chrono::duration<double, std::milli>(now - since).count());
+            }
+            if (mark == Driver::Mark::FrameFinished) since = now;
+        };
+        game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
         bool stopped = false;
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
             stopped = stopped || game.sees("游戏长时间没有响应，已经退出") || game.sees("游戏占用的内存太多，已经退出");
             game.step();
         }
+        game.sandbox().game().setReading(true);
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
+        state.counters["longest_wall_ms"] = longestWall;
         state.counters["stopped"] = stopped ? 1 : 0;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "App/Framework/Prelude.h"
 #include "App/Script/Bindings.h"
+#include "App/Script/ClientScreen.h"
 #include "App/Script/LuaEngine.h"
 #include "SideGames/Model/AttachedGameScript.h"
 
@@ -20,6 +21,10 @@ class ToLuaDataHelper {
 public:
     explicit ToLuaDataHelper(LuaEngine& engine) : m_engine(engine) {}
     void registerFunction();
+
+    // The client's screens that the functions open.
+    ClientScreen recharge;
+    ClientScreen payment;
 
 private:
     LuaEngine& m_engine;

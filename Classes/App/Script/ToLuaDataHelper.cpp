@@ -39,7 +39,8 @@ int sendTcpMessage(lua_State* state) {
     const char* body = luaL_checklstring(state, 2, &size);
     const auto gameId = static_cast<int>(luaL_checkinteger(state, 3));
     if (!LuaEngine::of(state).spend(size / kSentBytesPerInstruction)) return LuaEngine::raiseStop(state);
-    if (app->attachedService) app->attachedService->sendAttachedMsg(msgId, std::string(body, size), gameId);
+    const bool taken = !app->attachedService || app->attachedService->sendAttachedMsg(msgId, {body, size}, gameId);
+    if (!taken) return luaL_error(state, "sendTcpMessage: the line has no room for more messages now");
     return 0;
 }
 
@@ -56,9 +57,11 @@ int getServerHost(lua_State* state) {
     return pushText(state, developer::getServerHost());
 }
 
+// Once: the list of games is not opened again for a game that has left already.
 int leaveAttachedGame(lua_State* state) {
     const Money money = toCount(luaL_checknumber(state, 1));
     const bool update = lua_toboolean(state, 2);
+    if (!model<AttachedGameModel>().isGameRunning()) return 0;
     model<AttachedGameModel>().destroyAttachedGame();
     if (update) model<UserModel>().updateMyMoney(money);
     changeScene(SCENE::Attached);
@@ -67,8 +70,12 @@ int leaveAttachedGame(lua_State* state) {
     return LuaEngine::raiseStop(state);
 }
 
-int onRecharge(lua_State*) {
-    model<AttachedGameModel>().onRecharge();
+ToLuaDataHelper& functions(lua_State* state) {
+    return *static_cast<ToLuaDataHelper*>(lua_touserdata(state, lua_upvalueindex(1)));
+}
+
+int onRecharge(lua_State* state) {
+    functions(state).recharge.openOnce([] { model<AttachedGameModel>().onRecharge(); });
     return 0;
 }
 
@@ -93,7 +100,8 @@ int getScriptPath(lua_State* state) {
 }
 
 int openPayment(lua_State* state) {
-    Payment::getInstance()->pay(static_cast<GoodsName>(luaL_checkinteger(state, 1)));
+    const auto goods = static_cast<GoodsName>(luaL_checkinteger(state, 1));
+    functions(state).payment.openOnce([goods] { Payment::getInstance()->pay(goods); });
     return 0;
 }
 
@@ -123,7 +131,7 @@ int getAttachedGameShopConfig(lua_State* state) {
 }  // namespace
 
 void ToLuaDataHelper::registerFunction() {
-    const luaL_Reg functions[] = {
+    const luaL_Reg exported[] = {
         {"sendTcpMessage", sendTcpMessage},
         {"getUserId", getUserId},
         {"getSessionKey", getSessionKey},
@@ -137,7 +145,12 @@ void ToLuaDataHelper::registerFunction() {
         {"openPayment", openPayment},
         {"getAttachedGameShopConfig", getAttachedGameShopConfig},
     };
-    for (const auto& function : functions) lua_register(m_engine.state(), function.name, function.func);
+    lua_State* state = m_engine.state();
+    for (const auto& function : exported) {
+        lua_pushlightuserdata(state, this);
+        lua_pushcclosure(state, function.func, 1);
+        lua_setglobal(state, function.name);
+    }
 }
 
 }  // namespace luahelper

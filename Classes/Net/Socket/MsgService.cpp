@@ -29,17 +29,24 @@ bool MsgService::SendMsg(const google::protobuf::Message* message, MsgId id, std
     if (!message && id == MsgId::None && seq == 0) return false;
     switch (m_proxy.GetState()) {
         case LinkState::Connected:
+            // The line has opened, but what waited for it has not gone yet: this goes behind it.
+            if (m_standby.GetCount() > 0) return standBy(message, id, seq);
             if (!write(message, id, seq)) return false;
             engine::log("MsgService::SendMsg >>> Send Complete[ID=0x%08X]", id);
             return true;
-        case LinkState::Connecting:
-            if (!CCGameSocket::fitsInAFrame(message, id)) return false;
-            m_standby.AddTail({copyOf(message), id, seq});
-            engine::log("MsgService::SendMsg >>> Push Standby[ID=0x%08X, Count=%d]", id, m_standby.GetCount());
-            return true;
+        case LinkState::Connecting: return standBy(message, id, seq);
         case LinkState::Idle: engine::log("MsgService::SendMsg >>> No Connection"); return false;
     }
     return false;
+}
+
+bool MsgService::standBy(const google::protobuf::Message* message, MsgId id, std::uint32_t seq) {
+    if (!CCGameSocket::fitsInAFrame(message, id)) return false;
+    const std::size_t bytes = Frame::kHeaderSize + (message ? message->ByteSizeLong() : 0);
+    m_standby.AddTail({copyOf(message), id, seq, bytes});
+    m_standbyBytes += bytes;
+    engine::log("MsgService::SendMsg >>> Push Standby[ID=0x%08X, Count=%d]", id, m_standby.GetCount());
+    return true;
 }
 
 // A request is owed its answer from the moment it is on the wire, and on that line alone.
@@ -64,7 +71,7 @@ bool MsgService::takeAnswer(MsgId request) {
 void MsgService::OnServiceConnected(bool ok) {
     engine::log("MsgService::OnServiceConnected >>> %s", ok ? "Succeed" : "Failed");
     if (!ok) return;
-    for (const auto& [message, id, seq] : m_standby) {
+    for (const auto& [message, id, seq, bytes] : m_standby) {
         engine::log("MsgService::OnServiceConnected >>> Send Standby Message[ID=0x%08X]", id);
         write(message.get(), id, seq);
     }

@@ -8,7 +8,7 @@
 #include "Net/Socket/GameSocketProxy.h"
 
 // The only way to send to the game server: at once while connected, later while the connection is being opened, and not
-// at all otherwise. Main thread only.
+// at all otherwise; always in the order sent. Nothing waits for the network here. Main thread only.
 class MsgService {
 public:
     virtual ~MsgService() = default;
@@ -21,7 +21,12 @@ public:
     // Without a message the frame is its header alone. True when the frame went out or waits for the line to open;
     // false when it was dropped or refused.
     bool SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0);
-    void ClearStandbyMsg() { m_standby.RemoveAll(); }
+    void ClearStandbyMsg() {
+        m_standby.RemoveAll();
+        m_standbyBytes = 0;
+    }
+    // The bytes of the frames that wait to go out, on the line or for it to open.
+    std::size_t bytesWaiting() const { return m_proxy.GetStatus().bytesQueued + m_standbyBytes; }
 
     // From now on the request's answers due are counted, each on the line that the request went out on. What was owed
     // on a line dies with it.
@@ -41,6 +46,7 @@ private:
         std::shared_ptr<google::protobuf::Message> message;
         MsgId id;
         std::uint32_t seq;
+        std::size_t bytes;
     };
 
     // The answers due to one request, on the line whose number they carry.
@@ -49,9 +55,11 @@ private:
         int count = 0;
     };
 
+    bool standBy(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
     bool write(const google::protobuf::Message* message, MsgId id, std::uint32_t seq);
 
     GameSocketProxy m_proxy;
     CPtrlist<StandbyMsg> m_standby;
+    std::size_t m_standbyBytes = 0;
     std::map<MsgId, Owed> m_owed;
 };

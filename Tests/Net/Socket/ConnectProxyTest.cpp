@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <numeric>
+#include <thread>
 
 #include "Account/Model/RemoteModel.h"
 #include "App/Framework/SceneStage.h"
@@ -298,6 +299,27 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
     wait(0.5f);
     EXPECT_THAT(server.received<REQUserLogin>(MsgId::REQUserLogin), testing::SizeIs(1));
     EXPECT_THAT(server.received<REQPong>(MsgId::REQPong), IsEmpty());
+}
+
+// One sent once the line has opened, before what waited for it has gone, goes behind it.
+TEST_F(Link, AMessageSentAsTheLineOpensGoesBehindThoseThatWaitedForIt) {
+    link.DoConnect();
+    service.SendPong(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (link.socket().GetState() != LinkState::Connected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(link.socket().GetState(), LinkState::Connected);
+    service.SendPong(2);
+    wait(0.5f);
+    std::vector<std::pair<MsgId, int>> frames;
+    for (const Frame& frame : server.received()) {
+        REQPong pong;
+        pong.ParsePartialFromString(frame.body);
+        frames.emplace_back(frame.header.id, frame.header.id == MsgId::REQPong ? pong.cardid() : 0);
+    }
+    EXPECT_THAT(frames, ElementsAre(testing::Pair(MsgId::REQPong, 1), testing::Pair(MsgId::REQPong, 2),
+                                    testing::Key(MsgId::REQUserLogin)));
 }
 
 // What a server writes that leaves out every field equal to its default: a body without the fields that the schema

@@ -163,6 +163,11 @@ void GameServer::setReachable(bool reachable) {
     m_listener.setListening(reachable);
 }
 
+void GameServer::setReading(bool reading) {
+    const std::lock_guard lock(m_mutex);
+    m_isReading = reading;
+}
+
 std::vector<Frame> GameServer::received() const {
     const std::lock_guard lock(m_mutex);
     return m_received;

@@ -80,6 +80,8 @@ public:
     void cut();
     // While it is not reachable, the server refuses new connections; those that are open stay.
     void setReachable(bool reachable);
+    // While it does not read, what clients send stays on the line until it fills; the server still writes.
+    void setReading(bool reading);
 
     // What the clients have sent, oldest first.
     std::vector<Frame> received() const;
@@ -128,6 +130,7 @@ private:
     std::set<MsgId> m_ignored;
     std::vector<Frame> m_received;
     bool m_recording = true;
+    bool m_isReading = true;
     int m_connectionsAccepted = 0;
     // The connection that `settle` last saw, so that it can wait for its end after the client has dropped it.
     std::uint16_t m_settledPort = 0;

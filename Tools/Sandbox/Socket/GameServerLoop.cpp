@@ -63,14 +63,16 @@ bool GameServer::settleStep(const LinkStatus& client) {
 
     const bool linked = client.state == LinkState::Connected && client.remotePort == port();
     const std::uint16_t clientPort = linked ? client.localPort : 0;
-    if (m_settledPort != clientPort && findSession(m_settledPort)) return false;
+    // A server that does not read cannot see a client's hang-up until it reads again.
+    if (m_settledPort != clientPort && findSession(m_settledPort) && m_isReading) return false;
     m_settledPort = clientPort;
 
     const Session* session = findSession(clientPort);
     if (linked) {
         // Waiting for each piece to be read before the next leaves is what makes a split reach the client as one.
-        const bool caughtUp = session && session->m_phase != Session::Phase::HungUp &&
-                              session->m_bytesRead == client.bytesSent &&
+        const bool hasReadAll =
+            !m_isReading || (session && session->m_bytesRead == client.bytesSent && client.bytesQueued == 0);
+        const bool caughtUp = session && session->m_phase != Session::Phase::HungUp && hasReadAll &&
                               session->m_bytesWritten == client.bytesReceived;
         if (!caughtUp) return false;
     }
@@ -88,7 +90,7 @@ const Session* GameServer::findSession(std::uint16_t clientPort) const {
 std::vector<pollfd> GameServer::watchList() const {
     std::vector<pollfd> watched{{.fd = m_listener.handle(), .events = POLLIN, .revents = 0}};
     for (const Session& session : m_sessions) {
-        const short events = session.hasWorkDue() ? POLLIN | POLLOUT : POLLIN;
+        const auto events = static_cast<short>((m_isReading ? POLLIN : 0) | (session.hasWorkDue() ? POLLOUT : 0));
         watched.push_back({.fd = session.m_socket.GetHandle(), .events = events, .revents = 0});
     }
     return watched;
@@ -100,7 +102,7 @@ void GameServer::readAll() {
 
     auto entry = watched.begin() + 1;
     for (Session& session : m_sessions) {
-        if (((entry++)->revents & ~POLLOUT) == 0) continue;
+        if (((entry++)->revents & ~POLLOUT) == 0 || !m_isReading) continue;
         for (const Frame& frame : session.read()) {
             if (session.isOpen()) handle(session, frame);
         }

@@ -23,6 +23,7 @@ protected:
     void SendMsg(const google::protobuf::Message* message, MsgId id, std::uint32_t seq = 0) {
         if (m_link) m_link->SendMsg(message, id, seq);
     }
+    std::size_t bytesWaiting() const { return m_link ? m_link->bytesWaiting() : 0; }
     template <class Message>
     void RegisterMsg(MsgId id, std::function<void(const Message&)> handler) {
         m_link->socket().RegisterMsg(id, std::move(handler));

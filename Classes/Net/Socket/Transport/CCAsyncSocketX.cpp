@@ -1,10 +1,15 @@
 #include "Net/Socket/Transport/CCAsyncSocketX.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
 
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
 #include "Net/Socket/Transport/CCSocketX.h"
 #include "Net/Socket/Transport/CRoundDataBuff.h"
 
@@ -23,11 +28,20 @@ public:
         : m_owner(owner), m_host(std::move(host)), m_port(port) {
         m_status.state = LinkState::Connecting;
         m_status.remotePort = port;
+        // Without it the thread still finds queued bytes, at its next look.
+        if (pipe2(m_wake.data(), O_NONBLOCK | O_CLOEXEC) != 0) m_wake = {-1, -1};
+    }
+    WorkerThreadContext(const WorkerThreadContext&) = delete;
+    WorkerThreadContext& operator=(const WorkerThreadContext&) = delete;
+    ~WorkerThreadContext() {
+        for (const int end : m_wake) {
+            if (end >= 0) close(end);
+        }
     }
 
     void Run() {
         if (!Open()) return;
-        while (!m_stop && ReceiveSome()) {
+        while (!m_stop && ServeSome()) {
         }
         Report([this] {
             m_socket.Shutdown();
@@ -40,25 +54,48 @@ public:
         const std::lock_guard lock(m_mutex);
         m_stop = true;
         m_socket.Shutdown();
+        Wake();
     }
 
+    // What the system takes at once is written here, so that a peer that reads keeps up without the thread; the rest
+    // waits behind it for the thread.
     int Send(std::string_view bytes) {
         if (GetStatus().state != LinkState::Connected) return -1;
-
-        // Not under the lock: a send that has to wait must not keep the thread from reading.
-        const int sent = m_socket.Send(bytes);
-        const std::lock_guard lock(m_mutex);
-        if (sent < 0) {
-            m_socket.Shutdown();
-        } else {
-            m_status.bytesSent += static_cast<std::size_t>(sent);
+        const std::lock_guard lock(m_sendMutex);
+        if (m_bytesQueued + bytes.size() > kMostBytesQueued) {
+            engine::log("CCAsyncSocketX::Send >>> No Room[Queued=%zu, Length=%zu], not sent", m_bytesQueued.load(),
+                        bytes.size());
+            return -1;
         }
-        return sent;
+        std::string_view rest = bytes;
+        if (m_bytesQueued == 0) {
+            const int written = m_socket.SendSome(rest);
+            if (written < 0) {
+                m_socket.Shutdown();
+                return -1;
+            }
+            m_bytesSent += static_cast<std::size_t>(written);
+            rest.remove_prefix(static_cast<std::size_t>(written));
+            m_stalledSince = engine::Clock::now();
+        }
+        if (!rest.empty()) {
+            m_queue.append(rest);
+            m_bytesQueued += rest.size();
+            Wake();
+        }
+        return static_cast<int>(bytes.size());
     }
 
     LinkStatus GetStatus() {
-        const std::lock_guard lock(m_mutex);
-        return m_status;
+        LinkStatus status;
+        {
+            const std::lock_guard lock(m_mutex);
+            status = m_status;
+        }
+        // Queued first: a write counts its bytes as sent before it takes them off the queue.
+        status.bytesQueued = m_bytesQueued;
+        status.bytesSent = m_bytesSent;
+        return status;
     }
 
 private:
@@ -75,9 +112,41 @@ private:
     }
 
     // False once the connection has ended.
-    bool ReceiveSome() {
-        if (!m_socket.WaitReadable(CCSocketX::kPollInterval)) return true;
+    bool ServeSome() {
+        const auto ready = m_socket.Wait(m_bytesQueued > 0, m_wake[0], CCSocketX::kPollInterval);
+        if (ready.woken) TakeWakes();
+        if (m_bytesQueued > 0 && !WriteQueued()) return false;
+        return !ready.readable || ReceiveSome();
+    }
 
+    // False when the line has failed, or when the peer has taken none of its bytes for the time-out.
+    bool WriteQueued() {
+        const std::lock_guard lock(m_sendMutex);
+        const int written = m_socket.SendSome(std::string_view(m_queue).substr(m_queueStart));
+        if (written < 0) return false;
+        if (written == 0) {
+            if (engine::Clock::now() - m_stalledSince < kSendTimeout) return true;
+            engine::log("CCAsyncSocketX::Send >>> Nothing Taken[Queued=%zu], closing the line", m_bytesQueued.load());
+            return false;
+        }
+        const auto count = static_cast<std::size_t>(written);
+        m_bytesSent += count;
+        m_bytesQueued -= count;
+        m_stalledSince = engine::Clock::now();
+        m_queueStart += count;
+        // The written front goes once it is the larger part, so that each byte is moved a bounded number of times.
+        if (m_queueStart == m_queue.size()) {
+            m_queue.clear();
+            m_queueStart = 0;
+        } else if (m_queueStart > m_queue.size() / 2) {
+            m_queue.erase(0, m_queueStart);
+            m_queueStart = 0;
+        }
+        return true;
+    }
+
+    // False once the connection has ended.
+    bool ReceiveSome() {
         std::array<char, kReadSize> chunk;
         const int count = m_socket.Recv(chunk);
         if (count <= 0) return false;
@@ -92,6 +161,19 @@ private:
         return trusted;
     }
 
+    void Wake() const {
+        if (m_wake[1] < 0) return;
+        const char one = 1;
+        // A full pipe has a wake in it already.
+        [[maybe_unused]] const auto ignored = write(m_wake[1], &one, 1);
+    }
+
+    void TakeWakes() const {
+        std::array<char, 64> wakes;
+        while (read(m_wake[0], wakes.data(), wakes.size()) > 0) {
+        }
+    }
+
     template <class Callback>
     void Report(Callback callback) {
         const std::lock_guard lock(m_mutex);
@@ -102,11 +184,20 @@ private:
     const std::string m_host;
     const std::uint16_t m_port;
     CRoundDataBuff m_received;
+    std::array<int, 2> m_wake{};
 
     std::mutex m_mutex;
     std::atomic<bool> m_stop = false;
     CCSocketX m_socket;
     LinkStatus m_status;
+
+    // Guards the queue and the writes, which come from both threads.
+    std::mutex m_sendMutex;
+    std::string m_queue;
+    std::size_t m_queueStart = 0;
+    double m_stalledSince = 0;
+    std::atomic<std::size_t> m_bytesQueued = 0;
+    std::atomic<std::uint64_t> m_bytesSent = 0;
 };
 
 CCAsyncSocketX::~CCAsyncSocketX() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,11 +18,15 @@ struct LinkStatus {
     std::uint16_t remotePort = 0;
     std::uint64_t bytesSent = 0;
     std::uint64_t bytesReceived = 0;
+    // Taken by `Send` and not yet written.
+    std::size_t bytesQueued = 0;
 };
 
-// A TCP connection with a receive thread, reused for every connect and reconnect. Its operations belong to the main
-// thread and its callbacks run on the receive thread: `OnConnected(false)` alone, or `OnConnected(true)`, any number
-// of `OnReceive`, and `OnClose` when the peer ends the connection or `OnReceive` gives it up.
+// A TCP connection with a thread of its own, reused for every connect and reconnect. Its operations belong to the main
+// thread and never wait for the network: what the system does not take at once waits in a bounded queue, in order,
+// which the connection's thread writes as the peer takes it. Its callbacks run on that thread: `OnConnected(false)`
+// alone, or `OnConnected(true)`, any number of `OnReceive`, and `OnClose` when the peer ends the connection or
+// `OnReceive` gives it up.
 //
 // Each attempt has a thread, a descriptor and a buffer of its own, so a stopped thread that still waits for the
 // resolver shares nothing with its successor. A class that implements the callbacks closes in its own destructor.
@@ -37,7 +42,13 @@ public:
     // Never waits for the network. Once it has returned, the connection makes no further callback.
     void Close();
 
-    // Gives the number of bytes, or -1. A failure ends the connection, because the peer may hold half a frame.
+    // Bytes that may wait on a connection to be written.
+    static constexpr std::size_t kMostBytesQueued = 1 << 20;
+    // Seconds of game time that bytes may wait with none of them taken by the peer before the line is cut.
+    static constexpr double kSendTimeout = 2;
+
+    // Takes all of the bytes, to go now or once the peer takes them, and gives their number; or -1, with none of them
+    // taken, when the line is not open or the queue has no room for them. A failure to write ends the connection.
     int Send(std::string_view bytes);
 
     LinkState GetState() const { return GetStatus().state; }

@@ -69,19 +69,13 @@ bool CCSocketX::Connect(const std::string& host, std::uint16_t port, const std::
     return false;
 }
 
-int CCSocketX::Send(std::string_view bytes, int flags) const {
-    const auto deadline = std::chrono::steady_clock::now() + kSendTimeout;
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t written = send(m_descriptor, rest.data(), rest.size(), flags | MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (written > 0) {
-            rest.remove_prefix(static_cast<std::size_t>(written));
-            continue;
-        }
-        const bool mayRetry = written < 0 && (errno == EINTR || errno == EAGAIN);
-        if (!mayRetry || std::chrono::steady_clock::now() >= deadline) return -1;
-        waitFor(m_descriptor, POLLOUT, kPollInterval);
+int CCSocketX::SendSome(std::string_view bytes) const {
+    for (;;) {
+        const ssize_t written = send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written >= 0) return static_cast<int>(written);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        if (errno != EINTR) return -1;
     }
-    return static_cast<int>(bytes.size());
 }
 
 int CCSocketX::Recv(std::span<char> buffer, int flags) const {
@@ -92,8 +86,15 @@ int CCSocketX::Recv(std::span<char> buffer, int flags) const {
     return static_cast<int>(count);
 }
 
-bool CCSocketX::WaitReadable(std::chrono::milliseconds limit) const {
-    return waitFor(m_descriptor, POLLIN, limit);
+CCSocketX::Readiness CCSocketX::Wait(bool forWriting, int wake, std::chrono::milliseconds limit) const {
+    const auto events = static_cast<short>(forWriting ? POLLIN | POLLOUT : POLLIN);
+    pollfd watched[] = {{.fd = m_descriptor, .events = events, .revents = 0},
+                        {.fd = wake, .events = POLLIN, .revents = 0}};
+    const int ready = poll(watched, wake < 0 ? 1 : 2, static_cast<int>(limit.count()));
+    if (ready < 0) return {.readable = errno != EINTR};
+    return {.readable = (watched[0].revents & ~POLLOUT) != 0,
+            .writable = (watched[0].revents & POLLOUT) != 0,
+            .woken = wake >= 0 && watched[1].revents != 0};
 }
 
 void CCSocketX::Shutdown() const {
