@@ -464,9 +464,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
         removeFile(file);
         return nullptr;
     }
-    const auto largest = largestFor(file);
-    const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
-    const auto size = largest ? Image::sizeInHeader(header, *largest) : Image::sizeInHeader(header);
+    const auto size = decodedSizeOf(file);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s", file);
         return nullptr;
@@ -759,6 +757,53 @@ ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image
 void ImageCache::whenArrived(const std::string& file, std::function<void(ImagePtr)> done) {
     if (!m_undecoded.contains(file)) return done(findKept(file).image);
     m_arrivals[file].push_back(std::move(done));
+}
+
+std::optional<Size> ImageCache::decodedSizeOf(const std::string& file) {
+    const auto largest = largestFor(file);
+    const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
+    return largest ? Image::sizeInHeader(header, *largest) : Image::sizeInHeader(header);
+}
+
+void ImageCache::whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done) {
+    const auto size = isDownloaded(file) ? decodedSizeOf(file) : std::nullopt;
+    if (!size) return;
+    m_roomWaits.push_back({pixelsOf(*size), std::move(waiter), std::move(done)});
+    offerRoomNextFrame();
+}
+
+void ImageCache::offerRoomNextFrame() {
+    if (std::exchange(m_isRoomOffered, true)) return;
+    after(0, [this] {
+        m_isRoomOffered = false;
+        offerRoom();
+    });
+}
+
+// Each wait that fits is served, and takes its room, before the next is measured.
+void ImageCache::offerRoom() {
+    std::erase_if(m_roomWaits, [](const RoomWait& wait) { return wait.waiter.expired(); });
+    std::size_t room = roomForDownloaded();
+    for (std::size_t place = 0; place < m_roomWaits.size();) {
+        if (m_roomWaits[place].pixels > room || m_roomWaits[place].waiter.expired()) {
+            ++place;
+            continue;
+        }
+        const auto done = std::move(m_roomWaits[place].done);
+        m_roomWaits.erase(m_roomWaits.begin() + static_cast<std::ptrdiff_t>(place));
+        done();
+        room = roomForDownloaded();
+    }
+    if (!m_roomWaits.empty()) offerRoomNextFrame();
+}
+
+std::size_t ImageCache::roomForDownloaded() const {
+    std::size_t unseen = 0;
+    for (const auto& [name, entry] : m_images) {
+        if (entry.isDownloaded && entry.image.use_count() <= 1) unseen += entry.pixels;
+    }
+    const std::size_t held = m_downloadedPixels - unseen;
+    return held < kDownloadedBudgetInPixels ? kDownloadedBudgetInPixels - held : 0;
 }
 
 void ImageCache::trim() {

@@ -100,6 +100,11 @@ public:
     // Runs `done` on the main thread once the picture handed out undecoded has its pixels, with null when it could not
     // be read; at once, with the kept picture or null, when it is not on its way.
     void whenArrived(const std::string& file, std::function<void(ImagePtr)> done);
+    // Runs `done` once, on the main thread, as soon as the downloaded pictures' budget has room for this one, which
+    // find() refused for want of it: room is looked for each frame while some wait, since it comes as the pictures that
+    // show are let go. Waits are served in the order they came, while `waiter` lives, and only for a picture whose
+    // header is read.
+    void whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done);
 
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
@@ -230,6 +235,12 @@ private:
     // Lets go of the oldest downloaded pictures that nothing shows until these pixels more fit the budget, and tells
     // whether they do.
     bool makeRoomForDownloaded(std::size_t pixels);
+    // How many pixels more the budget takes once the downloaded pictures that nothing shows are let go.
+    std::size_t roomForDownloaded() const;
+    void offerRoomNextFrame();
+    void offerRoom();
+    // The size that a picture is decoded at, from its header; none when the header is refused.
+    static std::optional<Size> decodedSizeOf(const std::string& file);
     Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();
@@ -252,6 +263,13 @@ private:
         std::function<void()> done;
     };
     std::vector<Wait> m_waits;
+    struct RoomWait {
+        std::size_t pixels;
+        std::weak_ptr<const void> waiter;
+        std::function<void()> done;
+    };
+    std::vector<RoomWait> m_roomWaits;
+    bool m_isRoomOffered = false;  // a look for room is due next frame
     int m_openDeferrals = 0;
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;

@@ -242,10 +242,12 @@ TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
 }
 
-// A link's picture larger than the window shows fitted within it, from no more pixels than the screen shows it at.
-TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
+// A link's picture shows at its own size times the fit scale, however few of its pixels the screen needs decoded: one
+// wider than the window overflows it, and the shared picture shows it so, at its full height too.
+TEST_F(Share, ALinkPictureLargerThanTheWindowShowsAtItsOwnSize) {
     const Size window = windowSize();
-    engine::Image wide(static_cast<int>(window.width) * 2, 90);
+    const Size own{window.width * 3, 90};
+    engine::Image wide(static_cast<int>(own.width), static_cast<int>(own.height));
     engine::fillPixels(wide.pixels.data(), wide.pixels.size(), 0xff00ff00);
     const RefPtr layer{runningScene()->add(make<ShareLinkLayer>(
         QYSHAREITEM{.image = util::base64::encode(wide.encode(engine::Image::Format::Png).value())}))};
@@ -261,9 +263,17 @@ TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
     };
     const Node* picture = showing(*layer);
     ASSERT_NE(picture, nullptr);
-    EXPECT_LE(image->width, window.width);
-    EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
-    EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
+    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(picture->getSize(), own);
+    EXPECT_EQ(picture->getScaleX(), 1);
+    EXPECT_EQ(picture->getParent()->getScaleX(), WindowUtil::scaleFit);
+
+    game.waitUntil([&] { return !layer->isRunning(); }, "the share");
+    const auto shared = engine::Image::decode(bytesOf(screenshotPath()));
+    const float nearItsEdge = window.height / 2 + 40 * WindowUtil::scaleFit;
+    for (const float x : {5.0f, window.width - 5}) {
+        EXPECT_GT(shared->colorAt(static_cast<int>(x), static_cast<int>(nearItsEdge)).g, 200) << x;
+    }
 }
 
 // A link's picture came from outside: while every picture worker is held, the game's thread makes no pixel of it, and
