@@ -216,8 +216,10 @@ public:
         m_ordered.notify_one();
     }
 
-    // Finishes the urgent orders of these files now: this thread decodes those that no worker has taken yet, beside the
-    // workers, and waits for the rest. Their callbacks run here, before it returns, and not again.
+    // Finishes the urgent orders of these files now: this thread decodes those of the game's own that no worker has
+    // taken yet, beside the workers, and waits for the rest. A picture from outside may take long to decode, and is not
+    // waited for: it is taken only when a worker has finished it. Their callbacks run here, before it returns, and not
+    // again.
     void finishNow(const std::vector<std::string>& files) {
         std::unique_lock lock(m_mutex);
         std::vector<std::uint64_t> ids;
@@ -225,8 +227,12 @@ public:
         for (const auto& file : files) {
             const auto found = m_urgent.find(file);
             if (found == m_urgent.end()) continue;
+            if (!isFromOutside(file)) {
+                decodedHere.push_back(found->second);
+            } else if (!m_finished.contains(found->second)) {
+                continue;
+            }
             ids.push_back(found->second);
-            if (!isFromOutside(file)) decodedHere.push_back(found->second);
         }
         std::ranges::sort(decodedHere);
         const auto isWanted = [&decodedHere](const Order& order) {
@@ -527,6 +533,14 @@ void ImageCache::whenDecoded(std::function<void()> done) {
     m_whenDecoded.push_back(std::move(done));
 }
 
+void ImageCache::whenNoneOnItsWay(std::function<void()> done) {
+    if (!hasUndecoded()) return done();
+    // Looked at again when it is to run, since a picture may have been asked for after the last came.
+    whenDecoded([this, done = std::move(done)]() mutable {
+        MainQueue::post([this, done = std::move(done)]() mutable { whenNoneOnItsWay(std::move(done)); });
+    });
+}
+
 bool ImageCache::isArriving(const ImagePtr& image) const {
     return !image->isDecoded() &&
            std::ranges::any_of(m_undecoded, [&image](const auto& entry) { return entry.second == image; });
@@ -767,7 +781,8 @@ std::optional<Size> ImageCache::decodedSizeOf(const std::string& file) {
 
 void ImageCache::whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done) {
     const auto size = isDownloaded(file) ? decodedSizeOf(file) : std::nullopt;
-    if (!size) return;
+    // One that the whole budget cannot take would wait for good.
+    if (!size || pixelsOf(*size) > kDownloadedBudgetInPixels) return;
     m_roomWaits.push_back({pixelsOf(*size), std::move(waiter), std::move(done)});
     offerRoomNextFrame();
 }

@@ -79,9 +79,9 @@ public:
     // The size that the header of a picture file gives, read from its first bytes alone, as Image::sizeInHeader() reads
     // it.
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
-    // The pixels that the screen shows the scene at. A downloaded picture larger than them is shown no larger than the
-    // screen, and is decoded smaller, within them, as Image::decode(bytes, largest) reduces it. The game's own pictures
-    // and an attached game's come whole.
+    // The pixels that the screen shows the scene at. A downloaded picture larger than them is decoded smaller, within
+    // them, as Image::decode(bytes, largest) reduces it; whoever shows it stretches it to its own size. The game's own
+    // pictures and an attached game's come whole.
     static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
@@ -103,7 +103,7 @@ public:
     // Runs `done` once, on the main thread, as soon as the downloaded pictures' budget has room for this one, which
     // find() refused for want of it: room is looked for each frame while some wait, since it comes as the pictures that
     // show are let go. Waits are served in the order they came, while `waiter` lives, and only for a picture whose
-    // header is read.
+    // header is read and that the whole budget takes.
     void whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done);
 
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
@@ -158,16 +158,22 @@ public:
     // for do not count.
     bool hasUndecoded() const { return m_undecoded.size() > m_wanted.size(); }
     // Runs `done` on the main thread once every picture handed out undecoded while deferring has its pixels; at once
-    // when none is on its way. For one who must read their pixels, such as one that saves a picture.
+    // when none is on its way. It runs while the cache keeps the last of them.
     void whenDecoded(std::function<void()> done);
+    // The same, in a turn of its own: it runs when no such picture is on its way as it runs, those asked for meanwhile
+    // included. For one who must read their pixels, such as one that draws a screen into a picture to share or save,
+    // and must not hold a frame for a picture from outside that takes long to decode.
+    void whenNoneOnItsWay(std::function<void()> done);
     // Whether a picture that the deferral handed out undecoded is still on its way.
     bool isWaitingFor(const Deferral& deferral) const;
     // Runs `done` on the main thread once every picture that the deferral hands out undecoded, until it ends, has its
     // pixels, and at the latest kLongestWait seconds from now; at once when none is on its way. For a screen that
     // stays hidden meanwhile: it waits for its own pictures, and not for long.
     void whenDecoded(const Deferral& deferral, std::function<void()> done);
-    // Decodes here, at once, every picture handed out undecoded, for a caller that must read their pixels now, such as
-    // one that draws a scene into a picture.
+    // Decodes here, at once, every picture of the game's own handed out undecoded, for a caller that must read their
+    // pixels now, such as one that draws a scene into a picture. One from outside is not waited for, since it may take
+    // long to decode: it comes in when a worker has finished it, and otherwise shows nothing yet. Who must have those
+    // too waits for them with whenNoneOnItsWay() first.
     void decodeWaiting();
     // The same for the pictures handed out undecoded while no deferral was open, which a drawing must show now. The
     // game's thread decodes beside the workers and waits for the last of them.

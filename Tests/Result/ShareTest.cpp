@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "App/Config/Faces.h"
 #include "App/Model/OnlineParams.h"
@@ -21,6 +20,7 @@
 #include "Result/Share/ShareLinkLayer.h"
 #include "Shared/Events/FreeMoneyEvents.h"
 #include "Tests/Result/ResultFixture.h"
+#include "Tests/Support/HeldWorkers.h"
 #include "Tests/Support/PictureShown.h"
 
 namespace {
@@ -282,16 +282,7 @@ TEST_F(Share, LinkPictureIsDecodedOffTheGamesThread) {
     const std::string path = engine::Files::dataPath("green.png");
     ASSERT_TRUE(engine::renderToImage(*make<ColorLayer>(Colors::Green), {40, 40})->save(path));
     auto& cache = *engine::ImageCache::getInstance();
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    std::atomic<unsigned> waiting = 0;
-    std::atomic<bool> isReleased = false;
-    for (unsigned i = 0; i < workers; ++i) {
-        cache.runOnWorker([&] {
-            ++waiting;
-            while (!isReleased) std::this_thread::yield();
-        });
-    }
-    while (waiting < workers) std::this_thread::yield();
+    HeldWorkers held;
 
     const RefPtr layer{
         runningScene()->add(make<ShareLinkLayer>(QYSHAREITEM{.image = util::base64::encode(bytesOf(path))}))};
@@ -300,7 +291,7 @@ TEST_F(Share, LinkPictureIsDecodedOffTheGamesThread) {
         cache.decodeWaiting();
     }
     EXPECT_EQ(pictureOf(*layer), nullptr);
-    isReleased = true;
+    held.release();
     game.wait(3);
     expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).g, 200);
