@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A picture, drawn at its own size from the node's bottom left corner whatever the content size is set to. A missing
-// file is a fault and shows a placeholder; an empty name shows nothing.
+// A picture, drawn at its own size (or at the size it is shown at) from the node's bottom left corner whatever the
+// content size is set to. A missing file is a fault and shows a placeholder; an empty name shows nothing.
 class Sprite : public Node {
 public:
     Sprite();
