@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
+#include "Tools/Bench/HostileNodes.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ const HostileGame kGames[] = {
      "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
      "print(unpack(many))"},
     {"ErrorOfALongText", "error(string.rep('x', 30 * 2^20))"},
+    {"NodesNestedFortyThousandDeep", kNestsNodesDeep},
+    {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
+    {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
+    {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
 };
 
 constexpr float kWatched = 5;

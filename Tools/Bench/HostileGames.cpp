@@ -10,6 +10,7 @@
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
+#include "Tools/Bench/HostileNodes.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "Tools/Sandbox/Web/GameArchives.h"
@@ -67,6 +68,10 @@ const HostileCase kCases[] = {
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"
      "for i = 1, 5e4 do node:after(1e6, nothing) end"},
+    {"NestsNodesFortyThousandDeep", kNestsNodesDeep},
+    {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
+    {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
+    {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
 };
 
 constexpr auto kIcon = "button/btn_attached_game.png";
