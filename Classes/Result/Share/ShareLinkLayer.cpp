@@ -21,8 +21,8 @@ void ShareLinkLayer::onEnter() {
     addEventListener(EVT_INNER_LINK_IMAGEEND, &ShareLinkLayer::screenShots);
 }
 
-// The picture came from outside, so it is decoded on the picture workers, and shows as a linked picture does: at its own
-// size, however few of its pixels are decoded. The holder stays empty until it has come, as it does while a linked
+// The picture came from outside, so it is decoded on the picture workers, and shows as a linked picture does: at its
+// own size, however few of its pixels are decoded. The holder stays empty until it has come, as it does while a linked
 // picture downloads, and stays so when it is no picture to read; a layer closed by then shares nothing.
 void ShareLinkLayer::createSpriteFromBase64(const std::string& data) {
     std::string bytes = util::base64::decode(data);
