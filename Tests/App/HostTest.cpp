@@ -134,7 +134,7 @@ TEST_F(HostTest, ASavedScreenWaitsForItsPicturesFromTheWebWithoutHoldingAFrame) 
     screen->add(make<engine::Sprite>(downloaded), {.anchor = engine::Anchor::BottomLeft});
     // Released at the latest long after, so that a frame that waits for the workers ends too, and is seen.
     const std::jthread releaser([&](const std::stop_token& stop) {
-        for (int tick = 0; tick < 100 && !stop.stop_requested(); ++tick) {
+        for (int tick = 0; tick < 500 && !stop.stop_requested(); ++tick) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         held.release();

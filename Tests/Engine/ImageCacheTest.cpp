@@ -555,7 +555,7 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
             [&] { isAllThere = late->isDecoded() && askedMeanwhile && askedMeanwhile->isDecoded(); });
         // Released at the latest long after, so that a wait for the workers ends too, and is seen.
         const std::jthread releaser([&](const std::stop_token& stop) {
-            for (int tick = 0; tick < 100 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(10ms);
+            for (int tick = 0; tick < 500 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(10ms);
             held.release();
         });
         cache.decodeWaiting();
