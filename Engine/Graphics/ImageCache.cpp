@@ -80,8 +80,8 @@ constexpr std::size_t kScreensOfPixels = 4;
 // None while nothing has shown the scene.
 std::optional<Image::Bound> fromTheWeb;
 
-// A downloaded one within that, so that it costs no more than the screen can show of it. The game's own pictures and
-// an attached game's come whole.
+// A downloaded one within that, whoever shows it at a size of its own. The game's own pictures and an attached game's
+// come whole.
 std::optional<Image::Bound> boundFor(std::string_view file) {
     return isDownloaded(file) ? fromTheWeb : std::nullopt;
 }
@@ -218,8 +218,10 @@ public:
         m_ordered.notify_one();
     }
 
-    // Finishes the urgent orders of these files now: this thread decodes those that no worker has taken yet, beside the
-    // workers, and waits for the rest. Their callbacks run here, before it returns, and not again.
+    // Finishes the urgent orders of these files now: this thread decodes those of the game's own that no worker has
+    // taken yet, beside the workers, and waits for the rest. A picture from outside may take long to decode, and is not
+    // waited for: it is taken only when a worker has finished it. Their callbacks run here, before it returns, and not
+    // again.
     void finishNow(const std::vector<std::string>& files) {
         std::unique_lock lock(m_mutex);
         std::vector<std::uint64_t> ids;
@@ -227,8 +229,12 @@ public:
         for (const auto& file : files) {
             const auto found = m_urgent.find(file);
             if (found == m_urgent.end()) continue;
+            if (!isFromOutside(file)) {
+                decodedHere.push_back(found->second);
+            } else if (!m_finished.contains(found->second)) {
+                continue;
+            }
             ids.push_back(found->second);
-            if (!isFromOutside(file)) decodedHere.push_back(found->second);
         }
         std::ranges::sort(decodedHere);
         const auto isWanted = [&decodedHere](const Order& order) {
@@ -473,9 +479,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
         removeFile(file);
         return nullptr;
     }
-    const auto bound = boundFor(file);
-    const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
-    const auto size = bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
+    const auto size = decodedSizeOf(file);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s: %s", file, kNoHeader);
         return nullptr;
@@ -536,6 +540,14 @@ void ImageCache::Deferral::end() {
 void ImageCache::whenDecoded(std::function<void()> done) {
     if (!hasUndecoded()) return done();
     m_whenDecoded.push_back(std::move(done));
+}
+
+void ImageCache::whenNoneOnItsWay(std::function<void()> done) {
+    if (!hasUndecoded()) return done();
+    // Looked at again when it is to run, since a picture may have been asked for after the last came.
+    whenDecoded([this, done = std::move(done)]() mutable {
+        MainQueue::post([this, done = std::move(done)]() mutable { whenNoneOnItsWay(std::move(done)); });
+    });
 }
 
 bool ImageCache::isArriving(const ImagePtr& image) const {
@@ -768,6 +780,54 @@ ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image
 void ImageCache::whenArrived(const std::string& file, std::function<void(ImagePtr)> done) {
     if (!m_undecoded.contains(file)) return done(findKept(file).image);
     m_arrivals[file].push_back(std::move(done));
+}
+
+std::optional<Size> ImageCache::decodedSizeOf(const std::string& file) {
+    const auto bound = boundFor(file);
+    const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
+    return bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
+}
+
+void ImageCache::whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done) {
+    const auto size = isDownloaded(file) ? decodedSizeOf(file) : std::nullopt;
+    // One that the whole budget cannot take would wait for good.
+    if (!size || pixelsOf(*size) > kDownloadedBudgetInPixels) return;
+    m_roomWaits.push_back({pixelsOf(*size), std::move(waiter), std::move(done)});
+    offerRoomNextFrame();
+}
+
+void ImageCache::offerRoomNextFrame() {
+    if (std::exchange(m_isRoomOffered, true)) return;
+    after(0, [this] {
+        m_isRoomOffered = false;
+        offerRoom();
+    });
+}
+
+// Each wait that fits is served, and takes its room, before the next is measured.
+void ImageCache::offerRoom() {
+    std::erase_if(m_roomWaits, [](const RoomWait& wait) { return wait.waiter.expired(); });
+    std::size_t room = roomForDownloaded();
+    for (std::size_t place = 0; place < m_roomWaits.size();) {
+        if (m_roomWaits[place].pixels > room || m_roomWaits[place].waiter.expired()) {
+            ++place;
+            continue;
+        }
+        const auto done = std::move(m_roomWaits[place].done);
+        m_roomWaits.erase(m_roomWaits.begin() + static_cast<std::ptrdiff_t>(place));
+        done();
+        room = roomForDownloaded();
+    }
+    if (!m_roomWaits.empty()) offerRoomNextFrame();
+}
+
+std::size_t ImageCache::roomForDownloaded() const {
+    std::size_t unseen = 0;
+    for (const auto& [name, entry] : m_images) {
+        if (entry.isDownloaded && entry.image.use_count() <= 1) unseen += entry.pixels;
+    }
+    const std::size_t held = m_downloadedPixels - unseen;
+    return held < kDownloadedBudgetInPixels ? kDownloadedBudgetInPixels - held : 0;
 }
 
 void ImageCache::trim() {

@@ -91,7 +91,8 @@ public:
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
     // The pixels that the screen shows the scene at. A downloaded picture, and one decoded from a message, comes whole
     // up to four times as many pixels, and one of more comes smaller, to that many, as Image::decode(bytes, bound)
-    // reduces it, but never narrower than the screen. The game's own pictures and an attached game's come whole.
+    // reduces it, but never narrower than the screen; whoever shows it stretches it to its own size. The game's own
+    // pictures and an attached game's come whole.
     static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
@@ -110,6 +111,11 @@ public:
     // Runs `done` on the main thread once the picture handed out undecoded has its pixels, with null when it could not
     // be read; at once, with the kept picture or null, when it is not on its way.
     void whenArrived(const std::string& file, std::function<void(ImagePtr)> done);
+    // Runs `done` once, on the main thread, as soon as the downloaded pictures' budget has room for this one, which
+    // find() refused for want of it: room is looked for each frame while some wait, since it comes as the pictures that
+    // show are let go. Waits are served in the order they came, while `waiter` lives, and only for a picture whose
+    // header is read and that the whole budget takes.
+    void whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done);
 
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
@@ -163,16 +169,22 @@ public:
     // for do not count.
     bool hasUndecoded() const { return m_undecoded.size() > m_wanted.size(); }
     // Runs `done` on the main thread once every picture handed out undecoded while deferring has its pixels; at once
-    // when none is on its way. For one who must read their pixels, such as one that saves a picture.
+    // when none is on its way. It runs while the cache keeps the last of them.
     void whenDecoded(std::function<void()> done);
+    // The same, in a turn of its own: it runs when no such picture is on its way as it runs, those asked for meanwhile
+    // included. For one who must read their pixels, such as one that draws a screen into a picture to share or save,
+    // and must not hold a frame for a picture from outside that takes long to decode.
+    void whenNoneOnItsWay(std::function<void()> done);
     // Whether a picture that the deferral handed out undecoded is still on its way.
     bool isWaitingFor(const Deferral& deferral) const;
     // Runs `done` on the main thread once every picture that the deferral hands out undecoded, until it ends, has its
     // pixels, and at the latest kLongestWait seconds from now; at once when none is on its way. For a screen that
     // stays hidden meanwhile: it waits for its own pictures, and not for long.
     void whenDecoded(const Deferral& deferral, std::function<void()> done);
-    // Decodes here, at once, every picture handed out undecoded, for a caller that must read their pixels now, such as
-    // one that draws a scene into a picture.
+    // Decodes here, at once, every picture of the game's own handed out undecoded, for a caller that must read their
+    // pixels now, such as one that draws a scene into a picture. One from outside is not waited for, since it may take
+    // long to decode: it comes in when a worker has finished it, and otherwise shows nothing yet. Who must have those
+    // too waits for them with whenNoneOnItsWay() first.
     void decodeWaiting();
     // The same for the pictures handed out undecoded while no deferral was open, which a drawing must show now. The
     // game's thread decodes beside the workers and waits for the last of them.
@@ -240,6 +252,12 @@ private:
     // Lets go of the oldest downloaded pictures that nothing shows until these pixels more fit the budget, and tells
     // whether they do.
     bool makeRoomForDownloaded(std::size_t pixels);
+    // How many pixels more the budget takes once the downloaded pictures that nothing shows are let go.
+    std::size_t roomForDownloaded() const;
+    void offerRoomNextFrame();
+    void offerRoom();
+    // The size that a picture is decoded at, from its header; none when the header is refused.
+    static std::optional<Size> decodedSizeOf(const std::string& file);
     Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();
@@ -262,6 +280,13 @@ private:
         std::function<void()> done;
     };
     std::vector<Wait> m_waits;
+    struct RoomWait {
+        std::size_t pixels;
+        std::weak_ptr<const void> waiter;
+        std::function<void()> done;
+    };
+    std::vector<RoomWait> m_roomWaits;
+    bool m_isRoomOffered = false;  // a look for room is due next frame
     int m_openDeferrals = 0;
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;

@@ -48,7 +48,14 @@ void Sprite::setImage(const std::string& file) {
 void Sprite::setFrame(SpriteFrame frame) {
     if (frame.image != m_frame.image || frame.area != m_frame.area) invalidate();
     m_frame = std::move(frame);
-    setSize(m_frame.size());
+    m_shownSize = m_frame.size();
+    setSize(m_shownSize);
+}
+
+void Sprite::setShownSize(Size size) {
+    if (size != m_shownSize) invalidate();
+    m_shownSize = size;
+    setSize(size);
 }
 
 void Sprite::setFlippedX(bool flipped) {
@@ -62,7 +69,7 @@ void Sprite::setFlippedY(bool flipped) {
 }
 
 void Sprite::draw(Canvas& canvas, const Paint& paint) const {
-    if (m_frame) canvas.drawFrame(m_frame, {{}, m_frame.size()}, flipped(paint, m_frame.size()));
+    if (m_frame) canvas.drawFrame(m_frame, {{}, m_shownSize}, flipped(paint, m_shownSize));
 }
 
 Paint Sprite::flipped(const Paint& paint, Size drawnSize) const {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A picture, drawn at its own size from the node's bottom left corner whatever the content size is set to. A missing
-// file is a fault and shows a placeholder; an empty name shows nothing.
+// A picture, drawn at its own size (or at the size it is shown at) from the node's bottom left corner whatever the
+// content size is set to. A missing file is a fault and shows a placeholder; an empty name shows nothing.
 class Sprite : public Node {
 public:
     Sprite();
@@ -21,6 +21,9 @@ public:
     // Both take the content size from the new picture.
     void setImage(const std::string& file);
     void setFrame(SpriteFrame frame);
+    // Draws the picture stretched over this size, which becomes the content size too: for a picture decoded from fewer
+    // pixels than it shows at. A new picture shows at its own size again.
+    void setShownSize(Size size);
     const SpriteFrame& getFrame() const { return m_frame; }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
@@ -33,6 +36,7 @@ protected:
 
 private:
     SpriteFrame m_frame;
+    Size m_shownSize;
     bool m_isFlippedX = false;
     bool m_isFlippedY = false;
 };

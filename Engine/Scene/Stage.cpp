@@ -60,7 +60,8 @@ void Stage::render(Canvas& canvas, const Rect& pixels) const {
 
 std::shared_ptr<Image> renderToImage(const Node& node, Size size) {
     if (!(size.width >= 1 && size.height >= 1) || std::max(size.width, size.height) > kLargestImageSide) return nullptr;
-    // The picture is kept as drawn, so pictures still on their way are read now rather than left out.
+    // The picture is kept as drawn, so the game's pictures still on their way are read now rather than left out. One
+    // from outside that is still decoding may take long, and is left out: who must have it waits for it first.
     ImageCache::getInstance()->decodeWaiting();
     auto image = std::make_shared<Image>(std::lround(size.width), std::lround(size.height));
     SoftwareCanvas canvas(*image);

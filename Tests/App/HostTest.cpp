@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "App/Framework/EventWrapper.h"
 #include "App/Util/CSysUtil.h"
@@ -10,9 +11,11 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
+#include "Tests/Support/HeldWorkers.h"
 #include "UI/Widgets/SaveImage.h"
 #include "UI/Widgets/StatusWidgets.h"
 
@@ -111,6 +114,46 @@ TEST_F(HostTest, EachSavedPictureIsTheNodeOfItsOwnCall) {
     EXPECT_TRUE(near(centreOf(kept[0]), renderedCentreOf(*red)));
     EXPECT_TRUE(near(centreOf(kept[1]), renderedCentreOf(*blue)));
     EXPECT_FALSE(near(centreOf(kept[0]), centreOf(kept[1])));
+}
+
+// A picture from the web may take seconds to decode. A screen saved while one on it is still on its way, here one that
+// shows after the save was asked for, is drawn once it has come, and no frame waits for it meanwhile.
+TEST_F(HostTest, ASavedScreenWaitsForItsPicturesFromTheWebWithoutHoldingAFrame) {
+    static constexpr Event<bool> kSaved{"saved"};
+    std::vector<bool> results;
+    EventWrapper listener;
+    listener.addEventListener(kSaved, [&](bool success) { results.push_back(success); });
+    engine::Image green(40, 30);
+    engine::fillPixels(green.pixels.data(), green.pixels.size(), 0xff00ff00);
+    const std::string downloaded = engine::Files::dataPath("cache/green.png");
+    ASSERT_TRUE(engine::Files::write(downloaded, green.encode(engine::Image::Format::Png).value()));
+    const auto screen = make<engine::ColorLayer>(Color{255, 0, 0, 255}, Size{40, 30});
+
+    HeldWorkers held;
+    SaveImage::saveImage(screen.get(), kSaved);
+    screen->add(make<engine::Sprite>(downloaded), {.anchor = engine::Anchor::BottomLeft});
+    // Released at the latest long after, so that a frame that waits for the workers ends too, and is seen.
+    const std::jthread releaser([&](const std::stop_token& stop) {
+        for (int tick = 0; tick < 500 && !stop.stop_requested(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        held.release();
+    });
+    for (int frame = 0; frame < 3; ++frame) engine::stepFrame();
+    EXPECT_FALSE(held.isReleased()) << "a frame waited for the workers";
+    EXPECT_FALSE(engine::Files::exists(SaveImage::screenshotPath()));
+
+    held.release();
+    for (int frame = 0; frame < 10 && results.empty(); ++frame) {
+        engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+        engine::stepFrame();
+    }
+    EXPECT_THAT(results, ElementsAre(true));
+    const auto saved = engine::Image::decode(engine::Files::read(SaveImage::screenshotPath()).value_or(""));
+    ASSERT_NE(saved, nullptr);
+    const Color centre = saved->colorAt(20, 15);
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 60);
 }
 
 TEST_F(HostTest, TheBatteryShowsABarFromEachThresholdAndIsReadOnceAMinute) {

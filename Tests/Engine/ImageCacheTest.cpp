@@ -6,6 +6,7 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
+#include "Tests/Support/HeldWorkers.h"
 #include "Tests/Support/ProgressiveJpeg.h"
 
 #include <cstring>
@@ -26,34 +27,6 @@ void finishBackgroundWork() {
     BackgroundWork::waitUntilIdle(10s);
     MainQueue::run();
 }
-
-// Holds every worker of the cache until released, so that what is done meanwhile comes before any picture is read.
-class HeldWorkers {
-public:
-    HeldWorkers() {
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-        for (unsigned i = 0; i < workers; ++i) {
-            ImageCache::getInstance()->runOnWorker([this] {
-                ++m_waiting;
-                while (!m_isReleased) std::this_thread::yield();
-            });
-        }
-        while (m_waiting < workers) std::this_thread::yield();
-    }
-    HeldWorkers(const HeldWorkers&) = delete;
-    HeldWorkers& operator=(const HeldWorkers&) = delete;
-    ~HeldWorkers() {
-        release();
-        BackgroundWork::waitUntilIdle(10s);
-    }
-
-    void release() { m_isReleased = true; }
-    bool isReleased() const { return m_isReleased; }
-
-private:
-    std::atomic<unsigned> m_waiting = 0;
-    std::atomic<bool> m_isReleased = false;
-};
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -562,25 +535,41 @@ TEST(ImageCache, APictureFromOutsideIsDecodedOnTheWorkersAlone) {
         EXPECT_EQ(picture->pixels, Image::decode(png)->pixels);
     }
 
-    // Nor where it must be read at once, as when a scene is drawn into a picture: the game's thread waits for a worker.
+    // Nor where it must be read at once, as when a scene is drawn into a picture, and the game's thread does not wait
+    // for a worker either, since such a picture may take seconds to decode: the drawing leaves it out. Who must have it
+    // in the drawing waits for it, and for one asked for meanwhile, in turns of their own.
     cache.remove(outside);
+    const std::string other = Files::dataPath("cache/other.png");
+    ASSERT_TRUE(Files::write(other, png));
     {
         HeldWorkers held;
-        const ImagePtr late = [&] {
+        const auto deferred = [&](const std::string& file) {
             const ImageCache::Deferral opened;
-            return cache.requireToDraw(outside).image;
-        }();
+            return cache.requireToDraw(file).image;
+        };
+        const ImagePtr late = deferred(outside);
         ASSERT_FALSE(late->isDecoded());
-        // Long past what decoding it here would take.
-        const std::jthread releaser([&] {
-            std::this_thread::sleep_for(200ms);
+        ImagePtr askedMeanwhile;
+        cache.whenDecoded([&] { askedMeanwhile = deferred(other); });
+        std::optional<bool> isAllThere;
+        cache.whenNoneOnItsWay(
+            [&] { isAllThere = late->isDecoded() && askedMeanwhile && askedMeanwhile->isDecoded(); });
+        // Released at the latest long after, so that a wait for the workers ends too, and is seen.
+        const std::jthread releaser([&](const std::stop_token& stop) {
+            for (int tick = 0; tick < 500 && !stop.stop_requested(); ++tick) std::this_thread::sleep_for(10ms);
             held.release();
         });
         cache.decodeWaiting();
-        EXPECT_TRUE(held.isReleased()) << "decoded on the game's thread";
-        EXPECT_TRUE(late->isDecoded());
+        EXPECT_FALSE(held.isReleased()) << "the game's thread waited for a worker";
+        EXPECT_FALSE(late->isDecoded());
+        MainQueue::run();
+        EXPECT_EQ(isAllThere, std::nullopt);
+        held.release();
+        for (int turn = 0; turn < 5 && !isAllThere; ++turn) finishBackgroundWork();
+        EXPECT_EQ(isAllThere, true);
     }
     finishBackgroundWork();
+    cache.remove(other);
 
     // One whose header passes and whose pixels do not decode gets none: it shows nothing, costs nothing, and keeps no
     // screen waiting for it.

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "App/Config/Faces.h"
 #include "App/Model/OnlineParams.h"
@@ -21,6 +20,7 @@
 #include "Result/Share/ShareLinkLayer.h"
 #include "Shared/Events/FreeMoneyEvents.h"
 #include "Tests/Result/ResultFixture.h"
+#include "Tests/Support/HeldWorkers.h"
 #include "Tests/Support/PictureShown.h"
 
 namespace {
@@ -242,10 +242,12 @@ TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
 }
 
-// A link's picture larger than the window shows fitted within it, read whole within four screens of pixels.
-TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
+// A link's picture shows at its own size times the fit scale, however few of its pixels the screen needs decoded: one
+// of more than four screens of pixels overflows the window, and the shared picture shows it so.
+TEST_F(Share, ALinkPictureLargerThanTheWindowShowsAtItsOwnSize) {
     const Size window = windowSize();
-    engine::Image wide(static_cast<int>(window.width) * 2, 90);
+    const Size own{window.width * 3, window.height * 2};
+    engine::Image wide(static_cast<int>(own.width), static_cast<int>(own.height));
     engine::fillPixels(wide.pixels.data(), wide.pixels.size(), 0xff00ff00);
     const RefPtr layer{runningScene()->add(make<ShareLinkLayer>(
         QYSHAREITEM{.image = util::base64::encode(wide.encode(engine::Image::Format::Png).value())}))};
@@ -261,9 +263,17 @@ TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
     };
     const Node* picture = showing(*layer);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(image->width, window.width * 2);
-    EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
-    EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
+    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(picture->getSize(), own);
+    EXPECT_EQ(picture->getScaleX(), 1);
+    EXPECT_EQ(picture->getParent()->getScaleX(), WindowUtil::scaleFit);
+
+    game.waitUntil([&] { return !layer->isRunning(); }, "the share");
+    const auto shared = engine::Image::decode(bytesOf(screenshotPath()));
+    const float nearItsEdge = window.height / 2 + 40 * WindowUtil::scaleFit;
+    for (const float x : {5.0f, window.width - 5}) {
+        EXPECT_GT(shared->colorAt(static_cast<int>(x), static_cast<int>(nearItsEdge)).g, 200) << x;
+    }
 }
 
 // A link's picture came from outside: while every picture worker is held, the game's thread makes no pixel of it, and
@@ -272,16 +282,7 @@ TEST_F(Share, LinkPictureIsDecodedOffTheGamesThread) {
     const std::string path = engine::Files::dataPath("green.png");
     ASSERT_TRUE(engine::renderToImage(*make<ColorLayer>(Colors::Green), {40, 40})->save(path));
     auto& cache = *engine::ImageCache::getInstance();
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    std::atomic<unsigned> waiting = 0;
-    std::atomic<bool> isReleased = false;
-    for (unsigned i = 0; i < workers; ++i) {
-        cache.runOnWorker([&] {
-            ++waiting;
-            while (!isReleased) std::this_thread::yield();
-        });
-    }
-    while (waiting < workers) std::this_thread::yield();
+    HeldWorkers held;
 
     const RefPtr layer{
         runningScene()->add(make<ShareLinkLayer>(QYSHAREITEM{.image = util::base64::encode(bytesOf(path))}))};
@@ -290,7 +291,7 @@ TEST_F(Share, LinkPictureIsDecodedOffTheGamesThread) {
         cache.decodeWaiting();
     }
     EXPECT_EQ(pictureOf(*layer), nullptr);
-    isReleased = true;
+    held.release();
     game.wait(3);
     expectAll({"微信朋友", "朋友圈", "QQ好友", "QQ空间", "微博"});
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).g, 200);

@@ -1,6 +1,8 @@
 #include "App/Framework/SceneStage.h"
 #include "App/Util/Base64.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "LocalStorage/ReaderWriter.h"
+#include "Net/Web/ImageLoader.h"
 #include "Shared/Events/ActivityEvents.h"
 #include "Shared/Events/ExchangeEvents.h"
 #include "Tests/Welfare/WelfareFixture.h"
@@ -120,6 +122,43 @@ TEST_F(Activities, ALinkOfThePageThatFailsLeavesTheNoticeInPlaceOfThePage) {
     EXPECT_EQ(countShown<engine::WebView>(), 0u);
     EXPECT_FALSE(game.sees("乙"));
     EXPECT_EQ(countShown<LoadingLayer>(), 0u);
+}
+
+// A poster taller than its frame shows at its own size, however few of its pixels the screen needs decoded, and its
+// frame scrolls down to its foot.
+TEST_F(Activities, APosterTallerThanItsFrameShowsAtItsOwnSizeAndScrolls) {
+    constexpr Size kPoster{1000, 2400};
+    engine::Image poster(static_cast<int>(kPoster.width), static_cast<int>(kPoster.height));
+    const std::size_t half = poster.pixels.size() / 2;
+    engine::fillPixels(poster.pixels.data(), half, 0xff2040c0);
+    engine::fillPixels(poster.pixels.data() + half, poster.pixels.size() - half, 0xffc04020);
+    const std::string url = web().url("/res/activity/tall_poster.png");
+    web().always("/res/activity/tall_poster.png", Reply::body(poster.encode(engine::Image::Format::Png).value()));
+    const Json tall{{"id", 4}, {"title", "长图"}, {"contenttype", 0}, {"url", url}};
+    web().always("/activitycenter/info",
+                 Reply::json({{"code", 0}, {"popup", 1}, {"popupid", 4}, {"activityinfo", Json::array({tall})}}));
+    dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer);
+    expectShown<ActivityLayer>();
+    const std::string path = ImageLoader::getCachePath(url);
+    game.waitUntil([&] { return game.sees(path); }, "the poster");
+
+    const Node* picture = game.find(path);
+    EXPECT_EQ(picture->getSize(), kPoster);
+    EXPECT_EQ(picture->getScaleX(), 1);
+    engine::ScrollView* view = nullptr;
+    for (Node* above = picture->getParent(); above && !view; above = above->getParent()) {
+        view = dynamic_cast<engine::ScrollView*>(above);
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->content()->getHeight(), kPoster.height * 0.85f);
+    game.wait(1);
+    view->scrollToEnd();
+    const engine::Rect frame = view->getWorldBox();
+    const engine::Color seen =
+        game.picture()->colorAt(static_cast<int>(frame.center().x), static_cast<int>(frame.y) + 20);
+    const engine::Color foot = poster.colorAt(0, 0);
+    EXPECT_NEAR(seen.r, foot.r, 8);
+    EXPECT_NEAR(seen.b, foot.b, 8);
 }
 
 // The start-up request shows no waiting indicator; its reply, good or bad, leaves another request's one up.

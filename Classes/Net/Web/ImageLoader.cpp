@@ -8,7 +8,6 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
 
@@ -59,21 +58,24 @@ void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
 }
 
+// At the size that the file's header gives, whatever number of pixels it was decoded at, so that every screen lays it
+// out as it is.
 RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
     auto picture = make<engine::Sprite>(engine::SpriteFrame(image, {{}, image->size()}, engine::PictureName(path)));
-    ImageLoader::fitWithinWindow(*picture, size);
+    picture->setShownSize(size);
     return picture;
 }
 
 // A picture shows at once with its size, and its pixels follow from a worker. One that then does not decode whole is
 // dropped, and gives its place back to the placeholder unless the container shows something else by then. One for
-// which the downloaded pictures have no room leaves the placeholder, and its file stays for another time. The finish
-// event is sent once it shows.
-void show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
+// which the downloaded pictures have no room leaves the placeholder, and its file stays: false then. The finish event
+// is sent once it shows.
+bool show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
     const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path);
     if (!image) {
         engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
-        return attachImageToContainer(*info.container, info.anchor, info.placeholder);
+        attachImageToContainer(*info.container, info.anchor, info.placeholder);
+        return false;
     }
     info.container->removeAllChildren();
     const RefPtr<engine::Node> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
@@ -87,18 +89,10 @@ void show(const ImageLoadInfo& info, const std::string& path, engine::Size size)
             if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
         });
     dispatchEventOnFinish(info.finishEvent);
+    return true;
 }
 
 }  // namespace
-
-// A picture larger than the window shows fitted within it, and comes from the cache no larger than the screen shows
-// it, so that it costs no more than it is shown at.
-void ImageLoader::fitWithinWindow(engine::Node& picture, engine::Size size) {
-    const engine::Size window = engine::windowSize();
-    const float fit = std::min({1.0f, window.width / size.width, window.height / size.height});
-    const engine::Size decoded = picture.getSize();
-    if (fit < 1 || decoded != size) picture.setScale(size.width * fit / decoded.width);
-}
 
 std::string ImageLoader::getCachePath(const std::string& url) {
     return engine::Files::dataPath("cache/" + util::url::digestFileName(url));
@@ -122,7 +116,8 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
         if (const auto size = pictureSizeOf(path)) {
             engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
             markUsed(path);
-            return show(info, path, *size);
+            if (!show(info, path, *size)) waitForRoom(info, path, *size);
+            return;
         }
         engine::log("ImageLoader::loadImage >>> error: cached file is no picture to read[path=%s]", path);
         drop(path);
@@ -135,6 +130,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
 void ImageLoader::clear() {
     m_waiting.clear();
     m_queue.clear();
+    m_waitingForRoom.clear();
 }
 
 bool ImageLoader::isLoading(const std::string& url, ImageLoadInfo info) {
@@ -147,6 +143,24 @@ void ImageLoader::forget(const engine::Node* container) {
     for (auto& [url, infos] : m_waiting) {
         std::erase_if(infos, [container](const ImageLoadInfo& info) { return info.container.get() == container; });
     }
+    m_waitingForRoom.erase(container);
+}
+
+// The container is not held meanwhile: one that nobody else holds any longer waits no more.
+void ImageLoader::waitForRoom(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
+    std::erase_if(m_waitingForRoom, [](const auto& waiting) { return waiting.second.container.expired(); });
+    const std::uint64_t wait = ++m_lastWaitForRoom;
+    engine::Node* container = info.container.get();
+    m_waitingForRoom[container] = {wait, container->lifetime()};
+    const auto showNow = [this, container, anchor = info.anchor, finishEvent = info.finishEvent,
+                          placeholder = info.placeholder, path, size, wait] {
+        const auto waiting = m_waitingForRoom.find(container);
+        if (waiting == m_waitingForRoom.end() || waiting->second.id != wait) return;
+        m_waitingForRoom.erase(waiting);
+        const ImageLoadInfo info{container, anchor, finishEvent, placeholder};
+        if (!show(info, path, size)) waitForRoom(info, path, size);
+    };
+    engine::ImageCache::getInstance()->whenRoomFor(path, container->lifetime(), container->guarded(guarded(showNow)));
 }
 
 void ImageLoader::load(const std::string& url) {
@@ -229,8 +243,9 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url, const char* refu
     // Decoded before it is shown, as the screen would be; held meanwhile, so that the room made for others keeps it.
     const engine::ImagePtr picture = cache->find(path);
     if (!picture) {
+        // Its containers wait for room with their placeholders; it is read through as it shows.
         engine::log("ImageLoader::onLoadComplete >>> error: no room for picture[path=%s]", path);
-        return onLoaded(false, url);
+        return onLoaded(true, url);
     }
     cache->whenArrived(path, guarded([this, url, path, picture](const engine::ImagePtr& image) {
                            if (!image) drop(path);
@@ -245,7 +260,7 @@ void ImageLoader::onLoaded(bool success, const std::string& url) {
     while (size && !m_waiting[url].empty()) {
         const ImageLoadInfo info = std::move(m_waiting[url].front());
         m_waiting[url].pop_front();
-        show(info, path, *size);
+        if (!show(info, path, *size)) waitForRoom(info, path, *size);
     }
     m_waiting.erase(url);
     loadNext();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -25,9 +26,9 @@ struct ImageLoadInfo {
 // ever after.
 class ImageLoader : public Ref, public Singleton<ImageLoader> {
 public:
-    // Replaces the container's children with the picture, at the container's origin: at its own size when the window
-    // holds it, and fitted within the window otherwise. Until it has arrived, and for good when it cannot be had (nor
-    // while the downloaded pictures have no room for it), the placeholder (a resource name, or empty) shows instead.
+    // Replaces the container's children with the picture, at the container's origin and at the picture's own size,
+    // however few of its pixels are decoded. Until it has arrived, and for good when it cannot be had, the placeholder
+    // (a resource name, or empty) shows instead; while the downloaded pictures have no room for it, until they have.
     // `finishEvent` names an event without payload that is sent once the picture shows: for a cached one, before this
     // returns. A container gets only the picture that it asked for last.
     void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
@@ -35,11 +36,6 @@ public:
 
     // Lets go of every waiting container and drops the downloads that have not begun.
     void clear();
-
-    // Scales a picture from outside whose own size is `size`, shown from the pixels that the picture cache decoded it
-    // at (within the screen), so that it shows at its own size when the window holds it and fitted within the window
-    // otherwise.
-    static void fitWithinWindow(engine::Node& picture, engine::Size size);
 
     static std::string getCachePath(const std::string& url);
     // The downloaded pictures' files are kept within this many bytes, the least recently shown let go first.
@@ -53,6 +49,7 @@ public:
 private:
     bool isLoading(const std::string& url, ImageLoadInfo info);
     void forget(const engine::Node* container);
+    void waitForRoom(const ImageLoadInfo& info, const std::string& path, engine::Size size);
     void load(const std::string& url);
     void loadNext();
     void onLoadComplete(const engine::HttpResponse& response, const std::string& url);
@@ -64,6 +61,13 @@ private:
     std::map<std::string, std::deque<ImageLoadInfo>> m_waiting;
     std::deque<std::string> m_queue;
     bool m_isLoading = false;
+    // The containers whose pictures wait for room, each with its latest wait.
+    struct WaitForRoom {
+        std::uint64_t id;
+        std::weak_ptr<const void> container;
+    };
+    std::map<const engine::Node*, WaitForRoom> m_waitingForRoom;
+    std::uint64_t m_lastWaitForRoom = 0;
     std::string m_saving;
     std::jthread m_saver;  // last, so that it ends before the rest goes
 };

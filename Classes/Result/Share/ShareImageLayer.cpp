@@ -16,10 +16,9 @@ engine::ImageCache& cache() {
     return *engine::ImageCache::getInstance();
 }
 
-// Runs `step` at once when no picture is on its way, and otherwise once the last is in, after the cache has kept it.
+// Runs `step` at once when no picture is on its way, and otherwise once none is, without holding a frame meanwhile.
 void afterDecoding(std::function<void()> step) {
-    if (!cache().hasUndecoded()) return step();
-    cache().whenDecoded([step = std::move(step)] { engine::MainQueue::post(step); });
+    cache().whenNoneOnItsWay(std::move(step));
 }
 
 }  // namespace

@@ -21,17 +21,16 @@ void ShareLinkLayer::onEnter() {
     addEventListener(EVT_INNER_LINK_IMAGEEND, &ShareLinkLayer::screenShots);
 }
 
-// The picture came from outside, so it is decoded on the picture workers, and shows as a linked picture does: fitted
-// within the window when it is larger. The holder stays empty until it has come, as it does while a linked picture
-// downloads, and stays so when it is no picture to read; a layer closed by then shares nothing.
+// The picture came from outside, so it is decoded on the picture workers, and shows as a linked picture does: at its
+// own size, however few of its pixels are decoded. The holder stays empty until it has come, as it does while a linked
+// picture downloads, and stays so when it is no picture to read; a layer closed by then shares nothing.
 void ShareLinkLayer::createSpriteFromBase64(const std::string& data) {
     std::string bytes = util::base64::decode(data);
     const auto size = engine::Image::sizeInHeader(bytes);
     engine::ImageCache::getInstance()->decodeAsync(
         std::move(bytes), guarded([this, size](const engine::ImagePtr& image) {
             if (!image || !size) return;
-            auto* picture = m_holder->add(make<Sprite>(engine::SpriteFrame{image}));
-            ImageLoader::fitWithinWindow(*picture, *size);
+            m_holder->add(make<Sprite>(engine::SpriteFrame{image}))->setShownSize(*size);
             if (isRunning()) screenShots();
         }));
 }

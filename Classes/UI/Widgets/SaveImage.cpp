@@ -51,8 +51,9 @@ std::string SaveImage::screenshotPath() {
 }
 
 void SaveImage::saveImage(RefPtr<Node> node, Event<bool> completion) {
-    // Drawn after the cache has kept the last picture, rather than while it keeps it.
-    engine::ImageCache::getInstance()->whenDecoded([node = std::move(node), completion] {
-        engine::MainQueue::post([node, completion] { drawAndEncode(node ? *node : *runningScene(), completion); });
+    // Drawn in a later turn, once no picture is on its way, those from outside that take long to decode included.
+    engine::MainQueue::post([node = std::move(node), completion] {
+        engine::ImageCache::getInstance()->whenNoneOnItsWay(
+            [node, completion] { drawAndEncode(node ? *node : *runningScene(), completion); });
     });
 }

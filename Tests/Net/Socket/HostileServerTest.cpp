@@ -355,10 +355,10 @@ std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) 
 
 INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
-// The hall's three banners served as flat PNGs of the largest side that the game takes. Each shows, fitted within the
-// window, and is decoded within four screens of pixels, but no narrower than the window, so that the three fit the
+// The hall's three banners served as flat PNGs of the largest side that the game takes. Each shows at its own size, in
+// its frame, and is decoded within four screens of pixels, but no narrower than the window, so that the three fit the
 // downloaded pictures' budget rather than cost hundreds of megabytes.
-TEST(LargestBanners, ShowFittedInTheWindowAndDecodedNoLarger) {
+TEST(LargestBanners, ShowAtTheirOwnSizeAndDecodedNoLarger) {
     Driver game{{.server = Driver::Server::Sandbox}};
     auto& web = game.sandbox().web();
     engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
@@ -386,9 +386,8 @@ TEST(LargestBanners, ShowFittedInTheWindowAndDecodedNoLarger) {
     const auto* shown = dynamic_cast<const engine::Sprite*>(game.find(cached.front()));
     ASSERT_NE(shown, nullptr) << game.dump();
     EXPECT_TRUE(shown->getFrame().image->isDecoded());
-    // A square fitted within the window is as high as it.
-    EXPECT_NEAR(shown->getWidth() * shown->getScaleX(), window.height, 1);
-    EXPECT_NEAR(shown->getHeight() * shown->getScaleY(), window.height, 1);
+    EXPECT_EQ(shown->getSize(), engine::Size(engine::Image::kLargestSide, engine::Image::kLargestSide));
+    EXPECT_EQ(shown->getScaleX(), 1);
     EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
 }
 

@@ -138,25 +138,35 @@ std::string flatPng(int width, int height) {
     return flat.encode(engine::Image::Format::Png).value_or("");
 }
 
-// A picture larger than the window shows fitted within it, read whole within four screens of pixels; one that the
-// window holds shows at its own size, as the others above do.
-TEST_F(ImageLoaderTest, APictureLargerThanTheWindowShowsFittedWithinIt) {
+// A picture shows at its own size, however few of its pixels the screen needs decoded: one of more than four screens
+// of pixels, wider and higher than the window, is as large as it is, and so are its drawn pixels, stretched over it.
+TEST_F(ImageLoaderTest, APictureShowsAtItsOwnSizeHoweverFewPixelsAreDecoded) {
     const engine::Size window = engine::windowSize();
-    server().always("/wide.png", Reply::body(flatPng(static_cast<int>(window.width) * 2, 90)));
+    const engine::Size own{window.width * 3, window.height * 2};
+    server().always("/wide.png", Reply::body(flatPng(static_cast<int>(own.width), static_cast<int>(own.height))));
     load(first, "/wide.png");
     finishDownloads();
     const auto picture = pictureIn(first);
     const auto& frame = dynamic_cast<const engine::Sprite&>(*picture).getFrame();
-    EXPECT_TRUE(frame.image->isDecoded());
-    EXPECT_EQ(frame.image->width, window.width * 2);
-    EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
-    EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
+    ASSERT_TRUE(frame.image->isDecoded());
+    EXPECT_LT(frame.image->width, own.width);
+    EXPECT_EQ(picture->getSize(), own);
+    EXPECT_EQ(picture->getScaleX(), 1);
+    picture->setAnchor({0, 0});
+    const auto drawn = engine::renderToImage(*first, own);
+    const engine::Color flat = engine::Image::decode(flatPng(1, 1))->colorAt(0, 0);
+    for (const float x : {2.0f, own.width / 2, own.width - 3}) {
+        for (const float y : {2.0f, own.height - 3}) {
+            EXPECT_EQ(drawn->colorAt(static_cast<int>(x), static_cast<int>(y)), flat) << x << ", " << y;
+        }
+    }
     EXPECT_EQ(shown, 1);
 }
 
 // While the downloaded pictures that show fill their budget, a further one leaves its placeholder and sends no finish
-// event, and its file stays: once there is room it shows, from the cache.
-TEST_F(ImageLoaderTest, APictureThatFindsNoRoomLeavesThePlaceholderUntilThereIsSome) {
+// event, and its file stays. As soon as those that show let go of theirs, it shows, from the cache, in the container
+// that still waits for it, and not in one that has asked for another picture since.
+TEST_F(ImageLoaderTest, APictureThatFindsNoRoomShowsOnceThereIsSome) {
     auto* cache = engine::ImageCache::getInstance();
     // Smaller than the poster, so that what room they leave is too little for it.
     const std::string png = flatPng(300, 300);
@@ -170,6 +180,7 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomLeavesThePlaceholderUntilThereIsS
     }
     ASSERT_LT(held.size(), 200u);
     load(first, kPoster);
+    load(second, kPoster);
     const std::string path = ImageLoader::getCachePath(server().url(kPoster));
     runUntil([&] { return Files::exists(path); });
     int frames = 0;
@@ -177,10 +188,14 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomLeavesThePlaceholderUntilThereIsS
     EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
     EXPECT_EQ(shown, 0);
 
+    loadUrl(second, "");
     held.clear();
-    load(first, kPoster);
-    EXPECT_EQ(pictureIn(first)->getCaption(), path);
+    runUntil([&] { return pictureIn(first)->getCaption() == path; });
     EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
+    EXPECT_EQ(shown, 1);
+    frames = 0;
+    runUntil([&] { return ++frames > 3; });
+    EXPECT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(server().count(kPoster), 1u);
 }
