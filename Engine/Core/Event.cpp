@@ -31,6 +31,8 @@ struct Listeners {
     std::vector<Subscription::Listener*> inOrder;
     int deliveries = 0;
     bool hasHoles = false;
+    // The bus's own copy, which lives as long as this.
+    std::string_view name;
 };
 
 struct NameHash {
@@ -38,7 +40,8 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-// The bus keeps every name that was ever listened to, so that a name's list stays where it is.
+// The names listened for now, each with its list, which stays where it is while the name is held. A name goes with its
+// last listener, or, where that goes during a delivery of the name, once the delivery ends.
 struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
 
 // Where the listeners' records live. A table adds hundreds of listeners in the frame that opens it, so the records come
@@ -86,8 +89,17 @@ struct Departed {
 
 Listeners& listenersOf(std::string_view name) {
     auto& bus = immortal<Bus>();
-    const auto found = bus.find(name);
-    return found != bus.end() ? found->second : bus.try_emplace(std::string(name)).first->second;
+    if (const auto found = bus.find(name); found != bus.end()) return found->second;
+    auto& added = *bus.try_emplace(std::string(name)).first;
+    added.second.name = added.first;
+    return added.second;
+}
+
+// Lets go of the name once nothing listens for it and no delivery of it runs.
+void forgetIfUnheard(Listeners& listeners) {
+    if (listeners.deliveries > 0 || !listeners.inOrder.empty()) return;
+    auto& bus = immortal<Bus>();
+    bus.erase(bus.find(listeners.name));
 }
 
 // Counts a delivery of one name while it lasts, a handler that throws included.
@@ -100,6 +112,7 @@ public:
     ~Delivery() {
         if (--m_listeners.deliveries == 0 && std::exchange(m_listeners.hasHoles, false))
             std::erase(m_listeners.inOrder, nullptr);
+        forgetIfUnheard(m_listeners);
         auto& departed = immortal<Departed>();
         if (--departed.deliveries > 0) return;
         // A handler freed here may hold subscriptions of its own, which then go at once.
@@ -127,6 +140,14 @@ Subscription::Subscription(std::string_view name, EventHandler handler)
     m_listener->listeners->inOrder.push_back(m_listener);
 }
 
+std::string_view Subscription::name() const {
+    return m_listener ? m_listener->listeners->name : std::string_view();
+}
+
+std::size_t eventNamesHeld() {
+    return immortal<Bus>().size();
+}
+
 Subscription::Subscription(Subscription&& other) noexcept : m_listener(std::exchange(other.m_listener, nullptr)) {}
 
 Subscription::~Subscription() {
@@ -138,6 +159,7 @@ Subscription::~Subscription() {
         listeners.hasHoles = true;
     } else {
         listeners.inOrder.erase(place);
+        forgetIfUnheard(listeners);
     }
     auto& departed = immortal<Departed>();
     if (departed.deliveries > 0) {
