@@ -41,27 +41,6 @@ protected:
     std::size_t namesHeldByTheList = 0;
 };
 
-// A wave file of 8-bit mono samples at 8 kHz, which the mixer holds at its own rate and width: 22 times as large.
-std::string lowWave(std::size_t samples) {
-    std::string wave = "RIFF";
-    const auto put = [&wave](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> (8 * i) & 0xff);
-    };
-    put(static_cast<std::uint32_t>(36 + samples), 4);
-    wave += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(8000, 4);
-    put(8000, 4);
-    put(1, 2);
-    put(8, 2);
-    wave += "data";
-    put(static_cast<std::uint32_t>(samples), 4);
-    for (std::size_t i = 0; i < samples; ++i) wave += static_cast<char>(128 + (i / 10 % 2 ? 40 : -40));
-    return wave;
-}
-
 // The game's sounds play on a device that sounds nowhere.
 class GameWithSounds : public GameHoldingNativeMemory {
 protected:
@@ -90,7 +69,7 @@ protected:
 // Two million samples at 8 kHz hold 44 MB decoded: the second sound is refused before it is decoded, and the game
 // ends.
 TEST_F(GameWithSounds, IsEndedForSoundsLargerDecodedThanItsMemory) {
-    serveSounds("playEffectMusic('a.wav')\nplayEffectMusic('b.wav')\nwhile true do end", lowWave(2'000'000));
+    serveSounds("playEffectMusic('a.wav')\nplayEffectMusic('b.wav')\nwhile true do end", sandbox::lowWave(2'000'000));
     start();
     expectEndedForMemory();
     EXPECT_EQ(audio().guestEffectBytes(), 0U);
@@ -102,7 +81,7 @@ TEST_F(GameWithSounds, HoldsItsSoundsChargedUntilItLeaves) {
         "playEffectMusic('a.wav')\n"
         "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
         "function leave() leaveAttachedGame(0, false) end",
-        lowWave(80'000));
+        sandbox::lowWave(80'000));
     start();
     game.expect("放声音");
     game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded sound");
