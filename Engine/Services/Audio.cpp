@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__GLIBC__) || defined(__ANDROID__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -39,6 +43,15 @@ bool isSounding() {
         if (Mix_Playing(channel) && !Mix_Paused(channel)) return true;
     }
     return false;
+}
+
+// What a decoded track's samples take in the heap, which may be more than they fill.
+std::size_t heldBytes(const Mix_Chunk& track) {
+#if defined(__GLIBC__) || defined(__ANDROID__)
+    return std::max<std::size_t>(track.alen, malloc_usable_size(track.abuf));
+#else
+    return track.alen;
+#endif
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -266,8 +279,12 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
         log("Audio::playGuestEffect >>> not played, its length is not known before it is decoded: %s", file.c_str());
         return kAnyChannel;
     }
-    const auto bytes = length->decodedBytes(static_cast<std::uint32_t>(rate), channels, SDL_AUDIO_BITSIZE(format) / 8);
-    if (!charge(effect->charge, static_cast<std::size_t>(std::min<std::uint64_t>(bytes, SIZE_MAX)))) {
+    const auto bytes = length->bytesHeldDecoded(rate, format, channels);
+    if (!bytes) {
+        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
+        return kAnyChannel;
+    }
+    if (!charge(effect->charge, static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX)))) {
         m_guestEffects.erase(path);
         return kAnyChannel;
     }
@@ -292,8 +309,9 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
                                        return;
                                    }
                                    const bool plays = std::exchange(effect->playsOnceDecoded, false);
-                                   // What it takes decoded may differ from what its headers told.
-                                   if (track && charge(effect->charge, track->alen) && plays)
+                                   // What it holds decoded may differ from what its headers told; one that does not
+                                   // decode holds nothing.
+                                   if (charge(effect->charge, track ? heldBytes(*track) : 0) && track && plays)
                                        Mix_PlayChannel(kAnyChannel, track, 0);
                                });
                                return decoded;
@@ -331,7 +349,7 @@ void Audio::forgetGuestEffects() {
 std::size_t Audio::guestEffectBytes() const {
     std::size_t bytes = 0;
     for (const auto& [path, effect] : m_guestEffects) {
-        if (effect->isDecoded()) bytes += effect->decoding.get() ? effect->decoding.get()->alen : 0;
+        if (effect->isDecoded()) bytes += effect->decoding.get() ? heldBytes(*effect->decoding.get()) : 0;
     }
     return bytes;
 }

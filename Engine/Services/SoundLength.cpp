@@ -1,5 +1,7 @@
 #include "Engine/Services/SoundLength.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -52,7 +54,7 @@ constexpr std::uint16_t kPcm = 1, kMsAdpcm = 2, kFloat = 3, kALaw = 6, kMuLaw = 
 
 // A RIFF wave: its format chunk and then its data chunk.
 std::optional<SoundLength> waveLength(FileWindow& file) {
-    std::uint16_t format = 0, blockAlign = 0, framesPerBlock = 0;
+    std::uint16_t format = 0, channels = 0, blockAlign = 0, bits = 0, framesPerBlock = 0;
     std::uint32_t rate = 0;
     for (std::uint64_t at = 12; const unsigned char* chunk = file.at(at, 8);) {
         const std::uint32_t size = little(chunk + 4, 4);
@@ -60,20 +62,35 @@ std::optional<SoundLength> waveLength(FileWindow& file) {
             const unsigned char* fmt = file.at(at + 8, std::min<std::uint32_t>(size, 40));
             if (!fmt || size < 16) return std::nullopt;
             format = static_cast<std::uint16_t>(little(fmt, 2));
+            channels = static_cast<std::uint16_t>(little(fmt + 2, 2));
             rate = little(fmt + 4, 4);
             blockAlign = static_cast<std::uint16_t>(little(fmt + 12, 2));
+            bits = static_cast<std::uint16_t>(little(fmt + 14, 2));
             if (format == kExtensible && size >= 26) format = static_cast<std::uint16_t>(little(fmt + 24, 2));
             if (size >= 20) framesPerBlock = static_cast<std::uint16_t>(little(fmt + 18, 2));
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (rate == 0 || blockAlign == 0) return std::nullopt;
             const std::uint64_t bytes = std::min<std::uint64_t>(size, file.size() - (at + 8));
+            if (channels == 0) return std::nullopt;
+            // As the loader gives them: companded and compressed samples come out as 16 bits, 24 bits as 32.
+            using Samples = SoundLength::Samples;
             switch (format) {
                 case kPcm:
+                    if (bits == 0 || bits > 32) return std::nullopt;
+                    return SoundLength{bytes / blockAlign, rate,
+                                       bits <= 8    ? Samples::Unsigned8
+                                       : bits <= 16 ? Samples::Signed16
+                                                    : Samples::Signed32,
+                                       channels};
                 case kFloat:
+                    if (bits != 32) return std::nullopt;
+                    return SoundLength{bytes / blockAlign, rate, Samples::Float32, channels};
                 case kALaw:
-                case kMuLaw: return SoundLength{bytes / blockAlign, rate};
+                case kMuLaw: return SoundLength{bytes / blockAlign, rate, Samples::Signed16, channels};
                 case kMsAdpcm:
-                case kImaAdpcm: return SoundLength{(bytes + blockAlign - 1) / blockAlign * framesPerBlock, rate};
+                case kImaAdpcm:
+                    return SoundLength{(bytes + blockAlign - 1) / blockAlign * framesPerBlock, rate, Samples::Signed16,
+                                       channels};
                 default: return std::nullopt;
             }
         }
@@ -157,10 +174,27 @@ std::optional<SoundLength> mpegLength(FileWindow& file) {
 
 }  // namespace
 
-std::uint64_t SoundLength::decodedBytes(std::uint32_t toRate, int channels, int bytesPerSample) const {
-    if (rate == 0) return 0;
-    const std::uint64_t framesAtRate = (frames * toRate + rate - 1) / rate;
-    return framesAtRate * static_cast<std::uint64_t>(channels) * static_cast<std::uint64_t>(bytesPerSample);
+std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint16_t toFormat, int toChannels) const {
+    // Past this no sound is told, so that the sums below stay within their numbers.
+    constexpr std::uint64_t kMostFrames = std::uint64_t{1} << 40;
+    if (rate == 0 || frames > kMostFrames || toRate <= 0 || toChannels <= 0 || toChannels > 255) return std::nullopt;
+    const std::uint64_t toFrameBytes = static_cast<std::uint64_t>(toChannels) * (SDL_AUDIO_BITSIZE(toFormat) / 8);
+    // A buffer rounds up to a page of its own.
+    constexpr std::uint64_t kRounding = 4096;
+    const std::uint64_t decoded = (frames * static_cast<std::uint64_t>(toRate) + rate - 1) / rate * toFrameBytes;
+    if (samples == Samples::AsTheDevice) return decoded + kRounding;
+
+    // The loader's samples are converted in a buffer of their own, as many times as large as the conversion may
+    // make them at any step, while the loaded ones are still held.
+    static constexpr SDL_AudioFormat kFormats[] = {0, AUDIO_U8, AUDIO_S16LSB, AUDIO_S32LSB, AUDIO_F32LSB};
+    const SDL_AudioFormat from = kFormats[static_cast<int>(samples)];
+    if (channels <= 0 || channels > 255) return std::nullopt;
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, from, static_cast<Uint8>(channels), static_cast<int>(rate), toFormat,
+                          static_cast<Uint8>(toChannels), toRate) < 0)
+        return std::nullopt;
+    const std::uint64_t loaded = frames * static_cast<std::uint64_t>(channels) * (SDL_AUDIO_BITSIZE(from) / 8);
+    return std::max(decoded, loaded * static_cast<std::uint64_t>(conversion.len_mult)) + loaded + kRounding;
 }
 
 std::optional<SoundLength> soundLengthOf(const std::string& path) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -266,9 +267,10 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
     }));
 }
 
-// What a sound takes decoded is told from its headers alone, before anything is decoded, at least as much as the mixer
-// then holds and not much more: waves of other widths and rates, and the client's own MPEG audio.
-TEST_F(AudioOnADevice, TellsWhatASoundTakesDecodedBeforeDecodingIt) {
+// What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
+// it then holds, and not much more. Waves of other widths and rates are converted in a buffer as large as the
+// conversion's largest step; the client's own MPEG audio is decoded straight to the device's format.
+TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     std::string low = "RIFF....WAVEfmt ";
     const auto put = [&low](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) low += static_cast<char>(value >> (8 * i) & 0xff);
@@ -276,8 +278,8 @@ TEST_F(AudioOnADevice, TellsWhatASoundTakesDecodedBeforeDecodingIt) {
     for (const auto& [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {8000u, 4}, {1u, 2}, {8u, 2}})
         put(value, bytes);
     low += "data";
-    put(12'000, 4);
-    low += std::string(12'000, '\x90');
+    put(120'000, 4);
+    low += std::string(120'000, '\x90');
     std::ofstream(m_folder / "low.wav", std::ios::binary) << low;
     Files::setSearchPaths({m_folder.string(), build::kResourceDir});
 
@@ -290,12 +292,13 @@ TEST_F(AudioOnADevice, TellsWhatASoundTakesDecodedBeforeDecodingIt) {
         ASSERT_TRUE(path) << file;
         const auto length = soundLengthOf(*path);
         ASSERT_TRUE(length) << file;
-        const auto told =
-            length->decodedBytes(static_cast<std::uint32_t>(rate), channels, SDL_AUDIO_BITSIZE(format) / 8);
+        const auto told = length->bytesHeldDecoded(rate, format, channels);
+        ASSERT_TRUE(told) << file;
         Mix_Chunk* decoded = Mix_LoadWAV(path->c_str());
         ASSERT_NE(decoded, nullptr) << file;
-        EXPECT_GE(told, decoded->alen) << file;
-        EXPECT_LE(told, decoded->alen * 1.05 + 8192) << file;
+        const std::size_t held = malloc_usable_size(decoded->abuf);
+        EXPECT_GE(*told, held) << file;
+        EXPECT_LE(*told, held * 1.6 + 8192) << file;
         Mix_FreeChunk(decoded);
     }
 }

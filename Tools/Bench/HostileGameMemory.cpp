@@ -46,7 +46,7 @@ const HostileGame kGames[] = {
     {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
     {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
     {"TwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
-    {"TwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 1'200'000},
+    {"TwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
     {"FiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end"},

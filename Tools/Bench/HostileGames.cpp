@@ -70,9 +70,9 @@ const HostileCase kCases[] = {
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
     {"LaysOutALongText", "engine.label(string.rep('x', 20 * 2^20), 24)"},
-    // Two sounds of 20 MB that would hold 440 MB each decoded, and two that hold 26 MB each.
+    // Two sounds of 20 MB that the mixer would hold 1.9 GB of each, and two that it holds 24 MB of each.
     {"PlaysTwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
-    {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 1'200'000},
+    {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
