@@ -87,10 +87,24 @@ struct Departed {
     std::vector<Subscription::Listener*> listeners;
 };
 
+// The places of names that went lately, for names that come: a screen that closes lets go of names as the next one
+// listens for its own, and a place taken again spares their allocations. A few short names with short lists only.
+struct SparePlaces : std::vector<Bus::node_type> {};
+constexpr std::size_t kSparePlaces = 64;
+constexpr std::size_t kLongestSpareName = 64;
+constexpr std::size_t kLongestSpareList = 32;
+
 Listeners& listenersOf(std::string_view name) {
     auto& bus = immortal<Bus>();
     if (const auto found = bus.find(name); found != bus.end()) return found->second;
-    auto& added = *bus.try_emplace(std::string(name)).first;
+    auto& spare = immortal<SparePlaces>();
+    auto& added = [&]() -> Bus::value_type& {
+        if (spare.empty() || name.size() > kLongestSpareName) return *bus.try_emplace(std::string(name)).first;
+        auto place = std::move(spare.back());
+        spare.pop_back();
+        place.key().assign(name);
+        return *bus.insert(std::move(place)).position;
+    }();
     added.second.name = added.first;
     return added.second;
 }
@@ -99,7 +113,14 @@ Listeners& listenersOf(std::string_view name) {
 void forgetIfUnheard(Listeners& listeners) {
     if (listeners.deliveries > 0 || !listeners.inOrder.empty()) return;
     auto& bus = immortal<Bus>();
-    bus.erase(bus.find(listeners.name));
+    auto place = bus.extract(bus.find(listeners.name));
+    auto& spare = immortal<SparePlaces>();
+    if (spare.size() < kSparePlaces && place.key().capacity() <= kLongestSpareName &&
+        place.mapped().inOrder.capacity() <= kLongestSpareList) {
+        place.mapped().hasHoles = false;
+        place.mapped().name = {};
+        spare.push_back(std::move(place));
+    }
 }
 
 // Counts a delivery of one name while it lasts, a handler that throws included.
