@@ -348,9 +348,11 @@ void Audio::forgetGuestEffects() {
 
 std::size_t Audio::guestEffectBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [path, effect] : m_guestEffects) {
-        if (effect->isDecoded()) bytes += effect->decoding.get() ? heldBytes(*effect->decoding.get()) : 0;
-    }
+    const auto add = [&bytes](const GuestEffect& effect) {
+        if (effect.isDecoded()) bytes += effect.decoding.get() ? heldBytes(*effect.decoding.get()) : 0;
+    };
+    for (const auto& [path, effect] : m_guestEffects) add(*effect);
+    for (const auto& effect : m_forgottenGuestEffects) add(*effect);
     return bytes;
 }
 

@@ -70,7 +70,7 @@ public:
     // Stops the guest's effects and lets go of them and of their charges; one still being decoded is let go once it
     // is.
     void forgetGuestEffects();
-    // The bytes that the guest's decoded effects take.
+    // The bytes that the guest's decoded effects take, those let go of included until they are freed.
     std::size_t guestEffectBytes() const;
     // Whether any effect of the guest is held, decoded or on its way, one let go of while it was decoded included.
     bool holdsGuestEffects() const { return !m_guestEffects.empty() || !m_forgottenGuestEffects.empty(); }
