@@ -31,6 +31,8 @@ struct Listeners {
     std::vector<Subscription::Listener*> inOrder;
     int deliveries = 0;
     bool hasHoles = false;
+    // The bus's own copy, which lives as long as this.
+    std::string_view name;
 };
 
 struct NameHash {
@@ -38,7 +40,8 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-// The bus keeps every name that was ever listened to, so that a name's list stays where it is.
+// The names listened for now, each with its list, which stays where it is while the name is held. A name goes with its
+// last listener, or, where that goes during a delivery of the name, once the delivery ends.
 struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
 
 // Where the listeners' records live. A table adds hundreds of listeners in the frame that opens it, so the records come
@@ -84,10 +87,40 @@ struct Departed {
     std::vector<Subscription::Listener*> listeners;
 };
 
+// The places of names that went lately, for names that come: a screen that closes lets go of names as the next one
+// listens for its own, and a place taken again spares their allocations. A few short names with short lists only.
+struct SparePlaces : std::vector<Bus::node_type> {};
+constexpr std::size_t kSparePlaces = 64;
+constexpr std::size_t kLongestSpareName = 64;
+constexpr std::size_t kLongestSpareList = 32;
+
 Listeners& listenersOf(std::string_view name) {
     auto& bus = immortal<Bus>();
-    const auto found = bus.find(name);
-    return found != bus.end() ? found->second : bus.try_emplace(std::string(name)).first->second;
+    if (const auto found = bus.find(name); found != bus.end()) return found->second;
+    auto& spare = immortal<SparePlaces>();
+    auto& added = [&]() -> Bus::value_type& {
+        if (spare.empty() || name.size() > kLongestSpareName) return *bus.try_emplace(std::string(name)).first;
+        auto place = std::move(spare.back());
+        spare.pop_back();
+        place.key().assign(name);
+        return *bus.insert(std::move(place)).position;
+    }();
+    added.second.name = added.first;
+    return added.second;
+}
+
+// Lets go of the name once nothing listens for it and no delivery of it runs.
+void forgetIfUnheard(Listeners& listeners) {
+    if (listeners.deliveries > 0 || !listeners.inOrder.empty()) return;
+    auto& bus = immortal<Bus>();
+    auto place = bus.extract(bus.find(listeners.name));
+    auto& spare = immortal<SparePlaces>();
+    if (spare.size() < kSparePlaces && place.key().capacity() <= kLongestSpareName &&
+        place.mapped().inOrder.capacity() <= kLongestSpareList) {
+        place.mapped().hasHoles = false;
+        place.mapped().name = {};
+        spare.push_back(std::move(place));
+    }
 }
 
 // Counts a delivery of one name while it lasts, a handler that throws included.
@@ -100,6 +133,7 @@ public:
     ~Delivery() {
         if (--m_listeners.deliveries == 0 && std::exchange(m_listeners.hasHoles, false))
             std::erase(m_listeners.inOrder, nullptr);
+        forgetIfUnheard(m_listeners);
         auto& departed = immortal<Departed>();
         if (--departed.deliveries > 0) return;
         // A handler freed here may hold subscriptions of its own, which then go at once.
@@ -127,6 +161,14 @@ Subscription::Subscription(std::string_view name, EventHandler handler)
     m_listener->listeners->inOrder.push_back(m_listener);
 }
 
+std::string_view Subscription::name() const {
+    return m_listener ? m_listener->listeners->name : std::string_view();
+}
+
+std::size_t eventNamesHeld() {
+    return immortal<Bus>().size();
+}
+
 Subscription::Subscription(Subscription&& other) noexcept : m_listener(std::exchange(other.m_listener, nullptr)) {}
 
 Subscription::~Subscription() {
@@ -138,6 +180,7 @@ Subscription::~Subscription() {
         listeners.hasHoles = true;
     } else {
         listeners.inOrder.erase(place);
+        forgetIfUnheard(listeners);
     }
     auto& departed = immortal<Departed>();
     if (departed.deliveries > 0) {

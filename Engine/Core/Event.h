@@ -48,6 +48,9 @@ public:
     Subscription& operator=(Subscription&&) = delete;
     ~Subscription();
 
+    // The bus's copy of the name, which stays where it is while this listens.
+    std::string_view name() const;
+
     struct Listener;
 
 private:
@@ -56,6 +59,8 @@ private:
 
 // Calls every listener of the name before it returns. Main thread only.
 void deliver(const EventData& data);
+// How many names are listened for now.
+std::size_t eventNamesHeld();
 
 inline void dispatchEvent(Event<> event) {
     deliver({event.name});

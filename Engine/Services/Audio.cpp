@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#if defined(__GLIBC__) || defined(__ANDROID__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -13,7 +18,9 @@
 
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/SoundLength.h"
 
 namespace engine {
 namespace {
@@ -36,6 +43,15 @@ bool isSounding() {
         if (Mix_Playing(channel) && !Mix_Paused(channel)) return true;
     }
     return false;
+}
+
+// What a decoded track's samples take in the heap, which may be more than they fill.
+std::size_t heldBytes(const Mix_Chunk& track) {
+#if defined(__GLIBC__) || defined(__ANDROID__)
+    return std::max<std::size_t>(track.alen, malloc_usable_size(track.abuf));
+#else
+    return track.alen;
+#endif
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -86,6 +102,22 @@ struct Audio::Decoded {
     std::shared_future<Mix_Chunk*> chunk;
 };
 
+// A guest's effect, decoded on a thread of its own and then held by the main thread. Its charge is what the guest is
+// charged for it, and lives as long as what it decoded.
+struct Audio::GuestEffect {
+    ~GuestEffect() {
+        // Waits for a decoding that is still on its way, as the device closes.
+        if (Mix_Chunk* track = decoding.valid() ? decoding.get() : nullptr) Mix_FreeChunk(track);
+    }
+    bool isDecoded() const {
+        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    std::shared_future<Mix_Chunk*> decoding;
+    std::shared_ptr<const void> charge = std::make_shared<const char>();
+    bool playsOnceDecoded = false;
+};
+
 bool Audio::isMixerResting() const {
     const std::lock_guard lock(m_rest->mutex);
     return m_rest->isResting;
@@ -104,7 +136,7 @@ const std::string& Audio::findSound(const std::string& file) {
     return found->second;
 }
 
-Audio::Audio() : m_rest(std::make_unique<Rest>()) {}
+Audio::Audio() : m_rest(std::make_shared<Rest>()) {}
 
 Audio::~Audio() {
     closeDevice();
@@ -133,6 +165,8 @@ void Audio::closeDevice() {
     m_effects.clear();
     // Waits for any decoding, which reads the device's format.
     m_decoded.clear();
+    m_guestEffects.clear();
+    m_forgottenGuestEffects.clear();
     if (std::exchange(m_hasDevice, false)) Mix_CloseAudio();
 }
 
@@ -227,6 +261,99 @@ Mix_Chunk* Audio::loadEffect(const std::string& file) {
     if (const auto found = m_effects.find(path); found != m_effects.end()) return found->second.get();
     const Awake awake(*m_rest);
     return (m_effects[path] = {Mix_LoadWAV(path.c_str()), Mix_FreeChunk}).get();
+}
+
+int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
+    if (onEffect) onEffect(file);
+    const std::string& path = findSound(file);
+    if (!m_hasDevice || path.empty()) return kAnyChannel;
+    if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
+
+    auto effect = std::make_shared<GuestEffect>();
+    // One that cannot be played is remembered as such, so that its file is read once.
+    m_guestEffects.emplace(path, effect);
+    const auto length = soundLengthOf(path);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!length || !Mix_QuerySpec(&rate, &format, &channels)) {
+        log("Audio::playGuestEffect >>> not played, its length is not known before it is decoded: %s", file.c_str());
+        return kAnyChannel;
+    }
+    const auto bytes = length->bytesHeldDecoded(rate, format, channels);
+    if (!bytes) {
+        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
+        return kAnyChannel;
+    }
+    if (!charge(effect->charge, static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX)))) {
+        m_guestEffects.erase(path);
+        return kAnyChannel;
+    }
+    effect->playsOnceDecoded = true;
+    const std::weak_ptr<GuestEffect> waiting = effect;
+    const std::weak_ptr<Rest> rest = m_rest;
+    try {
+        effect->decoding = std::async(std::launch::async, [this, path, waiting, rest, charge] {
+                               const BackgroundWork work;
+                               Mix_Chunk* decoded = Mix_LoadWAV(path.c_str());
+                               MainQueue::post([this, waiting, rest, charge] {
+                                   const auto awake = rest.lock();
+                                   if (!awake) return;
+                                   // What the effect holds may be freed here, which the mixer must be awake for.
+                                   const Awake wake(*awake);
+                                   auto effect = waiting.lock();
+                                   if (!effect) return;
+                                   Mix_Chunk* track = effect->decoding.get();
+                                   if (!effect->charge) {
+                                       // Let go of while it was decoded: what it decoded goes now.
+                                       std::erase(m_forgottenGuestEffects, effect);
+                                       return;
+                                   }
+                                   const bool plays = std::exchange(effect->playsOnceDecoded, false);
+                                   // What it holds decoded may differ from what its headers told; one that does not
+                                   // decode holds nothing.
+                                   if (charge(effect->charge, track ? heldBytes(*track) : 0) && track && plays)
+                                       Mix_PlayChannel(kAnyChannel, track, 0);
+                               });
+                               return decoded;
+                           }).share();
+    } catch (const std::system_error& error) {
+        log("Audio::playGuestEffect >>> %s", error.what());
+    }
+    return kAnyChannel;
+}
+
+int Audio::playGuest(GuestEffect& effect) {
+    if (!effect.decoding.valid()) return kAnyChannel;
+    if (!effect.isDecoded()) {
+        effect.playsOnceDecoded = true;
+        return kAnyChannel;
+    }
+    Mix_Chunk* track = effect.decoding.get();
+    if (!track || !effect.charge) return kAnyChannel;
+    const Awake awake(*m_rest);
+    return Mix_PlayChannel(kAnyChannel, track, 0);
+}
+
+void Audio::forgetGuestEffects() {
+    const Awake awake(*m_rest);
+    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return effect->isDecoded(); });
+    for (auto& [path, effect] : m_guestEffects) {
+        effect->charge.reset();
+        effect->playsOnceDecoded = false;
+        if (effect->decoding.valid() && !effect->isDecoded()) m_forgottenGuestEffects.push_back(std::move(effect));
+    }
+    // Freeing a track halts the channels that play it.
+    m_guestEffects.clear();
+}
+
+std::size_t Audio::guestEffectBytes() const {
+    std::size_t bytes = 0;
+    const auto add = [&bytes](const GuestEffect& effect) {
+        if (effect.isDecoded()) bytes += effect.decoding.get() ? heldBytes(*effect.decoding.get()) : 0;
+    };
+    for (const auto& [path, effect] : m_guestEffects) add(*effect);
+    for (const auto& effect : m_forgottenGuestEffects) add(*effect);
+    return bytes;
 }
 
 void Audio::pauseEffects() {

@@ -59,6 +59,22 @@ public:
     // Hears the name of every effect that is played, with or without a device.
     std::function<void(const std::string& file)> onEffect;
 
+    // Asked, before a guest's effect is decoded and once it is, whether the guest may hold so many bytes of it
+    // decoded, for as long as `sound` lives; an effect refused is not played.
+    using GuestCharge = std::function<bool(const std::shared_ptr<const void>& sound, std::size_t bytes)>;
+    // Effects of a guest, such as a downloaded game, that the client does not keep for good. Each file is decoded
+    // once, on a thread of its own, after the charge has agreed to what its headers tell that it takes decoded (only
+    // wave and MPEG audio files tell it); one asked for meanwhile plays once it is decoded. Gives the id that
+    // stopEffect() takes, or -1 while it is decoded or when it does not play.
+    int playGuestEffect(const std::string& file, const GuestCharge& charge);
+    // Stops the guest's effects and lets go of them and of their charges; one still being decoded is let go once it
+    // is.
+    void forgetGuestEffects();
+    // The bytes that the guest's decoded effects take, those let go of included until they are freed.
+    std::size_t guestEffectBytes() const;
+    // Whether any effect of the guest is held, decoded or on its way, one let go of while it was decoded included.
+    bool holdsGuestEffects() const { return !m_guestEffects.empty() || !m_forgottenGuestEffects.empty(); }
+
 private:
     struct Rest;
     // Keeps the mixer's thread from resting while this lives, as every call into the mixer needs.
@@ -74,6 +90,8 @@ private:
     };
 
     struct Decoded;
+    struct GuestEffect;
+    int playGuest(GuestEffect& effect);
 
     Mix_Chunk* loadEffect(const std::string& file);
     // The decoded track of the file, null until its decoding has ended.
@@ -82,7 +100,7 @@ private:
     // The full path of a sound file, or empty where there is none.
     const std::string& findSound(const std::string& file);
 
-    std::unique_ptr<Rest> m_rest;
+    std::shared_ptr<Rest> m_rest;
     bool m_hasDevice = false;
     std::string m_musicFile;
     bool m_isMusicPaused = false;
@@ -95,6 +113,9 @@ private:
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;  // by the full path of their files
     std::map<std::string, std::string, std::less<>> m_paths;
+    std::map<std::string, std::shared_ptr<GuestEffect>, std::less<>> m_guestEffects;  // by the full path
+    // Let go of while they were decoded.
+    std::vector<std::shared_ptr<GuestEffect>> m_forgottenGuestEffects;
     std::vector<std::string> m_foundIn;
 };
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "Engine/Core/Immortal.h"
@@ -11,19 +12,40 @@
 
 namespace engine {
 
-// A text laid out in a box of its own, whose top left is (0, 0).
+// A text laid out in a box of its own, whose top left is (0, 0). The pictures drawn from it are kept by it, so its
+// glyphs are hashed once.
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     Size size;
     int lineCount = 0;
+
+    std::size_t hash() const;
+    std::size_t bytes() const { return sizeof(TextBlock) + glyphs.capacity() * sizeof(PlacedGlyph); }
+
+private:
+    mutable std::optional<std::size_t> m_hash;
 };
+
+std::size_t TextBlock::hash() const {
+    if (m_hash) return *m_hash;
+    std::size_t hash = glyphs.size();
+    // Adding zero makes -0 and +0, which compare equal, hash alike.
+    const auto mix = [&hash](auto value) { hash = hash * 1'000'003 ^ std::hash<decltype(value)>()(value + 0); };
+    for (const auto& [code, at] : glyphs) {
+        mix(code);
+        mix(at.x);
+        mix(at.y);
+    }
+    m_hash = hash;
+    return hash;
+}
 
 namespace {
 
 constexpr float kLongestPictureSide = 8192;
 constexpr float kHighestDensity = 4;
-// About 8 MB of pictures.
-constexpr std::size_t kKeptPixels = 2'000'000;
+// About 8 MB of pictures, with the texts that they were drawn from.
+constexpr std::size_t kKeptBytes = 9'000'000;
 
 template <class Align>
 float shareBefore(Align align) {
@@ -66,29 +88,27 @@ std::size_t bytesOf(Size pixels) {
 }
 
 // What a label's picture is drawn from. The font is known by its look, so that a font made anew from the same file
-// finds the pictures of the one before.
+// finds the pictures of the one before. The text is the label's own laid-out block, shared and not copied.
 struct PictureKey {
     const void* look;
-    std::vector<PlacedGlyph> glyphs;
+    std::shared_ptr<const TextBlock> block;
     Size size;
     Color ink;
     Outline outline;
     float margin;
     float density;
 
-    bool operator==(const PictureKey&) const = default;
+    bool operator==(const PictureKey& other) const {
+        return look == other.look && size == other.size && ink == other.ink && outline == other.outline &&
+               margin == other.margin && density == other.density &&
+               (block == other.block || block->glyphs == other.block->glyphs);
+    }
 };
 
 struct PictureKeyHash {
     std::size_t operator()(const PictureKey& key) const {
-        std::size_t hash = std::hash<const void*>()(key.look);
-        // Adding zero makes -0 and +0, which compare equal, hash alike.
+        std::size_t hash = std::hash<const void*>()(key.look) ^ key.block->hash();
         const auto mix = [&hash](auto value) { hash = hash * 1'000'003 ^ std::hash<decltype(value)>()(value + 0); };
-        for (const auto& [code, at] : key.glyphs) {
-            mix(code);
-            mix(at.x);
-            mix(at.y);
-        }
         mix(key.size.width);
         mix(key.size.height);
         mix(key.ink.r | key.ink.g << 8 | key.ink.b << 16);
@@ -100,6 +120,8 @@ struct PictureKeyHash {
 
 // The pictures of the texts drawn lately, for labels that show one again: a button made anew for every result, a hint
 // that comes back every hand. A screen of new labels asks for hundreds that are not kept, so they are found by hash.
+// What it keeps, pictures and the texts they were drawn from, stays within its bytes; a picture larger than all of them
+// is not kept.
 class KeptPictures {
 public:
     // The picture drawn from the key, which is then the last to be let go.
@@ -111,27 +133,31 @@ public:
     }
 
     void keep(PictureKey key, ImagePtr picture) {
-        if (m_byKey.contains(key)) return;
-        m_pixels += picture->pixels.size();
-        m_byUse.push_front({nullptr, std::move(picture)});
+        const std::size_t bytes = picture->pixels.size() * sizeof(std::uint32_t) + key.block->bytes();
+        if (bytes > kKeptBytes || m_byKey.contains(key)) return;
+        m_bytes += bytes;
+        m_byUse.push_front({nullptr, std::move(picture), bytes});
         const auto kept = m_byKey.emplace(std::move(key), m_byUse.begin()).first;
         m_byUse.front().key = &kept->first;
-        while (m_pixels > kKeptPixels && m_byUse.size() > 1) {
-            m_pixels -= m_byUse.back().picture->pixels.size();
+        while (m_bytes > kKeptBytes) {
+            m_bytes -= m_byUse.back().bytes;
             m_byKey.erase(*m_byUse.back().key);
             m_byUse.pop_back();
         }
     }
 
+    std::size_t bytes() const { return m_bytes; }
+
 private:
     struct Kept {
         const PictureKey* key;
         ImagePtr picture;
+        std::size_t bytes;
     };
     // The most lately used first.
     std::list<Kept> m_byUse;
     std::unordered_map<PictureKey, std::list<Kept>::iterator, PictureKeyHash> m_byKey;
-    std::size_t m_pixels = 0;
+    std::size_t m_bytes = 0;
 };
 
 // Glyphs asked for ahead of the labels that will show them, in the order asked.
@@ -228,6 +254,19 @@ std::size_t Label::pictureBytes() const {
     return bytesOf(pixelsOf(size, densityWithin(size, m_pictureDensity > 0 ? m_pictureDensity : 1)));
 }
 
+std::size_t Label::heldBytes() const {
+    return m_text.size() + block().glyphs.capacity() * sizeof(PlacedGlyph);
+}
+
+std::size_t Label::heldBytesAtMost(std::string_view text) {
+    // A glyph at most for each character, a byte that is not one included.
+    return text.size() + static_cast<std::size_t>(characterCount(text)) * sizeof(PlacedGlyph);
+}
+
+std::size_t keptLabelPictureBytes() {
+    return immortal<KeptPictures>().bytes();
+}
+
 void Label::layOutAnew() {
     m_block.reset();
     m_picture.reset();
@@ -241,16 +280,37 @@ const TextBlock& Label::block() const {
 }
 
 Size Label::workOutSize() {
-    const auto lines =
-        linesOf(m_text, *m_font, m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth, m_kerning);
+    const float maxWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
     const float lineHeight = m_lineHeight > 0 ? m_lineHeight : m_font->lineHeight();
 
+    // Each line's glyphs go straight into the block, placed from x = 0 until the widest line is known; meanwhile only
+    // where each line with glyphs begins is kept, so that laying out holds little beside what the label keeps.
+    struct Placed {
+        std::size_t firstGlyph;
+        float width;
+    };
+    std::vector<Placed> placed;
     auto block = std::make_shared<TextBlock>();
-    block->size = {m_dimensions.width > 0 ? m_dimensions.width : widthOf(lines), lineHeight * lines.size()};
-    for (const auto& line : lines) {
-        const Vec2 origin{std::round((block->size.width - line.width) * shareBefore(m_align)),
-                          lineHeight * block->lineCount++ + (lineHeight - m_font->lineHeight()) / 2};
-        for (const auto& [code, at] : line.glyphs) block->glyphs.push_back({code, origin + at});
+    block->glyphs.reserve(static_cast<std::size_t>(characterCount(m_text)));
+    float widest = 0;
+    std::string_view text = m_text;
+    for (bool endsInLineFeed = false; !text.empty() || endsInLineFeed;) {
+        const TextLine line = firstLine(text, *m_font, maxWidth, m_kerning);
+        text.remove_prefix(line.bytes);
+        endsInLineFeed = line.endsInLineFeed;
+        widest = std::max(widest, line.width);
+        if (!line.glyphs.empty()) placed.push_back({block->glyphs.size(), line.width});
+        const float y = lineHeight * block->lineCount++ + (lineHeight - m_font->lineHeight()) / 2;
+        for (const auto& [code, at] : line.glyphs) block->glyphs.push_back({code, {at.x, y + at.y}});
+    }
+    // As wide as the widest line, in whole points.
+    block->size = {m_dimensions.width > 0 ? m_dimensions.width : std::ceil(widest - 0.01f),
+                   lineHeight * block->lineCount};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const float before = std::round((block->size.width - placed[i].width) * shareBefore(m_align));
+        const std::size_t end = i + 1 < placed.size() ? placed[i + 1].firstGlyph : block->glyphs.size();
+        for (std::size_t glyph = placed[i].firstGlyph; glyph < end; ++glyph)
+            block->glyphs[glyph].at.x = before + block->glyphs[glyph].at.x;
     }
 
     m_block = block;
@@ -286,7 +346,7 @@ void Label::draw(Canvas& canvas, const Paint& paint) const {
 
 ImagePtr Label::pictureOf(Size size, Color ink, float margin, float density) const {
     auto& kept = immortal<KeptPictures>();
-    PictureKey key{m_font->look(), m_block->glyphs, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
+    PictureKey key{m_font->look(), m_block, size, ink, {m_outlineColor, m_outlineWidth}, margin, density};
     if (auto picture = kept.find(key)) return picture;
 
     const Size pixels = pixelsOf(size, density);

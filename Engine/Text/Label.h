@@ -38,6 +38,10 @@ public:
     std::string getCaption() const override { return m_text; }
     // What the picture of its letters takes, at the density that it was last drawn at (one pixel a point before).
     std::size_t pictureBytes() const;
+    // What its text takes, laid out, beside the picture.
+    std::size_t heldBytes() const;
+    // The most that a label of the text takes beside its picture, told before it is laid out.
+    static std::size_t heldBytesAtMost(std::string_view text);
 
 protected:
     void draw(Canvas& canvas, const Paint& paint) const override;
@@ -87,6 +91,8 @@ std::shared_ptr<const Font> characterMap(const std::string& file, Size cell, cha
 // open next. They are drawn at the density of the labels drawn lately, and give the same pixels as when drawn on need.
 void drawGlyphsAhead(std::string_view characters, std::shared_ptr<const Font> font);
 bool hasGlyphsAhead();
+// What the pictures kept for labels that show a text again take, with the texts that they were drawn from.
+std::size_t keptLabelPictureBytes();
 // Draws the next glyph asked for ahead that is not drawn yet, if any.
 void drawAGlyphAhead();
 

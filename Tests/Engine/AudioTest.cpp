@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,9 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Audio.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/SoundLength.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -227,6 +231,105 @@ TEST_F(AudioOnADevice, OneWhoTakesTheMixersLockOutsideItWaitsAtMostAQuarterOfASe
     if (!tookIt) audio.stopEffects();
     taker.join();
     EXPECT_TRUE(tookIt);
+}
+
+// A guest's effect is charged by what its headers tell before it is decoded off this thread, then by what it decoded,
+// and plays once decoded; a refused one is not decoded, and one let go of while it is decoded goes once it is.
+TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
+    writeTone(m_folder / "long.wav", 30);
+    std::vector<std::size_t> charged;
+    std::weak_ptr<const void> held;
+    const auto charge = [&](const std::shared_ptr<const void>& sound, std::size_t bytes) {
+        charged.push_back(bytes);
+        held = sound;
+        return true;
+    };
+    EXPECT_EQ(audio.playGuestEffect("beep.wav", charge), -1) << "while it is decoded";
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_GE(charged[0], charged[1]);
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
+    EXPECT_TRUE(comesTrue([&] { return Mix_Playing(-1) > 0; })) << "played once decoded";
+    EXPECT_GE(audio.playGuestEffect("beep.wav", charge), 1) << "decoded, it plays at once";
+    EXPECT_EQ(charged.size(), 2U);
+
+    EXPECT_EQ(audio.playGuestEffect("track.wav", [](const auto&, std::size_t) { return false; }), -1);
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]) << "nothing decoded for the refused one";
+
+    audio.playGuestEffect("long.wav", charge);
+    audio.forgetGuestEffects();
+    EXPECT_TRUE(held.expired()) << "its charge goes with the guest";
+    EXPECT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return !audio.holdsGuestEffects();
+    }));
+}
+
+// What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
+// it then holds, and not much more. Waves of other widths and rates are converted in a buffer as large as the
+// conversion's largest step; the client's own MPEG audio is decoded straight to the device's format.
+TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
+    std::string low = "RIFF....WAVEfmt ";
+    const auto put = [&low](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) low += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    for (const auto& [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {8000u, 4}, {1u, 2}, {8u, 2}})
+        put(value, bytes);
+    low += "data";
+    put(120'000, 4);
+    low += std::string(120'000, '\x90');
+    std::ofstream(m_folder / "low.wav", std::ios::binary) << low;
+    Files::setSearchPaths({m_folder.string(), build::kResourceDir});
+
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    for (const std::string file :
+         {"beep.wav", "low.wav", "music/sfx_click.mp3", "changsha/music/girlsound/sfx_kong.mp3"}) {
+        const auto path = Files::find(file);
+        ASSERT_TRUE(path) << file;
+        const auto length = soundLengthOf(*path);
+        ASSERT_TRUE(length) << file;
+        const auto told = length->bytesHeldDecoded(rate, format, channels);
+        ASSERT_TRUE(told) << file;
+        Mix_Chunk* decoded = Mix_LoadWAV(path->c_str());
+        ASSERT_NE(decoded, nullptr) << file;
+        const std::size_t held = malloc_usable_size(decoded->abuf);
+        EXPECT_GE(*told, held) << file;
+        EXPECT_LE(*told, held * 1.6 + 8192) << file;
+        Mix_FreeChunk(decoded);
+    }
+}
+
+// A file whose headers do not tell its length is not taken for one that does.
+TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
+    const fs::path folder = fs::temp_directory_path() / ("zozi-sound-length-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    // An MPEG frame of 128 kbit/s at 44.1 kHz, of 417 bytes.
+    const std::string frame = std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+    const std::string freeBitrate = std::string("\xff\xfb\x00\x00", 4) + std::string(400, '\0');
+    const std::pair<const char*, std::string> files[] = {
+        {"not sound", "just a few words, nothing that sounds"},
+        {"a wave without its data", std::string("RIFF\x04\0\0\0WAVE", 12)},
+        {"a wave of an unknown encoding",
+         std::string("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x55\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x04\0\0\0",
+                     44) +
+             "abcd"},
+        {"MPEG audio of a free bitrate", freeBitrate + freeBitrate},
+        {"MPEG audio that goes on at a free bitrate", frame + frame + freeBitrate + freeBitrate},
+    };
+    for (const auto& [what, bytes] : files) {
+        std::ofstream(folder / "sound", std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(soundLengthOf((folder / "sound").string())) << what;
+    }
+    std::ofstream(folder / "sound", std::ios::binary | std::ios::trunc) << frame + frame + frame;
+    const auto told = soundLengthOf((folder / "sound").string());
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->frames, 3 * 1152U);
+    EXPECT_EQ(told->rate, 44100U);
+    fs::remove_all(folder);
 }
 
 }  // namespace

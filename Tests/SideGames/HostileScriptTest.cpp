@@ -16,7 +16,7 @@
 #include "Shop/Payment/PaymentDialog.h"
 #include "Shop/Store/CurrencyLackDialogs.h"
 #include "SideGames/Model/AttachedGameModel.h"
-#include "Tests/SideGames/SideGameFixture.h"
+#include "Tests/SideGames/DownloadedGameFixture.h"
 #include "Tools/Sandbox/Web/GameArchives.h"
 
 #include <numeric>
@@ -24,42 +24,9 @@
 
 namespace {
 
-// The hostile games are listed beside the sample game, whose throw (game 1, message 1) the sandbox answers; a script
-// that sends one hears the answer in its message handler.
-constexpr int kGameId = 7;
-constexpr auto kIcon = "button/btn_attached_game.png";
-constexpr auto kTooLong = "游戏长时间没有响应，已经退出";
-constexpr auto kTooBig = "游戏占用的内存太多，已经退出";
-
-luahelper::LuaEngine& scripts() {
-    return luahelper::LuaHelper::getInstance()->getEngine();
-}
-
 // An attached game downloaded from the sandbox and run by the client's own script host.
-class HostileScripts : public SideGameTest {
+class HostileScripts : public DownloadedGameTest {
 protected:
-    // The server lists one game, whose main script is this.
-    void serve(const std::string& main) { serve({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}}); }
-    // The same with this archive.
-    void serve(const std::vector<sandbox::ArchiveEntry>& archive) {
-        const Json listed{{"id", kGameId},      {"version", 1},
-                          {"name", "坏游戏"},   {"icon_url", ""},
-                          {"main", "main.lua"}, {"package_name", "bad"},
-                          {"active", true},     {"package_url", web().url("/attached/bad.zip")}};
-        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
-        web().always("/attached/bad.zip", Reply::body(sandbox::zipArchive(archive)));
-    }
-
-    // Opens the list, downloads the listed game and starts it.
-    void start() {
-        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
-        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
-        game.tap(kIcon);
-        game.expect("下载成功，点击开始游戏吧");
-        game.expectGone("下载成功，点击开始游戏吧");
-        game.tap(kIcon);
-    }
-
     // The game is over, the player is told why and is back at the list, and the interpreter takes calls again.
     void expectEndedWith(const std::string& message) {
         game.expect(message);

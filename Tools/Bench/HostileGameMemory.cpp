@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,16 +11,20 @@
 #include "App/Script/LuaHelper.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Services/Audio.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Bench/HostileNodes.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "Tools/Sandbox/Web/GameArchives.h"
 
 namespace {
 
 struct HostileGame {
     const char* name;
     const char* main;
+    // Samples of the two sounds a.wav and b.wav that the game ships, when it ships them.
+    std::size_t soundSamples = 0;
     // The game server reads what the client sends.
     bool isRead = true;
 };
@@ -44,9 +49,25 @@ const HostileGame kGames[] = {
     {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
     {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
     {"SendsToAServerThatDoesNotRead",
-     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", false},
+     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", 0, false},
     {"TopUpOpenedTenThousandTimes", "for i = 1, 10000 do onRecharge() end"},
     {"PaymentOpenedTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
+    {"TwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
+    {"TwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
+    {"FiveLongTexts",
+     "local text = string.rep('x', 9 * 2^20)\n"
+     "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end"},
+    {"LongTextsOneAfterAnother",
+     "local shown, count = nil, 0\n"
+     "local function showNext()\n"
+     "    if shown then shown:remove() shown = nil collectgarbage() end\n"
+     "    count = count + 1\n"
+     "    shown = getAttachedGameContainer():add(engine.label(string.char(64 + count) .. string.rep('x', 2^20), 12))\n"
+     "    if count < 40 then shown:after(0.05, showNext) end\n"
+     "end\n"
+     "showNext()"},
+    {"AThousandLongNames",
+     "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
 };
 
 constexpr float kWatched = 5;
@@ -69,6 +90,15 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         const std::string folder = AttachedGameModel::getPackageRoot() + "hostile";
         std::filesystem::create_directories(folder + "/src");
         std::ofstream(folder + "/src/main.lua") << hostile.main;
+        if (hostile.soundSamples > 0) {
+            std::filesystem::create_directories(folder + "/res");
+            const std::string sound = sandbox::lowWave(hostile.soundSamples);
+            for (const auto* file : {"/res/a.wav", "/res/b.wav"})
+                std::ofstream(folder + file, std::ios::binary) << sound;
+            // Sounds play on a device that sounds nowhere.
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+            engine::Audio::getInstance()->openDevice();
+        }
         QYATTACHEDGAMEINFO info;
         info.id = 7;
         info.version = 1;
@@ -103,6 +133,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
         state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
         game.onMark = {};
+        if (hostile.soundSamples > 0) engine::Audio::getInstance()->closeDevice();
     }
 }
 

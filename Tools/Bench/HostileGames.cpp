@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "App/Framework/App.h"
 #include "App/Framework/SceneStage.h"
 #include "Engine/Core/Frame.h"
+#include "Engine/Services/Audio.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
@@ -22,6 +24,10 @@ namespace {
 struct HostileCase {
     const char* name;
     const char* main;
+    // Samples of the two sounds a.wav and b.wav that the game ships, when it ships them.
+    std::size_t soundSamples = 0;
+    // Whether its frames are drawn, as a window would draw them.
+    bool drawn = false;
     // The game server reads what the client sends.
     bool isRead = true;
 };
@@ -68,10 +74,21 @@ const HostileCase kCases[] = {
      "for i = 1, 40 do node:after(0.1, function() for j = 1, 4e7 do end end) end"},
     {"LaysOutALongText", "engine.label(string.rep('x', 20 * 2^20), 24)"},
     {"SendsToAServerThatDoesNotRead",
-     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", false},
+     "local body = string.rep('x', 60000)\nfor i = 1, 20000 do pcall(sendTcpMessage, 2, body, 9) end", 0, false, false},
     {"OpensTheTopUpTenThousandTimes", "for i = 1, 10000 do onRecharge() end"},
     {"OpensThePaymentTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
     {"LeavesAThousandTimes", "for i = 1, 1000 do leaveAttachedGame(0, false) end"},
+    // Two sounds of 20 MB that the mixer would hold 1.9 GB of each, and two that it holds 24 MB of each.
+    {"PlaysTwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
+    {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
+    {"ShowsFiveLongTexts",
+     "local text = string.rep('x', 9 * 2^20)\n"
+     "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
+     0, true},
+    {"ShowsALongTextThatFits", "getAttachedGameContainer():add(engine.label(string.rep('x', 4 * 2^20), 12))", 0, true},
+    {"ShowsATextOfManyLines", "getAttachedGameContainer():add(engine.label(string.rep('x\\n', 2^21), 12))", 0, true},
+    {"ListensForAThousandLongNames",
+     "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
     {"SetsFiftyThousandTimersOnOneNode",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"
@@ -101,16 +118,26 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
                                    {"active", true},     {"package_url", web.url("/attached/" + folder + ".zip")}};
         web.always("/lobby/small/gameinfo",
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
-        web.always("/attached/" + folder + ".zip",
-                   sandbox::Reply::body(sandbox::zipArchive(
-                       {{folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}})));
+        std::vector<sandbox::ArchiveEntry> archive{
+            {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
+        if (hostile.soundSamples > 0) {
+            const std::string sound = sandbox::lowWave(hostile.soundSamples);
+            archive.insert(archive.end(),
+                           {{folder + "/res/"}, {folder + "/res/a.wav", sound}, {folder + "/res/b.wav", sound}});
+        }
+        web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));
         game.enterHall();
         dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
         game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
         game.tap(kIcon);
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
-        FrameTimer timer(game, FrameTimer::Drawing::None);
+        // Sounds play on a device that sounds nowhere.
+        if (hostile.soundSamples > 0) {
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+            engine::Audio::getInstance()->openDevice();
+        }
+        FrameTimer timer(game, hostile.drawn ? FrameTimer::Drawing::Software : FrameTimer::Drawing::None);
         // Time that a frame waits, for the network or anything else, takes no processor time: the clock on the wall
         // sees it, from the end of one frame to the end of the next one's own work.
         double longestWall = 0;
@@ -134,7 +161,12 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
         state.counters["longest_wall_ms"] = longestWall;
+        if (hostile.drawn) {
+            const auto whole = [](const FrameCost& frame) { return frame.logicAndWalk() + frame.drawn; };
+            state.counters["longest_drawn_frame_ms"] = whole(costliest(timer.frames(), whole));
+        }
         state.counters["stopped"] = stopped ? 1 : 0;
+        if (hostile.soundSamples > 0) engine::Audio::getInstance()->closeDevice();
     }
 }
 

@@ -69,13 +69,25 @@ int pushNode(lua_State* state, Node* node) {
 constexpr std::size_t kNodeBytes = 512;
 // Laying out a text takes a few times as long for each of its bytes as an instruction does, all within one call.
 constexpr std::uint64_t kInstructionsPerLaidOutByte = 4;
+constexpr std::size_t kCopiedBytesPerInstruction = 32;
 
 std::size_t bytesOf(const engine::Label& label, std::size_t pictureBytes) {
-    return kNodeBytes + label.getText().size() + pictureBytes;
+    return kNodeBytes + label.heldBytes() + pictureBytes;
 }
 
 std::size_t bytesOf(const engine::Label& label) {
     return bytesOf(label, label.pictureBytes());
+}
+
+// Charges what laying out the text will hold at most before it is laid out, and what it holds once it is; false when
+// the memory has no room, and the label is then left as it was. The text ends at its first zero byte.
+bool mayLayOut(LuaEngine& scripts, engine::Label& label, std::string_view text) {
+    if (!scripts.mayGrowNative(&label, kNodeBytes + engine::Label::heldBytesAtMost(text), label.lifetime())) {
+        return false;
+    }
+    if (text != label.getText()) label.setText(std::string(text));
+    scripts.chargeNative(&label, bytesOf(label), label.lifetime());
+    return true;
 }
 
 // A text that a game shows, charged anew before its letters are drawn on a picture of another size, so that a text
@@ -165,9 +177,11 @@ int newLabel(lua_State* state) {
     const char* text = luaL_checklstring(state, 1, &length);
     const float size = number(state, 2);
     if (!mayLayOut(state, length)) return LuaEngine::raiseStop(state);
-    const auto made = make<GameLabel>(LuaEngine::of(state), text, size);
+    const auto made = make<GameLabel>(LuaEngine::of(state), "", size);
     made->setColor(color);
-    return pushMade(state, made.get(), bytesOf(*made));
+    // Stopped without room for it, the game raises the stop at its next instruction.
+    mayLayOut(LuaEngine::of(state), *made, text);
+    return pushNode(state, made.get());
 }
 
 int newButton(lua_State* state) {
@@ -179,9 +193,18 @@ int newButton(lua_State* state) {
 
 int addEventListener(lua_State* state) {
     luaL_checktype(state, 2, LUA_TFUNCTION);
-    const std::string name = luaL_checkstring(state, 1);
-    ScriptFunction callback(state, 2);
-    lua_pushinteger(state, Bindings::of(state).listen(name, [callback](const engine::EventData&) { callback(); }));
+    // The name ends at its first zero byte, as the client's own names do.
+    const std::string_view name = luaL_checkstring(state, 1);
+    // The bus hashes the name and may copy it.
+    if (!LuaEngine::of(state).spend(name.size() / kCopiedBytesPerInstruction)) return LuaEngine::raiseStop(state);
+    int id = 0;
+    {
+        ScriptFunction callback(state, 2);
+        id = Bindings::of(state).listen(name, [callback](const engine::EventData&) { callback(); });
+    }
+    // Its charge may have passed the memory; the error comes once no native object is left to jump over.
+    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    lua_pushinteger(state, id);
     return 1;
 }
 
@@ -326,8 +349,7 @@ int setText(lua_State* state) {
     std::size_t length = 0;
     const char* text = luaL_checklstring(state, 2, &length);
     if (!mayLayOut(state, length)) return LuaEngine::raiseStop(state);
-    label.setText(text);
-    LuaEngine::of(state).chargeNative(&label, bytesOf(label), label.lifetime());
+    if (!mayLayOut(LuaEngine::of(state), label, text)) return LuaEngine::raiseStop(state);
     return 0;
 }
 
@@ -399,9 +421,25 @@ std::shared_ptr<const void> Bindings::chargePicture(const std::string& file, con
     return charge;
 }
 
-int Bindings::listen(const std::string& name, engine::EventHandler handler) {
-    m_listeners.emplace(++m_lastListener, engine::Subscription(name, std::move(handler)));
+int Bindings::listen(std::string_view name, engine::EventHandler handler) {
+    engine::Subscription subscription(name, std::move(handler));
+    auto charge = chargeName(subscription.name());
+    m_listeners.emplace(++m_lastListener, Listening{std::move(subscription), std::move(charge)});
     return m_lastListener;
+}
+
+// The bus holds one copy of a name however many listeners it has, and its copy stays where it is while one of them
+// listens: the copy's place tells the name.
+std::shared_ptr<const void> Bindings::chargeName(std::string_view held) {
+    auto& charged = m_nameCharges[held.data()];
+    if (auto charge = charged.lock()) return charge;
+    auto charge = std::make_shared<const char>();
+    charged = charge;
+    m_engine.chargeNative(charge.get(), held.size(), charge);
+    if (m_nameCharges.size() > 2 * m_listeners.size() + 64) {
+        std::erase_if(m_nameCharges, [](const auto& entry) { return entry.second.expired(); });
+    }
+    return charge;
 }
 
 void Bindings::registerAll() {

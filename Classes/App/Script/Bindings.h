@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Engine/Core/Event.h"
@@ -25,21 +26,33 @@ public:
 
     void registerAll();
     // Stops every listener that the scripts started, when their game ends.
-    void dropListeners() { m_listeners.clear(); }
+    void dropListeners() {
+        m_listeners.clear();
+        m_nameCharges.clear();
+    }
     std::size_t listenerCount() const { return m_listeners.size(); }
 
     // The charge of a picture that sprites of the scripts show, shared by all of them: it counts against the scripts'
     // memory until the last holder lets go of it.
     std::shared_ptr<const void> chargePicture(const std::string& file, const engine::ImagePtr& picture);
 
-    int listen(const std::string& name, engine::EventHandler handler);
+    // The name counts against the scripts' memory by its length while one of their listeners holds it.
+    int listen(std::string_view name, engine::EventHandler handler);
     void stopListening(int id) { m_listeners.erase(id); }
 
     static Bindings& of(lua_State* state);
 
 private:
+    struct Listening {
+        engine::Subscription subscription;
+        std::shared_ptr<const void> nameCharge;
+    };
+    std::shared_ptr<const void> chargeName(std::string_view held);
+
     LuaEngine& m_engine;
-    std::map<int, engine::Subscription> m_listeners;
+    std::map<int, Listening> m_listeners;
+    // By the place of the bus's copy of each name.
+    std::unordered_map<const char*, std::weak_ptr<const void>> m_nameCharges;
     int m_lastListener = 0;
     std::unordered_map<const engine::Image*, std::weak_ptr<const void>> m_pictureCharges;
 };

@@ -339,6 +339,7 @@ void LuaHelper::clearScriptFile() {
     m_bindings.dropListeners();
     // No screen of the client's plays music where a game may be left for, and the game's track is in its folders.
     if (std::exchange(m_hasPlayedMusic, false)) util::MusicUtil::StopBackgroundMusic();
+    util::MusicUtil::ForgetGuestEffects();
 
     if (m_earlier) {
         // Its buttons and timers may still hold its functions, which hold its nodes in turn.

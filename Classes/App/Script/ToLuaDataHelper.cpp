@@ -79,8 +79,14 @@ int onRecharge(lua_State* state) {
     return 0;
 }
 
+// A game's sound counts against its memory by what it holds decoded, from before it is decoded.
 int playEffectMusic(lua_State* state) {
-    MusicUtil::PlayEffectMusic(checkFileName(state, 1));
+    const char* file = checkFileName(state, 1);
+    LuaEngine& scripts = LuaEngine::of(state);
+    MusicUtil::PlayGuestEffect(file, [&scripts, interpreter = scripts.life()](const auto& sound, std::size_t bytes) {
+        return !interpreter.expired() && scripts.mayGrowNative(sound.get(), bytes, sound);
+    });
+    if (scripts.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     return 0;
 }
 

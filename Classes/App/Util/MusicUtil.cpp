@@ -91,6 +91,14 @@ int MusicUtil::PlayEffectMusic(const std::string& file) {
     return state().areEffectsOn ? audio().playEffect(file) : 0;
 }
 
+int MusicUtil::PlayGuestEffect(const std::string& file, const engine::Audio::GuestCharge& charge) {
+    return state().areEffectsOn ? audio().playGuestEffect(file, charge) : 0;
+}
+
+void MusicUtil::ForgetGuestEffects() {
+    audio().forgetGuestEffects();
+}
+
 void MusicUtil::PauseEffect() {
     if (state().areEffectsOn) audio().pauseEffects();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Engine/Services/Audio.h"
+
 namespace util {
 
 // The one gate to the sound. It applies the player's switches and volumes, and remembers the track that the screen has
@@ -29,6 +31,10 @@ public:
     static void StopEffect(int id);
     static void StopAllEffect();
     static void PreloadEffect(const std::string& file);
+    // An effect of a downloaded game, charged to it while it is held decoded, as the switch allows.
+    static int PlayGuestEffect(const std::string& file, const engine::Audio::GuestCharge& charge);
+    // Once the game is over: its effects stop, and what they held goes.
+    static void ForgetGuestEffects();
 
     static bool is_background_music_on();
     static void set_is_background_music_on(bool on);

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -85,6 +86,26 @@ std::string zipFolder(const std::string& folder) {
         }
     }
     return zipArchive(entries);
+}
+
+std::string lowWave(std::size_t samples) {
+    std::string wave = "RIFF";
+    const auto put = [&wave](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    put(static_cast<std::uint32_t>(36 + samples), 4);
+    wave += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(8000, 4);
+    put(8000, 4);
+    put(1, 2);
+    put(8, 2);
+    wave += "data";
+    put(static_cast<std::uint32_t>(samples), 4);
+    for (std::size_t i = 0; i < samples; ++i) wave += static_cast<char>(i / 10 % 2 ? 168 : 88);
+    return wave;
 }
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ArchiveEntry {
 
 // A zip archive of the entries, in their order. Throws std::runtime_error when it cannot be made.
 std::string zipArchive(const std::vector<ArchiveEntry>& entries);
+
+// A wave file of that many 8-bit mono samples at 8 kHz, a square tone, such as a game may ship: the mixer holds it at
+// its own rate and width, 22 times as large.
+std::string lowWave(std::size_t samples);
 
 // A zip archive of a folder whose entries all begin with the folder's own name, as an attached game is packed.
 std::string zipFolder(const std::string& folder);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// How long a sound plays, and how its samples come out of the file: its sample frames at the rate they were made at.
+struct SoundLength {
+    // Samples that a wave's loader gives, which the mixer then converts to the device's; other files are decoded
+    // straight to the device's.
+    enum class Samples { AsTheDevice, Unsigned8, Signed16, Signed32, Float32 };
+
+    std::uint64_t frames = 0;
+    std::uint32_t rate = 0;
+    Samples samples = Samples::AsTheDevice;
+    int channels = 0;
+
+    // The most that the mixer holds for the sound, decoded for a device of that rate, SDL sample format and channels,
+    // while it decodes it and after; none where it cannot be converted for the device.
+    std::optional<std::uint64_t> bytesHeldDecoded(int toRate, std::uint16_t toFormat, int toChannels) const;
+};
+
+// Read from the headers of a wave or an MPEG audio file alone, before anything is decoded; none for a file of another
+// kind, or one whose length its headers do not tell.
+std::optional<SoundLength> soundLengthOf(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include <malloc.h>
+
+#include <cstdlib>
+
+#include "App/Framework/App.h"
+#include "App/Script/LuaHelper.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Services/Audio.h"
+#include "SideGames/Model/AttachedGameModel.h"
+#include "Tests/SideGames/DownloadedGameFixture.h"
+
+namespace {
+
+// A downloaded game that makes the client's own native code hold memory for it: sounds, laid-out texts, event names.
+class GameHoldingNativeMemory : public DownloadedGameTest {
+protected:
+    void start() {
+        openList();
+        namesHeldByTheList = engine::eventNamesHeld();
+        startListed();
+    }
+
+    // Ended for its memory, with what its native objects held freed and its names let go.
+    void expectEndedForMemory() {
+        game.expect(kTooBig);
+        EXPECT_EQ(currentScene(), SCENE::Attached);
+        EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
+        EXPECT_EQ(scripts().stopped(), luahelper::ScriptStop::None);
+        EXPECT_EQ(scripts().nativeInUse(), 0U) << "what its native objects held is freed";
+        EXPECT_EQ(engine::eventNamesHeld(), namesHeldByTheList) << "the names that it listened for are let go";
+    }
+
+    // Left by the game's own way out, with what its native objects held freed.
+    void expectLeft() {
+        game.waitUntil([] { return currentScene() == SCENE::Attached && !model<AttachedGameModel>().isGameRunning(); },
+                       "the game's own way out");
+        EXPECT_FALSE(game.sees(kTooBig));
+        game.waitUntil([] { return scripts().nativeInUse() == 0; }, "what its native objects held freed");
+    }
+
+    std::size_t namesHeldByTheList = 0;
+};
+
+// The game's sounds play on a device that sounds nowhere.
+class GameWithSounds : public GameHoldingNativeMemory {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio().openDevice();
+        GameHoldingNativeMemory::SetUp();
+    }
+    void TearDown() override {
+        GameHoldingNativeMemory::TearDown();
+        audio().closeDevice();
+    }
+
+    static engine::Audio& audio() { return *engine::Audio::getInstance(); }
+
+    void serveSounds(const std::string& main, const std::string& sound) {
+        serve({{"bad/"},
+               {"bad/src/"},
+               {"bad/src/main.lua", main},
+               {"bad/res/"},
+               {"bad/res/a.wav", sound},
+               {"bad/res/b.wav", sound}});
+    }
+};
+
+// Each sound is converted to the device's rate and width in a buffer 96 times as large as its samples, 39 MB: the
+// second is refused before it is decoded, and the game ends.
+TEST_F(GameWithSounds, IsEndedForSoundsLargerDecodedThanItsMemory) {
+    serveSounds("playEffectMusic('a.wav')\nplayEffectMusic('b.wav')\nwhile true do end", sandbox::lowWave(400'000));
+    start();
+    expectEndedForMemory();
+    EXPECT_EQ(audio().guestEffectBytes(), 0U);
+}
+
+// A sound is decoded off the frame and charged while it is held, and goes with the game.
+TEST_F(GameWithSounds, HoldsItsSoundsChargedUntilItLeaves) {
+    serveSounds(
+        "playEffectMusic('a.wav')\n"
+        "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sandbox::lowWave(80'000));
+    start();
+    game.expect("放声音");
+    game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded sound");
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
+// Six texts of a million letters hold twelve bytes a letter once laid out, past the game's memory.
+TEST_F(GameHoldingNativeMemory, IsEndedForTheLettersOfItsTexts) {
+    serve(
+        "local text = string.rep('x', 2^20)\n"
+        "for i = 1, 6 do getAttachedGameContainer():add(engine.label(text, 12)) end");
+    start();
+    expectEndedForMemory();
+}
+
+TEST_F(GameHoldingNativeMemory, IsEndedForTheLettersOfTextsItSets) {
+    serve(
+        "local text, labels = string.rep('x', 2^20), {}\n"
+        "for i = 1, 6 do labels[i] = getAttachedGameContainer():add(engine.label('', 12)) end\n"
+        "for i = 1, 6 do labels[i]:setText(text) end");
+    start();
+    expectEndedForMemory();
+}
+
+// What the process's heap holds now.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Long texts that the game shows one after another, each of them drawn: the pictures kept for texts that are shown
+// again hold no copy of the letters, and keep no more than their bytes once the game has left.
+TEST_F(GameHoldingNativeMemory, LeavesNoCopiesOfTheTextsItShowedBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+#endif
+    serve(
+        "getAttachedGameContainer():add(engine.label('开始了', 24))\n"
+        "local shown, count = nil, 0\n"
+        "function showNext()\n"
+        "    if shown then shown:remove() shown = nil collectgarbage() end\n"
+        "    count = count + 1\n"
+        "    shown = getAttachedGameContainer():add(engine.label(string.char(64 + count) .. string.rep('x', 2^19), "
+        "12))\n"
+        "end\n"
+        "function leave() leaveAttachedGame(0, false) end");
+    start();
+    game.expect("开始了");
+    game.picture();
+    const std::size_t before = heapInUse();
+    for (int shown = 0; shown < 12; ++shown) {
+        luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("showNext", {}, {});
+        game.step();
+        game.picture();
+    }
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning()) << "one text at a time is within its memory";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    game.picture();
+    EXPECT_LT(heapInUse(), before + 16'000'000);
+}
+
+// Two hundred names of a megabyte each are held by the event bus while the game listens for them.
+TEST_F(GameHoldingNativeMemory, IsEndedForTheNamesItListensFor) {
+    serve(
+        "local base = string.rep('n', 2^20)\n"
+        "for i = 1, 200 do engine.addEventListener(base .. i, function() end) end");
+    start();
+    expectEndedForMemory();
+}
+
+// A name that the game stops listening for is let go: the bus holds as many names after it listened as before.
+TEST_F(GameHoldingNativeMemory, NamesGoWithTheirLastListener) {
+    serve(
+        "getAttachedGameContainer():add(engine.label('开始了', 24))\n"
+        "function listen()\n"
+        "    local base = string.rep('n', 2^20)\n"
+        "    for i = 1, 300 do\n"
+        "        local name = base .. i\n"
+        "        local first = engine.addEventListener(name, function() end)\n"
+        "        local second = engine.addEventListener(name, function() end)\n"
+        "        engine.removeEventListener(first)\n"
+        "        engine.removeEventListener(second)\n"
+        "    end\n"
+        "end\n"
+        "function leave() leaveAttachedGame(0, false) end");
+    start();
+    game.expect("开始了");
+    const std::size_t before = engine::eventNamesHeld();
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("listen", {}, {});
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_EQ(engine::eventNamesHeld(), before);
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+}
+
+}  // namespace
