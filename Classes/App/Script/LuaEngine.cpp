@@ -603,8 +603,10 @@ void LuaEngine::stop(ScriptStop why) {
 
 bool LuaEngine::spendPastCheck() {
     if (m_depth > 0) {
-        if (m_spent > m_limits.instructions || m_overdue.load()) {
+        if (m_spent > m_limits.instructions) {
             stop(ScriptStop::Time);
+        } else if (m_overdue.load()) {
+            confirmOverdue();
         } else {
             checkClock();
         }
@@ -612,28 +614,43 @@ bool LuaEngine::spendPastCheck() {
     return m_stop == ScriptStop::None;
 }
 
+std::chrono::steady_clock::duration LuaEngine::frameTimeUsed() const {
+    return m_timeSpent + (m_clock() - m_callStarted);
+}
+
 void LuaEngine::checkClock() {
     if (m_depth == 0) return;
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
-    if (m_timeSpent + (m_clock() - m_callStarted) > m_limits.frameTime) stop(ScriptStop::Time);
+    if (frameTimeUsed() > m_limits.frameTime) stop(ScriptStop::Time);
+}
+
+// The watchdog wakes by the steady clock, and the clock handed in has the last word: the same clock agrees, and one
+// that a test holds still lets the call run on, at its usual count, until its charges stop it.
+void LuaEngine::confirmOverdue() {
+    m_overdue.store(false);
+    m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
+    if (frameTimeUsed() >= m_limits.frameTime) stop(ScriptStop::Time);
 }
 
 void LuaEngine::setRunning(lua_State* thread) {
     m_running = thread;
-    m_watchedThread.store(thread);
-    // The thread that ran until now may be freed once it is left: the watchdog is done with it first.
-    while (m_poking.load()) {
+    m_watchedThread.store(thread, std::memory_order_relaxed);
+    // The thread that ran until now may be freed once it is left: the watchdog is done with it first. This runs at
+    // each resumption of a thread, so its side of the barrier is the light one.
+    m_switchBarrier.passOften();
+    while (m_poking.load(std::memory_order_acquire)) {
     }
-    if (thread && m_overdue.load()) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
+    if (thread && m_overdue.load(std::memory_order_relaxed)) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
 }
 
 void LuaEngine::timeIsUp(std::uint64_t arming) {
     m_poking.store(true);
+    m_switchBarrier.passSeldom();
     if (m_watchedArming.load() == arming) {
         m_overdue.store(true);
         if (lua_State* running = m_watchedThread.load()) lua_sethook(running, countInstructions, LUA_MASKCOUNT, 1);
     }
-    m_poking.store(false);
+    m_poking.store(false, std::memory_order_release);
 }
 
 void LuaEngine::armWatchdog() {

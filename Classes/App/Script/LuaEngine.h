@@ -93,7 +93,8 @@ public:
         return m_memory.native;
     }
 
-    // The clock that bounds the time of a frame; tests hand in their own.
+    // The clock that bounds the time of a frame; tests hand in their own. The watchdog only has the clock looked at
+    // once the steady clock says that the frame's time is up, so a clock held still lets no call run out of time.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
     // Which frame runs: the calls of one share its limits. The engine's frames unless a host hands in its own.
@@ -188,6 +189,9 @@ private:
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();
+    std::chrono::steady_clock::duration frameTimeUsed() const;
+    // Once the watchdog has said that the time is up: stops the call when the clock says so too.
+    void confirmOverdue();
     // Which thread of the scripts runs now, as the watchdog sees it too.
     void setRunning(lua_State* thread);
     // On the watchdog's thread, once the frame's time is up while a call runs: the running thread takes its count at
@@ -226,6 +230,7 @@ private:
     std::atomic<std::uint64_t> m_watchedArming{0};
     std::atomic<bool> m_poking{false};
     std::atomic<bool> m_overdue{false};
+    SwitchBarrier m_switchBarrier;
     std::uint64_t m_lastArming = 0;
     std::unordered_map<const void*, NativeObject> m_nativeObjects;
     std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones
