@@ -398,8 +398,9 @@ int createCoroutine(lua_State* state) {
 int resumeCoroutine(lua_State* state) {
     lua_State* thread = lua_tothread(state, 1);
     luaL_argcheck(state, thread, 1, "coroutine expected");
-    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state) - 1);
-    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    LuaEngine& engine = LuaEngine::of(state);
+    const int results = engine.resumeThread(state, thread, lua_gettop(state) - 1);
+    if (engine.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     lua_pushboolean(state, results >= 0);
     lua_insert(state, results >= 0 ? -(results + 1) : -2);
     return results >= 0 ? results + 1 : 2;
@@ -408,8 +409,9 @@ int resumeCoroutine(lua_State* state) {
 // The function that coroutine.wrap gives: it raises the thread's error where it was called.
 int resumeWrapped(lua_State* state) {
     lua_State* thread = lua_tothread(state, lua_upvalueindex(1));
-    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state));
-    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    LuaEngine& engine = LuaEngine::of(state);
+    const int results = engine.resumeThread(state, thread, lua_gettop(state));
+    if (engine.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     if (results >= 0) return results;
     if (lua_isstring(state, -1)) {
         luaL_where(state, 1);
@@ -450,12 +452,6 @@ LuaEngine::~LuaEngine() {
     m_watchdog.reset();
     // Closing frees what the scripts held, while the table of held functions still exists.
     m_state.reset();
-}
-
-LuaEngine& LuaEngine::of(lua_State* state) {
-    void* memory = nullptr;
-    lua_getallocf(state, &memory);
-    return *static_cast<Memory*>(memory)->engine;
 }
 
 void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -630,17 +626,6 @@ void LuaEngine::confirmOverdue() {
     m_overdue.store(false);
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
     if (frameTimeUsed() >= m_limits.frameTime) stop(ScriptStop::Time);
-}
-
-void LuaEngine::setRunning(lua_State* thread) {
-    m_running = thread;
-    m_watchedThread.store(thread, std::memory_order_relaxed);
-    // The thread that ran until now may be freed once it is left: the watchdog is done with it first. This runs at
-    // each resumption of a thread, so its side of the barrier is the light one.
-    m_switchBarrier.passOften();
-    while (m_poking.load(std::memory_order_acquire)) {
-    }
-    if (thread && m_overdue.load(std::memory_order_relaxed)) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
 }
 
 void LuaEngine::timeIsUp(std::uint64_t arming) {
