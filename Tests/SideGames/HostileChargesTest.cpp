@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ostream>
 
 #include "Tests/SideGames/HostileScripts.h"
 
@@ -24,6 +25,10 @@ const ChargedWork kChargedWork[] = {
     {"CopiesALongTextIntoFields",
      "local text = string.rep('x', 2^24)\nlocal kept = pb.bytes(1, text)\nfor i = 1, 120 do pb.bytes(1, text) end"},
 };
+
+void PrintTo(const ChargedWork& work, std::ostream* out) {
+    *out << work.name;
+}
 
 // With the frame's clock held, no call runs out of time, and only its charge can stop the game.
 class ChargedWithTheClockHeld : public HostileScripts, public testing::WithParamInterface<ChargedWork> {
