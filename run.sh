@@ -45,7 +45,10 @@ if $wants_sandbox; then
     trap 'kill "$sandbox" 2>/dev/null' EXIT
     read -r _ server <&"$sandbox_output"
     echo "No server is configured, so the game plays against the sandbox on $server."
-    options+=(--server "$server")
+    # The terms of service are the sandbox's own agreement; the other settings of deployment.json stay.
+    deployment=$("$root/scripts/sandbox-deployment.sh" "$server" "$root/deployment.json" \
+        "$root/build/sandbox-deployment.json")
+    options+=(--server "$server" --deployment "$deployment")
 fi
 
 "$bin/zozi" "${options[@]}"

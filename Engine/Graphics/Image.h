@@ -25,18 +25,29 @@ struct Image {
     // makes larger than kLargestSide a side, which is refused before any of its pixels is made, and for one that does
     // not decode whole.
     static std::shared_ptr<Image> decode(std::string_view bytes);
-    // The same, but a picture larger than `largest` in either side comes smaller by the least whole factor that fits it
-    // within, the same for both sides, each of its pixels the mean of those it stands for. It is reduced as its rows
-    // are decoded (a JPEG by its decoder first, to a half, a quarter or an eighth), so that reading it takes little
-    // more than the smaller picture. Only an interlaced PNG is read whole first, and a progressive JPEG's decoder holds
-    // the whole picture's coefficients: either is refused when that would take more than 16 MB. It refuses what
-    // decode() refuses, and a picture that fits comes as decode() gives it.
-    static std::shared_ptr<Image> decode(std::string_view bytes, Size largest);
+    // How many pixels a picture is decoded at, at the most: one of more comes smaller, the same for both sides, to no
+    // more than `pixels`, but never narrower than `leastWidth` (where it was as wide).
+    struct Bound {
+        std::size_t pixels;
+        std::uint32_t leastWidth;
+    };
+    // The same, but a picture of more pixels than the bound comes smaller, each of its pixels the mean of the part of
+    // the picture that it covers. It is reduced as its rows are decoded (a JPEG by its decoder first, by eighths), so
+    // that reading it takes little more than the smaller picture. Only an interlaced PNG is read whole first, and a
+    // progressive JPEG's decoder holds the whole picture's coefficients. It refuses what decode() refuses, and a
+    // picture within the bound comes as decode() gives it.
+    static std::shared_ptr<Image> decode(std::string_view bytes, Bound bound);
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);
-    // The size that decode(bytes, largest) gives a picture that decodes, from its header alone.
-    static std::optional<Size> sizeInHeader(std::string_view bytes, Size largest);
+    // The size that decode(bytes, bound) gives a picture that decodes, from its header alone.
+    static std::optional<Size> sizeInHeader(std::string_view bytes, Bound bound);
+    // The size that a picture of this size comes at within the bound.
+    static Size sizeWithin(Size whole, Bound bound);
+    // A decoder that must hold more than a few MB of a picture at once, besides the pixels that it gives (an interlaced
+    // PNG's, a progressive JPEG's coefficients), waits for its turn: one at a time may hold up to this much. A picture
+    // whose decoder would hold more is refused before it takes any of it.
+    static constexpr std::size_t kMostHeldWhileDecoding = 64 << 20;
     enum class Format { Png, Jpeg };
     // A JPEG when the path ends in ".jpg" or ".jpeg", and a PNG otherwise.
     static Format formatOf(const std::string& path);

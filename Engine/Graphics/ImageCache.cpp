@@ -25,13 +25,13 @@ constexpr std::size_t kBudgetInPixels = (32 << 20) / sizeof(std::uint32_t);
 // and storing it whole would make one long frame; a picture wanted before its turn is stored when it is asked for.
 constexpr std::size_t kStoredAheadPerFrame = 48;
 
-// Whole, or within `largest` when it is larger.
-std::shared_ptr<Image> decodeWithin(std::string_view bytes, std::optional<Size> largest) {
-    return largest ? Image::decode(bytes, *largest) : Image::decode(bytes);
+// Whole, or within the bound when it has more pixels.
+std::shared_ptr<Image> decodeWithin(std::string_view bytes, std::optional<Image::Bound> bound) {
+    return bound ? Image::decode(bytes, *bound) : Image::decode(bytes);
 }
 
-std::shared_ptr<Image> readImage(const std::string& file, std::optional<Size> largest = {}) {
-    return decodeWithin(Files::read(file).value_or(""), largest);
+std::shared_ptr<Image> readImage(const std::string& file, std::optional<Image::Bound> bound = {}) {
+    return decodeWithin(Files::read(file).value_or(""), bound);
 }
 
 // The folders searched when a picture was ordered. The workers find its file in them, so that its pixels come from the
@@ -45,9 +45,9 @@ Searched searchedNow() {
     return {std::make_shared<const std::vector<std::string>>(Files::getSearchPaths()), Files::searchPathsChanges()};
 }
 
-std::shared_ptr<Image> readImage(const std::string& file, const Searched& searched, std::optional<Size> largest) {
+std::shared_ptr<Image> readImage(const std::string& file, const Searched& searched, std::optional<Image::Bound> bound) {
     const auto path = Files::find(file, *searched.folders);
-    return decodeWithin(path ? Files::read(*path).value_or("") : "", largest);
+    return decodeWithin(path ? Files::read(*path).value_or("") : "", bound);
 }
 
 // Whether the name still leads to the file that it was read from. On the game's thread.
@@ -72,12 +72,18 @@ bool isDownloaded(std::string_view file) {
     return !Files::dataPath().empty() && file.starts_with(Files::dataPath("cache/"));
 }
 
-// What the screen shows the scene at; none while nothing has shown it.
-std::optional<Size> screen;
+// How many pixels a picture from a web reply may have, as many times as the screen has: enough for every poster and
+// banner that a server sends to come whole, at the screen's density.
+constexpr std::size_t kScreensOfPixels = 4;
 
-// Within what a picture is decoded: a downloaded one within the screen, so that it costs no more than it is shown at.
-std::optional<Size> largestFor(std::string_view file) {
-    return isDownloaded(file) ? screen : std::nullopt;
+// Within what a picture from a web reply is decoded: a larger one comes smaller, but never narrower than the screen.
+// None while nothing has shown the scene.
+std::optional<Image::Bound> fromTheWeb;
+
+// A downloaded one within that, so that it costs no more than the screen can show of it. The game's own pictures and
+// an attached game's come whole.
+std::optional<Image::Bound> boundFor(std::string_view file) {
+    return isDownloaded(file) ? fromTheWeb : std::nullopt;
 }
 
 constexpr std::size_t kDownloadedBudgetInPixels = ImageCache::kDownloadedBudget / sizeof(std::uint32_t);
@@ -86,15 +92,11 @@ std::size_t pixelsOf(Size size) {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
 }
 
-// How far into a file its header is looked for: a PNG's comes first, and a JPEG's after the segments that a camera
-// writes before it.
-constexpr std::size_t kMostHeaderBytes = 256 << 10;
-
 // Whether a picture file from outside is larger than any that the game takes, so that it is refused unread.
 bool isTooLarge(const std::string& file) {
     const auto size = Files::sizeOf(file);
     if (!size || *size <= ImageCache::kLargestFileFromOutside) return false;
-    log("ImageCache >>> refused picture %s: %llu bytes", file, static_cast<unsigned long long>(*size));
+    log("ImageCache >>> refused picture %s: %s", file, ImageCache::kTooLarge);
     return true;
 }
 
@@ -165,7 +167,7 @@ public:
         Order order{.file = file,
                     .searched = searchedNow(),
                     .id = id,
-                    .largest = largestFor(file),
+                    .bound = boundFor(file),
                     .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
@@ -177,7 +179,7 @@ public:
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
         m_orders.push_back(
-            {.id = id, .largest = screen, .bytes = std::move(bytes), .work = std::make_unique<BackgroundWork>()});
+            {.id = id, .bound = fromTheWeb, .bytes = std::move(bytes), .work = std::make_unique<BackgroundWork>()});
         m_ordered.notify_one();
     }
 
@@ -297,7 +299,7 @@ private:
         std::string file;
         Searched searched;  // of a file
         std::uint64_t id = kAhead;
-        std::optional<Size> largest;  // of a picture decoded within a size
+        std::optional<Image::Bound> bound;  // of a picture decoded within one
         std::optional<std::string> bytes;
         std::unique_ptr<BackgroundWork> work;
         std::vector<ImagePtr> released;
@@ -318,8 +320,8 @@ private:
                 lock.lock();
                 continue;
             }
-            auto image = order.bytes ? decodeWithin(*order.bytes, order.largest)
-                                     : readImage(order.file, order.searched, order.largest);
+            auto image = order.bytes ? decodeWithin(*order.bytes, order.bound)
+                                     : readImage(order.file, order.searched, order.bound);
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image), std::move(order.searched)});
             } else {
@@ -384,7 +386,14 @@ std::optional<Size> ImageCache::sizeInHeaderOf(const std::string& file) {
 }
 
 void ImageCache::setScreen(Size pixels) {
-    screen = pixels;
+    const auto width = static_cast<std::size_t>(pixels.width), height = static_cast<std::size_t>(pixels.height);
+    fromTheWeb = Image::Bound{kScreensOfPixels * width * height, static_cast<std::uint32_t>(width)};
+}
+
+const char* ImageCache::refusalFromOutside(std::string_view bytes) {
+    if (bytes.size() > kLargestFileFromOutside) return kTooLarge;
+    if (!Image::sizeInHeader(bytes.substr(0, kMostHeaderBytes))) return kNoHeader;
+    return nullptr;
 }
 
 ImageCache::Loader& ImageCache::loader() {
@@ -464,11 +473,11 @@ ImagePtr ImageCache::defer(const std::string& file) {
         removeFile(file);
         return nullptr;
     }
-    const auto largest = largestFor(file);
+    const auto bound = boundFor(file);
     const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
-    const auto size = largest ? Image::sizeInHeader(header, *largest) : Image::sizeInHeader(header);
+    const auto size = bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
     if (!size && isOutside) {
-        log("ImageCache >>> refused picture %s", file);
+        log("ImageCache >>> refused picture %s: %s", file, kNoHeader);
         return nullptr;
     }
     if (!size) return find(file);

@@ -68,6 +68,16 @@ public:
     // No picture file from outside is larger than the largest reply that brings one. A larger one is none that the game
     // takes: it is refused and removed unread.
     static constexpr std::uintmax_t kLargestFileFromOutside = 16 << 20;
+    // How far into a file its header is looked for: a PNG's comes first, and a JPEG's after the segments that a camera
+    // writes before it.
+    static constexpr std::size_t kMostHeaderBytes = 256 << 10;
+    // Why a picture from outside is refused, as the log gives it.
+    static constexpr auto kTooLarge = "larger than any reply that brings a picture";
+    static constexpr auto kNoHeader = "no picture's header that is read in its first 256 KB";
+    // The rule by which a picture file from outside is taken, the same where its bytes are saved and where they are
+    // read: no larger than kLargestFileFromOutside, with a header that Image::sizeInHeader() reads within its first
+    // kMostHeaderBytes. Null when they are taken, and otherwise why they are refused.
+    static const char* refusalFromOutside(std::string_view bytes);
 
     ImageCache();
     ~ImageCache();
@@ -79,9 +89,9 @@ public:
     // The size that the header of a picture file gives, read from its first bytes alone, as Image::sizeInHeader() reads
     // it.
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
-    // The pixels that the screen shows the scene at. A downloaded picture larger than them is shown no larger than the
-    // screen, and is decoded smaller, within them, as Image::decode(bytes, largest) reduces it. The game's own pictures
-    // and an attached game's come whole.
+    // The pixels that the screen shows the scene at. A downloaded picture, and one decoded from a message, comes whole
+    // up to four times as many pixels, and one of more comes smaller, to that many, as Image::decode(bytes, bound)
+    // reduces it, but never narrower than the screen. The game's own pictures and an attached game's come whole.
     static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
@@ -105,8 +115,8 @@ public:
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
 
     // Decodes a picture that came from outside in a message, such as a web reply, on a worker thread, and keeps nothing
-    // of it; one larger than the screen comes within it, as a downloaded picture does. `done` runs on the main thread,
-    // with null when it is refused or does not decode.
+    // of it; one of more pixels than the screen allows comes smaller, as a downloaded picture does. `done` runs on the
+    // main thread, with null when it is refused or does not decode.
     void decodeAsync(std::string bytes, std::function<void(ImagePtr)> done);
 
     // The picture as it is kept, at once; otherwise decoded on the worker thread. `done` runs on the main thread, with

@@ -9,9 +9,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
+#include <mutex>
 #include <span>
+#include <vector>
 
 #include "Engine/Graphics/Image.h"
 
@@ -21,11 +24,27 @@ namespace {
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::string_view kJpegSignature{"\xff\xd8\xff", 3};
 
-// A picture that comes smaller is read in little more than the smaller picture, as its rows come. One whose decoder
-// must hold the whole of it first (an interlaced PNG's pixels, a progressive JPEG's coefficients) is read only when
-// that takes no more than this, as much as the pixels of a picture of 2048 a side: so that a picture shown small costs
-// little however large it is.
-constexpr std::size_t kMostMemoryToReduce = 16 << 20;
+// What a decoder may hold of a picture at once, besides the pixels that it gives, while others decode beside it. More
+// waits for the turn, and takes up to Image::kMostHeldWhileDecoding: so that a picture shown small costs little
+// however large it is, and only one large one at a time costs more.
+constexpr std::size_t kMostHeldBeside = 16 << 20;
+// What a decoder takes for itself, besides what it holds of the picture.
+constexpr std::size_t kDecoderOwn = 1 << 20;
+
+// Only one decoder at a time holds more than kMostHeldBeside.
+std::mutex largeDecoding;
+
+// The turn to hold much of a picture at once, taken only by a decoder that needs it and held until it ends.
+class DecodingTurn {
+public:
+    explicit DecodingTurn(std::size_t held) {
+        if (held + kDecoderOwn > kMostHeldBeside) m_turn = std::unique_lock(largeDecoding);
+    }
+    bool isTaken() const { return m_turn.owns_lock(); }
+
+private:
+    std::unique_lock<std::mutex> m_turn;
+};
 
 bool isWithinBounds(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= Image::kLargestSide && height <= Image::kLargestSide;
@@ -55,50 +74,79 @@ std::uint32_t dividedUp(std::uint32_t value, std::uint32_t by) {
     return (value + by - 1) / by;
 }
 
-// The least whole number by which a picture of this size is divided, a side, to fit within the largest size.
-std::uint32_t reductionToFit(std::uint32_t width, std::uint32_t height, Size largest) {
-    const auto side = [](float length) {
-        return length >= 1 ? static_cast<std::uint32_t>(std::min(length, static_cast<float>(Image::kLargestSide))) : 1;
-    };
-    return std::max({std::uint32_t{1}, dividedUp(width, side(largest.width)), dividedUp(height, side(largest.height))});
+// How much of each of the smaller picture's pixels along one side a pixel of the larger covers, in parts of which the
+// larger's pixel has `smaller` and the smaller's has `larger`: the first it falls in, and how much of it; the rest of
+// it, if any, falls in the next.
+struct Span {
+    std::uint32_t first;
+    std::uint32_t inFirst;
+};
+
+std::vector<Span> spansOf(std::uint32_t larger, std::uint32_t smaller) {
+    std::vector<Span> spans(larger);
+    for (std::uint32_t at = 0; at < larger; ++at) {
+        const std::uint64_t begin = std::uint64_t{at} * smaller, end = begin + smaller;
+        const auto first = static_cast<std::uint32_t>(begin / larger);
+        const std::uint64_t firstEnds = std::uint64_t{first + 1} * larger;
+        spans[at] = {first, static_cast<std::uint32_t>(std::min(end, firstEnds) - begin)};
+    }
+    return spans;
 }
 
-// Makes a picture smaller by a whole factor as its rows come, top first, holding no more than the smaller picture and a
-// row of sums: each of its pixels is the mean of a square of `factor` pixels a side, and the squares at the right and
-// bottom edges mean the pixels that they have. Every channel is meant alike, so the pixels may be premultiplied ARGB or
-// any other order of four bytes.
-class RowReduction {
+// Makes a picture smaller as its rows come, top first, holding no more than the smaller picture and two rows of sums:
+// each of its pixels is the mean of the part of the larger picture that it covers, each pixel of that weighed by how
+// much of it lies there. Every channel is meant alike, so the pixels may be premultiplied ARGB or any other order of
+// four bytes.
+class RowResampling {
 public:
-    RowReduction(std::uint32_t width, std::uint32_t height, std::uint32_t factor)
+    RowResampling(std::uint32_t width, std::uint32_t height, Size smaller)
         : m_width(width),
           m_height(height),
-          m_factor(factor),
-          m_image(std::make_shared<Image>(static_cast<int>(dividedUp(width, factor)),
-                                          static_cast<int>(dividedUp(height, factor)))),
+          m_image(std::make_shared<Image>(static_cast<int>(smaller.width), static_cast<int>(smaller.height))),
+          m_columns(spansOf(width, static_cast<std::uint32_t>(m_image->width))),
+          m_rows(spansOf(height, static_cast<std::uint32_t>(m_image->height))),
+          m_row(static_cast<std::size_t>(m_image->width) * 4),
           m_sums(static_cast<std::size_t>(m_image->width) * 4) {}
 
     void add(const std::uint32_t* row) {
+        std::ranges::fill(m_row, 0);
+        const auto smallerWidth = static_cast<std::uint32_t>(m_image->width);
         for (std::uint32_t x = 0; x < m_width; ++x) {
-            std::uint64_t* sums = &m_sums[static_cast<std::size_t>(x / m_factor) * 4];
-            for (int channel = 0; channel < 4; ++channel) sums[channel] += row[x] >> (channel * 8) & 0xff;
+            const Span span = m_columns[x];
+            std::uint32_t* first = &m_row[static_cast<std::size_t>(span.first) * 4];
+            const std::uint32_t inNext = smallerWidth - span.inFirst;
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::uint32_t level = row[x] >> (channel * 8) & 0xff;
+                first[channel] += level * span.inFirst;
+                if (inNext > 0) first[4 + channel] += level * inNext;
+            }
+        }
+        const Span span = m_rows[m_rowsIn];
+        addRow(span.inFirst);
+        const auto smallerHeight = static_cast<std::uint32_t>(m_image->height);
+        if (span.inFirst < smallerHeight) {
+            finishRow();
+            addRow(smallerHeight - span.inFirst);
         }
         ++m_rowsIn;
-        if (m_rowsIn % m_factor == 0 || m_rowsIn == m_height) finishRow();
+        if (m_rowsIn == m_height || m_rows[m_rowsIn].first != m_rowsOut) finishRow();
     }
     bool isWhole() const { return m_rowsIn == m_height; }
     std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
 
 private:
+    void addRow(std::uint32_t weight) {
+        for (std::size_t at = 0; at < m_sums.size(); ++at) m_sums[at] += std::uint64_t{m_row[at]} * weight;
+    }
     void finishRow() {
-        const std::uint32_t rows = m_rowsIn - m_rowsOut * m_factor;
+        if (m_rowsOut >= static_cast<std::uint32_t>(m_image->height)) return;
+        const std::uint64_t whole = std::uint64_t{m_width} * m_height;
         std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
         for (int x = 0; x < m_image->width; ++x) {
-            const std::uint32_t columns = std::min(m_factor, m_width - static_cast<std::uint32_t>(x) * m_factor);
-            const std::uint64_t count = std::uint64_t{columns} * rows;
             std::uint64_t* sums = &m_sums[static_cast<std::size_t>(x) * 4];
             std::uint32_t pixel = 0;
             for (int channel = 0; channel < 4; ++channel) {
-                pixel |= static_cast<std::uint32_t>((sums[channel] + count / 2) / count) << (channel * 8);
+                pixel |= static_cast<std::uint32_t>((sums[channel] + whole / 2) / whole) << (channel * 8);
                 sums[channel] = 0;
             }
             out[x] = pixel;
@@ -108,9 +156,11 @@ private:
 
     std::uint32_t m_width;
     std::uint32_t m_height;
-    std::uint32_t m_factor;
     std::shared_ptr<Image> m_image;
-    std::vector<std::uint64_t> m_sums;
+    std::vector<Span> m_columns;
+    std::vector<Span> m_rows;
+    std::vector<std::uint32_t> m_row;   // the row that came, across the smaller picture
+    std::vector<std::uint64_t> m_sums;  // of the smaller picture's row being made
     std::uint32_t m_rowsIn = 0;
     std::uint32_t m_rowsOut = 0;
 };
@@ -199,25 +249,25 @@ bool readPngRows(png_structp png, png_bytepp rows, const PngSource& source) {
 }
 
 // Reading stops inside the last row once its pixels are out, and that row is then added here.
-bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowReduction& reduction,
+bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowResampling& resampling,
                  const PngSource& source) {
     if (setjmp(png_jmpbuf(png))) {
         if (!source.isWhole) return false;
-        if (!reduction.isWhole()) {
+        if (!resampling.isWhole()) {
             premultiplyInPlace(row, width);
-            reduction.add(row);
+            resampling.add(row);
         }
         return true;
     }
-    while (!reduction.isWhole()) {
+    while (!resampling.isWhole()) {
         png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
         premultiplyInPlace(row, width);
-        reduction.add(row);
+        resampling.add(row);
     }
     return true;
 }
 
-std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> largest) {
+std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bound> bound) {
     PngReading reading;
     if (!reading) return nullptr;
     PngSource source{bytes};
@@ -227,20 +277,19 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> lar
     source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
     source.height = height;
 
-    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first: when it
-    // is to come smaller, only if that takes little.
-    const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
-    if (reduction > 1 && source.isInterlaced &&
-        static_cast<std::size_t>(width) * height * sizeof(std::uint32_t) > kMostMemoryToReduce) {
-        return nullptr;
-    }
-    if (reduction > 1 && !source.isInterlaced) {
-        RowReduction smaller(width, height, reduction);
+    const Size whole(width, height);
+    const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
+    const bool isReduced = smaller != whole;
+    if (isReduced && !source.isInterlaced) {
+        RowResampling resampling(width, height, smaller);
         std::vector<std::uint32_t> row(width);
-        if (!readPngRows(reading.png(), row.data(), width, smaller, source)) return nullptr;
-        return smaller.take();
+        if (!readPngRows(reading.png(), row.data(), width, resampling, source)) return nullptr;
+        return resampling.take();
     }
 
+    // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first; when it
+    // is to come smaller, that is held besides the smaller picture.
+    const DecodingTurn turn(isReduced ? static_cast<std::size_t>(width) * height * sizeof(std::uint32_t) : 0);
     auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -248,19 +297,19 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Size> lar
     }
     if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
     premultiplyInPlace(*image);
-    if (reduction == 1) return image;
-    RowReduction smaller(width, height, reduction);
-    for (std::uint32_t y = 0; y < height; ++y) smaller.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
-    return smaller.take();
+    if (!isReduced) return image;
+    RowResampling resampling(width, height, smaller);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        resampling.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
+    }
+    return resampling.take();
 }
 
 // A progressive JPEG takes a pass over the whole picture for each of its scans, and an encoder makes about ten: 50 KB
 // of empty scans would keep a decoder busy for several seconds.
 constexpr int kMostScans = 1000;
-// The decoder of a progressive JPEG holds every coefficient of the picture as it reads: for a colour picture of the
-// largest side with no colour shared between pixels, half as much again as its pixels. It is given no more than the
-// pixels of the largest picture, and refuses a picture that would need more.
-constexpr long kMostDecoderMemory = static_cast<long>(Image::kLargestSide) * Image::kLargestSide * 4;
+// What a JPEG decoder is given to work in, besides what it holds of the picture, and before that is known.
+constexpr long kJpegMemoryBeside = static_cast<long>(kMostHeldBeside);
 
 // The scans of a JPEG, counted by their markers without decoding any. Markers are found as the decoder finds them:
 // past whatever bytes lie before one, its padding of 0xff bytes, and the coded data of a scan, in which a 0xff is
@@ -315,7 +364,7 @@ public:
         m_errors.manager.error_exit = leaveJpeg;
         m_errors.manager.output_message = ignoreJpegMessage;
         jpeg_create_decompress(&m_reading);
-        m_reading.mem->max_memory_to_use = kMostDecoderMemory;
+        m_reading.mem->max_memory_to_use = kJpegMemoryBeside;
         m_progress.progress_monitor = countScans;
         m_reading.progress = &m_progress;
         jpeg_mem_src(&m_reading, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -334,29 +383,47 @@ private:
     jpeg_decompress_struct m_reading{};
 };
 
-// The fraction of its size, as its denominator, at which the JPEG decoder reads a picture to be reduced so much.
-std::uint32_t jpegScaleFor(std::uint32_t reduction) {
-    std::uint32_t scale = 1;
-    while (scale < 8 && scale * 2 <= reduction) scale *= 2;
-    return scale;
+// How much the decoder holds of the whole picture: the coefficients of every block of each colour, when the picture
+// comes in several scans, which it reads through before it gives the first row. Known once the header is read.
+std::size_t coefficientsHeld(const jpeg_decompress_struct& jpeg) {
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&jpeg))) return 0;
+    constexpr std::size_t kBlockBytes = DCTSIZE2 * sizeof(JCOEF);
+    std::size_t held = 0;
+    for (int index = 0; index < jpeg.num_components; ++index) {
+        const jpeg_component_info& colour = jpeg.comp_info[index];
+        const auto roundedUp = [](std::size_t blocks, int by) { return dividedUp(blocks, by) * by; };
+        held += roundedUp(colour.width_in_blocks, colour.h_samp_factor) *
+                roundedUp(colour.height_in_blocks, colour.v_samp_factor) * kBlockBytes;
+    }
+    return held;
 }
 
 // The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
-// A picture to be fitted within the largest size is decoded at an eighth, a quarter or a half of its size where that
-// still covers what is wanted of it, which the decoder does from its coefficients at a fraction of the work.
-bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint32_t& width, std::uint32_t& height) {
+bool readJpegHeader(JpegReading& reading) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
     if (jpeg_read_header(jpeg, TRUE) != JPEG_HEADER_OK) return false;
-    if (!isWithinBounds(jpeg->image_width, jpeg->image_height)) return false;
-    const std::uint32_t reduction = largest ? reductionToFit(jpeg->image_width, jpeg->image_height, *largest) : 1;
-    const std::uint32_t scale = jpegScaleFor(reduction);
-    // The coefficients that a progressive picture's decoder holds are taken once the decoding starts.
-    if (reduction > 1) jpeg->mem->max_memory_to_use = kMostMemoryToReduce;
-    jpeg->scale_num = 1;
-    jpeg->scale_denom = scale;
-    width = dividedUp(jpeg->image_width, scale);
-    height = dividedUp(jpeg->image_height, scale);
+    return isWithinBounds(jpeg->image_width, jpeg->image_height);
+}
+
+// The least number of eighths at which the decoder gives a picture that covers the smaller one: it reads them from its
+// coefficients at a fraction of the work.
+std::uint32_t eighthsFor(std::uint32_t width, std::uint32_t height, Size smaller) {
+    std::uint32_t eighths = 1;
+    while (eighths < 8 && (dividedUp(width * eighths, 8) < static_cast<std::uint32_t>(smaller.width) ||
+                           dividedUp(height * eighths, 8) < static_cast<std::uint32_t>(smaller.height))) {
+        ++eighths;
+    }
+    return eighths;
+}
+
+bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width, std::uint32_t& height) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    jpeg->scale_num = eighths;
+    jpeg->scale_denom = 8;
+    width = dividedUp(jpeg->image_width * eighths, 8);
+    height = dividedUp(jpeg->image_height * eighths, 8);
     // Blue, green, red and alpha bytes are the pixels of an opaque picture as they lie in memory.
     jpeg->out_color_space = JCS_EXT_BGRA;
     jpeg->quantize_colors = FALSE;
@@ -364,13 +431,13 @@ bool readJpegHeader(JpegReading& reading, std::optional<Size> largest, std::uint
     return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
 }
 
-bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowReduction& reduction) {
+bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowResampling& resampling) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
     while (jpeg->output_scanline < jpeg->output_height) {
         JSAMPROW rows[] = {reinterpret_cast<JSAMPROW>(row)};
         if (jpeg_read_scanlines(jpeg, rows, 1) != 1) return false;
-        reduction.add(row);
+        resampling.add(row);
     }
     jpeg_finish_decompress(jpeg);
     return true;
@@ -388,17 +455,28 @@ bool readJpegRows(JpegReading& reading, Image& image) {
     return true;
 }
 
-std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Size> largest) {
+std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::Bound> bound) {
     if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
+    if (!readJpegHeader(reading)) return nullptr;
+    jpeg_decompress_struct* jpeg = reading.get();
+    const Size whole(jpeg->image_width, jpeg->image_height);
+    const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
+
+    // The coefficients are taken as the decoding starts, and a picture that needs more than the turn allows is refused
+    // before.
+    const std::size_t held = coefficientsHeld(*jpeg);
+    if (held + kDecoderOwn > Image::kMostHeldWhileDecoding) return nullptr;
+    const DecodingTurn turn(held);
+    if (turn.isTaken()) jpeg->mem->max_memory_to_use = static_cast<long>(Image::kMostHeldWhileDecoding);
+
     std::uint32_t width = 0, height = 0;
-    if (!readJpegHeader(reading, largest, width, height)) return nullptr;
-    const std::uint32_t reduction = largest ? reductionToFit(width, height, *largest) : 1;
-    if (reduction > 1) {
-        RowReduction smaller(width, height, reduction);
+    if (!startJpeg(reading, eighthsFor(jpeg->image_width, jpeg->image_height, smaller), width, height)) return nullptr;
+    if (Size(width, height) != smaller) {
+        RowResampling resampling(width, height, smaller);
         std::vector<std::uint32_t> row(width);
-        if (!readJpegRows(reading, row.data(), smaller)) return nullptr;
-        return smaller.take();
+        if (!readJpegRows(reading, row.data(), resampling)) return nullptr;
+        return resampling.take();
     }
     auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
     if (!readJpegRows(reading, *image)) return nullptr;
@@ -413,23 +491,37 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     return nullptr;
 }
 
-std::shared_ptr<Image> Image::decode(std::string_view bytes, Size largest) {
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, largest);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, largest);
+std::shared_ptr<Image> Image::decode(std::string_view bytes, Bound bound) {
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound);
     return nullptr;
 }
 
-std::optional<Size> Image::sizeInHeader(std::string_view bytes, Size largest) {
+std::optional<Size> Image::sizeInHeader(std::string_view bytes, Bound bound) {
     const auto whole = sizeInHeader(bytes);
     if (!whole) return std::nullopt;
-    auto width = static_cast<std::uint32_t>(whole->width), height = static_cast<std::uint32_t>(whole->height);
-    if (bytes.starts_with(kJpegSignature)) {
-        const std::uint32_t scale = jpegScaleFor(reductionToFit(width, height, largest));
-        width = dividedUp(width, scale);
-        height = dividedUp(height, scale);
+    return sizeWithin(*whole, bound);
+}
+
+Size Image::sizeWithin(Size whole, Bound bound) {
+    const auto width = static_cast<std::uint64_t>(whole.width), height = static_cast<std::uint64_t>(whole.height);
+    const std::uint64_t most = std::max<std::uint64_t>(bound.pixels, 1);
+    if (width * height <= most) return whole;
+    const double scale = std::sqrt(static_cast<double>(most) / static_cast<double>(width * height));
+    const auto side = [scale](std::uint64_t length) {
+        return std::max<std::uint64_t>(1, std::llround(static_cast<double>(length) * scale));
+    };
+    std::uint64_t smallerWidth = side(width), smallerHeight = side(height);
+    while (smallerWidth * smallerHeight > most && smallerWidth > 1 && smallerHeight > 1) {
+        smallerWidth* height > smallerHeight* width ? --smallerWidth : --smallerHeight;
     }
-    const std::uint32_t reduction = reductionToFit(width, height, largest);
-    return Size(static_cast<float>(dividedUp(width, reduction)), static_cast<float>(dividedUp(height, reduction)));
+    // Never narrower than the window, where it was as wide: its height follows.
+    const std::uint64_t leastWidth = std::min<std::uint64_t>(width, bound.leastWidth);
+    if (smallerWidth < leastWidth) {
+        smallerWidth = leastWidth;
+        smallerHeight = std::max<std::uint64_t>(1, (height * leastWidth + width / 2) / width);
+    }
+    return {smallerWidth, smallerHeight};
 }
 
 }  // namespace engine

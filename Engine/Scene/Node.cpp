@@ -112,14 +112,39 @@ void Node::detach() {
     exit();
 }
 
+// All the children leave the list at once, so that emptying a long list takes as long as its length. A hook that runs
+// meanwhile may take a child that has yet to leave the scene for a parent of its own, which it then leaves for.
 void Node::removeAllChildren() {
-    for (const auto& child : getChildren()) {
-        if (child->m_parent == this) child->removeFromParent();
+    if (m_children.empty()) return;
+    invalidate();
+    const auto leaving = std::exchange(m_children, {});
+    ++m_childListChanges;
+    for (const auto& child : leaving) child->m_parent = nullptr;
+    for (const auto& child : leaving) {
+        if (!child->m_parent) {
+            child->exit();
+            if (!child->m_parent) child->cleanUp();
+        } else if (!child->m_parent->m_isRunning) {
+            child->exit();
+        }
     }
 }
 
 void Node::removeChildByTag(int tag) {
     if (Node* child = findChild(tag)) child->removeFromParent();
+}
+
+Node::TreeSize Node::measureTree() const {
+    TreeSize size;
+    std::vector<std::pair<const Node*, int>> left{{this, 1}};
+    while (!left.empty()) {
+        const auto [node, level] = left.back();
+        left.pop_back();
+        ++size.nodes;
+        size.levels = std::max(size.levels, level);
+        for (const auto& child : node->m_children) left.emplace_back(child.get(), level + 1);
+    }
+    return size;
 }
 
 Node* Node::findChild(int tag) const {

@@ -72,6 +72,12 @@ public:
     // A copy, in drawing order, so that the caller may remove children while it walks.
     std::vector<RefPtr<Node>> getChildren() const { return m_children; }
     int getChildCount() const { return static_cast<int>(m_children.size()); }
+    // How many levels the node and all below it make (1 for a node without children), and how many nodes they are.
+    struct TreeSize {
+        int levels = 0;
+        std::size_t nodes = 0;
+    };
+    TreeSize measureTree() const;
     // The first direct child with that tag or name, if it is a T.
     template <class T = Node>
     T* getChildByTag(int tag) const {

@@ -6,6 +6,7 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
+#include "Tests/Support/ProgressiveJpeg.h"
 
 #include <cstring>
 #include <filesystem>
@@ -650,9 +651,10 @@ TEST(ImageCache, APicturesHeaderIsReadFromTheFirstBytesOfItsFile) {
     EXPECT_EQ(ImageCache::sizeInHeaderOf(Files::dataPath("none.png")), std::nullopt);
 }
 
-// A downloaded picture larger than the screen comes within it, by the least whole factor, with the size that its header
-// then gives; one within it comes whole, and so does an attached game's picture, however large.
-TEST(ImageCache, ADownloadedPictureLargerThanTheScreenComesWithinIt) {
+// A downloaded picture comes whole up to four times the screen's pixels, one just over the window's size too, and a
+// larger one smaller, to that many, with the size that its header then gives; an attached game's picture comes whole,
+// however large. A progressive JPEG as a phone writes it reads too.
+TEST(ImageCache, ADownloadedPictureOfMoreThanFourScreensOfPixelsComesSmaller) {
     auto& cache = *ImageCache::getInstance();
     ImageCache::setScreen({100, 80});
     const std::string large = encoded(300, 200, Image::Format::Png);
@@ -661,9 +663,10 @@ TEST(ImageCache, ADownloadedPictureLargerThanTheScreenComesWithinIt) {
         std::string bytes;
         Size size;
     };
-    const Case cases[] = {{Files::dataPath("cache/large.png"), large, {100, 67}},
-                          {Files::dataPath("cache/within.png"), encoded(100, 80, Image::Format::Png), {100, 80}},
-                          {Files::dataPath("cache/large.jpg"), encoded(300, 200, Image::Format::Jpeg), {75, 50}},
+    const Case cases[] = {{Files::dataPath("cache/large.png"), large, {219, 146}},
+                          {Files::dataPath("cache/within.png"), encoded(160, 200, Image::Format::Png), {160, 200}},
+                          {Files::dataPath("cache/large.jpg"), encoded(300, 200, Image::Format::Jpeg), {219, 146}},
+                          {Files::dataPath("cache/narrow.png"), encoded(120, 600, Image::Format::Png), {100, 500}},
                           {Files::dataPath("package/game/res/large.png"), large, {300, 200}}};
     std::vector<ImagePtr> shown;
     for (const Case& wanted : cases) {
@@ -674,8 +677,20 @@ TEST(ImageCache, ADownloadedPictureLargerThanTheScreenComesWithinIt) {
     finishBackgroundWork();
     for (const auto& image : shown) EXPECT_TRUE(image->isDecoded()) << image->width;
     for (const Case& wanted : cases) cache.remove(wanted.file);
+
     // As the stage has it.
     ImageCache::setScreen({1280, 720});
+    const std::string poster = Files::dataPath("cache/poster.png"), photo = Files::dataPath("cache/photo.jpg");
+    ASSERT_TRUE(Files::write(poster, encoded(1300, 700, Image::Format::Png)));
+    ASSERT_TRUE(Files::write(photo, progressiveJpeg(2900, 2900)));
+    const ImagePtr posterShown = cache.requireToDraw(poster).image, photoShown = cache.requireToDraw(photo).image;
+    finishBackgroundWork();
+    EXPECT_EQ(posterShown->size(), Size(1300, 700));
+    EXPECT_EQ(photoShown->size(), Size(1920, 1920));
+    EXPECT_TRUE(posterShown->isDecoded());
+    EXPECT_TRUE(photoShown->isDecoded());
+    cache.remove(poster);
+    cache.remove(photo);
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
 

@@ -4,14 +4,18 @@
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "Engine/Graphics/Image.h"
+#include "Tests/Support/ProgressiveJpeg.h"
 
 using namespace engine;
 
@@ -73,34 +77,6 @@ std::string rowAndAGigabyteOfZeros() {
     for (int copy = 0; copy < kMegabytes; ++copy) sum = adler32_combine(sum, ofZeros, static_cast<z_off_t>(1 << 20));
     end.replace(end.size() - 4, 4, bigEndian32(static_cast<std::uint32_t>(sum)));
     return data + end;
-}
-
-// The pixels of a flat picture, as a progressive JPEG that the JPEG library makes in its own way.
-std::string progressiveJpeg(int width, int height) {
-    jpeg_compress_struct writing{};
-    jpeg_error_mgr errors{};
-    writing.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&writing);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&writing, &bytes, &size);
-    writing.image_width = static_cast<JDIMENSION>(width);
-    writing.image_height = static_cast<JDIMENSION>(height);
-    writing.input_components = 3;
-    writing.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&writing);
-    jpeg_simple_progression(&writing);
-    jpeg_start_compress(&writing, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3, 0x80);
-    while (writing.next_scanline < writing.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&writing, rows, 1);
-    }
-    jpeg_finish_compress(&writing);
-    jpeg_destroy_compress(&writing);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return jpeg;
 }
 
 long highestResidentKilobytes() {
@@ -213,23 +189,28 @@ TEST(ImageDecoding, AJpegOfTooManyScansIsRefusedBeforeItsWorkingMemoryIsTaken) {
 
 namespace {
 
-// Each pixel of the picture `whole` stands for in the picture reduced by `factor` a side: the mean of each channel,
-// rounded to the nearest level.
-std::uint32_t meanOfSquare(const Image& whole, int factor, int x, int y) {
-    std::uint64_t sums[4] = {};
-    std::uint64_t count = 0;
-    for (int row = y * factor; row < std::min(whole.height, (y + 1) * factor); ++row) {
-        for (int column = x * factor; column < std::min(whole.width, (x + 1) * factor); ++column) {
+// Each pixel of `whole` reduced to `smaller`, exactly: the mean of each channel over the part of the picture that the
+// pixel covers, each pixel of that weighed by how much of it lies there.
+std::array<double, 4> areaMean(const Image& whole, Size smaller, int x, int y) {
+    const double across = whole.width / smaller.width, down = whole.height / smaller.height;
+    const auto overlap = [](double begin, double end, int at) {
+        return std::max(0.0, std::min(end, at + 1.0) - std::max(begin, static_cast<double>(at)));
+    };
+    std::array<double, 4> sums{};
+    double weights = 0;
+    for (int row = static_cast<int>(y * down); row < std::min(whole.height, static_cast<int>((y + 1) * down) + 1);
+         ++row) {
+        for (int column = static_cast<int>(x * across);
+             column < std::min(whole.width, static_cast<int>((x + 1) * across) + 1); ++column) {
+            const double weight =
+                overlap(x * across, (x + 1) * across, column) * overlap(y * down, (y + 1) * down, row);
             const std::uint32_t pixel = whole.pixels[static_cast<std::size_t>(row) * whole.width + column];
-            for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel >> (channel * 8) & 0xff;
-            ++count;
+            for (int channel = 0; channel < 4; ++channel) sums[channel] += weight * (pixel >> (channel * 8) & 0xff);
+            weights += weight;
         }
     }
-    std::uint32_t mean = 0;
-    for (int channel = 0; channel < 4; ++channel) {
-        mean |= static_cast<std::uint32_t>((sums[channel] + count / 2) / count) << (channel * 8);
-    }
-    return mean;
+    for (double& sum : sums) sum /= weights;
+    return sums;
 }
 
 // The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture.
@@ -257,18 +238,24 @@ std::string interlacedPng(const Image& opaque) {
            pngChunk("IEND", "");
 }
 
-std::string flatPictureOfTheLargestSide(Image::Format format) {
-    constexpr int kSide = static_cast<int>(Image::kLargestSide);
-    Image flat(kSide, kSide);
+Image flatPicture(int side) {
+    Image flat(side, side);
     fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
-    return flat.encode(format).value_or("");
+    return flat;
 }
+
+std::string flatPictureOfTheLargestSide(Image::Format format) {
+    return flatPicture(static_cast<int>(Image::kLargestSide)).encode(format).value_or("");
+}
+
+// As the picture cache bounds a downloaded picture on a screen of 1280 x 720.
+constexpr Image::Bound kScreenOf1280{4 * 1280 * 720, 1280};
 
 }  // namespace
 
-// A picture larger than wanted comes smaller by the least whole factor that fits it within, each of its pixels the
-// mean of the square it stands for; one that fits comes as it is.
-TEST(ImageDecoding, APictureLargerThanWantedComesSmaller) {
+// A picture of more pixels than its bound comes smaller, to no more than that many, each of its pixels the mean of the
+// part that it covers, and never narrower than the bound's width where it was as wide; one within it comes whole.
+TEST(ImageDecoding, APictureOfMorePixelsThanItsBoundComesSmaller) {
     Image patterned(10, 7);
     for (int y = 0; y < patterned.height; ++y) {
         for (int x = 0; x < patterned.width; ++x) {
@@ -283,100 +270,157 @@ TEST(ImageDecoding, APictureLargerThanWantedComesSmaller) {
     const std::string plain = patterned.encode(Image::Format::Png).value();
 
     struct Case {
-        Size largest;
-        int factor;
+        Image::Bound bound;
+        Size size;
     };
-    // The width asks for 3 and the height for 2: the larger goes for both.
+    const Case cases[] = {{{20, 1}, {5, 4}}, {{20, 8}, {8, 6}},  {{1, 1}, {1, 1}},
+                          {{35, 1}, {7, 5}}, {{69, 1}, {10, 6}}, {{70, 99}, {10, 7}}};
     for (const std::string& png : {plain, interlaced}) {
         const auto whole = Image::decode(png);
         ASSERT_NE(whole, nullptr);
-        for (const Case& wanted : {Case{{4, 4}, 3}, Case{{1, 1}, 10}, Case{{5, 100}, 2}, Case{{10, 7}, 1}}) {
-            SCOPED_TRACE(testing::Message() << (png == plain ? "plain, " : "interlaced, ") << wanted.largest.width
-                                            << " x " << wanted.largest.height);
-            const auto smaller = Image::decode(png, wanted.largest);
+        for (const Case& wanted : cases) {
+            SCOPED_TRACE(testing::Message() << (png == plain ? "plain, " : "interlaced, ") << wanted.bound.pixels
+                                            << " pixels, " << wanted.bound.leastWidth << " across");
+            EXPECT_EQ(Image::sizeWithin(whole->size(), wanted.bound), wanted.size);
+            const auto smaller = Image::decode(png, wanted.bound);
             ASSERT_NE(smaller, nullptr);
-            const auto dividedUp = [&wanted](int side) { return (side + wanted.factor - 1) / wanted.factor; };
-            ASSERT_EQ(smaller->size(), Size(dividedUp(10), dividedUp(7)));
+            ASSERT_EQ(smaller->size(), wanted.size);
             for (int y = 0; y < smaller->height; ++y) {
                 for (int x = 0; x < smaller->width; ++x) {
-                    EXPECT_EQ(smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x],
-                              meanOfSquare(*whole, wanted.factor, x, y))
-                        << x << ", " << y;
+                    const std::uint32_t pixel = smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x];
+                    const auto mean = areaMean(*whole, wanted.size, x, y);
+                    for (int channel = 0; channel < 4; ++channel) {
+                        EXPECT_NEAR(pixel >> (channel * 8) & 0xff, mean[channel], 0.5 + 1e-4)
+                            << x << ", " << y << ", channel " << channel;
+                    }
                 }
             }
         }
     }
-    EXPECT_EQ(Image::decode(plain, {100, 100})->pixels, Image::decode(plain)->pixels);
+    EXPECT_EQ(Image::decode(plain, {70, 1})->pixels, Image::decode(plain)->pixels);
 }
 
+// Within four screens of pixels, every poster and banner that a server sends comes whole, one just over the window's
+// size too; a larger one comes to that many pixels, and a narrow one keeps the window's width.
+TEST(ImageDecoding, APictureWithinFourScreensOfPixelsComesWhole) {
+    struct Case {
+        Size whole;
+        Size within;
+    };
+    const Case cases[] = {{{1300, 700}, {1300, 700}},   {{1920, 1080}, {1920, 1080}}, {{1000, 2400}, {1000, 2400}},
+                          {{2560, 1440}, {2560, 1440}}, {{4096, 4096}, {1920, 1920}}, {{4096, 1000}, {3886, 948}},
+                          {{1000, 4096}, {1000, 4096}}, {{1400, 4096}, {1280, 3745}}};
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(testing::Message() << wanted.whole.width << " x " << wanted.whole.height);
+        EXPECT_EQ(Image::sizeWithin(wanted.whole, kScreenOf1280), wanted.within);
+    }
+}
 // A picture of the largest side to be shown small is read in little more memory than the small picture, a JPEG and
 // a PNG alike, where read whole it would take 64 MB; and what decode() refuses, it refuses too.
 TEST(ImageDecoding, APictureShownSmallIsReadInTheMemoryOfTheSmallPicture) {
+    constexpr Image::Bound kShown{260 * 450, 260};
     for (const auto format : {Image::Format::Png, Image::Format::Jpeg}) {
         SCOPED_TRACE(format == Image::Format::Png ? "PNG" : "JPEG");
         const std::string bytes = flatPictureOfTheLargestSide(format);
-        const auto image = Image::decode(bytes, {260, 450});
+        const auto image = Image::decode(bytes, kShown);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->size(), Size(256, 256));
-        EXPECT_EQ(image->colorAt(128, 128), (Color{0x80, 0x80, 0x80, 0xff}));
-        const long growth = residentGrowthKilobytesOf([&] { Image::decode(bytes, {260, 450}); });
+        EXPECT_EQ(image->size(), Size(342, 342));
+        EXPECT_EQ(image->colorAt(171, 171), (Color{0x80, 0x80, 0x80, 0xff}));
+        const long growth = residentGrowthKilobytesOf([&] { Image::decode(bytes, kShown); });
         ASSERT_GE(growth, 0);
         EXPECT_LT(growth, 8 * 1024);
         const std::string cut = bytes.substr(0, bytes.size() / 2);
-        EXPECT_EQ(Image::decode(cut, {260, 450}) == nullptr, Image::decode(cut) == nullptr);
+        EXPECT_EQ(Image::decode(cut, kShown) == nullptr, Image::decode(cut) == nullptr);
     }
-    // Refused for its scans, where read whole a picture of fewer scans reads; shown small, one of the largest side is
-    // refused for its coefficients as well (below).
-    EXPECT_EQ(Image::decode(jpegOfScans(5000), {260, 450}), nullptr);
-    EXPECT_NE(Image::decode(jpegOfScans(20)), nullptr);
+    EXPECT_EQ(Image::decode(jpegOfScans(5000), kShown), nullptr);
+    EXPECT_NE(Image::decode(jpegOfScans(20), kShown), nullptr);
 }
 
 // A picture whose decoder holds the whole of it before its rows come (an interlaced PNG's pixels, a progressive JPEG's
-// coefficients) is read small only when that takes little: one of the largest side is refused before its working
-// memory is taken, and one of half that side reads. Read whole, each reads.
-TEST(ImageDecoding, APictureReadWholeFirstIsReadSmallOnlyWhenThatTakesLittle) {
-    constexpr Size kShown{260, 450};
-    for (const int side : {static_cast<int>(Image::kLargestSide), static_cast<int>(Image::kLargestSide) / 2}) {
-        Image flat(side, side);
-        fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
-        for (const std::string& bytes : {interlacedPng(flat), progressiveJpeg(side, side)}) {
+// coefficients) reads within the screen up to the largest side, as phones and cameras write them; one whose decoder
+// would hold more than any picture may, a progressive JPEG of the largest side with no colour shared, is refused
+// before its working memory is taken.
+TEST(ImageDecoding, APictureReadWholeFirstReadsUpToTheLargestSide) {
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    for (const int side : {kSide, 2900}) {
+        for (const std::string& bytes : {interlacedPng(flatPicture(side)), progressiveJpeg(side, side)}) {
             SCOPED_TRACE(testing::Message()
                          << (bytes.starts_with("\x89PNG") ? "interlaced PNG " : "progressive JPEG ") << side);
-            EXPECT_NE(Image::decode(bytes), nullptr);
-            const bool isTaken = side < static_cast<int>(Image::kLargestSide);
-            const auto small = Image::decode(bytes, kShown);
-            EXPECT_EQ(small != nullptr, isTaken);
-            if (isTaken) {
-                ASSERT_NE(small, nullptr);
-                EXPECT_EQ(small->colorAt(small->width / 2, small->height / 2), (Color{0x80, 0x80, 0x80, 0xff}));
-                continue;
-            }
-            const long growth = residentGrowthKilobytesOf([&] { Image::decode(bytes, kShown); });
-            ASSERT_GE(growth, 0);
-            EXPECT_LT(growth, 8 * 1024);
+            const auto shown = Image::decode(bytes, kScreenOf1280);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->size(), Image::sizeWithin(Size(side, side), kScreenOf1280));
+            EXPECT_EQ(shown->colorAt(shown->width / 2, shown->height / 2), (Color{0x80, 0x80, 0x80, 0xff}));
         }
     }
+    const std::string unshared = progressiveJpeg(kSide, kSide, false);
+    EXPECT_EQ(Image::decode(unshared, kScreenOf1280), nullptr);
+    EXPECT_EQ(Image::decode(unshared), nullptr);
+    const long growth = residentGrowthKilobytesOf([&] { Image::decode(unshared, kScreenOf1280); });
+    ASSERT_GE(growth, 0);
+    EXPECT_LT(growth, 8 * 1024);
 }
 
-// The size that a picture comes at when it is shown small is known from its header, before it is decoded: whether it
-// fits or is reduced, and for a JPEG whichever fraction its decoder reads it at.
-TEST(ImageDecoding, TheSizeOfAPictureShownSmallIsKnownFromItsHeader) {
+namespace {
+
+// The address sanitizer's allocator holds freed blocks back for a while, so that what decoders take in turn adds up.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsFreedMemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kIsFreedMemoryHeldBack = true;
+#else
+constexpr bool kIsFreedMemoryHeldBack = false;
+#endif
+#else
+constexpr bool kIsFreedMemoryHeldBack = false;
+#endif
+
+}  // namespace
+
+// Only one decoder at a time holds as much of a picture as that: four progressive JPEGs of the largest side decoded on
+// four threads at once take little more than one of them does. Each thread's freed blocks go back to the system, as the
+// picture cache's decoding threads have them.
+TEST(ImageDecoding, DecodersThatHoldMuchOfAPictureTakeTurns) {
+    if (kIsFreedMemoryHeldBack) GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back";
+    constexpr int kSide = static_cast<int>(Image::kLargestSide);
+    constexpr Image::Bound kShown{260 * 450, 260};
+    const std::string bytes = progressiveJpeg(kSide, kSide);
+    const long one = residentGrowthKilobytesOf([&] { Image::decode(bytes, kShown); });
+    std::atomic<int> read = 0;
+    const long four = residentGrowthKilobytesOf([&] {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&] { read += Image::decode(bytes, kShown) != nullptr; });
+        }
+        threads.clear();
+        if (read != 4) std::abort();
+    });
+    ASSERT_GT(one, 32 * 1024);
+    ASSERT_GT(four, 0);
+    EXPECT_LT(four, one * 3 / 2);
+}
+
+// The size that a picture comes at within a bound is known from its header, before it is decoded: whether it is whole
+// or reduced, and for a JPEG whichever eighth its decoder reads it at first.
+TEST(ImageDecoding, TheSizeOfAPictureWithinABoundIsKnownFromItsHeader) {
     for (const auto format : {Image::Format::Png, Image::Format::Jpeg}) {
-        for (const Size whole : {Size(1000, 333), Size(17, 4096), Size(260, 450)}) {
+        for (const Size whole : {Size(1000, 333), Size(17, 4096), Size(260, 450), Size(1999, 1001)}) {
             Image flat(static_cast<int>(whole.width), static_cast<int>(whole.height));
             fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff808080);
             const std::string bytes = flat.encode(format).value();
-            for (const Size largest : {Size(100, 100), Size(260, 450), Size(3, 1000), Size(1, 1)}) {
-                SCOPED_TRACE(testing::Message()
-                             << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width << " x "
-                             << whole.height << " within " << largest.width << " x " << largest.height);
-                const auto decoded = Image::decode(bytes, largest);
+            for (const Image::Bound bound :
+                 {Image::Bound{10000, 100}, Image::Bound{260 * 450, 260}, Image::Bound{3000, 3}, Image::Bound{1, 1}}) {
+                SCOPED_TRACE(testing::Message() << (format == Image::Format::Png ? "PNG " : "JPEG ") << whole.width
+                                                << " x " << whole.height << " within " << bound.pixels << " pixels, "
+                                                << bound.leastWidth << " across");
+                const auto decoded = Image::decode(bytes, bound);
                 ASSERT_NE(decoded, nullptr);
-                EXPECT_LE(decoded->width, largest.width);
-                EXPECT_LE(decoded->height, largest.height);
-                EXPECT_EQ(Image::sizeInHeader(bytes, largest), decoded->size());
+                EXPECT_EQ(decoded->size(), Image::sizeWithin(whole, bound));
+                EXPECT_EQ(Image::sizeInHeader(bytes, bound), decoded->size());
+                EXPECT_EQ(decoded->colorAt(decoded->width / 2, decoded->height / 2), (Color{0x80, 0x80, 0x80, 0xff}));
             }
         }
     }
-    EXPECT_EQ(Image::sizeInHeader("no picture", {10, 10}), std::nullopt);
+    EXPECT_EQ(Image::sizeInHeader("no picture", Image::Bound{10, 10}), std::nullopt);
 }

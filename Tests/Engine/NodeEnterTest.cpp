@@ -75,4 +75,35 @@ TEST(Node, StopsEnteringWhenAHookTakesTheParentAwayAgain) {
     EXPECT_EQ(kids[0]->left, 1);
 }
 
+// Emptying a node takes every child off the scene once; a child that a hook moves meanwhile is where the hook put it,
+// on the scene or off it as its new parent is, and a child that a hook adds stays.
+TEST(Node, EmptiesItsChildrenOnceWhileHooksMoveThemAndAddOthers) {
+    Family family(4);
+    auto& kids = family.children;
+    runningScene()->add(family.parent);
+    const auto shown = runningScene()->add(make<Node>());
+    const auto hidden = make<Node>();
+    RefPtr<Hooked> added;
+    kids[0]->whenLeaving = [&] {
+        shown->add(kids[1]);
+        hidden->add(kids[2]);
+    };
+    kids[3]->whenLeaving = [&] { added = family.parent->add(make<Hooked>()); };
+    const std::vector<RefPtr<Hooked>> held(kids.begin(), kids.end());
+    family.parent->removeAllChildren();
+
+    for (const Hooked* kid : {kids[0], kids[3]}) {
+        EXPECT_EQ(kid->left, 1);
+        EXPECT_FALSE(kid->isRunning());
+        EXPECT_EQ(kid->getParent(), nullptr);
+    }
+    EXPECT_TRUE(kids[1]->isRunning());
+    EXPECT_EQ(kids[1]->getParent(), shown);
+    EXPECT_FALSE(kids[2]->isRunning());
+    EXPECT_EQ(kids[2]->left, 1);
+    EXPECT_EQ(kids[2]->getParent(), hidden.get());
+    EXPECT_EQ(family.parent->getChildCount(), 1);
+    EXPECT_TRUE(added->isRunning());
+}
+
 }  // namespace

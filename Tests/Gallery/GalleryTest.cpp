@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
@@ -51,6 +52,28 @@ TEST(Gallery, TheCaptionsOnTheBrownHeaderBandsAreWhite) {
             }
             EXPECT_GT(seen, 0) << name << ": " << text;
         }
+    }
+}
+
+// The empty mail box, task list and record list share one picture and write their text at one place of it.
+TEST(Gallery, TheEmptyListsWriteTheirTextAtOnePlaceOfTheirPicture) {
+    const std::map<std::string, std::string> texts{
+        {"social-mail-empty", "矮油，您今天没有新邮件了耶！"},
+        {"welfare-tasks-empty", "当前没有任务"},
+        {"privy-records-empty", "暂无战绩，快去邀请好友玩一局吧！"},
+    };
+    const auto pages = galleryPages();
+    std::optional<float> left;
+    for (const auto& [name, text] : texts) {
+        const auto page = std::ranges::find(pages, name, &GalleryPage::name);
+        ASSERT_NE(page, pages.end()) << name;
+        const auto game = openPage(*page, {1280, 720});
+        const engine::Rect picture = game->expect("icon/icon_no_mail.png")->getWorldBox();
+        const engine::Rect words = game->expect(text)->getWorldBox();
+        EXPECT_TRUE(picture.contains(words.origin()) && picture.contains({words.right(), words.top()})) << name;
+        const float leftInPicture = (words.x - picture.x) / picture.width;
+        if (!left) left = leftInPicture;
+        EXPECT_NEAR(leftInPicture, *left, 0.02) << name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "App/Config/Deployment.h"
 #include "App/Util/MusicUtil.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Widgets/ScrollView.h"
@@ -135,6 +136,22 @@ TEST_F(LoggedOut, TheServerSwitchKeepsAnUnchangedHostAndResetsToTheBuiltInOne) {
     game.expect("重置成功，请重新登录一下！");
     EXPECT_EQ(developer::getServerHost(), builtIn);
     EXPECT_FALSE(game.sees("切换服务器地址"));
+}
+
+// The sandbox serves the service agreement that a deployment for it names.
+TEST_F(InHall, TheTermsOfServiceOpenTheAgreementThatTheDeploymentNames) {
+    struct KeptSettings {
+        ~KeptSettings() { config::setDeployment(settings); }
+        const config::Deployment settings = config::deployment();
+    } kept;
+    config::Deployment settings = kept.settings;
+    settings.contractLink = game.sandbox().web().url("/site/contract.html");
+    config::setDeployment(settings);
+    dispatchEvent(NTF_SHOW_HELP, HelpPage::About);
+    game.tap("服务条例");
+    game.expect("用户服务协议");
+    game.expect("本游戏仅供休闲娱乐，严禁用于赌博。");
+    EXPECT_FALSE(game.sees("页面没能打开"));
 }
 
 TEST_F(LoggedOut, TheFaqShowsWhatItCanOfAnyText) {

@@ -1,6 +1,7 @@
 #include "Account/Model/RemoteModel.h"
 #include "App/Config/Props.h"
 #include "App/Model/UserModel.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/EditBox.h"
 #include "Hall/PlayerCard/PlayerFacts.h"
 #include "Hall/PlayerCard/UserInfoDialog.h"
@@ -160,6 +161,21 @@ TEST_F(UserCenter, TheBagOffersWhatFitsEachProp) {
     game.tap("使 用");
     ASSERT_EQ(prompts.all.size(), 1u);
     EXPECT_EQ(prompts.all[0].propText, "您的积分： -1500000000000");
+}
+
+// The count or the time left stands above the panel's button, whichever look the button has.
+TEST_F(UserCenter, WhatIsLeftOfAPropStandsClearOfTheButtonUnderIt) {
+    openBag({{.id = PropId::Rose, .num = 5}, {.id = PropId::Horn, .type = PropType::Timed, .timeLeft = 7500}});
+    for (const auto& [propId, remaining, button] :
+         {std::tuple{PropId::Rose, "剩余数量：", "button/btn_border_yellow_m.png"},
+          {PropId::Horn, "剩余时间：", "button/btn_border_green_m.png"}}) {
+        choose(propId);
+        const auto labels = game.shown<engine::Label>();
+        const auto text =
+            std::ranges::find_if(labels, [&](auto* label) { return label->getText().starts_with(remaining); });
+        ASSERT_NE(text, labels.end()) << remaining;
+        EXPECT_GT((*text)->getWorldBox().y, game.expect(button)->getWorldBox().top()) << remaining;
+    }
 }
 
 TEST_F(UserCenter, ATimedPropThatRunsOutIsOfferedForSale) {

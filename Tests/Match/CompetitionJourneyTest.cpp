@@ -24,6 +24,7 @@
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "UI/Dialogs/ErrorDialogs.h"
+#include "UI/Widgets/Nickname.h"
 
 namespace {
 
@@ -252,6 +253,14 @@ TEST_F(Tournaments, TheSeatsShowTheScoresOfTheRankListFromTheDealOn) {
     auto seats = platesAndRanks(game);
     ASSERT_EQ(seats.size(), 4u);
     for (const auto& [plate, rank] : seats) EXPECT_EQ(plate, rank);
+    // The player's own plate takes the place of its name; the other seats show their names above their plates.
+    std::vector<int> named;
+    for (const engine::Node* name : game.shown<Nickname>()) {
+        while (name && !dynamic_cast<const Role*>(name)) name = name->getParent();
+        if (name) named.push_back(static_cast<const Role*>(name)->getUserSeat());
+    }
+    std::ranges::sort(named);
+    EXPECT_EQ(named, (std::vector{1, 2, 3}));
 
     table()->setTrusteeship(table()->playerSeat(), true);
     game.waitUntil([this] { return !table()->isPlaying(); }, "the end of the hand", 600);

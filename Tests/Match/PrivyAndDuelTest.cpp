@@ -9,6 +9,7 @@
 #include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
+#include "Match/Privy/PrivyJoinDialog.h"
 #include "Match/Privy/ScrollSelectPanel.h"
 #include "Match/PrivyTable/TableRulePannel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
@@ -21,6 +22,7 @@
 #include "Shared/Events/OnlineGameEvents.h"
 #include "Shared/Events/PrivyEvents.h"
 #include "Shared/Events/ResultEvents.h"
+#include "Tests/Support/Heard.h"
 #include "Tests/Support/Wires.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Dealer/Dealer.h"
@@ -228,6 +230,38 @@ TEST_F(PrivateRooms, AFriendsRoomIsFoundByItsNumberAndJoined) {
     game.waitUntil([this] { return table() != nullptr; }, "a seat");
     EXPECT_EQ(table()->birds(), 1);
     EXPECT_EQ(web().requests("/privy/jointable").size(), 2u);
+}
+
+// The switches of a room travel as one option each: the join dialog ticks the one that is on and shows the other
+// unticked, beside the one choice of the birds.
+TEST_F(PrivateRooms, TheJoinDialogShowsOneItemForEachSwitchTickedWhenItIsOn) {
+    {
+        auto world = game.sandbox().world();
+        const auto& room = sandbox::replyFile("private-room");
+        // Two birds, a first-hand win, no dealer's share.
+        world->privateTables[12] = {
+            .number = 12, .owner = 1, .ownerNick = "Ann", .room = room, .options = "CgQIARACCgQIAhABCgQIAxAA"};
+    }
+    dispatchEvent(EVT_PRIVY_ROOM_INFO, 12);
+    game.expect("【Ann】的房间");
+    std::map<std::string, bool> ticked;
+    for (const CheckItem* item : game.shown<CheckItem>()) {
+        const auto parts = item->getChildren();
+        ticked[parts.at(2)->getCaption()] = parts.at(1)->isVisible();
+    }
+    const std::map<std::string, bool> expected{
+        {"不扎鸟", false}, {"扎一鸟", false}, {"扎两鸟", true}, {"起手胡", true}, {"庄闲算分", false}};
+    EXPECT_EQ(ticked, expected);
+}
+
+// The small games open from the footer over the cards of the private-room hall, as the main hall's panels do.
+TEST_F(PrivateRooms, TheSmallGamesPanelOpensOverTheHallsCards) {
+    Heard<MENU> menus(NTF_MENU_CLICK);
+    game.tap("button/btn_small_game.png");
+    game.wait(0.5);
+    game.tap("button/btn_attached.png");
+    game.wait(0.5);
+    EXPECT_EQ(menus.all, (std::vector{MENU::AttachedGames}));
 }
 
 // Only Changsha rooms are dealt, so the table of other rules is set up as the match notice would.

@@ -242,7 +242,7 @@ TEST_F(Share, LinkPictureIsPreviewedUnlessBrokenOrClosed) {
     EXPECT_GT(engine::Image::decode(bytesOf(screenshotPath()))->colorAt(640, 360).r, 200);
 }
 
-// A link's picture larger than the window shows fitted within it, from no more pixels than the screen shows it at.
+// A link's picture larger than the window shows fitted within it, read whole within four screens of pixels.
 TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
     const Size window = windowSize();
     engine::Image wide(static_cast<int>(window.width) * 2, 90);
@@ -261,7 +261,7 @@ TEST_F(Share, ALinkPictureLargerThanTheWindowShowsFittedWithinIt) {
     };
     const Node* picture = showing(*layer);
     ASSERT_NE(picture, nullptr);
-    EXPECT_LE(image->width, window.width);
+    EXPECT_EQ(image->width, window.width * 2);
     EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
     EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Model/UserModel.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "Game/Model/CurrentGameModel.h"
 #include "Game/Model/OnlineModel.h"
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
@@ -60,6 +61,37 @@ TEST_F(SocialJourney, AMailIsClaimedThenSwipedAway) {
     game.expect("删除成功");
     EXPECT_FALSE(game.sees("新手指南"));
     EXPECT_EQ(game.shown<MailListCell>().size(), 2u);
+}
+
+// A row is wider than the list that shows it: neither its card nor its delete button, waiting at its end or slid
+// open, may show at the list's right edge, where the sheet behind the list goes on.
+TEST_F(SocialJourney, MailRowsEndInsideTheList) {
+    dispatchEvent(EVT_MAIL_UPDATE_LIST);
+    game.expect("新手指南");
+    game.wait(1);
+    const auto lists = game.shown<engine::TableView>();
+    ASSERT_EQ(lists.size(), 1u);
+    const int edge = static_cast<int>(lists[0]->getWorldBox().right());
+    const auto expectSheetAtTheEdge = [&](const std::string& state) {
+        const auto picture = game.picture();
+        const auto rows = game.shown<MailListCell>();
+        ASSERT_EQ(rows.size(), 3u);
+        for (const MailListCell* row : rows) {
+            const int y = static_cast<int>(row->getWorldBox().center().y);
+            const engine::Color inside = picture->colorAt(edge - 1, y);
+            const engine::Color outside = picture->colorAt(edge + 1, y);
+            for (const auto channel : {&engine::Color::r, &engine::Color::g, &engine::Color::b}) {
+                EXPECT_NEAR(inside.*channel, outside.*channel, 8) << state << ", row at " << y;
+            }
+        }
+    };
+    expectSheetAtTheEdge("closed");
+
+    const Vec2 row = game.expect("比赛场天天开赛")->getWorldBox().center() + Vec2{250, 0};
+    game.drag(row, row - Vec2{100, 0});
+    game.wait(1);
+    game.expect("button/btn_red_del.png");
+    expectSheetAtTheEdge("open");
 }
 
 // A mail's link that is not Base64 leads nowhere, even where it would decode once its stray characters were skipped.

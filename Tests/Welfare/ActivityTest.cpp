@@ -15,6 +15,7 @@ namespace {
 class Activities : public WelfareTest {
 protected:
     static constexpr Vec2 kOnPicture{750, 350};
+    static constexpr auto kFailed = "页面没能打开，请稍后再试";
 
     // Activity 7 links to something unknown, and activity 3 to a page with these two links.
     void openList(const std::string& firstLink = "", const std::string& secondLink = "") {
@@ -87,18 +88,38 @@ TEST_F(Activities, APageMayChangeTheSceneUnderItself) {
     EXPECT_EQ(currentScene(), SCENE::Offline);
 }
 
-TEST_F(Activities, APageThatFailsLeavesNoSpinnerAndTheBackKeyLeavesOnlyThePage) {
+// A page that cannot be read says so in place of the blank page, and its button leads back as the back key does.
+TEST_F(Activities, APageThatFailsSaysSoLeavesNoSpinnerAndEitherWayBackLeavesOnlyThePage) {
     const Heard links(EVT_INNER_LINK);
     openList();
-    dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{web().url("/site/missing.html"), ""});
-    expectShown<engine::WebView>();
-    EXPECT_EQ(countShown<LoadingLayer>(), 0u);
-    game.back();
-    game.back();
-    game.wait(0.5f);
-    EXPECT_EQ(countShown<ActivityWebView>(), 0u);
-    EXPECT_EQ(countShown<ActivityLayer>(), 1u);
+    for (const bool byKey : {true, false}) {
+        dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{web().url("/site/missing.html"), ""});
+        game.expect(kFailed);
+        EXPECT_EQ(countShown<engine::WebView>(), 0u) << byKey;
+        EXPECT_EQ(countShown<LoadingLayer>(), 0u) << byKey;
+        if (byKey) {
+            game.back();
+            game.back();
+        } else {
+            game.tap("返 回");
+        }
+        game.wait(0.5f);
+        EXPECT_EQ(countShown<ActivityWebView>(), 0u) << byKey;
+        EXPECT_EQ(countShown<ActivityLayer>(), 1u) << byKey;
+    }
     EXPECT_TRUE(links.empty());
+}
+
+// A link of the page that leads nowhere ends on the same notice, which takes the place of the page it left.
+TEST_F(Activities, ALinkOfThePageThatFailsLeavesTheNoticeInPlaceOfThePage) {
+    const std::string missing = web().url("/site/missing.html");
+    openList(missing, missing);
+    openPage();
+    game.tap("甲");
+    game.expect(kFailed);
+    EXPECT_EQ(countShown<engine::WebView>(), 0u);
+    EXPECT_FALSE(game.sees("乙"));
+    EXPECT_EQ(countShown<LoadingLayer>(), 0u);
 }
 
 // The start-up request shows no waiting indicator; its reply, good or bad, leaves another request's one up.

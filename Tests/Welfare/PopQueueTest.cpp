@@ -106,6 +106,22 @@ TEST_F(PopQueue, TheNewPlayersGiftCannotBeDismissedAndCreditsNothing) {
     EXPECT_EQ(beans(), beansOnServer());
 }
 
+// The toast that greets a login stands over the new player's gift and the award that the gift announces.
+TEST_F(PopQueue, TheLoginToastStandsOverTheNewPlayersGift) {
+    game.sandbox().world()->startUpPopUps = true;
+    game.sandbox().world()->me().games = 0;
+    game.restart();
+    expectShown<NewPlayerGiftBagDialog>();
+    expectShown<GetAwardsAction>();
+
+    const auto shown = game.shownNodes();
+    const auto drawnAt = [&](const auto& isIt) { return std::ranges::find_if(shown, isIt) - shown.begin(); };
+    const auto toast = drawnAt([](const Node* node) { return node->getCaption() == "登录成功"; });
+    ASSERT_LT(toast, std::ssize(shown));
+    EXPECT_GT(toast, drawnAt([](Node* node) { return dynamic_cast<NewPlayerGiftBagDialog*>(node) != nullptr; }));
+    EXPECT_GT(toast, drawnAt([](Node* node) { return dynamic_cast<GetAwardsAction*>(node) != nullptr; }));
+}
+
 // The start-up requests show no waiting indicator; their replies, good or bad, leave another request's one up and
 // still report a refusal. The player's own requests take theirs down.
 TEST_F(PopQueue, StartUpRepliesLeaveAnotherRequestsWaitingIndicatorUp) {

@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
+#include "Tools/Bench/HostileNodes.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 namespace {
@@ -46,6 +47,10 @@ const HostileGame kGames[] = {
      "    pcall(qy.ImageLoader.loadImage, container:add(engine.node()), base .. tail .. i .. '.png')\n"
      "end\n"
      "container:add(engine.node()):after(1, function() leaveAttachedGame(0, false) end)"},
+    {"NodesNestedFortyThousandDeep", kNestsNodesDeep},
+    {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
+    {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
+    {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
 };
 
 constexpr float kWatched = 5;

@@ -10,6 +10,7 @@
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
+#include "Tools/Bench/HostileNodes.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "Tools/Sandbox/Web/GameArchives.h"
@@ -77,6 +78,10 @@ const HostileCase kCases[] = {
      "    pcall(qy.ImageLoader.loadImage, container:add(engine.node()), base .. tail .. i .. '.png')\n"
      "end\n"
      "container:add(engine.node()):after(1, function() leaveAttachedGame(0, false) end)"},
+    {"NestsNodesFortyThousandDeep", kNestsNodesDeep},
+    {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
+    {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
+    {"MakesNodesAfterLeavingInACoroutine", kMakesNodesAfterLeaving},
 };
 
 constexpr auto kIcon = "button/btn_attached_game.png";

@@ -17,6 +17,7 @@
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/Drive/Gallery.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "Tools/Sandbox/Web/GameArchives.h"
 #include "Tools/Sandbox/Web/OversizedPictures.h"
@@ -27,6 +28,29 @@ constexpr auto kHallPicture = "/res/sandbox/hall_duel.png";
 constexpr auto kOversized = "/res/oversized.png";
 constexpr float kWatched = 3;
 constexpr std::size_t kHugeFileBytes = 100 << 20;
+const std::vector<std::string> kBanners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
+                                        kHallPicture};
+
+// A flat PNG of the largest side that the game takes.
+std::string largestFlatPng() {
+    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    return flat.encode(engine::Image::Format::Png).value_or("");
+}
+
+// Steps until each of the pictures has been served, and then decoded or refused.
+void waitUntilServedAndDecoded(Driver& game, const std::vector<std::string>& paths) {
+    auto& web = game.sandbox().web();
+    game.waitUntil(
+        [&] {
+            return std::ranges::all_of(paths, [&](const std::string& path) {
+                const std::string file = ImageLoader::getCachePath(web.url(path));
+                const auto kept = engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file) : nullptr;
+                return web.count(path) > 0 && (!kept || kept->isDecoded());
+            });
+        },
+        "the pictures");
+}
 
 // The driven game in its hall, calm, when a web server hands it a picture of 16385 a side: how much its resident set
 // grows from just before the download until three seconds after it has been answered.
@@ -111,34 +135,19 @@ void HallWithItsBannersOfTheLargestSide(benchmark::State& state) {
     constexpr int kMostScans = 1000;
     const auto served = [&]() -> std::string {
         if (state.range(0) == 2) return sandbox::manyScansJpeg(kMostScans);
-        engine::Image flat(static_cast<int>(engine::Image::kLargestSide),
-                           static_cast<int>(engine::Image::kLargestSide));
-        engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
-        return flat.encode(engine::Image::Format::Png).value_or("");
+        return largestFlatPng();
     };
     const std::string banner = state.range(0) != 0 ? served() : "";
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
-        const std::vector<std::string> banners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
-                                               kHallPicture};
-        for (const auto& path : banners) {
+        for (const auto& path : kBanners) {
             if (!banner.empty()) web.always(path, sandbox::Reply::body(banner));
         }
         const double before = residentMegabytes();
         const HighestResident highest;
         game.enterHall();
-        // Each is served, and then decoded or refused.
-        game.waitUntil(
-            [&] {
-                return std::ranges::all_of(banners, [&](const std::string& path) {
-                    const std::string file = ImageLoader::getCachePath(web.url(path));
-                    const auto kept =
-                        engine::Files::exists(file) ? engine::ImageCache::getInstance()->find(file) : nullptr;
-                    return web.count(path) > 0 && (!kept || kept->isDecoded());
-                });
-            },
-            "the banners");
+        waitUntilServedAndDecoded(game, kBanners);
         game.wait(kWatched);
         state.counters["resident_before_MB"] = before;
         state.counters["resident_growth_MB"] = highest.megabytes() - before;
@@ -153,9 +162,7 @@ BENCHMARK(HallWithItsBannersOfTheLargestSide)->Arg(0)->Arg(1)->Arg(2)->Unit(benc
 void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
     constexpr int kPictures = 16;
     const bool isWhole = state.range(0) != 0;
-    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
-    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
-    const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
+    const std::string png = largestFlatPng();
     const std::string picture = isWhole ? png : png.substr(0, 33) + std::string(12, '\x5a');
     // Each case is a game of its own, so that one is downloaded after the other.
     const std::string folder = isWhole ? "whole" : "headers";
@@ -193,5 +200,104 @@ void AttachedGameShowingSixteenLargestPictures(benchmark::State& state) {
     }
 }
 BENCHMARK(AttachedGameShowingSixteenLargestPictures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slowest frame of the driven game (its own work and the walk, and with the drawing in software) from a start until
+// its hall has shown its three banners for three seconds, as the sandbox has them (state.range(0) = 0) or served as
+// flat PNGs of the largest side (1), each downloaded anew at every start. Each frame counts at its best of three
+// starts.
+void SlowestFrameOfTheHallShowingItsBanners(benchmark::State& state) {
+    const std::string banner = state.range(0) != 0 ? largestFlatPng() : "";
+    for (auto _ : state) {
+        std::vector<std::vector<FrameCost>> runs;
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        for (const auto& path : kBanners) {
+            if (!banner.empty()) web.always(path, sandbox::Reply::body(banner));
+        }
+        for (int run = 0; run < 3; ++run) {
+            for (const auto& path : kBanners) {
+                std::error_code ignored;
+                std::filesystem::remove(ImageLoader::getCachePath(web.url(path)), ignored);
+            }
+            web.forgetRequests();
+            FrameTimer timer(game, FrameTimer::Drawing::Software);
+            game.restart();
+            game.enterHall();
+            waitUntilServedAndDecoded(game, kBanners);
+            game.wait(kWatched);
+            runs.push_back(timer.frames());
+        }
+        const auto frames = bestOfRuns(runs);
+        const auto& slowest = costliest(frames, [](const FrameCost& cost) { return cost.logicAndWalk() + cost.drawn; });
+        const auto& busiest = costliest(frames, [](const FrameCost& cost) { return cost.logicAndWalk(); });
+        state.counters["slowest_frame_ms"] = slowest.logicAndWalk() + slowest.drawn;
+        state.counters["slowest_logic_and_walk_ms"] = busiest.logicAndWalk();
+        state.counters["frames"] = static_cast<double>(frames.size());
+    }
+}
+BENCHMARK(SlowestFrameOfTheHallShowingItsBanners)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The pages that show pictures from the web server: the hall's banners, the activities' posters, the goods, the
+// invitation's poster and levels, the tournaments' icons and the attached games' icons.
+const std::vector<std::string> kPagesWithPictures{"hall-home",          "welfare-activities",   "shop-exchange",
+                                                  "social-invite",      "social-invite-levels", "competition-detail",
+                                                  "welfare-seven-days", "attached-list"};
+
+// Opens each of those pages in turn from a hall just started, and looks at it for three seconds. The pictures under
+// "/res/" that it asked for.
+std::vector<std::string> visitPagesWithPictures(Driver& game) {
+    std::vector<GalleryPage> pages;
+    for (const GalleryPage& page : galleryPages()) {
+        if (std::ranges::find(kPagesWithPictures, page.name) != kPagesWithPictures.end()) pages.push_back(page);
+    }
+    if (pages.size() != kPagesWithPictures.size()) throw std::runtime_error("a page with pictures is missing");
+    for (const GalleryPage& page : pages) {
+        game.restart();
+        game.enterHall();
+        page.open(game);
+        game.wait(kWatched);
+    }
+    std::vector<std::string> pictures;
+    for (const auto& request : game.sandbox().web().requests()) {
+        if (request.path.starts_with("/res/") && std::ranges::find(pictures, request.path) == pictures.end()) {
+            pictures.push_back(request.path);
+        }
+    }
+    return pictures;
+}
+
+// A calm session of the driven game that visits every page showing pictures from the web server, with each picture
+// under "/res/" that the session asks for as the sandbox has it (state.range(0) = 0), or served as a flat PNG of the
+// largest side (1): how much the resident set grows over the session, at the most, and where it stands at the end.
+// The pictures are found by a visit of the same pages first, in a game of its own.
+void SessionWithEveryPictureOfTheLargestSide(benchmark::State& state) {
+    const std::string served = state.range(0) != 0 ? largestFlatPng() : "";
+    for (auto _ : state) {
+        std::vector<std::string> pictures;
+        {
+            Driver looking{{.server = Driver::Server::Sandbox}};
+            pictures = visitPagesWithPictures(looking);
+        }
+        // So that none of them is shown from the files of that visit.
+        std::error_code ignored;
+        for (const auto& file : std::filesystem::directory_iterator(engine::Files::dataPath("cache"), ignored)) {
+            std::filesystem::remove(file.path(), ignored);
+        }
+        Driver game{{.server = Driver::Server::Sandbox}};
+        auto& web = game.sandbox().web();
+        for (const auto& path : pictures) {
+            if (!served.empty()) web.always(path, sandbox::Reply::body(served));
+        }
+        web.forgetRequests();
+        const double before = residentMegabytes();
+        const HighestResident highest;
+        const auto asked = visitPagesWithPictures(game);
+        state.counters["pictures"] = static_cast<double>(asked.size());
+        state.counters["resident_before_MB"] = before;
+        state.counters["resident_growth_MB"] = highest.megabytes() - before;
+        state.counters["resident_at_end_MB"] = residentMegabytes();
+    }
+}
+BENCHMARK(SessionWithEveryPictureOfTheLargestSide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -221,10 +221,30 @@ int sameNode(lua_State* state) {
     return 1;
 }
 
+// How many levels of the game's nodes lead down to this one, itself included: the container's children are the first.
+int levelOf(const Node& node, const Node* container) {
+    int level = 0;
+    for (const Node* above = &node; above && above != container; above = above->getParent()) ++level;
+    return level;
+}
+
+// Whether the child's nodes may go below the parent: every walk of the scene, which goes down as deep as the nodes
+// nest, survives that many levels of them. Measuring costs an instruction for each node that is walked.
+bool nestsWithinTheBound(lua_State* state, const Node& parent, const Node& child) {
+    const Node* container = AppView::hasInstance() ? AppView::getInstance()->getLayer(LAYER::TableParts) : nullptr;
+    const int above = levelOf(parent, container);
+    const auto below = child.measureTree();
+    if (!LuaEngine::of(state).spend(static_cast<std::uint64_t>(above) + below.nodes)) LuaEngine::raiseStop(state);
+    return above + below.levels <= kDeepestNesting;
+}
+
 int add(lua_State* state) {
     Node& parent = toNode(state, 1);
     Node& child = toOwnNode(state, 2);
     if (&parent == &child) return luaL_argerror(state, 2, "a node cannot hold itself");
+    if (!nestsWithinTheBound(state, parent, child)) {
+        return luaL_error(state, "nodes may not nest more than %d deep", kDeepestNesting);
+    }
     engine::Placement placement;
     if (!lua_isnoneornil(state, 3)) placement.z = static_cast<int>(luaL_checkinteger(state, 3));
     // The engine refuses a child that holds the parent, which would make a loop of parents.

@@ -15,6 +15,9 @@ namespace luahelper {
 
 class LuaEngine;
 
+// How deep a game's nodes may nest below its container.
+inline constexpr int kDeepestNesting = 200;
+
 // What scripts may do with the screen and the events: the table `engine` of nodes, pictures, texts, buttons, timers
 // and listeners, the global `getAttachedGameContainer`, and the wire helpers `pb`. docs/scripting.md describes them.
 class Bindings {

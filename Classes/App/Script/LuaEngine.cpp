@@ -698,6 +698,7 @@ const char* LuaEngine::stopText(ScriptStop why) {
     switch (why) {
         case ScriptStop::Memory: return "the scripts were stopped: they need more memory than they may have";
         case ScriptStop::Time: return "the scripts were stopped: they ran past their time in one frame";
+        case ScriptStop::Left: return "the scripts were stopped: their game has left";
         case ScriptStop::None: break;
     }
     return "";
@@ -939,7 +940,7 @@ void LuaEngine::leaveCall() {
 
 bool LuaEngine::finish(int status, int results) {
     if (status != 0) {
-        fail(errorText(state(), -1));
+        if (m_stop != ScriptStop::Left) fail(errorText(state(), -1));
         lua_pop(state(), 1);
     }
     if (m_stop == ScriptStop::None) return status == 0;

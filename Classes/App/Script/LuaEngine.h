@@ -20,8 +20,9 @@
 
 namespace luahelper {
 
-// Why a call into the scripts was stopped.
-enum class ScriptStop { None, Memory, Time };
+// Why a call into the scripts was stopped. A game that has left is stopped as one past its limits is, so that none of
+// its code runs after it, but that is no fault of the game's.
+enum class ScriptStop { None, Memory, Time, Left };
 
 // What the scripts may take. The memory is what the interpreter holds after a full collection, with the native objects
 // that the scripts made; the instructions, and the time, are those of every call into the scripts within one frame

@@ -317,7 +317,9 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     engine::Files::setSearchPaths(std::move(searched));
     m_engine.randomNumbers() = RandomNumbers();
     m_scriptFile = scriptFile;
-    return m_engine.runFile(scriptFile);
+    m_hasLeft = false;
+    // A game that leaves while its main script runs has started, and ended, as it meant to.
+    return m_engine.runFile(scriptFile) || m_hasLeft;
 }
 
 void LuaHelper::clearScriptFile() {
@@ -369,7 +371,8 @@ void LuaHelper::clearWhatWasLeftRunning() {
 
 void LuaHelper::onScriptsStopped(ScriptStop why) {
     engine::log("LuaHelper::onScriptsStopped >>> %s", LuaEngine::stopText(why));
-    if (model<AttachedGameModel>().getRunningScript() != this) {
+    if (why == ScriptStop::Left) m_hasLeft = true;
+    if (why == ScriptStop::Left || model<AttachedGameModel>().getRunningScript() != this) {
         m_engine.resume();
         return;
     }

@@ -97,8 +97,8 @@ private:
 
     // A game whose scripts went past their limits is ended; any other stopped call just fails.
     void onScriptsStopped(ScriptStop why);
-    // A game that leaves from inside a call of its own runs on to the end of that call; what it does then is cleared
-    // once the call has returned, and at the latest before the next game starts.
+    // A game that leaves from inside a call of its own is stopped there; what that call still holds is cleared once it
+    // has returned, and at the latest before the next game starts.
     void clearWhatWasLeftRunning();
 
     LuaEngine m_engine;
@@ -108,6 +108,8 @@ private:
     std::string m_scriptFile;
     std::optional<Earlier> m_earlier;
     bool m_leftRunning = false;
+    // Whether the game has left while its main script ran.
+    bool m_hasLeft = false;
     bool m_hasPlayedMusic = false;
     bool m_isInitialized = false;
 };

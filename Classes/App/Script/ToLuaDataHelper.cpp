@@ -62,7 +62,9 @@ int leaveAttachedGame(lua_State* state) {
     model<AttachedGameModel>().destroyAttachedGame();
     if (update) model<UserModel>().updateMyMoney(money);
     changeScene(SCENE::Attached);
-    return 0;
+    // Nothing of the game runs after it has left, whatever call of its own it left from.
+    LuaEngine::of(state).stop(ScriptStop::Left);
+    return LuaEngine::raiseStop(state);
 }
 
 int onRecharge(lua_State*) {

@@ -31,8 +31,12 @@ PrivyMenuMediator::PrivyMenuMediator() : Mediator(NAME) {
     });
 }
 
+// The cards share their layer with the navigation bars, whose pop-up panels open over them as they do over the main
+// hall's.
 void PrivyMenuMediator::onRegister() {
-    if (currentScene() == SCENE::Privy) m_menuLayer.show(LAYER::Navigation, make<PrivyMenuLayer>());
+    constexpr int kBeneathTheBars = -1;
+    if (currentScene() == SCENE::Privy)
+        m_menuLayer.show(appView->getLayer(LAYER::Navigation), make<PrivyMenuLayer>(), {.z = kBeneathTheBars});
 }
 
 void PrivyMenuMediator::onMenuClick(MENU menu) {

@@ -66,7 +66,7 @@ RecordAbstractDialog::RecordAbstractDialog(const std::vector<QYRECORDABSTRACT>& 
     if (records.empty()) {
         const Node* picture = container()->add(sprite("icon/icon_no_mail.png"), {.at = container()->getCenter()});
         Label* hint = container()->add(label("暂无战绩，快去邀请好友玩一局吧！", 28, Palette::Brown),
-                                       {.at = {420, picture->getY() - 40}, .anchor = Anchor::BottomLeft});
+                                       {.at = {355, picture->getY() - 40}, .anchor = Anchor::BottomLeft});
         hint->setDimensions(230);
         hint->setAlignment(TextAlign::Left);
         return;

@@ -1,6 +1,7 @@
 #include "Net/Web/ImageLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "App/Util/Url.h"
@@ -27,6 +28,21 @@ std::optional<engine::Size> pictureSizeOf(const std::string& path) {
     const auto size = engine::Files::sizeOf(path);
     if (!size || *size > engine::ImageCache::kLargestFileFromOutside) return std::nullopt;
     return engine::ImageCache::sizeInHeaderOf(path);
+}
+
+// Why a reply's bytes are not kept as a picture, or null: by the rule that the picture cache reads them by, and once
+// they are read through as a picture of a pixel, which takes no more memory than a row of it.
+const char* refusalOf(std::string_view body) {
+    if (const char* refusal = engine::ImageCache::refusalFromOutside(body)) return refusal;
+    return engine::Image::decode(body, {.pixels = 1, .leastWidth = 1}) ? nullptr : "it does not decode";
+}
+
+// A cached picture counts as used now, for the bound of the cache, which lets go of the least recently used first.
+void markUsed(const std::string& path) {
+    engine::ImageCache::getInstance()->runOnWorker([path] {
+        std::error_code ignored;
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
+    });
 }
 
 // A cached file that is no picture, or one too large to read, goes, so that the next request downloads it anew.
@@ -105,6 +121,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
     if (const std::string path = getCachePath(url); engine::Files::exists(path)) {
         if (const auto size = pictureSizeOf(path)) {
             engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
+            markUsed(path);
             return show(info, path, *size);
         }
         engine::log("ImageLoader::loadImage >>> error: cached file is no picture to read[path=%s]", path);
@@ -195,17 +212,44 @@ void ImageLoader::save(const std::string& body, const std::string& url) {
     // The mark is taken here, so that a stepped run cannot step past the job before its thread begins.
     auto work = std::make_unique<engine::BackgroundWork>();
     m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
-        // Read through as a picture of a pixel, which takes no more memory than a row of it.
-        const bool isSaved = engine::Image::decode(body, {1, 1}) && engine::Files::write(path, body);
-        engine::MainQueue::post([url, isSaved] {
-            if (hasInstance()) getInstance()->onSaved(isSaved, url);
+        const char* refusal = refusalOf(body);
+        const bool isSaved = !refusal && engine::Files::write(path, body);
+        if (isSaved) keepCacheWithin(kMostCachedBytes, path);
+        engine::MainQueue::post([url, isSaved, refusal] {
+            if (hasInstance()) getInstance()->onSaved(isSaved, url, refusal);
         });
     });
 }
 
-void ImageLoader::onSaved(bool isSaved, const std::string& url) {
+void ImageLoader::keepCacheWithin(std::uintmax_t most, const std::string& kept) {
+    namespace fs = std::filesystem;
+    struct Cached {
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Cached> cached;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(engine::Files::dataPath("cache"), error)) {
+        if (!util::url::isDigestFileName(file.path().filename().string()) || !file.is_regular_file(error)) continue;
+        const auto bytes = file.file_size(error);
+        if (error) continue;
+        total += bytes;
+        if (file.path() != fs::path(kept)) cached.push_back({file.last_write_time(error), bytes, file.path()});
+    }
+    if (total <= most) return;
+    std::ranges::sort(cached, {}, &Cached::used);
+    for (const Cached& file : cached) {
+        if (total <= most) break;
+        if (fs::remove(file.path, error)) total -= file.bytes;
+    }
+}
+
+void ImageLoader::onSaved(bool isSaved, const std::string& url, const char* refusal) {
     // A loader made anew after the download began did not ask for it.
     if (url != std::exchange(m_saving, {})) return;
+    if (refusal) engine::log("ImageLoader::onLoadComplete >>> error: refused picture[url=%s]: %s", url, refusal);
     if (!isSaved) return onLoaded(false, url);
     const std::string path = getCachePath(url);
     engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);

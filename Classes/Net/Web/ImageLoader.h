@@ -48,6 +48,11 @@ public:
     static void fitWithinWindow(engine::Node& picture, engine::Size size);
 
     static std::string getCachePath(const std::string& url);
+    // The downloaded pictures' files are kept within this many bytes, the least recently shown let go first.
+    static constexpr std::uintmax_t kMostCachedBytes = 64 << 20;
+    // Removes the least recently shown of them until the rest take no more than `most`, but never `kept`. Off the
+    // game's thread: each save does it.
+    static void keepCacheWithin(std::uintmax_t most, const std::string& kept);
     // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
     static void removeDrafts();
 
@@ -58,7 +63,7 @@ private:
     void loadNext();
     void onLoadComplete(const engine::HttpResponse& response, const std::string& url);
     void save(const std::string& body, const std::string& url);
-    void onSaved(bool isSaved, const std::string& url);
+    void onSaved(bool isSaved, const std::string& url, const char* refusal);
     void onLoaded(bool success, const std::string& url);
 
     // A URL is here from its first request until its download ends.

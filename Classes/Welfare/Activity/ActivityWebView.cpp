@@ -95,16 +95,28 @@ void ActivityWebView::showContent() {
     m_webView->onSchemeLink = [this](const std::string& url) { leave(readPageLink(url)); };
     m_webView->onLoadStarted = [fit](const std::string&) { LoadingLayer::sharedInstance()->show(-110 * fit); };
     m_webView->onLoaded = [this](const std::string&) { onLoadEnded(); };
-    m_webView->onFailed = [this](const std::string&) {
-        onLoadEnded();
-        m_placeholder->setVisible(false);
-    };
+    m_webView->onFailed = [this](const std::string&) { onLoadFailed(); };
     m_webView->load(m_page.url);
 }
 
 void ActivityWebView::onLoadEnded() {
     LoadingLayer::sharedInstance()->hide();
     m_webView->setVisible(true);
+}
+
+// An empty page would leave the player before a blank screen, so the frame says what happened and offers the way back.
+// A link of the page that fails ends there too, in place of the page it left.
+void ActivityWebView::onLoadFailed() {
+    LoadingLayer::sharedInstance()->hide();
+    m_placeholder->setVisible(false);
+    m_webView->setVisible(false);
+    if (m_failureNotice) return;
+    const float fit = WindowUtil::scaleFit;
+    m_failureNotice = add(make<Node>());
+    m_failureNotice->add(label("页面没能打开，请稍后再试", 26, Palette::Brown),
+                         {.at = getCenter() + Vec2{0, 40 * fit}, .scale = fit});
+    m_failureNotice->add(labelButton(LabelButtonStyle::BorderGreenM, "返 回", 200, withClick([this] { leave(); })),
+                         {.at = getCenter() - Vec2{0, 40 * fit}, .scale = fit});
 }
 
 bool ActivityWebView::onKeyReleased(Key key) {

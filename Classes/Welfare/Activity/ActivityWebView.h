@@ -21,12 +21,14 @@ private:
     void toggleShareRow();
     void showContent();
     void onLoadEnded();
+    void onLoadFailed();
     // Only the first call counts.
     void leave(const QYINNERLINK& link = {.type = InnerLinkType::None});
 
     WebPage m_page;
     Node* m_placeholder = nullptr;
     Node* m_shareRow = nullptr;
+    Node* m_failureNotice = nullptr;
     engine::WebView* m_webView = nullptr;
     bool m_isShareRowOpen = false;
     bool m_isLeaving = false;

@@ -1,7 +1,9 @@
 #include "Net/Web/ImageLoader.h"
 
 #include <filesystem>
+#include <mutex>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
@@ -136,8 +138,8 @@ std::string flatPng(int width, int height) {
     return flat.encode(engine::Image::Format::Png).value_or("");
 }
 
-// A picture larger than the window shows fitted within it, from no more pixels than the screen shows it at; one that
-// the window holds shows at its own size, as the others above do.
+// A picture larger than the window shows fitted within it, read whole within four screens of pixels; one that the
+// window holds shows at its own size, as the others above do.
 TEST_F(ImageLoaderTest, APictureLargerThanTheWindowShowsFittedWithinIt) {
     const engine::Size window = engine::windowSize();
     server().always("/wide.png", Reply::body(flatPng(static_cast<int>(window.width) * 2, 90)));
@@ -146,7 +148,7 @@ TEST_F(ImageLoaderTest, APictureLargerThanTheWindowShowsFittedWithinIt) {
     const auto picture = pictureIn(first);
     const auto& frame = dynamic_cast<const engine::Sprite&>(*picture).getFrame();
     EXPECT_TRUE(frame.image->isDecoded());
-    EXPECT_LE(frame.image->width, window.width);
+    EXPECT_EQ(frame.image->width, window.width * 2);
     EXPECT_FLOAT_EQ(picture->getWidth() * picture->getScaleX(), window.width);
     EXPECT_FLOAT_EQ(picture->getHeight() * picture->getScaleY(), 45);
     EXPECT_EQ(shown, 1);
@@ -181,6 +183,72 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomLeavesThePlaceholderUntilThereIsS
     EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(server().count(kPoster), 1u);
+}
+
+// The saver keeps a reply by the rule that the picture cache reads it by: a JPEG whose header lies past the first
+// 256 KB, behind a camera's long segments, is not kept, and the log says why; a JPEG whose header comes within them is.
+TEST_F(ImageLoaderTest, AReplyThatTheCacheWouldRefuseIsNotKept) {
+    std::mutex guard;
+    std::vector<std::string> lines;
+    const auto before = engine::Log::setSink([&](std::string_view line) {
+        const std::lock_guard lock(guard);
+        lines.emplace_back(line);
+    });
+    const auto jpeg = *Files::read("bg/bg_offline.jpg");
+    const std::string segment = std::string("\xff\xe1\xff\xff", 4) + std::string(0xffff - 2, 'x');
+    const auto behind = [&](int segments) {
+        std::string padded = jpeg.substr(0, 2);
+        for (int i = 0; i < segments; ++i) padded += segment;
+        return padded + jpeg.substr(2);
+    };
+    server().always("/late.jpg", Reply::body(behind(5)));
+    server().always("/early.jpg", Reply::body(behind(3)));
+    load(first, "/late.jpg");
+    load(second, "/early.jpg");
+    finishDownloads();
+    engine::Log::setSink(before);
+
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    EXPECT_FALSE(Files::exists(ImageLoader::getCachePath(server().url("/late.jpg"))));
+    EXPECT_EQ(pictureIn(second)->getWidth(), engine::Image::decode(jpeg)->width);
+    EXPECT_EQ(shown, 1);
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("refused picture"),
+                                                        testing::HasSubstr(server().url("/late.jpg")),
+                                                        testing::HasSubstr(engine::ImageCache::kNoHeader))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("no room"))));
+}
+
+// Each save keeps the downloaded pictures' files within their bound, removing the least recently shown first: a file
+// shown from the cache counts as used then, however old it is.
+TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBound) {
+    namespace fs = std::filesystem;
+    constexpr int kPlanted = 5;
+    constexpr std::uintmax_t kEach = 15 << 20;
+    static_assert(kPlanted * kEach > ImageLoader::kMostCachedBytes && 4 * kEach < ImageLoader::kMostCachedBytes);
+    const auto poster = *Files::read("sandbox/hall_duel.png");
+    std::vector<std::string> urls, paths;
+    for (int index = 0; index < kPlanted; ++index) {
+        urls.push_back("http://127.0.0.1:1/planted" + std::to_string(index) + ".png");
+        paths.push_back(ImageLoader::getCachePath(urls.back()));
+        ASSERT_TRUE(Files::write(paths.back(), poster));
+        fs::resize_file(paths.back(), kEach);
+        fs::last_write_time(paths.back(), fs::file_time_type::clock::now() - std::chrono::hours(kPlanted - index));
+    }
+    // The oldest is shown.
+    loadUrl(first, urls[0]);
+    ASSERT_EQ(pictureIn(first)->getCaption(), paths[0]);
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+
+    load(second, kPoster);
+    finishDownloads();
+    EXPECT_EQ(pictureIn(second)->getWidth(), kPosterWidth);
+    std::vector<bool> left;
+    for (const auto& path : paths) left.push_back(fs::exists(path));
+    EXPECT_EQ(left, (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_TRUE(Files::exists(ImageLoader::getCachePath(server().url(kPoster))));
+    std::uintmax_t total = 0;
+    for (const auto& file : fs::directory_iterator(Files::dataPath("cache"))) total += file.file_size();
+    EXPECT_LE(total, ImageLoader::kMostCachedBytes);
 }
 
 }  // namespace

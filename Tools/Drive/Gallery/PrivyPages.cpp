@@ -68,6 +68,7 @@ void showJoinDialog(Driver&) {
 
 const GalleryPages pages{
     {"privy-hall", tapping({})},
+    {"privy-hall-small-games", tapping({"button/btn_small_game.png"})},
     {"privy-create", tapping({"btn_privy_create"})},
     {"privy-create-base-score", tapping({"btn_privy_create", "bg_brown_light_triangle"})},
     {"privy-keypad", tapping({"btn_privy_join", "3", "6", "8"})},

@@ -5,6 +5,7 @@
 #include "Social/Chat/ChatHornDialog.h"
 #include "Social/Chat/ShowChatLayer.h"
 #include "Social/Invite/InvitedActivationDialog.h"
+#include "Social/Mail/MailListDialog.h"
 #include "Social/Model/ChatModel.h"
 #include "Tools/Drive/Gallery.h"
 #include "UI/Dialogs/HornPrivyInviteDialog.h"
@@ -31,6 +32,7 @@ void showChatCard(Driver&) {
 
 const GalleryPages pages{
     {"social-mail", [](Driver&) { dispatchEvent(EVT_MAIL_UPDATE_LIST); }},
+    {"social-mail-empty", [](Driver&) { appView->addTo(LAYER::Dialogs, make<MailListDialog>(std::vector<QYMAIL>{})); }},
     {"social-mail-detail",
      [](Driver& game) {
          dispatchEvent(EVT_MAIL_UPDATE_LIST);

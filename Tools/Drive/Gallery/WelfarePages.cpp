@@ -114,6 +114,13 @@ const GalleryPages pages{
      [](Driver& game) {
          dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{game.sandbox().web().url("/site/guide.html"), "新手指南"});
      }},
+    {"welfare-web-page-failed",
+     [](Driver& game) {
+         dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{game.sandbox().web().url("/site/missing.html"), "新手指南"});
+     }},
+    // The service agreement, as the help and the sign-up open it against the sandbox.
+    {"welfare-web-page-terms",
+     [](Driver& game) { dispatchEvent(NTF_WEBVIEW_SHOW, WebPage{game.sandbox().web().url("/site/contract.html")}); }},
 };
 
 }  // namespace
