@@ -15,6 +15,12 @@ pkg_check_modules(FMT REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
+# The interpreter is linked into the program, as the stock interpreter has it, so that each call into it is as direct as
+# there; the shared library where the system has no archive of it.
+find_library(LUA_ARCHIVE NAMES liblua5.1.a HINTS ${LUA_LIBRARY_DIRS})
+if(LUA_ARCHIVE)
+    set_target_properties(PkgConfig::LUA PROPERTIES INTERFACE_LINK_LIBRARIES "${LUA_ARCHIVE};m;dl")
+endif()
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)

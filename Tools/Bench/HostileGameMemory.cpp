@@ -44,6 +44,16 @@ const HostileGame kGames[] = {
      "local long = string.rep('x', 20 * 2^20)\nlocal many = {}\nfor i = 1, 25 do many[i] = long end\n"
      "print(unpack(many))"},
     {"ErrorOfALongText", "error(string.rep('x', 30 * 2^20))"},
+    // Pictures of long addresses queued behind one that the server keeps back, each for a node of its own, and then
+    // the game leaves.
+    {"AsksForTwoThousandPicturesAndLeaves",
+     "local base, tail = 'http://' .. getServerHost() .. '/res/', string.rep('x', 200 * 1024)\n"
+     "local container = getAttachedGameContainer()\n"
+     "qy.ImageLoader.loadImage(container:add(engine.node()), base .. 'held.png')\n"
+     "for i = 1, 2000 do\n"
+     "    pcall(qy.ImageLoader.loadImage, container:add(engine.node()), base .. tail .. i .. '.png')\n"
+     "end\n"
+     "container:add(engine.node()):after(1, function() leaveAttachedGame(0, false) end)"},
     {"NodesNestedFortyThousandDeep", kNestsNodesDeep},
     {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
     {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
@@ -71,6 +81,8 @@ const HostileGame kGames[] = {
 };
 
 constexpr float kWatched = 5;
+// A picture that the server keeps back, so that those asked for after it stay on their way.
+constexpr auto kHeldPicture = "/res/held.png";
 
 // The most that this process has held at once.
 double peakResidentMegabytes() {
@@ -86,6 +98,7 @@ double peakResidentMegabytes() {
 void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
     for (auto _ : state) {
         Driver game{{.server = Driver::Server::Sandbox}};
+        game.sandbox().web().always(kHeldPicture, sandbox::Reply::body("").held());
         game.enterHall();
         const std::string folder = AttachedGameModel::getPackageRoot() + "hostile";
         std::filesystem::create_directories(folder + "/src");

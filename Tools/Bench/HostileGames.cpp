@@ -93,6 +93,16 @@ const HostileCase kCases[] = {
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "local nothing = function() end\n"
      "for i = 1, 5e4 do node:after(1e6, nothing) end"},
+    // Pictures of long addresses queued behind one that the server keeps back, each for a node of its own, and then
+    // the game leaves.
+    {"AsksForTwoThousandPicturesAndLeaves",
+     "local base, tail = 'http://' .. getServerHost() .. '/res/', string.rep('x', 200 * 1024)\n"
+     "local container = getAttachedGameContainer()\n"
+     "qy.ImageLoader.loadImage(container:add(engine.node()), base .. 'held.png')\n"
+     "for i = 1, 2000 do\n"
+     "    pcall(qy.ImageLoader.loadImage, container:add(engine.node()), base .. tail .. i .. '.png')\n"
+     "end\n"
+     "container:add(engine.node()):after(1, function() leaveAttachedGame(0, false) end)"},
     {"NestsNodesFortyThousandDeep", kNestsNodesDeep},
     {"EmptiesANodeOfAHundredThousand", kEmptiesANodeOfAHundredThousand},
     {"LeavesHoldingAHundredThousandNodes", kLeavesHoldingAHundredThousandNodes},
@@ -101,6 +111,8 @@ const HostileCase kCases[] = {
 
 constexpr auto kIcon = "button/btn_attached_game.png";
 constexpr float kWatched = 5;
+// A picture that the server keeps back, so that those asked for after it stay on their way.
+constexpr auto kHeldPicture = "/res/held.png";
 
 // The longest frame, in processor time of the game's own work and on the wall clock, from the tap that starts a
 // downloaded game until five seconds after it has been stopped (or has finished), and whether it was stopped.
@@ -112,6 +124,7 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         const std::string folder = "bad" + std::to_string(id);
         Driver game{{.server = Driver::Server::Sandbox}};
         auto& web = game.sandbox().web();
+        web.always(kHeldPicture, sandbox::Reply::body("").held());
         const sandbox::Json listed{{"id", id},           {"version", 1},
                                    {"name", "坏游戏"},   {"icon_url", ""},
                                    {"main", "main.lua"}, {"package_name", folder},

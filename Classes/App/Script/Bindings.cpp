@@ -226,7 +226,9 @@ int loadImage(lua_State* state) {
                       static_cast<float>(luaL_optnumber(state, first + 3, 0))};
     const char* placeholder = lua_isnoneornil(state, first + 4) ? "" : checkFileName(state, first + 4);
     const char* finishEvent = luaL_optstring(state, first + 5, "");
-    ImageLoader::getInstance()->loadImage(&container, url, anchor, placeholder, finishEvent);
+    const bool isTaken =
+        Bindings::of(state).pictureLoads().loadImage(&container, url, anchor, placeholder, finishEvent);
+    if (!isTaken) return luaL_error(state, "too many pictures on their way");
     return 0;
 }
 

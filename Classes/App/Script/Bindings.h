@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Graphics/Image.h"
+#include "Net/Web/ImageLoader.h"
 
 struct lua_State;
 
@@ -31,6 +32,8 @@ public:
         m_nameCharges.clear();
     }
     std::size_t listenerCount() const { return m_listeners.size(); }
+    // The pictures from the web that the scripts asked for, which end with their game.
+    ImageLoads& pictureLoads() { return m_pictureLoads; }
 
     // The charge of a picture that sprites of the scripts show, shared by all of them: it counts against the scripts'
     // memory until the last holder lets go of it.
@@ -55,6 +58,7 @@ private:
     std::unordered_map<const char*, std::weak_ptr<const void>> m_nameCharges;
     int m_lastListener = 0;
     std::unordered_map<const engine::Image*, std::weak_ptr<const void>> m_pictureCharges;
+    ImageLoads m_pictureLoads;
 };
 
 // The file that a script names at that stack index. Only a relative name without ".." is taken, so that the game

@@ -398,8 +398,9 @@ int createCoroutine(lua_State* state) {
 int resumeCoroutine(lua_State* state) {
     lua_State* thread = lua_tothread(state, 1);
     luaL_argcheck(state, thread, 1, "coroutine expected");
-    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state) - 1);
-    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    LuaEngine& engine = LuaEngine::of(state);
+    const int results = engine.resumeThread(state, thread, lua_gettop(state) - 1);
+    if (engine.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     lua_pushboolean(state, results >= 0);
     lua_insert(state, results >= 0 ? -(results + 1) : -2);
     return results >= 0 ? results + 1 : 2;
@@ -408,8 +409,9 @@ int resumeCoroutine(lua_State* state) {
 // The function that coroutine.wrap gives: it raises the thread's error where it was called.
 int resumeWrapped(lua_State* state) {
     lua_State* thread = lua_tothread(state, lua_upvalueindex(1));
-    const int results = LuaEngine::of(state).resumeThread(state, thread, lua_gettop(state));
-    if (LuaEngine::of(state).stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
+    LuaEngine& engine = LuaEngine::of(state);
+    const int results = engine.resumeThread(state, thread, lua_gettop(state));
+    if (engine.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     if (results >= 0) return results;
     if (lua_isstring(state, -1)) {
         luaL_where(state, 1);
@@ -450,12 +452,6 @@ LuaEngine::~LuaEngine() {
     m_watchdog.reset();
     // Closing frees what the scripts held, while the table of held functions still exists.
     m_state.reset();
-}
-
-LuaEngine& LuaEngine::of(lua_State* state) {
-    void* memory = nullptr;
-    lua_getallocf(state, &memory);
-    return *static_cast<Memory*>(memory)->engine;
 }
 
 void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -603,8 +599,10 @@ void LuaEngine::stop(ScriptStop why) {
 
 bool LuaEngine::spendPastCheck() {
     if (m_depth > 0) {
-        if (m_spent > m_limits.instructions || m_overdue.load()) {
+        if (m_spent > m_limits.instructions) {
             stop(ScriptStop::Time);
+        } else if (m_overdue.load()) {
+            confirmOverdue();
         } else {
             checkClock();
         }
@@ -612,28 +610,32 @@ bool LuaEngine::spendPastCheck() {
     return m_stop == ScriptStop::None;
 }
 
+std::chrono::steady_clock::duration LuaEngine::frameTimeUsed() const {
+    return m_timeSpent + (m_clock() - m_callStarted);
+}
+
 void LuaEngine::checkClock() {
     if (m_depth == 0) return;
     m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
-    if (m_timeSpent + (m_clock() - m_callStarted) > m_limits.frameTime) stop(ScriptStop::Time);
+    if (frameTimeUsed() > m_limits.frameTime) stop(ScriptStop::Time);
 }
 
-void LuaEngine::setRunning(lua_State* thread) {
-    m_running = thread;
-    m_watchedThread.store(thread);
-    // The thread that ran until now may be freed once it is left: the watchdog is done with it first.
-    while (m_poking.load()) {
-    }
-    if (thread && m_overdue.load()) lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
+// The watchdog wakes by the steady clock, and the clock handed in has the last word: the same clock agrees, and one
+// that a test holds still lets the call run on, at its usual count, until its charges stop it.
+void LuaEngine::confirmOverdue() {
+    m_overdue.store(false);
+    m_nextCheck = std::min(m_spent + kClockCheckInterval, m_limits.instructions + 1);
+    if (frameTimeUsed() >= m_limits.frameTime) stop(ScriptStop::Time);
 }
 
 void LuaEngine::timeIsUp(std::uint64_t arming) {
     m_poking.store(true);
+    m_switchBarrier.passSeldom();
     if (m_watchedArming.load() == arming) {
         m_overdue.store(true);
         if (lua_State* running = m_watchedThread.load()) lua_sethook(running, countInstructions, LUA_MASKCOUNT, 1);
     }
-    m_poking.store(false);
+    m_poking.store(false, std::memory_order_release);
 }
 
 void LuaEngine::armWatchdog() {

@@ -94,7 +94,8 @@ public:
         return m_memory.native;
     }
 
-    // The clock that bounds the time of a frame; tests hand in their own.
+    // The clock that bounds the time of a frame; tests hand in their own. The watchdog only has the clock looked at
+    // once the steady clock says that the frame's time is up, so a clock held still lets no call run out of time.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
     // Which frame runs: the calls of one share its limits. The engine's frames unless a host hands in its own.
@@ -122,7 +123,12 @@ public:
         m_memory.refusable = refusable;
     }
 
-    static LuaEngine& of(lua_State* state);
+    // Inline, as math.random and the functions that charge a game look for it at each call.
+    static LuaEngine& of(lua_State* state) {
+        void* memory = nullptr;
+        lua_getallocf(state, &memory);
+        return *static_cast<Memory*>(memory)->engine;
+    }
 
     // What math.random draws from.
     RandomNumbers& randomNumbers() { return m_randomNumbers; }
@@ -189,8 +195,21 @@ private:
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();
-    // Which thread of the scripts runs now, as the watchdog sees it too.
-    void setRunning(lua_State* thread);
+    std::chrono::steady_clock::duration frameTimeUsed() const;
+    // Once the watchdog has said that the time is up: stops the call when the clock says so too.
+    void confirmOverdue();
+    // Which thread of the scripts runs now, as the watchdog sees it too. It runs twice at each resumption of a thread,
+    // so it is inline, and its side of the barrier is the light one.
+    void setRunning(lua_State* thread) {
+        m_running = thread;
+        m_watchedThread.store(thread, std::memory_order_relaxed);
+        // The thread that ran until now may be freed once it is left: the watchdog is done with it first.
+        m_switchBarrier.passOften();
+        while (m_poking.load(std::memory_order_acquire)) {
+        }
+        if (thread && m_overdue.load(std::memory_order_relaxed))
+            lua_sethook(thread, countInstructions, LUA_MASKCOUNT, 1);
+    }
     // On the watchdog's thread, once the frame's time is up while a call runs: the running thread takes its count at
     // its next instruction, where the call is stopped.
     void timeIsUp(std::uint64_t arming);
@@ -227,6 +246,7 @@ private:
     std::atomic<std::uint64_t> m_watchedArming{0};
     std::atomic<bool> m_poking{false};
     std::atomic<bool> m_overdue{false};
+    SwitchBarrier m_switchBarrier;
     std::uint64_t m_lastArming = 0;
     std::unordered_map<const void*, NativeObject> m_nativeObjects;
     std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones

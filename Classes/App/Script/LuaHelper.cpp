@@ -175,6 +175,7 @@ LuaHelper::LuaHelper() {
 LuaHelper::~LuaHelper() {
     // Listeners hold script functions; they go while the interpreter is still there.
     m_bindings.dropListeners();
+    m_bindings.pictureLoads().end();
 }
 
 void LuaHelper::initialize() {
@@ -337,6 +338,7 @@ void LuaHelper::clearScriptFile() {
     lua_settop(state, top);
     for (const char* callback : kGameCallbacks) clearGlobal(state, callback);
     m_bindings.dropListeners();
+    m_bindings.pictureLoads().end();
     // No screen of the client's plays music where a game may be left for, and the game's track is in its folders.
     if (std::exchange(m_hasPlayedMusic, false)) util::MusicUtil::StopBackgroundMusic();
     util::MusicUtil::ForgetGuestEffects();

@@ -73,9 +73,9 @@ public:
 
     bool executeScriptFile(const std::string& rootPath, const std::string& scriptFile) override;
     // Forgets all that the game loaded: its modules, its globals (the callbacks among them), its listeners, the script
-    // functions that native objects hold, and its folders; and puts back all that it changed in the tables that were
-    // there before it (globals, modules, preloads, libraries, the metatables of these and of strings). The music that
-    // it played stops with it.
+    // functions that native objects hold, its pictures on their way from the web, and its folders; and puts back all
+    // that it changed in the tables that were there before it (globals, modules, preloads, libraries, the metatables of
+    // these and of strings). The music that it played stops with it.
     void clearScriptFile() override;
     // The game has asked for a track of background music.
     void noteMusicPlayed() { m_hasPlayedMusic = true; }

@@ -25,8 +25,8 @@ void RandomNumbers::seed(unsigned seed) {
 
 std::int32_t RandomNumbers::next() {
     const std::uint32_t value = m_words[m_front] += m_words[m_rear];
-    m_front = (m_front + 1) % kWords;
-    m_rear = (m_rear + 1) % kWords;
+    if (++m_front == kWords) m_front = 0;
+    if (++m_rear == kWords) m_rear = 0;
     return static_cast<std::int32_t>(value >> 1);
 }
 

@@ -1,6 +1,41 @@
 #include "App/Script/Watchdog.h"
 
+#if defined(__linux__) && __has_include(<linux/membarrier.h>)
+#include <linux/membarrier.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#define ZOZI_HAS_MEMBARRIER 1
+#endif
+
 namespace luahelper {
+
+#ifdef ZOZI_HAS_MEMBARRIER
+namespace {
+
+long membarrier(int command) {
+    return syscall(__NR_membarrier, command, 0, 0);
+}
+
+}  // namespace
+
+SwitchBarrier::SwitchBarrier() {
+    const long commands = membarrier(MEMBARRIER_CMD_QUERY);
+    m_isLopsided = commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
+                   membarrier(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED) == 0;
+}
+
+void SwitchBarrier::passSeldom() const {
+    if (!m_isLopsided || membarrier(MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0) {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
+}
+#else
+SwitchBarrier::SwitchBarrier() = default;
+
+void SwitchBarrier::passSeldom() const {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+}
+#endif
 
 Watchdog::~Watchdog() {
     if (!m_thread.joinable()) return;

@@ -11,6 +11,26 @@
 
 namespace luahelper {
 
+// A barrier between a thread that passes it often (the main thread, each time another thread of the scripts runs) and
+// one that passes it seldom (the watchdog, once a frame's time is up), each between a store and a load of its own.
+// Where the system lets the seldom side have every thread of the process pass a full barrier, the often side costs
+// nothing but the compiler's order; elsewhere both sides pass a full barrier.
+class SwitchBarrier {
+public:
+    SwitchBarrier();
+    void passOften() const {
+        if (m_isLopsided) {
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+        } else {
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+        }
+    }
+    void passSeldom() const;
+
+private:
+    bool m_isLopsided = false;
+};
+
 // A thread that tells when a deadline has passed while it is armed, for the work that runs long within one instruction
 // of the scripts, where no count of instructions comes. The main thread arms it at the start of each call into the
 // scripts and disarms it at the end; it sleeps until the deadline, or while it is disarmed, and tells once an arming.

@@ -103,7 +103,7 @@ void ImageLoader::removeDrafts() {
 }
 
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
-                            const std::string& placeholder, const std::string& finishEvent) {
+                            const std::string& placeholder, const std::string& finishEvent, std::uint64_t asker) {
     if (!container) return engine::log("ImageLoader::loadImage >>> error: container is nullptr");
     forget(container);
     if (const char* fault = findFault(url)) {
@@ -111,7 +111,7 @@ void ImageLoader::loadImage(engine::Node* container, const std::string& url, eng
         return attachImageToContainer(*container, anchor, placeholder);
     }
 
-    const ImageLoadInfo info{container, anchor, finishEvent, placeholder};
+    const ImageLoadInfo info{container, anchor, finishEvent, placeholder, asker};
     if (const std::string path = getCachePath(url); engine::Files::exists(path)) {
         if (const auto size = pictureSizeOf(path)) {
             engine::log("ImageLoader::loadImage >>> image exists[path=%s]", path);
@@ -131,6 +131,33 @@ void ImageLoader::clear() {
     m_waiting.clear();
     m_queue.clear();
     m_waitingForRoom.clear();
+}
+
+void ImageLoader::forgetLoadsOf(std::uint64_t asker) {
+    for (auto entry = m_waiting.begin(); entry != m_waiting.end();) {
+        auto& [url, infos] = *entry;
+        std::erase_if(infos, [asker](const ImageLoadInfo& info) { return info.asker == asker; });
+        const auto queued = std::ranges::find(m_queue, url);
+        if (!infos.empty() || queued == m_queue.end()) {
+            ++entry;
+            continue;
+        }
+        m_queue.erase(queued);
+        entry = m_waiting.erase(entry);
+    }
+}
+
+std::pair<std::size_t, std::size_t> ImageLoader::onTheirWay(std::uint64_t asker, const engine::Node* besides) const {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    for (const auto& [url, infos] : m_waiting) {
+        for (const ImageLoadInfo& info : infos) {
+            if (info.asker != asker || info.container.get() == besides) continue;
+            ++count;
+            bytes += url.size() + info.placeholder.size() + info.finishEvent.size();
+        }
+    }
+    return {count, bytes};
 }
 
 bool ImageLoader::isLoading(const std::string& url, ImageLoadInfo info) {
@@ -179,7 +206,9 @@ void ImageLoader::loadNext() {
 
 void ImageLoader::onLoadComplete(const engine::HttpResponse& response, const std::string& url) {
     engine::log("ImageLoader::onLoadComplete >>> [url=%s]", url);
-    const bool isWanted = m_waiting.contains(url);
+    const auto waiting = m_waiting.find(url);
+    // Those who asked may all have gone meanwhile, with the game that they belonged to.
+    const bool isWanted = waiting != m_waiting.end() && !waiting->second.empty();
     if (!isWanted) engine::log("ImageLoader::onLoadComplete >>> error. Infos not exist.[url=%s]", url);
     if (!isWanted) return onLoaded(false, url);
     engine::log("ImageLoader::onLoadComplete >>> [code=%ld]", response.status);
@@ -264,4 +293,32 @@ void ImageLoader::onLoaded(bool success, const std::string& url) {
     }
     m_waiting.erase(url);
     loadNext();
+}
+
+namespace {
+
+std::uint64_t nextAsker() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+ImageLoads::ImageLoads() : m_asker(nextAsker()) {}
+
+bool ImageLoads::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
+                           const std::string& placeholder, const std::string& finishEvent) {
+    auto* loader = ImageLoader::getInstance();
+    const auto [count, bytes] = loader->onTheirWay(m_asker, container);
+    const std::size_t more = url.size() + placeholder.size() + finishEvent.size();
+    if (count >= kMostOnTheirWay || bytes + more > kMostBytesOnTheirWay) {
+        engine::log("ImageLoader::loadImage >>> error: too many pictures on their way[count=%d]", count);
+        return false;
+    }
+    loader->loadImage(container, url, anchor, placeholder, finishEvent, m_asker);
+    return true;
+}
+
+void ImageLoads::end() {
+    if (ImageLoader::hasInstance()) ImageLoader::getInstance()->forgetLoadsOf(m_asker);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "App/Framework/Prelude.h"
 #include "Engine/Scene/Node.h"
@@ -20,6 +21,7 @@ struct ImageLoadInfo {
     engine::Vec2 anchor;
     std::string finishEvent;
     std::string placeholder;  // shown again when the picture fails after all
+    std::uint64_t asker = 0;  // the loads that it belongs to, or 0 for the client's own views
 };
 
 // Puts remote pictures into container nodes. A picture is downloaded once, one at a time, and shown from a file cache
@@ -32,10 +34,14 @@ public:
     // `finishEvent` names an event without payload that is sent once the picture shows: for a cached one, before this
     // returns. A container gets only the picture that it asked for last.
     void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
-                   const std::string& placeholder = "", const std::string& finishEvent = "");
+                   const std::string& placeholder = "", const std::string& finishEvent = "", std::uint64_t asker = 0);
 
     // Lets go of every waiting container and drops the downloads that have not begun.
     void clear();
+    // Lets go of the containers that one asker has waiting, and drops the downloads that then serve nobody.
+    void forgetLoadsOf(std::uint64_t asker);
+    // How many containers one asker has waiting, other than this one, and the bytes of their texts.
+    std::pair<std::size_t, std::size_t> onTheirWay(std::uint64_t asker, const engine::Node* besides) const;
 
     static std::string getCachePath(const std::string& url);
     // The downloaded pictures' files are kept within this many bytes, the least recently shown let go first.
@@ -70,4 +76,28 @@ private:
     std::uint64_t m_lastWaitForRoom = 0;
     std::string m_saving;
     std::jthread m_saver;  // last, so that it ends before the rest goes
+};
+
+// The pictures that one asker, such as a game, has on their way: at most so many, with so many bytes of addresses and
+// names, and all forgotten when it ends, so that nothing it made is held for a picture that comes later, and such a
+// picture shows nowhere.
+class ImageLoads {
+public:
+    static constexpr std::size_t kMostOnTheirWay = 256;
+    static constexpr std::size_t kMostBytesOnTheirWay = std::size_t{1} << 20;
+
+    ImageLoads();
+    ~ImageLoads() { end(); }
+    ImageLoads(const ImageLoads&) = delete;
+    ImageLoads& operator=(const ImageLoads&) = delete;
+
+    // As ImageLoader::loadImage, unless the loads on their way are at their bound: then it returns false, and nothing
+    // changes.
+    bool loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor, const std::string& placeholder,
+                   const std::string& finishEvent);
+    // Forgets every load on its way.
+    void end();
+
+private:
+    std::uint64_t m_asker;
 };

@@ -1,0 +1,53 @@
+#include <chrono>
+#include <ostream>
+
+#include "Tests/SideGames/HostileScripts.h"
+
+namespace {
+
+// A game whose native work, charged, is more than a frame may spend, but which asks little time of the machine
+// otherwise.
+struct ChargedWork {
+    const char* name;
+    const char* main;
+};
+
+const ChargedWork kChargedWork[] = {
+    // Some 500 MB compiled, in a comment that the compiler reads through without keeping.
+    {"CompilesALongText", "local text = '--' .. string.rep('x', 2^24)\nfor i = 1, 30 do loadstring(text) end"},
+    // Some 500 MB written to the log.
+    {"PrintsALongText", "local text = string.rep('x', 2^24)\nfor i = 1, 30 do print(text) end"},
+    // A heap of 40 MB in forty texts, which a collection walks at once, collected 60 times.
+    {"CollectsALargeHeap",
+     "kept = {}\nfor i = 1, 40 do kept[i] = string.rep(string.char(i), 2^20) end\n"
+     "for i = 1, 60 do collectgarbage('collect') end"},
+    // Some 2 GB copied into fields, each the same as one that is kept, so that no new text is made for it.
+    {"CopiesALongTextIntoFields",
+     "local text = string.rep('x', 2^24)\nlocal kept = pb.bytes(1, text)\nfor i = 1, 120 do pb.bytes(1, text) end"},
+};
+
+void PrintTo(const ChargedWork& work, std::ostream* out) {
+    *out << work.name;
+}
+
+// With the frame's clock held, no call runs out of time, and only its charge can stop the game.
+class ChargedWithTheClockHeld : public HostileScripts, public testing::WithParamInterface<ChargedWork> {
+protected:
+    ChargedWithTheClockHeld() {
+        scripts().setClock([held = std::chrono::steady_clock::now()] { return held; });
+    }
+    ~ChargedWithTheClockHeld() override {
+        scripts().setClock([] { return std::chrono::steady_clock::now(); });
+    }
+};
+
+TEST_P(ChargedWithTheClockHeld, EndsTheGameForItsTime) {
+    serve(GetParam().main);
+    start();
+    expectEndedWith(kTooLong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ChargedWithTheClockHeld, testing::ValuesIn(kChargedWork),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
