@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,20 @@ inline constexpr int kGameId = 7;
 inline constexpr auto kIcon = "button/btn_attached_game.png";
 inline constexpr auto kTooLong = "游戏长时间没有响应，已经退出";
 inline constexpr auto kTooBig = "游戏占用的内存太多，已经退出";
+
+// A game's main script, under the name that its case of a test goes by.
+struct NamedScript {
+    const char* name;
+    const char* main;
+};
+
+inline void PrintTo(const NamedScript& script, std::ostream* out) {
+    *out << script.name;
+}
+
+inline std::string nameOfScript(const testing::TestParamInfo<NamedScript>& info) {
+    return info.param.name;
+}
 
 inline luahelper::LuaEngine& scripts() {
     return luahelper::LuaHelper::getInstance()->getEngine();

@@ -1,18 +1,12 @@
 #include <chrono>
-#include <ostream>
 
 #include "Tests/SideGames/HostileScripts.h"
 
 namespace {
 
-// A game whose native work, charged, is more than a frame may spend, but which asks little time of the machine
+// Games whose native work, charged, is more than a frame may spend, but which ask little time of the machine
 // otherwise.
-struct ChargedWork {
-    const char* name;
-    const char* main;
-};
-
-const ChargedWork kChargedWork[] = {
+const NamedScript kChargedWork[] = {
     // Some 500 MB compiled, in a comment that the compiler reads through without keeping.
     {"CompilesALongText", "local text = '--' .. string.rep('x', 2^24)\nfor i = 1, 30 do loadstring(text) end"},
     // Some 500 MB written to the log.
@@ -26,12 +20,8 @@ const ChargedWork kChargedWork[] = {
      "local text = string.rep('x', 2^24)\nlocal kept = pb.bytes(1, text)\nfor i = 1, 120 do pb.bytes(1, text) end"},
 };
 
-void PrintTo(const ChargedWork& work, std::ostream* out) {
-    *out << work.name;
-}
-
 // With the frame's clock held, no call runs out of time, and only its charge can stop the game.
-class ChargedWithTheClockHeld : public HostileScripts, public testing::WithParamInterface<ChargedWork> {
+class ChargedWithTheClockHeld : public HostileScripts, public testing::WithParamInterface<NamedScript> {
 protected:
     ChargedWithTheClockHeld() {
         scripts().setClock([held = std::chrono::steady_clock::now()] { return held; });
@@ -47,7 +37,6 @@ TEST_P(ChargedWithTheClockHeld, EndsTheGameForItsTime) {
     expectEndedWith(kTooLong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ChargedWithTheClockHeld, testing::ValuesIn(kChargedWork),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, ChargedWithTheClockHeld, testing::ValuesIn(kChargedWork), nameOfScript);
 
 }  // namespace

@@ -3,44 +3,21 @@
 #include "Game/Model/OnlineModel.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
-#include "Tests/SideGames/SideGameFixture.h"
-#include "Tools/Sandbox/Web/GameArchives.h"
+#include "Tests/SideGames/DownloadedGameFixture.h"
 
 // Games that nest, fill and empty the client's nodes, and games that go on after they have left.
 namespace {
-
-constexpr auto kIcon = "button/btn_attached_game.png";
-constexpr auto kTooLong = "游戏长时间没有响应，已经退出";
-
-luahelper::LuaEngine& scripts() {
-    return luahelper::LuaHelper::getInstance()->getEngine();
-}
 
 engine::Node& container() {
     return *AppView::getInstance()->getLayer(LAYER::TableParts);
 }
 
-class GameOfNodes : public SideGameTest {
+class GameOfNodes : public DownloadedGameTest {
 protected:
     // Lists one game whose main script is this, downloads it and starts it.
     void play(const std::string& main) {
-        const Json listed{{"id", 7},
-                          {"version", 1},
-                          {"name", "坏游戏"},
-                          {"icon_url", ""},
-                          {"main", "main.lua"},
-                          {"package_name", "bad"},
-                          {"active", true},
-                          {"package_url", web().url("/attached/bad.zip")}};
-        web().always("/lobby/small/gameinfo", Reply::json({{"code", 0}, {"smallgame", Json::array({listed})}}));
-        web().always("/attached/bad.zip",
-                     Reply::body(sandbox::zipArchive({{"bad/"}, {"bad/src/"}, {"bad/src/main.lua", main}})));
-        dispatchEvent(EVT_ATTACHED_GAME_CONFIG, RequestMode::Visible);
-        game.waitUntil([] { return currentScene() == SCENE::Attached; }, "the attached games");
-        game.tap(kIcon);
-        game.expect("下载成功，点击开始游戏吧");
-        game.expectGone("下载成功，点击开始游戏吧");
-        game.tap(kIcon);
+        serve(main);
+        start();
     }
 
     // The game has gone by itself, and nothing that it made stays: not on the list's screen, not charged.
@@ -132,13 +109,8 @@ TEST_F(GameOfNodes, LeavesHoldingAHundredThousand) {
     expectGoneWithAllItMade();
 }
 
-struct WayOut {
-    const char* name;
-    const char* lua;
-};
-
 // Each leaves from a call of its own, catches what it can, and would then make nodes, texts and a listener.
-const WayOut kWaysOut[] = {
+const NamedScript kWaysOut[] = {
     {"FromTheMainScript", "leaveAttachedGame(0, false) stay()"},
     {"UnderProtectedCalls", "pcall(pcall, leaveAttachedGame, 0, false) stay()"},
     {"FromACoroutine",
@@ -165,7 +137,7 @@ const WayOut kWaysOut[] = {
      "stay()"},
 };
 
-class LeavingGame : public GameOfNodes, public testing::WithParamInterface<WayOut> {};
+class LeavingGame : public GameOfNodes, public testing::WithParamInterface<NamedScript> {};
 
 // Once a game has left, none of its code runs again, as for a game that was stopped.
 TEST_P(LeavingGame, RunsNoFurtherAndTakesAllItMadeAlong) {
@@ -179,14 +151,13 @@ TEST_P(LeavingGame, RunsNoFurtherAndTakesAllItMadeAlong) {
                 getAttachedGameContainer():add(engine.label('还在', 24))
             end)
         end
-    )") + GetParam().lua);
+    )") + GetParam().main);
     expectGoneWithAllItMade();
     luahelper::LuaHelper::getInstance()->onEnterForeGround();
     EXPECT_FALSE(game.sees("还在"));
     EXPECT_EQ(container().getChildCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaving, LeavingGame, testing::ValuesIn(kWaysOut),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingGame, testing::ValuesIn(kWaysOut), nameOfScript);
 
 }  // namespace
