@@ -19,6 +19,7 @@
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
+#include "Engine/Services/DecodingMeter.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/SoundLength.h"
 
@@ -35,6 +36,9 @@ constexpr int kChannels = kFirstEffectChannel + kEffectChannels;
 constexpr int kAnyChannel = -1;
 // SDL itself may take the mixer's lock, as when a phone's app goes to the background: it waits at most this long.
 constexpr auto kLongestRest = std::chrono::milliseconds(250);
+// What a guest's effect may hold while it is decoded and after, where its file's headers do not tell how long it is:
+// about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
+constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
@@ -136,7 +140,10 @@ const std::string& Audio::findSound(const std::string& file) {
     return found->second;
 }
 
-Audio::Audio() : m_rest(std::make_shared<Rest>()) {}
+Audio::Audio() : m_rest(std::make_shared<Rest>()) {
+    // Before any guest's effect is decoded under its meter, and from the thread that calls into SDL.
+    DecodingMeter::install();
+}
 
 Audio::~Audio() {
     closeDevice();
@@ -272,19 +279,18 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     auto effect = std::make_shared<GuestEffect>();
     // One that cannot be played is remembered as such, so that its file is read once.
     m_guestEffects.emplace(path, effect);
-    const auto length = soundLengthOf(path);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!length || !Mix_QuerySpec(&rate, &format, &channels)) {
-        log("Audio::playGuestEffect >>> not played, its length is not known before it is decoded: %s", file.c_str());
-        return kAnyChannel;
-    }
-    const auto bytes = length->bytesHeldDecoded(rate, format, channels);
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return kAnyChannel;
+    // The decoder may hold no more than the game is charged for, whatever the file then holds.
+    const auto length = soundLengthOf(path);
+    const auto bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
     if (!bytes) {
         log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
         return kAnyChannel;
     }
-    if (!charge(effect->charge, static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX)))) {
+    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
+    if (!charge(effect->charge, ceiling)) {
         m_guestEffects.erase(path);
         return kAnyChannel;
     }
@@ -292,9 +298,24 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
     try {
-        effect->decoding = std::async(std::launch::async, [this, path, waiting, rest, charge] {
+        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge] {
                                const BackgroundWork work;
-                               Mix_Chunk* decoded = Mix_LoadWAV(path.c_str());
+                               Mix_Chunk* decoded = nullptr;
+                               bool fits = true;
+                               {
+                                   const DecodingMeter meter(ceiling);
+                                   decoded = Mix_LoadWAV(path.c_str());
+                                   fits = !meter.wasRefused();
+                               }
+                               if (!fits) {
+                                   log("Audio::playGuestEffect >>> not played, it holds more decoded than the %zu "
+                                       "bytes it may: %s",
+                                       ceiling, file.c_str());
+                                   if (const auto awake = rest.lock(); decoded && awake) {
+                                       const Awake wake(*awake);
+                                       Mix_FreeChunk(std::exchange(decoded, nullptr));
+                                   }
+                               }
                                MainQueue::post([this, waiting, rest, charge] {
                                    const auto awake = rest.lock();
                                    if (!awake) return;

@@ -63,9 +63,10 @@ public:
     // decoded, for as long as `sound` lives; an effect refused is not played.
     using GuestCharge = std::function<bool(const std::shared_ptr<const void>& sound, std::size_t bytes)>;
     // Effects of a guest, such as a downloaded game, that the client does not keep for good. Each file is decoded
-    // once, on a thread of its own, after the charge has agreed to what its headers tell that it takes decoded (only
-    // wave and MPEG audio files tell it); one asked for meanwhile plays once it is decoded. Gives the id that
-    // stopEffect() takes, or -1 while it is decoded or when it does not play.
+    // once, on a thread of its own, after the charge has agreed to what its headers tell that it takes decoded, or to
+    // an allowance where they do not tell it; the decoder may hold no more than that, and a sound that would is not
+    // played. One asked for meanwhile plays once it is decoded. Gives the id that stopEffect() takes, or -1 while it
+    // is decoded or when it does not play.
     int playGuestEffect(const std::string& file, const GuestCharge& charge);
     // Stops the guest's effects and lets go of them and of their charges; one still being decoded is let go once it
     // is.

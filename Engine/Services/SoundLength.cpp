@@ -182,7 +182,9 @@ std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint
     // A buffer rounds up to a page of its own.
     constexpr std::uint64_t kRounding = 4096;
     const std::uint64_t decoded = (frames * static_cast<std::uint64_t>(toRate) + rate - 1) / rate * toFrameBytes;
-    if (samples == Samples::AsTheDevice) return decoded + kRounding;
+    // Decoded straight to the device's, the samples pass through a queue of small packets, which holds them all
+    // until they are copied into the one buffer that is kept.
+    if (samples == Samples::AsTheDevice) return 2 * decoded + decoded / 64 + 4 * kRounding;
 
     // The loader's samples are converted in a buffer of their own, as many times as large as the conversion may
     // make them at any step, while the loaded ones are still held.

@@ -19,6 +19,7 @@
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Audio.h"
+#include "Engine/Services/DecodingMeter.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/SoundLength.h"
 
@@ -268,8 +269,9 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
 }
 
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
-// it then holds, and not much more. Waves of other widths and rates are converted in a buffer as large as the
-// conversion's largest step; the client's own MPEG audio is decoded straight to the device's format.
+// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates are
+// converted in a buffer as large as the conversion's largest step; the client's own MPEG audio is decoded straight to
+// the device's format, all of it queued before it is copied into the buffer that is kept.
 TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     std::string low = "RIFF....WAVEfmt ";
     const auto put = [&low](std::uint32_t value, int bytes) {
@@ -286,21 +288,67 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    for (const std::string file :
-         {"beep.wav", "low.wav", "music/sfx_click.mp3", "changsha/music/girlsound/sfx_kong.mp3"}) {
+    for (const std::string file : {"beep.wav", "low.wav", "music/sfx_click.mp3",
+                                   "changsha/music/girlsound/sfx_kong.mp3", "music/sfx_back_game.mp3"}) {
         const auto path = Files::find(file);
         ASSERT_TRUE(path) << file;
         const auto length = soundLengthOf(*path);
         ASSERT_TRUE(length) << file;
         const auto told = length->bytesHeldDecoded(rate, format, channels);
         ASSERT_TRUE(told) << file;
-        Mix_Chunk* decoded = Mix_LoadWAV(path->c_str());
+        Mix_Chunk* decoded = nullptr;
+        std::size_t peak = 0;
+        {
+            const DecodingMeter meter(SIZE_MAX);
+            decoded = Mix_LoadWAV(path->c_str());
+            peak = meter.peak();
+        }
         ASSERT_NE(decoded, nullptr) << file;
         const std::size_t held = malloc_usable_size(decoded->abuf);
-        EXPECT_GE(*told, held) << file;
-        EXPECT_LE(*told, held * 1.6 + 8192) << file;
+        EXPECT_GE(*told, peak) << file << ": while it is decoded";
+        EXPECT_GE(peak, held) << file;
+        EXPECT_LE(*told, peak * 1.1 + 32768) << file;
         Mix_FreeChunk(decoded);
     }
+}
+
+// Under a meter SDL gives this thread no more than the ceiling, counting what it takes back, and another thread is not
+// metered. A sound decoded under a ceiling lower than its decoding needs is refused whole, and holds nothing after.
+TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
+    {
+        const DecodingMeter meter(1000);
+        void* block = SDL_malloc(600);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(SDL_malloc(500), nullptr);
+        EXPECT_TRUE(meter.wasRefused());
+        block = SDL_realloc(block, 900);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(SDL_realloc(block, 1200), nullptr) << "the block stays as it was";
+        EXPECT_EQ(SDL_calloc(2, 100), nullptr);
+        std::thread([] {
+            void* other = SDL_malloc(5000);
+            EXPECT_NE(other, nullptr);
+            SDL_free(other);
+        }).join();
+        SDL_free(block);
+        void* again = SDL_calloc(10, 100);
+        EXPECT_NE(again, nullptr);
+        SDL_free(again);
+        EXPECT_EQ(meter.held(), 0U);
+        EXPECT_EQ(meter.peak(), 1000U);
+    }
+    const std::string path = (m_folder / "beep.wav").string();
+    std::size_t needed = 0;
+    {
+        const DecodingMeter meter(SIZE_MAX);
+        Mix_FreeChunk(Mix_LoadWAV(path.c_str()));
+        needed = meter.peak();
+        EXPECT_FALSE(meter.wasRefused());
+    }
+    const DecodingMeter meter(needed - 1);
+    EXPECT_EQ(Mix_LoadWAV(path.c_str()), nullptr);
+    EXPECT_TRUE(meter.wasRefused());
+    EXPECT_EQ(meter.held(), 0U);
 }
 
 // A file whose headers do not tell its length is not taken for one that does.

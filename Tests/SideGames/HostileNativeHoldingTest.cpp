@@ -56,13 +56,13 @@ protected:
 
     static engine::Audio& audio() { return *engine::Audio::getInstance(); }
 
-    void serveSounds(const std::string& main, const std::string& sound) {
+    void serveSounds(const std::string& main, const std::string& sound, const std::string& kind = "wav") {
         serve({{"bad/"},
                {"bad/src/"},
                {"bad/src/main.lua", main},
                {"bad/res/"},
-               {"bad/res/a.wav", sound},
-               {"bad/res/b.wav", sound}});
+               {"bad/res/a." + kind, sound},
+               {"bad/res/b." + kind, sound}});
     }
 };
 
@@ -89,6 +89,42 @@ TEST_F(GameWithSounds, HoldsItsSoundsChargedUntilItLeaves) {
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
+// A sound whose headers do not tell how long it is decoded plays, charged an allowance while it is decoded and then
+// what it holds, and goes with the game.
+TEST_F(GameWithSounds, PlaysASoundWhoseHeadersDoNotTellItsLength) {
+    serveSounds(
+        "playEffectMusic('a.mid')\n"
+        "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sandbox::heldNote(0.5), "mid");
+    start();
+    game.expect("放声音");
+    game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded sound");
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
+// A sound of a few dozen bytes that decodes to an hour is stopped at the allowance that it was charged, and does not
+// play; the game goes on, and is charged nothing for it once it has been stopped.
+TEST_F(GameWithSounds, StopsDecodingASoundAtWhatItWasCharged) {
+    serveSounds(
+        "playEffectMusic('a.mid')\n"
+        "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sandbox::heldNote(3600), "mid");
+    start();
+    game.expect("放声音");
+    EXPECT_GE(scripts().nativeInUse(), std::size_t{8} << 20) << "its allowance while it is decoded";
+    game.waitUntil([] { return scripts().nativeInUse() < (std::size_t{1} << 20); }, "the decoding stopped", 20);
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooBig));
+    EXPECT_EQ(audio().guestEffectBytes(), 0U);
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
 }
 
 // Six texts of a million letters hold twelve bytes a letter once laid out, past the game's memory.

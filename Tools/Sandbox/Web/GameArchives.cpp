@@ -108,4 +108,24 @@ std::string lowWave(std::size_t samples) {
     return wave;
 }
 
+std::string heldNote(double seconds) {
+    // At 96 ticks a beat and half a second a beat.
+    const auto ticks = static_cast<std::uint32_t>(std::min(seconds * 192, double{0x0fff'ffff}));
+    // Its length in sevens of bits, the first ones marked.
+    std::string delay;
+    for (std::uint32_t rest = ticks;; rest >>= 7) {
+        delay.insert(delay.begin(), static_cast<char>((rest & 0x7f) | (delay.empty() ? 0 : 0x80)));
+        if (rest < 0x80) break;
+    }
+    const std::string track = std::string("\0\xff\x51\x03\x07\xa1\x20\0\x90\x3c\x40", 11) + delay +
+                              std::string("\x80\x3c\x40\0\xff\x2f\0", 7);
+    const auto big = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = bytes; i-- > 0;) text += static_cast<char>(value >> (8 * i) & 0xff);
+        return text;
+    };
+    return "MThd" + big(6, 4) + big(0, 2) + big(1, 2) + big(96, 2) + "MTrk" +
+           big(static_cast<std::uint32_t>(track.size()), 4) + track;
+}
+
 }  // namespace sandbox

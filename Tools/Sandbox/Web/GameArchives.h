@@ -21,6 +21,10 @@ std::string zipArchive(const std::vector<ArchiveEntry>& entries);
 // its own rate and width, 22 times as large.
 std::string lowWave(std::size_t samples);
 
+// A standard MIDI file of one note held for that long, a few dozen bytes however long it plays, such as a game may
+// ship: its headers do not tell how long it is decoded.
+std::string heldNote(double seconds);
+
 // A zip archive of a folder whose entries all begin with the folder's own name, as an attached game is packed.
 std::string zipFolder(const std::string& folder);
 
