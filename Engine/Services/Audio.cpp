@@ -40,6 +40,10 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
 constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 
+// The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
+// such a kind decoded at once break each other: a guest's effects are decoded one at a time.
+std::mutex g_guestDecoding;
+
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
     if (Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
@@ -303,6 +307,7 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
                                Mix_Chunk* decoded = nullptr;
                                bool fits = true;
                                {
+                                   const std::lock_guard oneAtATime(g_guestDecoding);
                                    const DecodingMeter meter(ceiling);
                                    decoded = Mix_LoadWAV(path.c_str());
                                    fits = !meter.wasRefused();

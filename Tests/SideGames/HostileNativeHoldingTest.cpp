@@ -108,6 +108,27 @@ TEST_F(GameWithSounds, PlaysASoundWhoseHeadersDoNotTellItsLength) {
     EXPECT_FALSE(audio().holdsGuestEffects());
 }
 
+// Tunes played at once are decoded one after another: the mixer's decoder of tunes cannot decode two at once.
+TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
+    const std::string tune = sandbox::heldNote(20);
+    serve({{"bad/"},
+           {"bad/src/"},
+           {"bad/src/main.lua",
+            "for i = 1, 6 do playEffectMusic(i .. '.mid') end\n"
+            "getAttachedGameContainer():add(engine.label('放声音', 24))"},
+           {"bad/res/"},
+           {"bad/res/1.mid", tune},
+           {"bad/res/2.mid", tune},
+           {"bad/res/3.mid", tune},
+           {"bad/res/4.mid", tune},
+           {"bad/res/5.mid", tune},
+           {"bad/res/6.mid", tune}});
+    start();
+    game.expect("放声音");
+    game.waitUntil([] { return audio().guestEffectBytes() > (std::size_t{20} << 20); }, "the tunes decoded");
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes());
+}
+
 // A sound of a few dozen bytes that decodes to an hour is stopped at the allowance that it was charged, and does not
 // play; the game goes on, and is charged nothing for it once it has been stopped.
 TEST_F(GameWithSounds, StopsDecodingASoundAtWhatItWasCharged) {

@@ -27,6 +27,10 @@ struct HostileGame {
     std::size_t soundSamples = 0;
     // The game server reads what the client sends.
     bool isRead = true;
+    // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
+    double tuneSeconds = 0;
+
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0; }
 };
 
 // Games that make the client hold memory for them in native code.
@@ -64,6 +68,7 @@ const HostileGame kGames[] = {
     {"PaymentOpenedTenThousandTimes", "for i = 1, 10000 do openPayment(3) end"},
     {"TwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
     {"TwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
+    {"TwoTunesOfAnHour", "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')", 0, true, 3600},
     {"FiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end"},
@@ -103,11 +108,13 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         const std::string folder = AttachedGameModel::getPackageRoot() + "hostile";
         std::filesystem::create_directories(folder + "/src");
         std::ofstream(folder + "/src/main.lua") << hostile.main;
-        if (hostile.soundSamples > 0) {
+        if (hostile.shipsSounds()) {
             std::filesystem::create_directories(folder + "/res");
-            const std::string sound = sandbox::lowWave(hostile.soundSamples);
-            for (const auto* file : {"/res/a.wav", "/res/b.wav"})
-                std::ofstream(folder + file, std::ios::binary) << sound;
+            const bool tunes = hostile.tuneSeconds > 0;
+            const std::string sound =
+                tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);
+            for (const auto* file : {"/res/a", "/res/b"})
+                std::ofstream(folder + file + (tunes ? ".mid" : ".wav"), std::ios::binary) << sound;
             // Sounds play on a device that sounds nowhere.
             setenv("SDL_AUDIODRIVER", "dummy", 0);
             engine::Audio::getInstance()->openDevice();
@@ -146,7 +153,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
         state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
         game.onMark = {};
-        if (hostile.soundSamples > 0) engine::Audio::getInstance()->closeDevice();
+        if (hostile.shipsSounds()) engine::Audio::getInstance()->closeDevice();
     }
 }
 

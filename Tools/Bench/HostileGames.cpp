@@ -30,6 +30,10 @@ struct HostileCase {
     bool drawn = false;
     // The game server reads what the client sends.
     bool isRead = true;
+    // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
+    double tuneSeconds = 0;
+
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0; }
 };
 
 const HostileCase kCases[] = {
@@ -81,6 +85,8 @@ const HostileCase kCases[] = {
     // Two sounds of 20 MB that the mixer would hold 1.9 GB of each, and two that it holds 24 MB of each.
     {"PlaysTwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
     {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
+    // Two tunes of a few dozen bytes that the mixer would hold 635 MB of each.
+    {"PlaysTwoTunesOfAnHour", "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')", 0, false, true, 3600},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -133,10 +139,13 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
         std::vector<sandbox::ArchiveEntry> archive{
             {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
-        if (hostile.soundSamples > 0) {
-            const std::string sound = sandbox::lowWave(hostile.soundSamples);
+        if (hostile.shipsSounds()) {
+            const bool tunes = hostile.tuneSeconds > 0;
+            const std::string sound =
+                tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);
+            const std::string kind = tunes ? ".mid" : ".wav";
             archive.insert(archive.end(),
-                           {{folder + "/res/"}, {folder + "/res/a.wav", sound}, {folder + "/res/b.wav", sound}});
+                           {{folder + "/res/"}, {folder + "/res/a" + kind, sound}, {folder + "/res/b" + kind, sound}});
         }
         web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));
         game.enterHall();
@@ -146,7 +155,7 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         game.expect("下载成功，点击开始游戏吧");
         game.expectGone("下载成功，点击开始游戏吧");
         // Sounds play on a device that sounds nowhere.
-        if (hostile.soundSamples > 0) {
+        if (hostile.shipsSounds()) {
             setenv("SDL_AUDIODRIVER", "dummy", 0);
             engine::Audio::getInstance()->openDevice();
         }
@@ -179,7 +188,7 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
             state.counters["longest_drawn_frame_ms"] = whole(costliest(timer.frames(), whole));
         }
         state.counters["stopped"] = stopped ? 1 : 0;
-        if (hostile.soundSamples > 0) engine::Audio::getInstance()->closeDevice();
+        if (hostile.shipsSounds()) engine::Audio::getInstance()->closeDevice();
     }
 }
 
