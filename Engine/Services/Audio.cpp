@@ -312,6 +312,9 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
                                    decoded = Mix_LoadWAV(path.c_str());
                                    fits = !meter.wasRefused();
                                }
+                               // What SDL kept for this thread, such as the text of an error a decoder set, which a
+                               // thread that SDL did not start would leave behind.
+                               SDL_TLSCleanup();
                                if (!fits) {
                                    log("Audio::playGuestEffect >>> not played, it holds more decoded than the %zu "
                                        "bytes it may: %s",
