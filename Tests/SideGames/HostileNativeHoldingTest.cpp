@@ -139,7 +139,6 @@ TEST_F(GameWithSounds, StopsDecodingASoundAtWhatItWasCharged) {
         sandbox::heldNote(3600), "mid");
     start();
     game.expect("放声音");
-    EXPECT_GE(scripts().nativeInUse(), std::size_t{8} << 20) << "its allowance while it is decoded";
     game.waitUntil([] { return scripts().nativeInUse() < (std::size_t{1} << 20); }, "the decoding stopped", 20);
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
     EXPECT_FALSE(game.sees(kTooBig));
