@@ -199,6 +199,10 @@ struct OggStream {
 
 enum class OggKind { Vorbis, Opus, Other };
 
+// How far at a time bytes between pages are searched.
+constexpr std::size_t kSearched = 1 << 16;
+constexpr std::size_t kMostStreams = 1024;
+
 // What the first packet of a logical stream, `bytes` of it at `packet`, begins: a stream of which kind, at what rate
 // its samples come out of the decoder, and of how many channels.
 OggKind oggKindOf(const unsigned char* packet, std::uint32_t bytes, OggStream& stream) {
@@ -227,7 +231,11 @@ std::optional<SoundLength> oggLength(FileWindow& file) {
     for (std::uint64_t at = 0; const unsigned char* page = file.at(at, 27);) {
         // As a decoder does, a page is found again past bytes that are none.
         if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) {
-            ++at;
+            const auto span = static_cast<std::size_t>(std::min<std::uint64_t>(kSearched, file.size() - at));
+            const unsigned char* bytes = file.at(at, span);
+            const void* found = memmem(bytes + 1, span - 1, "OggS", 4);
+            at = found ? at + static_cast<std::uint64_t>(static_cast<const unsigned char*>(found) - bytes)
+                       : at + span - 3;
             continue;
         }
         const int segments = page[26];
@@ -254,6 +262,8 @@ std::optional<SoundLength> oggLength(FileWindow& file) {
                 if (streamKind == OggKind::Other) return std::nullopt;
                 kind = streamKind;
             }
+            // No sound has as many streams as a file that holds little but their beginnings.
+            if (streams.size() == kMostStreams) return std::nullopt;
             // Another that begins with the same number begins a link of its own.
             if (streamKind == kind) {
                 latest[serial] = streams.size();

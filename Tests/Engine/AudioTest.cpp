@@ -437,7 +437,7 @@ TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
 }
 
 // An Ogg file is walked page by page, a window of a megabyte of it at a time: each page's granule is read, here that of
-// a page whose lacing the window ends within, told the furthest.
+// a page whose lacing the window ends within, told the furthest, and that of a page past bytes between pages.
 TEST(SoundLength, ReadsEachPageOfALongOgg) {
     std::string id = std::string("\x01vorbis", 7);
     for (const auto& [value, bytes] : {std::pair{0u, 4}, {1u, 1}, {22050u, 4}, {0u, 4}, {64000u, 4}, {0u, 4}})
@@ -458,11 +458,18 @@ TEST(SoundLength, ReadsEachPageOfALongOgg) {
     const fs::path path = fs::temp_directory_path() / ("zozi-long-ogg-" + std::to_string(getpid()));
     std::ofstream(path, std::ios::binary) << file;
     const auto told = soundLengthOf(path.string());
-    fs::remove(path);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->rate, 22050U);
     EXPECT_EQ(told->frames, 25'000U);
     EXPECT_EQ(told->samples, SoundLength::Samples::AsTheDevice);
+
+    // A page is found again past bytes that are none, here as many as end just within the first stretch searched.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << oggPage(id, 0, true) + std::string(65'534, 'j') + oggPage(std::string(100, 'x'), 5000);
+    const auto found = soundLengthOf(path.string());
+    fs::remove(path);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->frames, 5000U);
 }
 
 }  // namespace
