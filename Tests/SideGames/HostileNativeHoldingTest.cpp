@@ -157,8 +157,10 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
                                                {"bad/src/"},
                                                {"bad/src/main.lua",
                                                 "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
-                                                "for i = 1, 5 do playEffectMusic(i .. '.ogg') playEffectMusic(i .. "
-                                                "'.flac') end\n"
+                                                "function play()\n"
+                                                "    for i = 1, 5 do playEffectMusic(i .. '.ogg') "
+                                                "playEffectMusic(i .. '.flac') end\n"
+                                                "end\n"
                                                 "function leave() leaveAttachedGame(0, false) end"},
                                                {"bad/res/"}};
     for (int sound = 1; sound <= 5; ++sound) {
@@ -168,9 +170,11 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
     serve(archive);
     start();
     game.expect("放声音");
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("play", {}, {});
     // Each of two seconds, held at the device's rate in 16-bit stereo: some 350 kB.
-    game.waitUntil([] { return audio().guestEffectBytes() > 10 * 300'000; }, "the sounds decoded");
-    EXPECT_FALSE(game.sees(kTooBig));
+    game.waitUntil([this] { return audio().guestEffectBytes() > 10 * 300'000 || game.sees(kTooBig); },
+                   "the sounds decoded");
+    ASSERT_FALSE(game.sees(kTooBig)) << "ended for what its sounds were charged";
     int playing = 0;
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
         playing += Mix_Playing(channel) && Mix_GetChunk(channel)->alen > 300'000;
