@@ -272,17 +272,35 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
 // it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates are
 // converted in a buffer as large as the conversion's largest step; the client's own MPEG audio is decoded straight to
 // the device's format, all of it queued before it is copied into the buffer that is kept.
-TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
-    std::string low = "RIFF....WAVEfmt ";
-    const auto put = [&low](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) low += static_cast<char>(value >> (8 * i) & 0xff);
+// A wave file of that many frames of bytes that stand for samples of the encoding, however many bytes each.
+std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                   std::uint32_t frames) {
+    std::string wave = "RIFF....WAVEfmt ";
+    const auto put = [&wave](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> (8 * i) & 0xff);
     };
-    for (const auto& [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {8000u, 4}, {1u, 2}, {8u, 2}})
-        put(value, bytes);
-    low += "data";
-    put(120'000, 4);
-    low += std::string(120'000, '\x90');
-    std::ofstream(m_folder / "low.wav", std::ios::binary) << low;
+    const std::uint32_t frameBytes = channels * bits / 8;
+    put(16, 4);
+    put(encoding, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(bits, 2);
+    wave += "data";
+    put(frames * frameBytes, 4);
+    for (std::uint32_t i = 0; i < frames * frameBytes; ++i) wave += static_cast<char>(i % 7 * 30);
+    return wave;
+}
+
+TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
+    constexpr std::uint16_t kPcm = 1, kFloat = 3, kALaw = 6;
+    const std::tuple<const char*, std::uint16_t, std::uint16_t, std::uint32_t, std::uint16_t> waves[] = {
+        {"low.wav", kPcm, 1, 8000, 8},       {"wide.wav", kPcm, 2, 48000, 24}, {"deep.wav", kPcm, 1, 22050, 32},
+        {"float.wav", kFloat, 2, 11025, 32}, {"alaw.wav", kALaw, 1, 8000, 8},
+    };
+    for (const auto& [file, encoding, channels, rate, bits] : waves)
+        std::ofstream(m_folder / file, std::ios::binary) << waveOf(encoding, channels, rate, bits, rate / 2);
     Files::setSearchPaths({m_folder.string(), build::kResourceDir});
 
     int rate = 0, channels = 0;
