@@ -30,6 +30,10 @@ struct HostileCase {
     bool drawn = false;
     // The game server reads what the client sends.
     bool isRead = true;
+    // The name of a sound of the client's under which the game ships its sound too.
+    const char* clientsSound = nullptr;
+    // What the player taps once it shows.
+    const char* tapped = nullptr;
 };
 
 const HostileCase kCases[] = {
@@ -81,6 +85,12 @@ const HostileCase kCases[] = {
     // Two sounds of 20 MB that the mixer would hold 1.9 GB of each, and two that it holds 24 MB of each.
     {"PlaysTwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
     {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
+    // The client's click, played by the close button of the top-up offer that the game opens, leads to the game's
+    // sound: one that the mixer would hold 1.9 GB of, and one that it holds 39 MB of.
+    {"MakesTheClientsClickALongSound", "onRecharge()", 20'000'000, false, true, "music/sfx_click.mp3",
+     "button/btn_x.png"},
+    {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
+     "button/btn_x.png"},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -137,6 +147,10 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
             const std::string sound = sandbox::lowWave(hostile.soundSamples);
             archive.insert(archive.end(),
                            {{folder + "/res/"}, {folder + "/res/a.wav", sound}, {folder + "/res/b.wav", sound}});
+            if (hostile.clientsSound) {
+                const std::string name = folder + "/res/" + hostile.clientsSound;
+                archive.insert(archive.end(), {{name.substr(0, name.rfind('/') + 1)}, {name, sound}});
+            }
         }
         web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));
         game.enterHall();
@@ -165,12 +179,17 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         };
         game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
-        bool stopped = false;
+        bool stopped = false, tapped = !hostile.tapped;
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
             stopped = stopped || game.sees("游戏长时间没有响应，已经退出") || game.sees("游戏占用的内存太多，已经退出");
+            if (!tapped && game.sees(hostile.tapped)) {
+                tapped = true;
+                game.tap(hostile.tapped);
+            }
             game.step();
         }
         game.sandbox().game().setReading(true);
+        if (!tapped) state.SkipWithError((std::string(hostile.tapped) + " never showed").c_str());
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
         state.counters["longest_wall_ms"] = longestWall;
