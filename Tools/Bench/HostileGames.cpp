@@ -7,6 +7,7 @@
 #include <string>
 
 #include "App/Framework/App.h"
+#include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Services/Audio.h"
@@ -198,6 +199,8 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
             state.counters["longest_drawn_frame_ms"] = whole(costliest(timer.frames(), whole));
         }
         state.counters["stopped"] = stopped ? 1 : 0;
+        // Its folders would otherwise stay among those searched by the next case's client, in this same process.
+        if (model<AttachedGameModel>().isGameRunning()) model<AttachedGameModel>().destroyAttachedGame();
         if (hostile.soundSamples > 0) engine::Audio::getInstance()->closeDevice();
     }
 }
