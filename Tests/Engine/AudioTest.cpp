@@ -297,7 +297,7 @@ TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
         held = sound;
         return true;
     });
-    const std::size_t heapBefore = heapInUse();
+    [[maybe_unused]] const std::size_t heapBefore = heapInUse();
     audio.preload("long.wav");
     audio.preloadMusic("track.wav");
     EXPECT_EQ(audio.playEffect("beep.wav"), -1) << "while it is decoded";

@@ -121,12 +121,9 @@ std::size_t heapInUse() {
 // The sound that the client's click leads to in the game's folders is the game's: charged to it and decoded off the
 // frame, and nothing of it stays once the game has left.
 TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps a heap of its own";
-#endif
     serveClickOfSamples(400'000);
     start();
-    const std::size_t before = heapInUse();
+    [[maybe_unused]] const std::size_t before = heapInUse();
     closeTheOffer();
     game.waitUntil([] { return audio().guestEffectBytes() > 30'000'000; }, "the game's click decoded", 5);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
@@ -135,7 +132,10 @@ TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().holdsGuestEffects());
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps a heap of its own.
     EXPECT_LT(heapInUse(), before + 4'000'000) << "the client keeps nothing of the game's sound";
+#endif
 }
 
 // One that would take more than the game's memory decoded ends the game when the client plays it, and is not decoded.
