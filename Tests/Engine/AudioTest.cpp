@@ -51,6 +51,12 @@ TEST(Audio, FindsASoundAgainOnlyWhenTheFoldersSearchedChange) {
     fs::remove_all(folder);
 }
 
+// What the process's heap holds now.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 // A tone of `seconds` as a wave file of 16-bit mono samples.
 void writeTone(const fs::path& file, double seconds) {
     constexpr std::uint32_t kRate = 44100;
@@ -266,6 +272,61 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
         MainQueue::run();
         return !audio.holdsGuestEffects();
     }));
+}
+
+// A name of the client's that the folders searched lead into the guest's folders plays the guest's sound the guest's
+// way, whoever plays it: charged, decoded off this thread, and gone with the guest, never kept among the client's own.
+// Names that lead elsewhere play as ever, and once the guest is forgotten the name leads to the client's own file.
+TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    writeTone(guest / "beep.wav", 0.3);
+    writeTone(guest / "track.wav", 0.2);
+    writeTone(guest / "long.wav", 30);
+    const auto lengthPlayed = [&](int channel) {
+        const Mix_Chunk* played = channel < 0 ? nullptr : Mix_GetChunk(channel);
+        return played ? played->alen : 0;
+    };
+    const auto clientsBeep = lengthPlayed(audio.playEffect("beep.wav"));
+    ASSERT_GT(clientsBeep, 0U);
+
+    std::vector<std::size_t> charged;
+    std::weak_ptr<const void> held;
+    Files::setSearchPaths({guest.string(), m_folder.string()});
+    audio.setGuestFolders({guest.string()}, [&](const std::shared_ptr<const void>& sound, std::size_t bytes) {
+        charged.push_back(bytes);
+        held = sound;
+        return true;
+    });
+    [[maybe_unused]] const std::size_t heapBefore = heapInUse();
+    audio.preload("long.wav");
+    audio.preloadMusic("track.wav");
+    EXPECT_EQ(audio.playEffect("beep.wav"), -1) << "while it is decoded";
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
+    EXPECT_GT(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "the guest's own sound";
+    EXPECT_EQ(charged.size(), 2U) << "charged once";
+    Files::setSearchPaths({m_folder.string(), guest.string()});
+    EXPECT_EQ(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "a name that leads to the client's file";
+    EXPECT_EQ(charged.size(), 2U);
+
+    audio.forgetGuestEffects();
+    EXPECT_TRUE(held.expired()) << "its charge goes with the guest";
+    EXPECT_FALSE(audio.holdsGuestEffects());
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(heapInUse(), heapBefore + 1'000'000) << "nothing of the guest's that was asked for ahead is kept";
+#endif
+    Files::setSearchPaths({m_folder.string()});
+    EXPECT_EQ(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "the client's own file again";
+
+    // The track asked for while the guest ran was not decoded from the guest's file for the client to keep.
+    audio.preloadMusic("track.wav");
+    ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
+    audio.playMusic("track.wav", false);
+    EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
 }
 
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
