@@ -178,7 +178,11 @@ void Audio::closeDevice() {
     m_decoded.clear();
     m_guestEffects.clear();
     m_forgottenGuestEffects.clear();
-    if (std::exchange(m_hasDevice, false)) Mix_CloseAudio();
+    if (!std::exchange(m_hasDevice, false)) return;
+    // The mixer keeps what runs after each mix past its closing, and would call it as it opens again, before it is
+    // told anew: for another Audio, whose rest this one's is not.
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
 }
 
 void Audio::playMusic(const std::string& file, bool loops) {

@@ -215,6 +215,21 @@ TEST_F(AudioOnADevice, TheDeviceClosesWhileTheMixerRestsAndOpensAgain) {
     EXPECT_GE(audio.playEffect("beep.wav"), 0);
 }
 
+// What the mixer runs after each mix is the Audio's own, and goes with it: a mixer opened once it has gone mixes
+// without calling into what it left.
+TEST_F(AudioOnADevice, LeavesTheMixerNothingOfItsOwnOnceItIsGone) {
+    audio.closeDevice();
+    {
+        Audio gone;
+        gone.openDevice();
+        gone.playEffect("beep.wav");
+    }
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024), 0);
+    SDL_Delay(200);
+    Mix_CloseAudio();
+    audio.openDevice();
+}
+
 // The device that the mixer opened: the one that plays.
 SDL_AudioDeviceID playingDevice() {
     for (SDL_AudioDeviceID device = 1; device < 32; ++device) {
