@@ -178,7 +178,11 @@ void Audio::closeDevice() {
     m_decoded.clear();
     m_guestEffects.clear();
     m_forgottenGuestEffects.clear();
-    if (std::exchange(m_hasDevice, false)) Mix_CloseAudio();
+    if (!std::exchange(m_hasDevice, false)) return;
+    // The mixer keeps what runs after each mix past its closing, and would call it as it opens again, before it is
+    // told anew: for another Audio, whose rest this one's is not.
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
 }
 
 void Audio::playMusic(const std::string& file, bool loops) {
@@ -198,8 +202,9 @@ void Audio::playMusic(const std::string& file, bool loops) {
 
 void Audio::preloadMusic(const std::string& file) {
     if (!m_hasDevice || m_decoded.contains(file)) return;
+    // A guest's track is not decoded for the client to keep: it is decoded as it plays.
     const std::string& path = findSound(file);
-    if (path.empty()) return;
+    if (path.empty() || isGuests(path)) return;
     auto decoded = std::make_shared<Decoded>();
     try {
         decoded->chunk = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
@@ -253,21 +258,21 @@ void Audio::stopMusic() {
 }
 
 int Audio::playEffect(const std::string& file) {
+    const std::string& path = findSound(file);
+    if (isGuests(path)) return playGuestEffect(file, m_guestCharge);
     if (onEffect) onEffect(file);
-    Mix_Chunk* effect = loadEffect(file);
+    Mix_Chunk* effect = loadEffect(path);
     if (!effect) return kAnyChannel;
     const Awake awake(*m_rest);
     return Mix_PlayChannel(kAnyChannel, effect, 0);
 }
 
 void Audio::preload(const std::string& file) {
-    loadEffect(file);
+    if (const std::string& path = findSound(file); !isGuests(path)) loadEffect(path);
 }
 
-// Kept by the file that the name leads to: while an attached game runs, its folders may lead a name of the client's
-// to a sound of the game's, which must not stay in the client's place.
-Mix_Chunk* Audio::loadEffect(const std::string& file) {
-    const std::string& path = findSound(file);
+// Kept by the file that the name leads to, so that a name that the folders searched lead elsewhere plays that file.
+Mix_Chunk* Audio::loadEffect(const std::string& path) {
     if (!m_hasDevice) return nullptr;
     if (const auto found = m_effects.find(path); found != m_effects.end()) return found->second.get();
     const Awake awake(*m_rest);
@@ -363,7 +368,24 @@ int Audio::playGuest(GuestEffect& effect) {
     return Mix_PlayChannel(kAnyChannel, track, 0);
 }
 
+void Audio::setGuestFolders(std::vector<std::string> folders, GuestCharge charge) {
+    m_guestFolders.clear();
+    for (std::string& folder : folders) {
+        if (folder.empty()) continue;
+        if (!folder.ends_with('/')) folder += '/';
+        m_guestFolders.push_back(std::move(folder));
+    }
+    m_guestCharge = std::move(charge);
+}
+
+bool Audio::isGuests(const std::string& path) const {
+    return m_guestCharge &&
+           std::ranges::any_of(m_guestFolders, [&path](const auto& folder) { return path.starts_with(folder); });
+}
+
 void Audio::forgetGuestEffects() {
+    m_guestFolders.clear();
+    m_guestCharge = nullptr;
     const Awake awake(*m_rest);
     std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return effect->isDecoded(); });
     for (auto& [path, effect] : m_guestEffects) {

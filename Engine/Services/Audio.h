@@ -68,8 +68,12 @@ public:
     // played. One asked for meanwhile plays once it is decoded. Gives the id that stopEffect() takes, or -1 while it
     // is decoded or when it does not play.
     int playGuestEffect(const std::string& file, const GuestCharge& charge);
-    // Stops the guest's effects and lets go of them and of their charges; one still being decoded is let go once it
-    // is.
+    // While a guest runs, a sound that a name leads to in one of its folders is the guest's, whoever plays it:
+    // playEffect() plays it as playGuestEffect() does, charged by `charge`; preload() leaves it to be decoded when it
+    // is played, and preloadMusic() to be decoded as it plays. Until forgetGuestEffects().
+    void setGuestFolders(std::vector<std::string> folders, GuestCharge charge);
+    // Stops the guest's effects and lets go of them, of their charges and of the guest's folders; one still being
+    // decoded is let go once it is.
     void forgetGuestEffects();
     // The bytes that the guest's decoded effects take, those let go of included until they are freed.
     std::size_t guestEffectBytes() const;
@@ -94,7 +98,10 @@ private:
     struct GuestEffect;
     int playGuest(GuestEffect& effect);
 
-    Mix_Chunk* loadEffect(const std::string& file);
+    // Of the full path of its file.
+    Mix_Chunk* loadEffect(const std::string& path);
+    // Whether the file of that full path is in the running guest's folders.
+    bool isGuests(const std::string& path) const;
     // The decoded track of the file, null until its decoding has ended.
     Mix_Chunk* decodedMusic(const std::string& file) const;
     void forgetDecodedMusic();
@@ -117,6 +124,8 @@ private:
     std::map<std::string, std::shared_ptr<GuestEffect>, std::less<>> m_guestEffects;  // by the full path
     // Let go of while they were decoded.
     std::vector<std::shared_ptr<GuestEffect>> m_forgottenGuestEffects;
+    std::vector<std::string> m_guestFolders;  // each ending in a slash
+    GuestCharge m_guestCharge;
     std::vector<std::string> m_foundIn;
 };
 

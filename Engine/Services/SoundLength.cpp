@@ -346,18 +346,19 @@ std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint
     constexpr std::uint64_t kMostFrames = std::uint64_t{1} << 40;
     if (rate == 0 || frames > kMostFrames || toRate <= 0 || toChannels <= 0 || toChannels > 255) return std::nullopt;
     const std::uint64_t toFrameBytes = static_cast<std::uint64_t>(toChannels) * (SDL_AUDIO_BITSIZE(toFormat) / 8);
-    // A buffer rounds up to a page of its own.
-    constexpr std::uint64_t kRounding = 4096;
+    // Beside the samples: the file's handle, the sound's own record, a decoder's state, and buffers rounded up.
+    constexpr std::uint64_t kBeside = 16 << 10;
     const std::uint64_t decoded = (frames * static_cast<std::uint64_t>(toRate) + rate - 1) / rate * toFrameBytes;
     // Decoded straight to the device's, the samples pass through a queue of small packets, which holds them all
     // until they are copied into the one buffer that is kept. Beside it each piece that the decoder hands on is
-    // converted in floating point, at the file's rate and then at the device's, and the decoder keeps room of its own.
+    // converted in floating point, at the file's rate and then at the device's, and a decoder keeps room of its own
+    // while it starts, which a short sound holds as much of as a long one.
     if (samples == Samples::AsTheDevice) {
-        constexpr std::uint64_t kDecoderRoom = 16 * kRounding;
+        constexpr std::uint64_t kDecoderRoom = 48 << 10;
         const std::uint64_t piece = std::min<std::uint64_t>(framesAtOnce, frames);
         const std::uint64_t pieceBytes = (piece * (rate + static_cast<std::uint64_t>(toRate)) + rate - 1) / rate *
                                          static_cast<std::uint64_t>(toChannels) * sizeof(float);
-        return 2 * decoded + decoded / 64 + pieceBytes + kDecoderRoom;
+        return 2 * decoded + decoded / 64 + pieceBytes + kDecoderRoom + kBeside;
     }
 
     // The loader's samples are converted in a buffer of their own, as many times as large as the conversion may
@@ -370,7 +371,7 @@ std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint
                           static_cast<Uint8>(toChannels), toRate) < 0)
         return std::nullopt;
     const std::uint64_t loaded = frames * static_cast<std::uint64_t>(channels) * (SDL_AUDIO_BITSIZE(from) / 8);
-    return std::max(decoded, loaded * static_cast<std::uint64_t>(conversion.len_mult)) + loaded + kRounding;
+    return std::max(decoded, loaded * static_cast<std::uint64_t>(conversion.len_mult)) + loaded + kBeside;
 }
 
 std::optional<SoundLength> soundLengthOf(const std::string& path) {

@@ -52,6 +52,12 @@ TEST(Audio, FindsASoundAgainOnlyWhenTheFoldersSearchedChange) {
     fs::remove_all(folder);
 }
 
+// What the process's heap holds now.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 // A tone of `seconds` as a wave file of 16-bit mono samples.
 void writeTone(const fs::path& file, double seconds) {
     constexpr std::uint32_t kRate = 44100;
@@ -210,6 +216,21 @@ TEST_F(AudioOnADevice, TheDeviceClosesWhileTheMixerRestsAndOpensAgain) {
     EXPECT_GE(audio.playEffect("beep.wav"), 0);
 }
 
+// What the mixer runs after each mix is the Audio's own, and goes with it: a mixer opened once it has gone mixes
+// without calling into what it left.
+TEST_F(AudioOnADevice, LeavesTheMixerNothingOfItsOwnOnceItIsGone) {
+    audio.closeDevice();
+    {
+        Audio gone;
+        gone.openDevice();
+        gone.playEffect("beep.wav");
+    }
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024), 0);
+    SDL_Delay(200);
+    Mix_CloseAudio();
+    audio.openDevice();
+}
+
 // The device that the mixer opened: the one that plays.
 SDL_AudioDeviceID playingDevice() {
     for (SDL_AudioDeviceID device = 1; device < 32; ++device) {
@@ -269,23 +290,96 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
     }));
 }
 
+// A name of the client's that the folders searched lead into the guest's folders plays the guest's sound the guest's
+// way, whoever plays it: charged, decoded off this thread, and gone with the guest, never kept among the client's own.
+// Names that lead elsewhere play as ever, and once the guest is forgotten the name leads to the client's own file.
+TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    writeTone(guest / "beep.wav", 0.3);
+    writeTone(guest / "track.wav", 0.2);
+    writeTone(guest / "long.wav", 30);
+    const auto lengthPlayed = [&](int channel) {
+        const Mix_Chunk* played = channel < 0 ? nullptr : Mix_GetChunk(channel);
+        return played ? played->alen : 0;
+    };
+    const auto clientsBeep = lengthPlayed(audio.playEffect("beep.wav"));
+    ASSERT_GT(clientsBeep, 0U);
+
+    std::vector<std::size_t> charged;
+    std::weak_ptr<const void> held;
+    Files::setSearchPaths({guest.string(), m_folder.string()});
+    audio.setGuestFolders({guest.string()}, [&](const std::shared_ptr<const void>& sound, std::size_t bytes) {
+        charged.push_back(bytes);
+        held = sound;
+        return true;
+    });
+    [[maybe_unused]] const std::size_t heapBefore = heapInUse();
+    audio.preload("long.wav");
+    audio.preloadMusic("track.wav");
+    EXPECT_EQ(audio.playEffect("beep.wav"), -1) << "while it is decoded";
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
+    EXPECT_GT(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "the guest's own sound";
+    EXPECT_EQ(charged.size(), 2U) << "charged once";
+    Files::setSearchPaths({m_folder.string(), guest.string()});
+    EXPECT_EQ(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "a name that leads to the client's file";
+    EXPECT_EQ(charged.size(), 2U);
+
+    audio.forgetGuestEffects();
+    EXPECT_TRUE(held.expired()) << "its charge goes with the guest";
+    EXPECT_FALSE(audio.holdsGuestEffects());
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(heapInUse(), heapBefore + 1'000'000) << "nothing of the guest's that was asked for ahead is kept";
+#endif
+    Files::setSearchPaths({m_folder.string()});
+    EXPECT_EQ(lengthPlayed(audio.playEffect("beep.wav")), clientsBeep) << "the client's own file again";
+
+    // The track asked for while the guest ran was not decoded from the guest's file for the client to keep.
+    audio.preloadMusic("track.wav");
+    ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
+    audio.playMusic("track.wav", false);
+    EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
+}
+
+// A wave file of that many frames of bytes that stand for samples of the encoding, however many bytes each.
+std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                   std::uint32_t frames) {
+    std::string wave = "RIFF....WAVEfmt ";
+    const auto put = [&wave](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    const std::uint32_t frameBytes = channels * bits / 8;
+    put(16, 4);
+    put(encoding, 2);
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * frameBytes, 4);
+    put(frameBytes, 2);
+    put(bits, 2);
+    wave += "data";
+    put(frames * frameBytes, 4);
+    for (std::uint32_t i = 0; i < frames * frameBytes; ++i) wave += static_cast<char>(i % 7 * 30);
+    return wave;
+}
+
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
 // it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates, and
 // AIFF files, are converted in a buffer as large as the conversion's largest step; MPEG audio, Ogg Vorbis and Opus and
 // FLAC are decoded straight to the device's format, all of it queued before it is copied into the buffer that is kept,
 // a chained Ogg link after link at each one's rate, and one that tells a loop is decoded once.
 TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
-    std::string low = "RIFF....WAVEfmt ";
-    const auto put = [&low](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) low += static_cast<char>(value >> (8 * i) & 0xff);
+    constexpr std::uint16_t kPcm = 1, kFloat = 3, kALaw = 6;
+    const std::tuple<const char*, std::uint16_t, std::uint16_t, std::uint32_t, std::uint16_t> waves[] = {
+        {"low.wav", kPcm, 1, 8000, 8},       {"wide.wav", kPcm, 2, 48000, 24}, {"deep.wav", kPcm, 1, 22050, 32},
+        {"float.wav", kFloat, 2, 11025, 32}, {"alaw.wav", kALaw, 1, 8000, 8},
     };
-    for (const auto& [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {8000u, 4}, {8000u, 4}, {1u, 2}, {8u, 2}})
-        put(value, bytes);
-    low += "data";
-    put(120'000, 4);
-    low += std::string(120'000, '\x90');
+    for (const auto& [file, encoding, channels, rate, bits] : waves)
+        std::ofstream(m_folder / file, std::ios::binary) << waveOf(encoding, channels, rate, bits, rate / 2);
     const std::pair<const char*, std::string> made[] = {
-        {"low.wav", low},
         {"tone.ogg", sounds::vorbisTone(22050, 1, 0.25)},
         {"chained.ogg", sounds::vorbisTone(22050, 1, 0.25) + sounds::vorbisTone(48000, 2, 0.25, {}, 2)},
         {"looped.ogg", sounds::vorbisTone(32000, 2, 0.25, {{"LOOPSTART", "1000"}, {"LOOPLENGTH", "4000"}})},
@@ -306,10 +400,11 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     Uint16 format = 0;
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-    for (const std::string file :
-         {"beep.wav", "low.wav", "music/sfx_click.mp3", "changsha/music/girlsound/sfx_kong.mp3",
-          "music/sfx_back_game.mp3", "tone.ogg", "chained.ogg", "looped.ogg", "tone.opus", "tone.flac", "low.flac",
-          "click.ogg", "click.opus", "click.flac", "tone.aiff", "low.aiff"}) {
+    std::vector<std::string> files{"beep.wav", "music/sfx_click.mp3", "changsha/music/girlsound/sfx_kong.mp3",
+                                   "music/sfx_back_game.mp3"};
+    for (const auto& wave : waves) files.emplace_back(std::get<0>(wave));
+    for (const auto& [file, bytes] : made) files.emplace_back(file);
+    for (const std::string& file : files) {
         const auto path = Files::find(file);
         ASSERT_TRUE(path) << file;
         const auto length = soundLengthOf(*path);

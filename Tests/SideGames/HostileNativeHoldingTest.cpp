@@ -7,6 +7,7 @@
 #include "App/Script/LuaHelper.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Services/Audio.h"
+#include "Shop/Store/CurrencyLackDialogs.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tests/SideGames/DownloadedGameFixture.h"
 #include "Tests/Support/EncodedSounds.h"
@@ -57,6 +58,26 @@ protected:
     }
 
     static engine::Audio& audio() { return *engine::Audio::getInstance(); }
+
+    // A game that opens the client's top-up offer, whose close button plays the client's click, and ships a wave under
+    // the click's name.
+    void serveClickOfSamples(std::size_t samples) {
+        serve({{"bad/"},
+               {"bad/src/"},
+               {"bad/src/main.lua",
+                "onRecharge()\n"
+                "getAttachedGameContainer():add(engine.label('开了', 24))\n"
+                "function leave() leaveAttachedGame(0, false) end"},
+               {"bad/res/"},
+               {"bad/res/music/"},
+               {"bad/res/music/sfx_click.mp3", sandbox::lowWave(samples)}});
+    }
+    void closeTheOffer() {
+        game.expect("开了");
+        ASSERT_EQ(game.shown<CurrencyLackBuyDialog>().size(), 1U);
+        game.tap("button/btn_x.png");
+        game.waitUntil([this] { return game.shown<CurrencyLackBuyDialog>().empty(); }, "the offer closed");
+    }
 
     void serveSounds(const std::string& main, const std::string& sound, const std::string& kind = "wav") {
         serve({{"bad/"},
@@ -185,6 +206,41 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
     EXPECT_FALSE(audio().holdsGuestEffects());
 }
 
+// What the process's heap holds now.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The sound that the client's click leads to in the game's folders is the game's: charged to it and decoded off the
+// frame, and nothing of it stays once the game has left.
+TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
+    serveClickOfSamples(400'000);
+    start();
+    [[maybe_unused]] const std::size_t before = heapInUse();
+    closeTheOffer();
+    game.waitUntil([] { return audio().guestEffectBytes() > 30'000'000; }, "the game's click decoded", 5);
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning()) << "one such sound is within its memory";
+
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(audio().holdsGuestEffects());
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps a heap of its own.
+    EXPECT_LT(heapInUse(), before + 4'000'000) << "the client keeps nothing of the game's sound";
+#endif
+}
+
+// One that would take more than the game's memory decoded ends the game when the client plays it, and is not decoded.
+TEST_F(GameWithSounds, IsEndedWhenTheClientsClickLeadsToASoundLargerThanItsMemory) {
+    serveClickOfSamples(800'000);
+    start();
+    closeTheOffer();
+    expectEndedForMemory();
+    EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
 // Six texts of a million letters hold twelve bytes a letter once laid out, past the game's memory.
 TEST_F(GameHoldingNativeMemory, IsEndedForTheLettersOfItsTexts) {
     serve(
@@ -201,12 +257,6 @@ TEST_F(GameHoldingNativeMemory, IsEndedForTheLettersOfTextsItSets) {
         "for i = 1, 6 do labels[i]:setText(text) end");
     start();
     expectEndedForMemory();
-}
-
-// What the process's heap holds now.
-std::size_t heapInUse() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 // Long texts that the game shows one after another, each of them drawn: the pictures kept for texts that are shown

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "App/Framework/App.h"
+#include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Services/Audio.h"
@@ -30,6 +31,10 @@ struct HostileCase {
     bool drawn = false;
     // The game server reads what the client sends.
     bool isRead = true;
+    // The name of a sound of the client's under which the game ships its sound too.
+    const char* clientsSound = nullptr;
+    // What the player taps once it shows.
+    const char* tapped = nullptr;
     // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
     double tuneSeconds = 0;
 
@@ -86,7 +91,14 @@ const HostileCase kCases[] = {
     {"PlaysTwoLongSounds", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 20'000'000},
     {"PlaysTwoSoundsWithinItsMemory", "playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", 250'000},
     // Two tunes of a few dozen bytes that the mixer would hold 635 MB of each.
-    {"PlaysTwoTunesOfAnHour", "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')", 0, false, true, 3600},
+    {"PlaysTwoTunesOfAnHour", "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')", 0, false, true, nullptr, nullptr,
+     3600},
+    // The client's click, played by the close button of the top-up offer that the game opens, leads to the game's
+    // sound: one that the mixer would hold 1.9 GB of, and one that it holds 39 MB of.
+    {"MakesTheClientsClickALongSound", "onRecharge()", 20'000'000, false, true, "music/sfx_click.mp3",
+     "button/btn_x.png"},
+    {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
+     "button/btn_x.png"},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -146,6 +158,10 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
             const std::string kind = tunes ? ".mid" : ".wav";
             archive.insert(archive.end(),
                            {{folder + "/res/"}, {folder + "/res/a" + kind, sound}, {folder + "/res/b" + kind, sound}});
+            if (hostile.clientsSound) {
+                const std::string name = folder + "/res/" + hostile.clientsSound;
+                archive.insert(archive.end(), {{name.substr(0, name.rfind('/') + 1)}, {name, sound}});
+            }
         }
         web.always("/attached/" + folder + ".zip", sandbox::Reply::body(sandbox::zipArchive(archive)));
         game.enterHall();
@@ -174,12 +190,17 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         };
         game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
-        bool stopped = false;
+        bool stopped = false, tapped = !hostile.tapped;
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
             stopped = stopped || game.sees("游戏长时间没有响应，已经退出") || game.sees("游戏占用的内存太多，已经退出");
+            if (!tapped && game.sees(hostile.tapped)) {
+                tapped = true;
+                game.tap(hostile.tapped);
+            }
             game.step();
         }
         game.sandbox().game().setReading(true);
+        if (!tapped) state.SkipWithError((std::string(hostile.tapped) + " never showed").c_str());
         const auto& longest = costliest(timer.frames(), [](const FrameCost& frame) { return frame.logic; });
         state.counters["longest_frame_ms"] = longest.logic;
         state.counters["longest_wall_ms"] = longestWall;
@@ -188,6 +209,8 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
             state.counters["longest_drawn_frame_ms"] = whole(costliest(timer.frames(), whole));
         }
         state.counters["stopped"] = stopped ? 1 : 0;
+        // Its folders would otherwise stay among those searched by the next case's client, in this same process.
+        if (model<AttachedGameModel>().isGameRunning()) model<AttachedGameModel>().destroyAttachedGame();
         if (hostile.shipsSounds()) engine::Audio::getInstance()->closeDevice();
     }
 }

@@ -68,6 +68,12 @@ void endStoppedGame(ScriptStop why) {
 
 }  // namespace
 
+engine::Audio::GuestCharge soundChargeOf(LuaEngine& scripts) {
+    return [&scripts, interpreter = scripts.life()](const std::shared_ptr<const void>& sound, std::size_t bytes) {
+        return !interpreter.expired() && scripts.mayGrowNative(sound.get(), bytes, sound);
+    };
+}
+
 // GetLuaDataHelper
 
 std::string GetLuaDataHelper::GetFileFullPath(const std::string& file) {
@@ -313,6 +319,8 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     }
 
     std::vector<std::string> searched{rootPath + "/src", rootPath + "/res"};
+    // The client's own sounds that these folders lead to a file of the game's play that file, charged to the game.
+    util::MusicUtil::SetGuestFolders(searched, soundChargeOf(m_engine));
     std::ranges::copy(m_earlier->searchPaths, std::back_inserter(searched));
     engine::Files::setSearchPaths(std::move(searched));
     m_engine.randomNumbers() = RandomNumbers();

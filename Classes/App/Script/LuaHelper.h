@@ -8,6 +8,7 @@
 #include "App/Script/Bindings.h"
 #include "App/Script/ClientScreen.h"
 #include "App/Script/LuaEngine.h"
+#include "Engine/Services/Audio.h"
 #include "SideGames/Model/AttachedGameScript.h"
 
 // Sent to the scripts when the application leaves the screen and comes back.
@@ -15,6 +16,10 @@ inline constexpr Event<> APP_ENTER_BACKGROUND_EVENT{"APP_ENTER_BACKGROUND_EVENT"
 inline constexpr Event<> APP_ENTER_FOREGROUND_EVENT{"APP_ENTER_FOREGROUND_EVENT"};
 
 namespace luahelper {
+
+// What a game's sound counts against its memory: what it holds decoded, for as long as it is held and the game's
+// interpreter lives.
+engine::Audio::GuestCharge soundChargeOf(LuaEngine& scripts);
 
 // The native functions that scripts may call, as globals.
 class ToLuaDataHelper {

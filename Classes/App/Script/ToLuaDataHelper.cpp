@@ -83,9 +83,7 @@ int onRecharge(lua_State* state) {
 int playEffectMusic(lua_State* state) {
     const char* file = checkFileName(state, 1);
     LuaEngine& scripts = LuaEngine::of(state);
-    MusicUtil::PlayGuestEffect(file, [&scripts, interpreter = scripts.life()](const auto& sound, std::size_t bytes) {
-        return !interpreter.expired() && scripts.mayGrowNative(sound.get(), bytes, sound);
-    });
+    MusicUtil::PlayGuestEffect(file, soundChargeOf(scripts));
     if (scripts.stopped() != ScriptStop::None) return LuaEngine::raiseStop(state);
     return 0;
 }

@@ -95,6 +95,10 @@ int MusicUtil::PlayGuestEffect(const std::string& file, const engine::Audio::Gue
     return state().areEffectsOn ? audio().playGuestEffect(file, charge) : 0;
 }
 
+void MusicUtil::SetGuestFolders(std::vector<std::string> folders, const engine::Audio::GuestCharge& charge) {
+    audio().setGuestFolders(std::move(folders), charge);
+}
+
 void MusicUtil::ForgetGuestEffects() {
     audio().forgetGuestEffects();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Services/Audio.h"
 
@@ -33,7 +34,10 @@ public:
     static void PreloadEffect(const std::string& file);
     // An effect of a downloaded game, charged to it while it is held decoded, as the switch allows.
     static int PlayGuestEffect(const std::string& file, const engine::Audio::GuestCharge& charge);
-    // Once the game is over: its effects stop, and what they held goes.
+    // While a downloaded game runs, a sound that a name leads to in its folders is the game's, whoever plays it, and is
+    // charged to it in the same way.
+    static void SetGuestFolders(std::vector<std::string> folders, const engine::Audio::GuestCharge& charge);
+    // Once the game is over: its effects stop, what they held goes, and its folders are forgotten.
     static void ForgetGuestEffects();
 
     static bool is_background_music_on();
