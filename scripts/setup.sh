@@ -6,6 +6,7 @@ packages=(
     libprotobuf-dev protobuf-compiler rapidjson-dev liblua5.1-0-dev lua5.1 libcurl4-openssl-dev zlib1g-dev
     libminizip-dev libqrencode-dev libssl-dev libsqlite3-dev libfmt-dev libcli11-dev libxcb-shm0-dev
     fonts-noto-cjk fonts-noto-color-emoji fonts-lxgw-wenkai sox lame espeak-ng
+    libogg-dev libvorbis-dev libopus-dev libflac-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libzbar-dev default-jdk-headless xvfb xdotool valgrind jq
 )
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -172,6 +173,172 @@ std::optional<SoundLength> mpegLength(FileWindow& file) {
     return length;
 }
 
+std::uint64_t big(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// Past this a length told from headers is not believed: what is made of it stays within its numbers.
+constexpr std::uint64_t kLongest = std::uint64_t{1} << 48;
+
+// `frames` at `fromRate` as the frames that last as long at `toRate`, rounded up.
+std::uint64_t framesAt(std::uint64_t frames, std::uint32_t fromRate, std::uint32_t toRate) {
+    frames = std::min(frames, kLongest);
+    const std::uint64_t whole = frames / fromRate, rest = frames % fromRate;
+    if (whole > kLongest / toRate) return kLongest;
+    return std::min(whole * toRate + (rest * toRate + fromRate - 1) / fromRate, kLongest);
+}
+
+// A logical stream of an Ogg file: its rate and the furthest its pages' granules reach.
+struct OggStream {
+    std::uint32_t rate = 0;
+    int channels = 0;
+    std::uint64_t frames = 0;
+};
+
+enum class OggKind { Vorbis, Opus, Other };
+
+// How far at a time bytes between pages are searched.
+constexpr std::size_t kSearched = 1 << 16;
+constexpr std::size_t kMostStreams = 1024;
+
+// What the first packet of a logical stream, `bytes` of it at `packet`, begins: a stream of which kind, at what rate
+// its samples come out of the decoder, and of how many channels.
+OggKind oggKindOf(const unsigned char* packet, std::uint32_t bytes, OggStream& stream) {
+    if (bytes >= 30 && std::memcmp(packet, "\x01vorbis", 7) == 0) {
+        stream.channels = packet[11];
+        stream.rate = little(packet + 12, 4);
+        return stream.rate == 0 ? OggKind::Other : OggKind::Vorbis;
+    }
+    // Whatever it was made at, Opus is decoded at 48 kHz.
+    if (bytes >= 19 && std::memcmp(packet, "OpusHead", 8) == 0) {
+        stream.channels = packet[9];
+        stream.rate = 48000;
+        return OggKind::Opus;
+    }
+    return OggKind::Other;
+}
+
+// An Ogg file: Vorbis or Opus, as the first stream's first packet tells. Each stream of that kind plays for as long as
+// its last granule tells (for Opus the pre-skip only shortens it); a chained file plays its links one after the
+// other, each at its own rate, which are told here at the highest of them.
+std::optional<SoundLength> oggLength(FileWindow& file) {
+    std::vector<OggStream> streams;
+    // The last stream begun of each serial number.
+    std::unordered_map<std::uint32_t, std::size_t> latest;
+    OggKind kind = OggKind::Other;
+    for (std::uint64_t at = 0; const unsigned char* page = file.at(at, 27);) {
+        // As a decoder does, a page is found again past bytes that are none.
+        if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) {
+            const auto span = static_cast<std::size_t>(std::min<std::uint64_t>(kSearched, file.size() - at));
+            const unsigned char* bytes = file.at(at, span);
+            const void* found = memmem(bytes + 1, span - 1, "OggS", 4);
+            at = found ? at + static_cast<std::uint64_t>(static_cast<const unsigned char*>(found) - bytes)
+                       : at + span - 3;
+            continue;
+        }
+        const int segments = page[26];
+        const unsigned char* lacing = file.at(at + 27, static_cast<std::size_t>(segments));
+        if (!lacing) break;
+        std::uint32_t bodyBytes = 0, firstPacket = 0;
+        bool firstEnded = false;
+        for (int i = 0; i < segments; ++i) {
+            bodyBytes += lacing[i];
+            if (!firstEnded) firstPacket += lacing[i];
+            firstEnded = firstEnded || lacing[i] < 255;
+        }
+        // The page header, read again: the lacing may have moved the window.
+        page = file.at(at, 27);
+        const std::uint64_t granule = little(page + 6, 4) | std::uint64_t{little(page + 10, 4)} << 32;
+        const std::uint32_t serial = little(page + 14, 4);
+        const std::uint64_t body = at + 27 + static_cast<std::uint64_t>(segments);
+        if (page[5] & 2) {
+            // A stream begins: its first packet tells its kind; the file is of the first stream's.
+            OggStream stream;
+            const unsigned char* packet = file.at(body, std::min<std::uint32_t>(firstPacket, 30));
+            const OggKind streamKind = packet ? oggKindOf(packet, firstPacket, stream) : OggKind::Other;
+            if (kind == OggKind::Other) {
+                if (streamKind == OggKind::Other) return std::nullopt;
+                kind = streamKind;
+            }
+            // No sound has as many streams as a file that holds little but their beginnings.
+            if (streams.size() == kMostStreams) return std::nullopt;
+            // Another that begins with the same number begins a link of its own.
+            if (streamKind == kind) {
+                latest[serial] = streams.size();
+                streams.push_back(stream);
+            }
+        } else if (const auto found = latest.find(serial); found != latest.end() && granule < std::uint64_t{1} << 63) {
+            // A page on which no packet ends has a granule of -1.
+            OggStream& stream = streams[found->second];
+            stream.frames = std::max(stream.frames, std::min(granule, kLongest));
+        }
+        at = body + bodyBytes;
+    }
+    if (streams.empty()) return std::nullopt;
+    SoundLength length;
+    for (const OggStream& stream : streams) {
+        length.rate = std::max(length.rate, stream.rate);
+        length.channels = std::max(length.channels, stream.channels);
+    }
+    for (const OggStream& stream : streams)
+        length.frames = std::min(length.frames + framesAt(stream.frames, stream.rate, length.rate), kLongest);
+    return length;
+}
+
+// A native FLAC file: its stream information, the first block of its metadata, tells its rate, its length if anything
+// (a length of 0 is not told) and its largest block.
+std::optional<SoundLength> flacLength(FileWindow& file) {
+    const unsigned char* block = file.at(4, 4 + 18);
+    if (!block || (block[0] & 0x7f) != 0 || big(block + 1, 3) < 34) return std::nullopt;
+    const unsigned char* info = block + 4;
+    const auto rate = static_cast<std::uint32_t>(big(info + 10, 3) >> 4);
+    const std::uint64_t frames = std::uint64_t{info[13] & 0x0fu} << 32 | big(info + 14, 4);
+    if (rate == 0 || frames == 0) return std::nullopt;
+    // A block is decoded whole; one that tells no size of its blocks may have them as long as any.
+    const auto largestBlock = static_cast<std::uint32_t>(big(info + 2, 2));
+    return SoundLength{std::min(frames, kLongest), rate, SoundLength::Samples::AsTheDevice, (info[12] >> 1 & 7) + 1,
+                       largestBlock < 16 ? 65535 : largestBlock};
+}
+
+// An AIFF file: its common chunk tells its channels, its frames, their width and rate, and its sound data chunk holds
+// them. The loader takes samples of 8 and 16 bits alone, and no compressed file.
+std::optional<SoundLength> aiffLength(FileWindow& file) {
+    std::optional<SoundLength> common;
+    std::optional<std::uint64_t> dataBytes;
+    for (std::uint64_t at = 12; const unsigned char* chunk = file.at(at, 8);) {
+        const std::uint64_t size = big(chunk + 4, 4);
+        if (std::memcmp(chunk, "COMM", 4) == 0) {
+            const unsigned char* comm = size >= 18 ? file.at(at + 8, 18) : nullptr;
+            if (!comm) return std::nullopt;
+            const int channels = static_cast<int>(big(comm, 2));
+            const auto bits = big(comm + 6, 2);
+            // The rate as an 80-bit extended number, of which the loader takes the whole part.
+            const int exponent = static_cast<int>(big(comm + 8, 2)) - 16383;
+            const std::uint64_t digits = big(comm + 10, 8);
+            if (channels == 0 || (bits != 8 && bits != 16) || exponent < 0 || exponent > 31) return std::nullopt;
+            const auto rate = static_cast<std::uint32_t>(digits >> (63 - exponent));
+            if (rate == 0) return std::nullopt;
+            common =
+                SoundLength{big(comm + 2, 4), rate,
+                            bits == 8 ? SoundLength::Samples::Unsigned8 : SoundLength::Samples::Signed16, channels};
+        } else if (std::memcmp(chunk, "SSND", 4) == 0) {
+            const unsigned char* data = size >= 8 ? file.at(at + 8, 8) : nullptr;
+            if (!data) return std::nullopt;
+            const std::uint64_t start = at + 16 + big(data, 4);
+            const std::uint64_t end = std::min(at + 8 + size, file.size());
+            dataBytes = end > start ? end - start : 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (!common || !dataBytes) return std::nullopt;
+    const std::uint64_t frameBytes =
+        static_cast<std::uint64_t>(common->channels) * (common->samples == SoundLength::Samples::Unsigned8 ? 1 : 2);
+    common->frames = std::min(common->frames, *dataBytes / frameBytes);
+    return common;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint16_t toFormat, int toChannels) const {
@@ -183,8 +350,16 @@ std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint
     constexpr std::uint64_t kBeside = 16 << 10;
     const std::uint64_t decoded = (frames * static_cast<std::uint64_t>(toRate) + rate - 1) / rate * toFrameBytes;
     // Decoded straight to the device's, the samples pass through a queue of small packets, which holds them all
-    // until they are copied into the one buffer that is kept.
-    if (samples == Samples::AsTheDevice) return 2 * decoded + decoded / 64 + kBeside;
+    // until they are copied into the one buffer that is kept. Beside it each piece that the decoder hands on is
+    // converted in floating point, at the file's rate and then at the device's, and a decoder keeps room of its own
+    // while it starts, which a short sound holds as much of as a long one.
+    if (samples == Samples::AsTheDevice) {
+        constexpr std::uint64_t kDecoderRoom = 48 << 10;
+        const std::uint64_t piece = std::min<std::uint64_t>(framesAtOnce, frames);
+        const std::uint64_t pieceBytes = (piece * (rate + static_cast<std::uint64_t>(toRate)) + rate - 1) / rate *
+                                         static_cast<std::uint64_t>(toChannels) * sizeof(float);
+        return 2 * decoded + decoded / 64 + pieceBytes + kDecoderRoom + kBeside;
+    }
 
     // The loader's samples are converted in a buffer of their own, as many times as large as the conversion may
     // make them at any step, while the loaded ones are still held.
@@ -204,6 +379,13 @@ std::optional<SoundLength> soundLengthOf(const std::string& path) {
     const unsigned char* head = file.at(0, 12);
     if (!head) return std::nullopt;
     if (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return waveLength(file);
+    if (std::memcmp(head, "FORM", 4) == 0) {
+        // An AIFF-C file is not loaded.
+        if (std::memcmp(head + 8, "AIFF", 4) == 0) return aiffLength(file);
+        return std::nullopt;
+    }
+    if (std::memcmp(head, "OggS", 4) == 0) return oggLength(file);
+    if (std::memcmp(head, "fLaC", 4) == 0) return flacLength(file);
     // As the decoder knows its files: by a tag or by a frame at the start.
     if (std::memcmp(head, "ID3", 3) == 0 || mpegFrameOf(head)) return mpegLength(file);
     return std::nullopt;

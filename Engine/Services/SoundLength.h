@@ -16,14 +16,17 @@ struct SoundLength {
     std::uint32_t rate = 0;
     Samples samples = Samples::AsTheDevice;
     int channels = 0;
+    // The most frames that its decoder hands on at once, which are converted beside what the mixer holds; 0 where
+    // the pieces are small.
+    std::uint32_t framesAtOnce = 0;
 
     // The most that the mixer holds for the sound, decoded for a device of that rate, SDL sample format and channels,
     // while it decodes it and after; none where it cannot be converted for the device.
     std::optional<std::uint64_t> bytesHeldDecoded(int toRate, std::uint16_t toFormat, int toChannels) const;
 };
 
-// Read from the headers of a wave or an MPEG audio file alone, before anything is decoded; none for a file of another
-// kind, or one whose length its headers do not tell.
+// Read from the headers of a wave, AIFF, MPEG audio, Ogg Vorbis or Opus, or FLAC file alone, before anything is
+// decoded; none for a file of another kind, or one whose length its headers do not tell.
 std::optional<SoundLength> soundLengthOf(const std::string& path);
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "Engine/Services/DecodingMeter.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/SoundLength.h"
+#include "Tests/Support/EncodedSounds.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -344,10 +345,6 @@ TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
     EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
 }
 
-// What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
-// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates are
-// converted in a buffer as large as the conversion's largest step; the client's own MPEG audio is decoded straight to
-// the device's format, all of it queued before it is copied into the buffer that is kept.
 // A wave file of that many frames of bytes that stand for samples of the encoding, however many bytes each.
 std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                    std::uint32_t frames) {
@@ -369,6 +366,11 @@ std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t
     return wave;
 }
 
+// What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
+// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates, and
+// AIFF files, are converted in a buffer as large as the conversion's largest step; MPEG audio, Ogg Vorbis and Opus and
+// FLAC are decoded straight to the device's format, all of it queued before it is copied into the buffer that is kept,
+// a chained Ogg link after link at each one's rate, and one that tells a loop is decoded once.
 TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     constexpr std::uint16_t kPcm = 1, kFloat = 3, kALaw = 6;
     const std::tuple<const char*, std::uint16_t, std::uint16_t, std::uint32_t, std::uint16_t> waves[] = {
@@ -377,13 +379,32 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     };
     for (const auto& [file, encoding, channels, rate, bits] : waves)
         std::ofstream(m_folder / file, std::ios::binary) << waveOf(encoding, channels, rate, bits, rate / 2);
+    const std::pair<const char*, std::string> made[] = {
+        {"tone.ogg", sounds::vorbisTone(22050, 1, 0.25)},
+        {"chained.ogg", sounds::vorbisTone(22050, 1, 0.25) + sounds::vorbisTone(48000, 2, 0.25, {}, 2)},
+        {"looped.ogg", sounds::vorbisTone(32000, 2, 0.25, {{"LOOPSTART", "1000"}, {"LOOPLENGTH", "4000"}})},
+        {"tone.opus", sounds::opusTone(2, 0.25, 16000)},
+        {"tone.flac", sounds::flacTone(44100, 2, 0.25)},
+        {"low.flac", sounds::flacTone(8000, 1, 1)},
+        // Clicks, much of whose decoding is the decoder's own room.
+        {"click.ogg", sounds::vorbisTone(8000, 2, 0.05)},
+        {"click.opus", sounds::opusTone(2, 0.05)},
+        {"click.flac", sounds::flacTone(44100, 1, 0.1)},
+        {"tone.aiff", sounds::aiffOf(11025, 2, 16, 2000, std::string(8000, '\x10'))},
+        {"low.aiff", sounds::aiffOf(8000, 1, 8, 2000, std::string(2000, '\x10'))},
+    };
+    for (const auto& [file, bytes] : made) std::ofstream(m_folder / file, std::ios::binary) << bytes;
     Files::setSearchPaths({m_folder.string(), build::kResourceDir});
 
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    for (const std::string file : {"beep.wav", "low.wav", "music/sfx_click.mp3",
-                                   "changsha/music/girlsound/sfx_kong.mp3", "music/sfx_back_game.mp3"}) {
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    std::vector<std::string> files{"beep.wav", "music/sfx_click.mp3", "changsha/music/girlsound/sfx_kong.mp3",
+                                   "music/sfx_back_game.mp3"};
+    for (const auto& wave : waves) files.emplace_back(std::get<0>(wave));
+    for (const auto& [file, bytes] : made) files.emplace_back(file);
+    for (const std::string& file : files) {
         const auto path = Files::find(file);
         ASSERT_TRUE(path) << file;
         const auto length = soundLengthOf(*path);
@@ -401,7 +422,13 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
         const std::size_t held = malloc_usable_size(decoded->abuf);
         EXPECT_GE(*told, peak) << file << ": while it is decoded";
         EXPECT_GE(peak, held) << file;
-        EXPECT_LE(*told, peak * 1.1 + 32768) << file;
+        EXPECT_LE(*told, peak * 1.1 + 196'608) << file;
+        // The frames told, at the device's rate, against those decoded: a decoder that converts the rate may end a
+        // little short of them.
+        const double toldFrames = static_cast<double>(length->frames) * rate / length->rate;
+        const std::size_t decodedFrames = decoded->alen / frameBytes;
+        EXPECT_GE(toldFrames, decodedFrames) << file;
+        EXPECT_LE(toldFrames, decodedFrames * 1.05 + 2048) << file;
         Mix_FreeChunk(decoded);
     }
 }
@@ -445,6 +472,18 @@ TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
     EXPECT_EQ(meter.held(), 0U);
 }
 
+// An Ogg page of one whole packet, without the checksum, which is not read.
+std::string oggPage(const std::string& packet, std::uint64_t granule, bool begins = false) {
+    std::string page = std::string("OggS\0", 5) + static_cast<char>(begins ? 2 : 0);
+    sounds::putLittle(page, static_cast<std::uint32_t>(granule), 4);
+    sounds::putLittle(page, static_cast<std::uint32_t>(granule >> 32), 4);
+    for (const std::uint32_t field : {7u, 0u, 0u}) sounds::putLittle(page, field, 4);
+    const std::size_t segments = packet.size() / 255 + 1;
+    page += static_cast<char>(segments);
+    page += std::string(segments - 1, '\xff') + static_cast<char>(packet.size() % 255);
+    return page + packet;
+}
+
 // A file whose headers do not tell its length is not taken for one that does.
 TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
     const fs::path folder = fs::temp_directory_path() / ("zozi-sound-length-" + std::to_string(getpid()));
@@ -452,6 +491,11 @@ TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
     // An MPEG frame of 128 kbit/s at 44.1 kHz, of 417 bytes.
     const std::string frame = std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
     const std::string freeBitrate = std::string("\xff\xfb\x00\x00", 4) + std::string(400, '\0');
+    std::string flacOfNoLength = sounds::flacTone(8000, 1, 0.1);
+    // The stream information's last 36 bits before its signature.
+    flacOfNoLength[8 + 13] = static_cast<char>(flacOfNoLength[8 + 13] & 0xf0);
+    std::fill_n(flacOfNoLength.begin() + 8 + 14, 4, '\0');
+    const std::string aiff = sounds::aiffOf(22050, 1, 16, 100, std::string(200, '\0'));
     const std::pair<const char*, std::string> files[] = {
         {"not sound", "just a few words, nothing that sounds"},
         {"a wave without its data", std::string("RIFF\x04\0\0\0WAVE", 12)},
@@ -461,6 +505,12 @@ TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
              "abcd"},
         {"MPEG audio of a free bitrate", freeBitrate + freeBitrate},
         {"MPEG audio that goes on at a free bitrate", frame + frame + freeBitrate + freeBitrate},
+        {"FLAC that does not tell its length", flacOfNoLength},
+        {"an Ogg stream of neither Vorbis nor Opus",
+         oggPage(std::string("\x80theora\x03\x02\x01", 10) + std::string(32, '\0'), 0, true)},
+        {"an AIFF file cut short in its common chunk", aiff.substr(0, 12 + 8 + 10)},
+        {"an AIFF file of 24-bit samples", sounds::aiffOf(22050, 1, 24, 100, std::string(300, '\0'))},
+        {"an AIFF-C file", sounds::aiffOf(22050, 1, 16, 100, std::string(200, '\0'), "NONE")},
     };
     for (const auto& [what, bytes] : files) {
         std::ofstream(folder / "sound", std::ios::binary | std::ios::trunc) << bytes;
@@ -471,7 +521,50 @@ TEST(SoundLength, IsNotToldWhereTheHeadersDoNotTellIt) {
     ASSERT_TRUE(told);
     EXPECT_EQ(told->frames, 3 * 1152U);
     EXPECT_EQ(told->rate, 44100U);
+
+    // No more frames than the sound data holds, whatever the common chunk tells.
+    std::ofstream(folder / "sound", std::ios::binary | std::ios::trunc)
+        << sounds::aiffOf(22050, 2, 16, 4000, std::string(2000 * 4, '\0'));
+    const auto held = soundLengthOf((folder / "sound").string());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->frames, 2000U);
     fs::remove_all(folder);
+}
+
+// An Ogg file is walked page by page, a window of a megabyte of it at a time: each page's granule is read, here that of
+// a page whose lacing the window ends within, told the furthest, and that of a page past bytes between pages.
+TEST(SoundLength, ReadsEachPageOfALongOgg) {
+    std::string id = std::string("\x01vorbis", 7);
+    for (const auto& [value, bytes] : {std::pair{0u, 4}, {1u, 1}, {22050u, 4}, {0u, 4}, {64000u, 4}, {0u, 4}})
+        sounds::putLittle(id, value, bytes);
+    id += "\xb8\x01";
+    std::string file = oggPage(id, 0, true);
+    for (int page = 1; page <= 17; ++page) file += oggPage(std::string(60'000, 'x'), page * 1000U);
+    // Then a page that ends where the next one's lacing begins, 100 bytes before the window ends.
+    const std::size_t lastAt = (1 << 20) - 100 - 27;
+    std::size_t filler = lastAt - file.size() - 27;
+    while (filler + filler / 255 + 1 + 27 > lastAt - file.size()) --filler;
+    file += oggPage(std::string(filler, 'y'), 18'000);
+    ASSERT_EQ(file.size(), lastAt);
+    file += oggPage(std::string(60'000, 'z'), 25'000);
+    // And another megabyte, told less, that the window holds when that page has been read.
+    for (int page = 0; page < 18; ++page) file += oggPage(std::string(60'000, 'x'), 20'000);
+
+    const fs::path path = fs::temp_directory_path() / ("zozi-long-ogg-" + std::to_string(getpid()));
+    std::ofstream(path, std::ios::binary) << file;
+    const auto told = soundLengthOf(path.string());
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->rate, 22050U);
+    EXPECT_EQ(told->frames, 25'000U);
+    EXPECT_EQ(told->samples, SoundLength::Samples::AsTheDevice);
+
+    // A page is found again past bytes that are none, here as many as end just within the first stretch searched.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << oggPage(id, 0, true) + std::string(65'534, 'j') + oggPage(std::string(100, 'x'), 5000);
+    const auto found = soundLengthOf(path.string());
+    fs::remove(path);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->frames, 5000U);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <malloc.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "Shop/Store/CurrencyLackDialogs.h"
 #include "SideGames/Model/AttachedGameModel.h"
 #include "Tests/SideGames/DownloadedGameFixture.h"
+#include "Tests/Support/EncodedSounds.h"
 
 namespace {
 
@@ -166,6 +168,42 @@ TEST_F(GameWithSounds, StopsDecodingASoundAtWhatItWasCharged) {
     EXPECT_EQ(audio().guestEffectBytes(), 0U);
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
+}
+
+// An ordinary game's effects in Ogg Vorbis and FLAC, ten played at once, are each charged what their headers tell they
+// hold decoded, not the allowance of a sound whose length is not known: they play, the game runs on, and they go with
+// it.
+TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
+    std::vector<sandbox::ArchiveEntry> archive{{"bad/"},
+                                               {"bad/src/"},
+                                               {"bad/src/main.lua",
+                                                "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
+                                                "function play()\n"
+                                                "    for i = 1, 5 do playEffectMusic(i .. '.ogg') "
+                                                "playEffectMusic(i .. '.flac') end\n"
+                                                "end\n"
+                                                "function leave() leaveAttachedGame(0, false) end"},
+                                               {"bad/res/"}};
+    for (int sound = 1; sound <= 5; ++sound) {
+        archive.push_back({"bad/res/" + std::to_string(sound) + ".ogg", sounds::vorbisTone(22050, 1, 2)});
+        archive.push_back({"bad/res/" + std::to_string(sound) + ".flac", sounds::flacTone(22050, 1, 2)});
+    }
+    serve(archive);
+    start();
+    game.expect("放声音");
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("play", {}, {});
+    // Each of two seconds, held at the device's rate in 16-bit stereo: some 350 kB.
+    game.waitUntil([this] { return audio().guestEffectBytes() > 10 * 300'000 || game.sees(kTooBig); },
+                   "the sounds decoded");
+    ASSERT_FALSE(game.sees(kTooBig)) << "ended for what its sounds were charged";
+    int playing = 0;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        playing += Mix_Playing(channel) && Mix_GetChunk(channel)->alen > 300'000;
+    EXPECT_EQ(playing, 10) << "they play";
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(audio().holdsGuestEffects());
 }
 
 // What the process's heap holds now.

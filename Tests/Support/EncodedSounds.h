@@ -1,0 +1,228 @@
+#pragma once
+
+// Short tones encoded in the kinds of sound file that a game may bring, by the codecs' own encoders, for the tests of
+// what the mixer decodes of them.
+
+#include <FLAC/stream_encoder.h>
+#include <ogg/ogg.h>
+#include <opus/opus.h>
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sounds {
+
+// Sample `frame` of channel `channel` of a tone, between -1 and 1.
+inline float toneAt(long frame, int channel, int rate) {
+    return 0.3f * static_cast<float>(std::sin(frame * 2 * 3.14159265 * (440 + 110 * channel) / rate));
+}
+
+inline long framesOf(double seconds, int rate) {
+    return std::lround(seconds * rate);
+}
+
+// The pages that an Ogg stream has ready, appended to `bytes`; all of them where `flush`.
+inline void takePages(ogg_stream_state& stream, std::string& bytes, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+        bytes.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+        bytes.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    }
+}
+
+// A tone of `seconds` in Ogg Vorbis, with the comments given; a stream of its own serial number, so that two of them
+// may be chained one after the other.
+inline std::string vorbisTone(int rate, int channels, double seconds,
+                              const std::vector<std::pair<std::string, std::string>>& comments = {}, int serial = 1) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, channels, rate, 0.1f) != 0) {
+        vorbis_info_clear(&info);
+        return {};
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    for (const auto& [tag, value] : comments) vorbis_comment_add_tag(&comment, tag.c_str(), value.c_str());
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+
+    std::string bytes;
+    ogg_packet id, tags, books;
+    vorbis_analysis_headerout(&dsp, &comment, &id, &tags, &books);
+    ogg_stream_packetin(&stream, &id);
+    ogg_stream_packetin(&stream, &tags);
+    ogg_stream_packetin(&stream, &books);
+    takePages(stream, bytes, true);
+
+    const long frames = framesOf(seconds, rate);
+    for (long done = 0;;) {
+        const long count = std::min(1024L, frames - done);
+        if (count > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+            for (int channel = 0; channel < channels; ++channel) {
+                for (long frame = 0; frame < count; ++frame)
+                    buffer[channel][frame] = toneAt(done + frame, channel, rate);
+            }
+        }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+        done += count;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                takePages(stream, bytes, false);
+            }
+        }
+        if (count == 0) break;
+    }
+    takePages(stream, bytes, true);
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return bytes;
+}
+
+inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+// A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at.
+inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000) {
+    constexpr int kRate = 48000, kFrame = 960;
+    int error = 0;
+    OpusEncoder* encoder = opus_encoder_create(kRate, channels, OPUS_APPLICATION_AUDIO, &error);
+    if (!encoder) return {};
+    opus_int32 preSkip = 0;
+    opus_encoder_ctl(encoder, OPUS_GET_LOOKAHEAD(&preSkip));
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    std::string bytes;
+
+    std::string head = "OpusHead";
+    head += '\1';
+    head += static_cast<char>(channels);
+    putLittle(head, static_cast<std::uint32_t>(preSkip), 2);
+    putLittle(head, madeAt, 4);
+    putLittle(head, 0, 2);
+    head += '\0';
+    std::string tags = "OpusTags";
+    putLittle(tags, 4, 4);
+    tags += "test";
+    putLittle(tags, 0, 4);
+    std::int64_t number = 0;
+    for (std::string* header : {&head, &tags}) {
+        ogg_packet packet{};
+        packet.packet = reinterpret_cast<unsigned char*>(header->data());
+        packet.bytes = static_cast<long>(header->size());
+        packet.b_o_s = header == &head;
+        packet.packetno = number++;
+        ogg_stream_packetin(&stream, &packet);
+        takePages(stream, bytes, true);
+    }
+
+    const long frames = framesOf(seconds, kRate);
+    std::vector<float> pcm(static_cast<std::size_t>(kFrame * channels));
+    std::vector<unsigned char> encoded(4000);
+    for (long done = 0; done < frames; done += kFrame) {
+        for (long frame = 0; frame < kFrame; ++frame) {
+            for (int channel = 0; channel < channels; ++channel)
+                pcm[static_cast<std::size_t>(frame * channels + channel)] =
+                    done + frame < frames ? toneAt(done + frame, channel, kRate) : 0;
+        }
+        const opus_int32 size =
+            opus_encode_float(encoder, pcm.data(), kFrame, encoded.data(), static_cast<opus_int32>(encoded.size()));
+        if (size < 0) break;
+        ogg_packet packet{};
+        packet.packet = encoded.data();
+        packet.bytes = size;
+        packet.e_o_s = done + kFrame >= frames;
+        packet.granulepos = preSkip + std::min(done + kFrame, frames);
+        packet.packetno = number++;
+        ogg_stream_packetin(&stream, &packet);
+        takePages(stream, bytes, false);
+    }
+    takePages(stream, bytes, true);
+    ogg_stream_clear(&stream);
+    opus_encoder_destroy(encoder);
+    return bytes;
+}
+
+// A tone of `seconds` in native FLAC of 16-bit samples, whose stream information tells its length.
+inline std::string flacTone(int rate, int channels, double seconds) {
+    FLAC__StreamEncoder* encoder = FLAC__stream_encoder_new();
+    const long frames = framesOf(seconds, rate);
+    FLAC__stream_encoder_set_channels(encoder, static_cast<unsigned>(channels));
+    FLAC__stream_encoder_set_bits_per_sample(encoder, 16);
+    FLAC__stream_encoder_set_sample_rate(encoder, static_cast<unsigned>(rate));
+    FLAC__stream_encoder_set_total_samples_estimate(encoder, static_cast<FLAC__uint64>(frames));
+    std::string bytes;
+    const auto write = [](const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t count, unsigned, unsigned,
+                          void* into) {
+        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(buffer), count);
+        return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
+    };
+    if (FLAC__stream_encoder_init_stream(encoder, write, nullptr, nullptr, nullptr, &bytes) !=
+        FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
+        FLAC__stream_encoder_delete(encoder);
+        return {};
+    }
+    std::vector<FLAC__int32> samples(static_cast<std::size_t>(frames * channels));
+    for (long frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel)
+            samples[static_cast<std::size_t>(frame * channels + channel)] =
+                static_cast<FLAC__int32>(32767 * toneAt(frame, channel, rate));
+    }
+    FLAC__stream_encoder_process_interleaved(encoder, samples.data(), static_cast<unsigned>(frames));
+    FLAC__stream_encoder_finish(encoder);
+    FLAC__stream_encoder_delete(encoder);
+    return bytes;
+}
+
+inline void putBig(std::string& bytes, std::uint64_t value, int count) {
+    for (int i = count; i-- > 0;) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+// An AIFF file, or an AIFF-C one where `compression` is given, of the sample bytes given; its COMM chunk tells
+// `frames` of `bits` bits, which the bytes need not hold.
+inline std::string aiffOf(int rate, int channels, int bits, std::uint32_t frames, const std::string& samples,
+                          const std::string& compression = "") {
+    std::string comm;
+    putBig(comm, static_cast<std::uint64_t>(channels), 2);
+    putBig(comm, frames, 4);
+    putBig(comm, static_cast<std::uint64_t>(bits), 2);
+    // The rate as an 80-bit extended number: its exponent, then its digits from the highest one on.
+    const int exponent = static_cast<int>(std::log2(rate));
+    putBig(comm, static_cast<std::uint64_t>(16383 + exponent), 2);
+    putBig(comm, static_cast<std::uint64_t>(rate) << (63 - exponent), 8);
+    if (!compression.empty()) comm += compression + std::string("\0\0", 2);
+    std::string file = compression.empty() ? "AIFF" : "AIFC";
+    file += "COMM";
+    putBig(file, comm.size(), 4);
+    file += comm;
+    file += "SSND";
+    putBig(file, samples.size() + 8, 4);
+    putBig(file, 0, 8);
+    file += samples;
+    if (samples.size() % 2) file += '\0';
+    return "FORM" + [&] {
+        std::string size;
+        putBig(size, file.size(), 4);
+        return size;
+    }() + file;
+}
+
+}  // namespace sounds
