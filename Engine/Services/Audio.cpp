@@ -159,9 +159,10 @@ void Audio::openDevice() {
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
     if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
-    // The decoder's library is made ready here, so that a track decoded on another thread never does it at the same
-    // time as an effect loaded on this one.
-    Mix_Init(MIX_INIT_MP3);
+    // The decoders' libraries are made ready here, each kind that the mixer decodes, so that a sound decoded on
+    // another thread never readies one at the same time as a sound loaded on this one: two sounds of a kind decoded
+    // first at once break what the mixer keeps of them.
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_OPUS | MIX_INIT_MOD | MIX_INIT_MID);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kFirstEffectChannel);
     Mix_SetPostMix(&Rest::afterMix, m_rest.get());
