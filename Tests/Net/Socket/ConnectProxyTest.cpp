@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 #include "Account/Model/RemoteModel.h"
@@ -13,6 +17,7 @@
 #include "Net/Socket/Protocol/commonProtocol.pb.h"
 #include "Net/Socket/Protocol/rulesProtocol.pb.h"
 #include "Net/Socket/Services/GameService.h"
+#include "Net/Socket/Transport/CCSocketX.h"
 #include "Shared/Events/AccountEvents.h"
 #include "Shared/Events/ConnectionEvents.h"
 #include "Shared/Events/ErrorEvents.h"
@@ -25,6 +30,32 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// A loopback port whose one place in the queue of connections is taken by its own: the system answers no other, so a
+// connect to it stays open until the client gives it up, however slowly the test runs.
+class PortThatNeverAnswers {
+public:
+    PortThatNeverAnswers() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        const auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (bind(m_listening.GetHandle(), any, size) != 0 || listen(m_listening.GetHandle(), 0) != 0 ||
+            getsockname(m_listening.GetHandle(), reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            connect(m_placeTaken.GetHandle(), any, size) != 0) {
+            throw std::runtime_error("no port that never answers");
+        }
+        m_port = ntohs(address.sin_port);
+    }
+
+    std::uint16_t port() const { return m_port; }
+
+private:
+    CCSocketX m_listening{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    CCSocketX m_placeTaken{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    std::uint16_t m_port = 0;
+};
 
 // The real link against the sandbox's game server, both on the stepped clock.
 class Link : public testing::Test, public EventWrapper, public GameServiceDelegate {
@@ -286,14 +317,19 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
     for (const Frame& frame : server.received()) ids.push_back(frame.header.id);
     EXPECT_THAT(ids, ElementsAre(MsgId::REQPong, MsgId::REQPong, MsgId::REQUserLogin));
 
+    // Each of the three connects is held open until its time runs out, so that the pong is sure to find the line opening.
     link.CloseConnect();
-    server.setReachable(false);
+    const PortThatNeverAnswers silent;
+    model<RemoteModel>().setConnInfo({"127.0.0.1", silent.port()});
     link.DoConnect();
     ASSERT_EQ(link.socket().GetState(), LinkState::Connecting);
     service.SendPong(3);
-    wait(30);
+    EXPECT_GT(link.bytesWaiting(), 0U);
+    for (long frames = std::lround(32 / engine::kFrameInterval); frames > 0; --frames) engine::stepFrame();
     ASSERT_THAT(heard, ElementsAre("NTF_LOGIN_FINISH", "EVT_CHECK_INGAME", "-11"));
-    server.setReachable(true);
+    EXPECT_EQ(link.bytesWaiting(), 0U);
+
+    model<RemoteModel>().setConnInfo({"127.0.0.1", server.port()});
     server.clearReceived();
     link.DoConnect();
     wait(0.5f);
