@@ -317,7 +317,7 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
     for (const Frame& frame : server.received()) ids.push_back(frame.header.id);
     EXPECT_THAT(ids, ElementsAre(MsgId::REQPong, MsgId::REQPong, MsgId::REQUserLogin));
 
-    // Each of the three connects is held open until its time runs out, so that the pong is sure to find the line opening.
+    // Each of the three connects is held open until its time runs out, so the pong is sure to find the line opening.
     link.CloseConnect();
     const PortThatNeverAnswers silent;
     model<RemoteModel>().setConnInfo({"127.0.0.1", silent.port()});
