@@ -307,9 +307,14 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     effect->playsOnceDecoded = true;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
+    // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
+    auto work = std::make_unique<BackgroundWork>();
     try {
-        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge] {
-                               const BackgroundWork work;
+        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge,
+                                                           work = std::move(work)]() mutable {
+                               // It ends with the thread's work, not with the decoded track that the lambda is kept
+                               // beside.
+                               const std::unique_ptr<BackgroundWork> ending = std::move(work);
                                Mix_Chunk* decoded = nullptr;
                                bool fits = true;
                                {
