@@ -193,7 +193,7 @@ void Audio::playMusic(const std::string& file, bool loops) {
     const std::string& path = findSound(file);
     if (!m_hasDevice) return;
     m_musicLoops = loops;
-    if (Mix_Chunk* track = decodedMusic(file)) {
+    if (Mix_Chunk* track = decodedMusic(path)) {
         m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, loops ? -1 : 0) == kMusicChannel;
         return;
     }
@@ -202,10 +202,10 @@ void Audio::playMusic(const std::string& file, bool loops) {
 }
 
 void Audio::preloadMusic(const std::string& file) {
-    if (!m_hasDevice || m_decoded.contains(file)) return;
+    if (!m_hasDevice) return;
     // A guest's track is not decoded for the client to keep: it is decoded as it plays.
     const std::string& path = findSound(file);
-    if (path.empty() || isGuests(path)) return;
+    if (path.empty() || isGuests(path) || m_decoded.contains(path)) return;
     auto decoded = std::make_shared<Decoded>();
     try {
         decoded->chunk = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
@@ -213,15 +213,15 @@ void Audio::preloadMusic(const std::string& file) {
         // Without a thread to decode it on, the track is decoded as it plays.
         return log("Audio::preloadMusic >>> %s", error.what());
     }
-    m_decoded.emplace(file, std::move(decoded));
+    m_decoded.emplace(path, std::move(decoded));
 }
 
-bool Audio::isMusicDecoded(const std::string& file) const {
-    return decodedMusic(file) != nullptr;
+bool Audio::isMusicDecoded(const std::string& file) {
+    return decodedMusic(findSound(file)) != nullptr;
 }
 
-Mix_Chunk* Audio::decodedMusic(const std::string& file) const {
-    const auto found = m_decoded.find(file);
+Mix_Chunk* Audio::decodedMusic(const std::string& path) const {
+    const auto found = m_decoded.find(path);
     if (found == m_decoded.end()) return nullptr;
     const auto& chunk = found->second->chunk;
     return chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? chunk.get() : nullptr;

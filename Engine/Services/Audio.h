@@ -28,8 +28,8 @@ public:
     // Decodes a track on a thread of its own, so that it later plays without being decoded again and again. It stays
     // decoded while the device is open.
     void preloadMusic(const std::string& file);
-    // Whether the track's decoding has ended, so that playMusic() plays it from memory.
-    bool isMusicDecoded(const std::string& file) const;
+    // Whether the track that the name leads to now is decoded, so that playMusic() plays it from memory.
+    bool isMusicDecoded(const std::string& file);
     void pauseMusic();
     void resumeMusic();
     void rewindMusic();
@@ -102,8 +102,8 @@ private:
     Mix_Chunk* loadEffect(const std::string& path);
     // Whether the file of that full path is in the running guest's folders.
     bool isGuests(const std::string& path) const;
-    // The decoded track of the file, null until its decoding has ended.
-    Mix_Chunk* decodedMusic(const std::string& file) const;
+    // The decoded track of the file of that full path, null until its decoding has ended.
+    Mix_Chunk* decodedMusic(const std::string& path) const;
     void forgetDecodedMusic();
     // The full path of a sound file, or empty where there is none.
     const std::string& findSound(const std::string& file);
@@ -118,6 +118,7 @@ private:
     // Whether the music plays from a decoded track, on the music's channel.
     bool m_playsDecoded = false;
     bool m_musicLoops = false;
+    // By the full path of their files, so that a name that the folders searched lead elsewhere plays that file.
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;  // by the full path of their files
     std::map<std::string, std::string, std::less<>> m_paths;

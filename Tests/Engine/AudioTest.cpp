@@ -345,6 +345,29 @@ TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
     EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
 }
 
+// The client's decoded track is the client's file: a guest's track of the same name plays the guest's file, streamed,
+// and once the guest has gone the name plays the client's decoded track again.
+TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOnePlaysTheGuestsFile) {
+    audio.preloadMusic("track.wav");
+    ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    writeTone(guest / "track.wav", 2);
+    Files::setSearchPaths({guest.string(), m_folder.string()});
+    audio.setGuestFolders({guest.string()}, [](const auto&, std::size_t) { return true; });
+    EXPECT_FALSE(audio.isMusicDecoded("track.wav"));
+    audio.playMusic("track.wav", false);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the guest's file, streamed";
+    EXPECT_FALSE(Mix_Playing(0)) << "not the client's decoded track";
+
+    audio.stopMusic();
+    audio.forgetGuestEffects();
+    Files::setSearchPaths({m_folder.string()});
+    audio.playMusic("track.wav", false);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_Playing(0)) << "the client's decoded track";
+}
+
 // A wave file of that many frames of bytes that stand for samples of the encoding, however many bytes each.
 std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                    std::uint32_t frames) {
