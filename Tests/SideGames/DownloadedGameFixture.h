@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,20 @@ inline std::string nameOfScript(const testing::TestParamInfo<NamedScript>& info)
 inline luahelper::LuaEngine& scripts() {
     return luahelper::LuaHelper::getInstance()->getEngine();
 }
+
+// While it lives, the frame's clock stands still for the scripts: no call runs out of time, however slowly the machine
+// runs it, and only a charge can stop the game.
+class FrameClockHeld {
+public:
+    FrameClockHeld() {
+        scripts().setClock([held = std::chrono::steady_clock::now()] { return held; });
+    }
+    FrameClockHeld(const FrameClockHeld&) = delete;
+    FrameClockHeld& operator=(const FrameClockHeld&) = delete;
+    ~FrameClockHeld() {
+        scripts().setClock([] { return std::chrono::steady_clock::now(); });
+    }
+};
 
 // An attached game downloaded from the sandbox and run by the client's own script host.
 class DownloadedGameTest : public SideGameTest {

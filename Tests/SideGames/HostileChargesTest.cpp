@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "Tests/SideGames/HostileScripts.h"
 
 namespace {
@@ -23,12 +21,7 @@ const NamedScript kChargedWork[] = {
 // With the frame's clock held, no call runs out of time, and only its charge can stop the game.
 class ChargedWithTheClockHeld : public HostileScripts, public testing::WithParamInterface<NamedScript> {
 protected:
-    ChargedWithTheClockHeld() {
-        scripts().setClock([held = std::chrono::steady_clock::now()] { return held; });
-    }
-    ~ChargedWithTheClockHeld() override {
-        scripts().setClock([] { return std::chrono::steady_clock::now(); });
-    }
+    const FrameClockHeld m_held;
 };
 
 TEST_P(ChargedWithTheClockHeld, EndsTheGameForItsTime) {

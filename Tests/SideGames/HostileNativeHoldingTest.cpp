@@ -42,6 +42,8 @@ protected:
     }
 
     std::size_t namesHeldByTheList = 0;
+    // What these games do takes long on a slow or loaded machine: only what they hold may stop them.
+    const FrameClockHeld m_held;
 };
 
 // The game's sounds play on a device that sounds nowhere.

@@ -20,6 +20,8 @@
 #include "Tools/Sandbox/Web/GameArchives.h"
 
 #include <numeric>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -192,6 +194,9 @@ const Hostile kGamesOfNativeObjects[] = {
 class HostileGame : public HostileScripts, public testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileGame, IsEndedWithAMessageAndTheClientGoesOn) {
+    // One that is to be ended for its memory is not ended for its time first, on however slow a machine.
+    std::optional<FrameClockHeld> held;
+    if (std::string_view(GetParam().message) == kTooBig) held.emplace();
     serve(GetParam().main);
     start();
     expectEndedWith(GetParam().message);
@@ -236,6 +241,7 @@ std::vector<sandbox::ArchiveEntry> gameOfPictures(const std::string& main, const
 class PicturesOfTheLargestSide : public HostileScripts, public testing::WithParamInterface<bool> {};
 
 TEST_P(PicturesOfTheLargestSide, EndTheGameForMemory) {
+    const FrameClockHeld held;
     serve(
         gameOfPictures("local container = getAttachedGameContainer()\n"
                        "for i = 1, 16 do container:add(engine.sprite('p' .. i .. '.png')) end",
@@ -301,6 +307,7 @@ TEST_F(HostileScripts, APictureThatDoesNotDecodeCountsForNothing) {
 
 // Four texts made at 4 MB each are drawn four times as large each way, on pictures that the game has no room for.
 TEST_F(HostileScripts, IsEndedForTextsDrawnLargerThanTheyWereMade) {
+    const FrameClockHeld held;
     serve(
         "for i = 1, 4 do\n"
         "    local text = engine.label(string.rep(string.rep('大', 25) .. '\\n', 18), 40)\n"
@@ -615,6 +622,7 @@ TEST_F(GamesInARow, EachGameDrawsRandomNumbersOfItsOwn) {
 }
 
 TEST_F(GamesInARow, WhatATextTooLargeForAGameHeldGoesWithIt) {
+    const FrameClockHeld held;
     playTheFirstGame("getAttachedGameContainer():add(engine.label('W', 8000))");
     expectEndedWith(kTooBig);
     playAnInnocentGame();
