@@ -16,9 +16,10 @@ pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
 # The interpreter is linked into the program, as the stock interpreter has it, so that each call into it is as direct as
-# there; the shared library where the system has no archive of it.
+# there; the shared library where the system has no archive of it, or where the game's own libraries are shared ones,
+# which an archive built for programs cannot go into.
 find_library(LUA_ARCHIVE NAMES liblua5.1.a HINTS ${LUA_LIBRARY_DIRS})
-if(LUA_ARCHIVE)
+if(LUA_ARCHIVE AND ZOZI_LIBRARY_TYPE STREQUAL "STATIC")
     set_target_properties(PkgConfig::LUA PROPERTIES INTERFACE_LINK_LIBRARIES "${LUA_ARCHIVE};m;dl")
 endif()
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip zlib)

@@ -27,8 +27,9 @@ endfunction()
 
 # zozi_library(name [OPTIMISED] [FOLDERS folder...] [EXCEPT regex] [USES target...] [PRIVATE target...])
 #
-# A static library of every source below the folders (by default the current one). Sources in a Model/ folder belong to
-# zozi_models instead. An OPTIMISED library is hot enough to be optimised in every kind of build.
+# A library, static unless ZOZI_LIBRARY_TYPE says otherwise, of every source below the folders (by default the current
+# one). Sources in a Model/ folder belong to zozi_models instead. An OPTIMISED library is hot enough to be optimised in
+# every kind of build.
 function(zozi_library name)
     cmake_parse_arguments(ARG "OPTIMISED;MODELS" "EXCEPT" "FOLDERS;USES;PRIVATE" ${ARGN})
     if(NOT ARG_FOLDERS)
@@ -48,7 +49,7 @@ function(zozi_library name)
         set(sources "${ZOZI_GENERATED_DIR}/zozi_pch.cpp")
     endif()
 
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${ZOZI_LIBRARY_TYPE} ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     if(ARG_OPTIMISED)
         target_compile_options(${name} PRIVATE -O2)

@@ -1,5 +1,9 @@
 set(ZOZI_DEBUG_INFO "-g0" CACHE STRING "How much debug information to emit")
 set(ZOZI_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+# Every test program links most of the game. Under the sanitizers each copy is half a gigabyte of checks and their
+# descriptions, so that build links the game's libraries as shared ones, held once.
+set(ZOZI_LIBRARY_TYPE STATIC CACHE STRING "How the game's own libraries are built: STATIC or SHARED")
+set_property(CACHE ZOZI_LIBRARY_TYPE PROPERTY STRINGS STATIC SHARED)
 set(ZOZI_RESOURCE_DIR "${CMAKE_BINARY_DIR}/Resources" CACHE PATH "Where the stand-in resources are rendered")
 
 set(CMAKE_CXX_STANDARD 20)
