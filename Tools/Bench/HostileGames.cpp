@@ -177,16 +177,21 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         }
         FrameTimer timer(game, hostile.drawn ? FrameTimer::Drawing::Software : FrameTimer::Drawing::None);
         // Time that a frame waits, for the network or anything else, takes no processor time: the clock on the wall
-        // sees it, from the end of one frame to the end of the next one's own work.
-        double longestWall = 0;
+        // sees it, from the end of one frame to the end of the next one's own work. The driver's own work between
+        // them, such as its waiting for transfers to settle, is no part of the frame.
+        double longestWall = 0, wall = 0;
         auto since = std::chrono::steady_clock::now();
         game.onMark = [&, timed = game.onMark](Driver::Mark mark) {
             timed(mark);
             const auto now = std::chrono::steady_clock::now();
-            if (mark == Driver::Mark::FrameStepped) {
-                longestWall = std::max(longestWall, std::chrono::duration<double, std::milli>(now - since).count());
+            const double elapsed = std::chrono::duration<double, std::milli>(now - since).count();
+            since = now;
+            switch (mark) {
+                case Driver::Mark::HarnessBegins: wall += elapsed; return;
+                case Driver::Mark::HarnessEnds: return;
+                case Driver::Mark::FrameStepped: longestWall = std::max(longestWall, wall + elapsed); return;
+                case Driver::Mark::FrameFinished: wall = 0; return;
             }
-            if (mark == Driver::Mark::FrameFinished) since = now;
         };
         game.sandbox().game().setReading(hostile.isRead);
         game.tap(kIcon);
