@@ -100,13 +100,27 @@ TEST_F(GameWithSounds, IsEndedForSoundsLargerDecodedThanItsMemory) {
     EXPECT_EQ(audio().guestEffectBytes(), 0U);
 }
 
-// A sound is decoded off the frame and charged while it is held, and goes with the game.
-TEST_F(GameWithSounds, HoldsItsSoundsChargedUntilItLeaves) {
-    serveSounds(
-        "playEffectMusic('a.wav')\n"
-        "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
-        "function leave() leaveAttachedGame(0, false) end",
-        sandbox::lowWave(80'000));
+// A sound that a game ships: the case's name, how its file is made, and the file's kind.
+struct HeldSound {
+    const char* name;
+    std::string (*make)();
+    const char* kind;
+};
+
+// A sound is decoded off the frame and charged while it is held, and goes with the game: one whose headers tell its
+// length, and one whose headers do not, charged an allowance while it is decoded and then what it holds.
+const HeldSound kHeldSounds[] = {
+    {"WhoseHeadersTellItsLength", [] { return sandbox::lowWave(80'000); }, "wav"},
+    {"WhoseHeadersDoNotTellItsLength", [] { return sandbox::heldNote(0.5); }, "mid"},
+};
+
+class GameWithASound : public GameWithSounds, public testing::WithParamInterface<HeldSound> {};
+
+TEST_P(GameWithASound, HoldsItChargedUntilItLeaves) {
+    serveSounds(std::string("playEffectMusic('a.") + GetParam().kind + "')\n" +
+                    "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
+                    "function leave() leaveAttachedGame(0, false) end",
+                GetParam().make(), GetParam().kind);
     start();
     game.expect("放声音");
     game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded sound");
@@ -116,22 +130,8 @@ TEST_F(GameWithSounds, HoldsItsSoundsChargedUntilItLeaves) {
     EXPECT_FALSE(audio().holdsGuestEffects());
 }
 
-// A sound whose headers do not tell how long it is decoded plays, charged an allowance while it is decoded and then
-// what it holds, and goes with the game.
-TEST_F(GameWithSounds, PlaysASoundWhoseHeadersDoNotTellItsLength) {
-    serveSounds(
-        "playEffectMusic('a.mid')\n"
-        "getAttachedGameContainer():add(engine.label('放声音', 24))\n"
-        "function leave() leaveAttachedGame(0, false) end",
-        sandbox::heldNote(0.5), "mid");
-    start();
-    game.expect("放声音");
-    game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded sound");
-    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
-    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
-    expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
-}
+INSTANTIATE_TEST_SUITE_P(Sounds, GameWithASound, testing::ValuesIn(kHeldSounds),
+                         [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
 // Tunes played at once are decoded one after another: the mixer's decoder of tunes cannot decode two at once.
 TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
