@@ -140,3 +140,22 @@ TEST_F(ScriptTest, AGameThatEndsLeavesTheSharedTablesAsItFoundThem) {
     host().clearScriptFile();
     EXPECT_EQ(look(), before);
 }
+
+// However many timers and listeners a game held, the next game starts in an interpreter as small as the first one's.
+TEST_F(ScriptTest, TheNextGameStartsAsAFreshOne) {
+    write("package/fresh/src/main.lua", "collectgarbage() startedAt = collectgarbage('count')");
+    const auto startedAt = [&] {
+        EXPECT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/fresh"), "main.lua"));
+        const double kilobytes = std::stod(eval("startedAt"));
+        host().clearScriptFile();
+        return kilobytes;
+    };
+    const double fresh = startedAt();
+    for (const auto* held : {"local node = engine.node()\nfor i = 1, 150000 do node:after(1e6, function() end) end",
+                             "for i = 1, 150000 do engine.addEventListener('n' .. i % 100, function() end) end"}) {
+        write("package/holder/src/main.lua", held);
+        ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
+        host().clearScriptFile();
+        EXPECT_LT(startedAt(), fresh + 64) << held;
+    }
+}

@@ -835,33 +835,70 @@ bool LuaEngine::loadScript(const std::string& name) {
 }
 
 std::uint64_t LuaEngine::holdFunction(int index) {
-    lua_pushvalue(state(), index);
-    m_held.emplace(m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX));
+    lua_State* L = state();
+    if (index < 0 && index > LUA_REGISTRYINDEX) index += lua_gettop(L) + 1;
+    if (m_heldTables.empty()) holdFunctionsApart();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_heldTables.back().reference);
+    lua_pushvalue(L, index);
+    m_held.emplace(m_nextHeld, luaL_ref(L, -2));
+    lua_pop(L, 1);
     m_memory.native += kHeldFunctionBytes;
     if (m_memory.enforced && wouldPassCeiling(0)) stop(ScriptStop::Memory);
     return m_nextHeld++;
 }
 
+void LuaEngine::pushTableOfHeld(std::uint64_t id) {
+    const auto table = std::ranges::find_if(m_heldTables | std::views::reverse,
+                                            [id](const HeldTable& held) { return held.first <= id; });
+    lua_rawgeti(state(), LUA_REGISTRYINDEX, table->reference);
+}
+
 bool LuaEngine::pushHeldFunction(std::uint64_t id) {
     const auto found = m_held.find(id);
     if (found == m_held.end()) return false;
-    lua_rawgeti(state(), LUA_REGISTRYINDEX, found->second);
+    pushTableOfHeld(id);
+    lua_rawgeti(state(), -1, found->second);
+    lua_remove(state(), -2);
     return true;
 }
 
 void LuaEngine::releaseFunction(std::uint64_t id) {
     if (const auto found = m_held.find(id); found != m_held.end()) {
-        luaL_unref(state(), LUA_REGISTRYINDEX, found->second);
+        pushTableOfHeld(id);
+        luaL_unref(state(), -1, found->second);
+        lua_pop(state(), 1);
         m_held.erase(found);
         m_memory.native -= kHeldFunctionBytes;
     }
 }
 
+std::uint64_t LuaEngine::holdFunctionsApart() {
+    if (m_heldTables.empty() || m_heldTables.back().first != m_nextHeld) {
+        lua_newtable(state());
+        m_heldTables.push_back({m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX)});
+    }
+    return m_nextHeld;
+}
+
 void LuaEngine::releaseFunctionsSince(std::uint64_t first) {
+    // The tables that hold only functions since then go whole; of one that holds earlier ones too, each goes alone.
+    const auto whole =
+        std::ranges::find_if(m_heldTables, [first](const HeldTable& held) { return held.first >= first; });
+    const std::uint64_t wholeSince = whole == m_heldTables.end() ? m_nextHeld : whole->first;
     for (auto held = m_held.lower_bound(first); held != m_held.end(); held = m_held.erase(held)) {
-        luaL_unref(state(), LUA_REGISTRYINDEX, held->second);
+        if (held->first < wholeSince) {
+            pushTableOfHeld(held->first);
+            luaL_unref(state(), -1, held->second);
+            lua_pop(state(), 1);
+        }
         m_memory.native -= kHeldFunctionBytes;
     }
+    for (auto table = whole; table != m_heldTables.end(); ++table) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, table->reference);
+    }
+    m_heldTables.erase(whole, m_heldTables.end());
+    // What a call that is still running holds from now on goes apart from what stays.
+    holdFunctionsApart();
 }
 
 void LuaEngine::fail(const std::string& error) const {

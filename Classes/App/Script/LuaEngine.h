@@ -70,10 +70,12 @@ public:
     // Pushes the held function and returns true, or pushes nothing when it has been let go.
     bool pushHeldFunction(std::uint64_t id);
     void releaseFunction(std::uint64_t id);
+    // Keeps the functions held from now on in a table of their own, which releaseFunctionsSince lets go of whole, so
+    // that however many a game held, what held them goes with it. Gives the number of the first.
+    std::uint64_t holdFunctionsApart();
     // Lets go of every function held since that number, so that native objects and the script values that they keep
     // no longer keep each other alive.
     void releaseFunctionsSince(std::uint64_t first);
-    std::uint64_t nextHeldFunction() const { return m_nextHeld; }
 
     // Calls the function under its arguments in protected mode and logs a failure as "[LUA ERROR] ...". On failure
     // nothing is left on the stack. A call that goes past a limit fails, and so does every call after it until
@@ -256,8 +258,15 @@ private:
     ScriptSeal m_seal;
     std::vector<std::string> m_scriptFolders;
     std::function<void(const std::string&)> m_reportError;
-    std::map<std::uint64_t, int> m_held;  // to references in the registry
+    // The tables of held functions, each in the registry, by the number of the first function that it holds.
+    struct HeldTable {
+        std::uint64_t first = 0;
+        int reference = LUA_NOREF;
+    };
+    std::vector<HeldTable> m_heldTables;
+    std::map<std::uint64_t, int> m_held;  // to places in the table of each
     std::uint64_t m_nextHeld = 1;
+    void pushTableOfHeld(std::uint64_t id);
     std::unique_ptr<Watchdog> m_watchdog =
         std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
     RandomNumbers m_randomNumbers;

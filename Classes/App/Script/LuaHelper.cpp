@@ -311,7 +311,7 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     clearWhatWasLeftRunning();
     if (!m_earlier) {
         m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), LUA_NOREF,
-                            m_engine.nextHeldFunction()};
+                            m_engine.holdFunctionsApart()};
         if (lua_cpcall(m_engine.state(), recordSharedTables, &m_earlier->tables) != 0) {
             engine::log("[LUA ERROR] %s", lua_tostring(m_engine.state(), -1));
             lua_pop(m_engine.state(), 1);
