@@ -11,6 +11,14 @@ luahelper::LuaEngine& engineOf() {
     return luahelper::LuaHelper::getInstance()->getEngine();
 }
 
+// A clock that only the scripts move, by passTime(milliseconds).
+std::chrono::steady_clock::time_point heldClock;
+
+int passTime(lua_State* state) {
+    heldClock += std::chrono::milliseconds(luaL_checkinteger(state, 1));
+    return 0;
+}
+
 // Leaves the interpreter as the next test expects it, whatever this one left behind.
 class ScriptLimitsTest : public ScriptTest {
 protected:
@@ -236,4 +244,19 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         EXPECT_LT(std::stoi(eval("done or 0")), 40) << heavy;
     }
     run("long, longer, joined, emptied, done = nil");
+}
+
+// A join whose copy would take the frame past its time is stopped before the copy is made; at the start of a frame the
+// same join is made whole, however long a text the memory holds twice over.
+TEST_F(ScriptLimitsTest, AJoinIsStoppedBeforeACopyThatWouldTakeTheFramePastItsTime) {
+    ASSERT_TRUE(run("kept = {} for i = 1, 2.5e5 do kept[i] = string.rep('x', 100) end"));
+    lua_register(state(), "passTime", passTime);
+    heldClock = std::chrono::steady_clock::now();
+    engineOf().setClock([] { return heldClock; });
+    EXPECT_TRUE(run("message = #table.concat(kept)"));
+    EXPECT_EQ(eval("message"), "25000000") << "as much as the memory holds twice over";
+    EXPECT_FALSE(run("message = nil passTime(1980) message = #table.concat(kept)"));
+    EXPECT_TRUE(logged(kTooLong));
+    EXPECT_EQ(eval("message"), "nil");
+    run("passTime = nil");
 }

@@ -29,6 +29,10 @@ constexpr std::size_t kUnwindingBytes = std::size_t{4} << 20;
 constexpr std::size_t kBytesPerInstruction = 32;
 // How many instructions go by between two looks at the clock.
 constexpr std::uint64_t kClockCheckInterval = 1 << 17;
+// A copy whose time is worth a look at the clock before it is made, and how long it takes at the most for each of its
+// bytes, into memory not yet touched.
+constexpr std::size_t kLargeCopy = std::size_t{1} << 20;
+constexpr std::chrono::nanoseconds kCopyTimePerByte{1};
 // What a script function that native code holds takes besides the function: the entry, its handle and the callback
 // of the timer, button or listener around it.
 constexpr std::size_t kHeldFunctionBytes = 256;
@@ -607,6 +611,13 @@ bool LuaEngine::spendPastCheck() {
             checkClock();
         }
     }
+    return m_stop == ScriptStop::None;
+}
+
+bool LuaEngine::mayCopy(std::size_t bytes) {
+    if (!spend(bytes / kBytesPerInstruction)) return false;
+    if (m_depth == 0 || bytes < kLargeCopy) return true;
+    if (frameTimeUsed() + kCopyTimePerByte * bytes > m_limits.frameTime) stop(ScriptStop::Time);
     return m_stop == ScriptStop::None;
 }
 

@@ -144,6 +144,12 @@ public:
         return m_spent < m_nextCheck && !m_overdue.load(std::memory_order_relaxed) ? m_stop == ScriptStop::None
                                                                                    : spendPastCheck();
     }
+    // Whether the memory has room for so many bytes more, after a full collection if need be; stops the scripts when
+    // it has not.
+    bool roomFor(std::size_t bytes);
+    // Counts a copy of so many bytes that a native function is about to make, as spend does, and stops the call
+    // before it when the copy would take the frame past its time; false once the call is stopped.
+    bool mayCopy(std::size_t bytes);
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
     // Raises the stop from a native function in the running thread, whose every instruction from then on raises it
@@ -190,9 +196,6 @@ private:
     void countAtNextInstruction();
     void collectSoon();
     void collectInFull(lua_State* state);
-    // Whether the memory has room for so many bytes more, after a full collection if need be; stops the scripts when
-    // it has not.
-    bool roomFor(std::size_t bytes);
     void forgetFreedObjects();
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
