@@ -151,8 +151,8 @@ TEST_F(ScriptTest, TheNextGameStartsAsAFreshOne) {
         return kilobytes;
     };
     const double fresh = startedAt();
-    for (const auto* held : {"local node = engine.node()\nfor i = 1, 150000 do node:after(1e6, function() end) end",
-                             "for i = 1, 150000 do engine.addEventListener('n' .. i % 100, function() end) end"}) {
+    for (const auto* held : {"local node = engine.node()\nfor i = 1, 100000 do node:after(1e6, function() end) end",
+                             "for i = 1, 100000 do engine.addEventListener('n' .. i % 100, function() end) end"}) {
         write("package/holder/src/main.lua", held);
         ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
         host().clearScriptFile();

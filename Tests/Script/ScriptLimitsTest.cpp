@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 
 #include "Tests/Script/ScriptFixture.h"
@@ -259,4 +261,23 @@ TEST_F(ScriptLimitsTest, AJoinIsStoppedBeforeACopyThatWouldTakeTheFramePastItsTi
     EXPECT_TRUE(logged(kTooLong));
     EXPECT_EQ(eval("message"), "nil");
     run("passTime = nil");
+}
+
+// What the process takes for a game's listeners and timers, those of names of their own and those of one name, counts
+// against the game's memory.
+TEST_F(ScriptLimitsTest, ListenersAndTimersAreChargedWhatTheyTake) {
+    for (const char* held : {"for i = 1, 2e4 do engine.addEventListener('n' .. i, heard) end",
+                             "for i = 1, 2e4 do engine.addEventListener('one', heard) end",
+                             "kept = engine.node() for i = 1, 2e4 do kept:after(1e6, heard) end"}) {
+        write("package/holder/src/main.lua", std::string("heard = function() end\n") + held);
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+        const auto taken = mallinfo2().uordblks;
+        const std::size_t charged = engineOf().memoryInUse() + engineOf().nativeInUse();
+        ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+        const auto grown = static_cast<double>(mallinfo2().uordblks - taken);
+        if (grown == 0) GTEST_SKIP() << "the allocator does not tell what it holds";
+        EXPECT_LE(grown, static_cast<double>(engineOf().memoryInUse() + engineOf().nativeInUse() - charged)) << held;
+        host().clearScriptFile();
+    }
 }

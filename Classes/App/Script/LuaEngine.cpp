@@ -34,8 +34,8 @@ constexpr std::uint64_t kClockCheckInterval = 1 << 17;
 constexpr std::size_t kLargeCopy = std::size_t{1} << 20;
 constexpr std::chrono::nanoseconds kCopyTimePerByte{1};
 // What a script function that native code holds takes besides the function: the entry, its handle and the callback
-// of the timer, button or listener around it.
-constexpr std::size_t kHeldFunctionBytes = 256;
+// of the timer, button or listener around it, as measured for a timer, which takes the most of them.
+constexpr std::size_t kHeldFunctionBytes = 384;
 // Native work that a single call does, in instructions, charged before it is done: bytes of text compiled or written
 // to the log, and bytes of the memory that a collection walks.
 constexpr std::size_t kCompiledBytesPerInstruction = 8;
