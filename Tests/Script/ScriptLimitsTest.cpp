@@ -263,10 +263,11 @@ TEST_F(ScriptLimitsTest, AJoinIsStoppedBeforeACopyThatWouldTakeTheFramePastItsTi
     run("passTime = nil");
 }
 
-// What the process takes for a game's listeners and timers, those of names of their own and those of one name, counts
-// against the game's memory.
-TEST_F(ScriptLimitsTest, ListenersAndTimersAreChargedWhatTheyTake) {
-    for (const char* held : {"for i = 1, 2e4 do engine.addEventListener('n' .. i, heard) end",
+// What the process takes for a game's data, with the allocator's own share, and for its listeners and timers, those of
+// names of their own and those of one name, counts against the game's memory.
+TEST_F(ScriptLimitsTest, WhatAGameHoldsIsChargedWhatTheProcessTakesForIt) {
+    for (const char* held : {"kept = {} for i = 1, 2e4 do kept[i] = {i} end",
+                             "for i = 1, 2e4 do engine.addEventListener('n' .. i, heard) end",
                              "for i = 1, 2e4 do engine.addEventListener('one', heard) end",
                              "kept = engine.node() for i = 1, 2e4 do kept:after(1e6, heard) end"}) {
         write("package/holder/src/main.lua", std::string("heard = function() end\n") + held);

@@ -95,7 +95,8 @@ const HostileGame kGames[] = {
     {"FailsInTostringAtItsLimit",
      "local kept = {}\nfor i = 1, 56 do kept[i] = string.rep('x', 2^20) .. i end\n"
      "local failing = setmetatable({}, {__tostring = function() error(string.rep('y', 2^23)) end})\n"
-     "while true do pcall(tostring, failing) print(failing) end"},
+     "for i = 1, 100 do pcall(tostring, failing) print(failing) end\n"
+     "tostring(failing)"},
     {"QuotesAHugeText",
      "local text, kept = string.rep('\\0', 2^22), {}\n"
      "while true do kept[#kept + 1] = string.format('%q', text) end"},

@@ -29,6 +29,17 @@ constexpr std::size_t kUnwindingBytes = std::size_t{4} << 20;
 constexpr std::size_t kBytesPerInstruction = 32;
 // How many instructions go by between two looks at the clock.
 constexpr std::uint64_t kClockCheckInterval = 1 << 17;
+// What the allocator takes for a block of so many bytes: its own header beside them, and the rounding to its alignment,
+// with the least that it takes for any block. Many of the interpreter's blocks are small, so this is much of the
+// memory that the scripts take.
+constexpr std::size_t kBlockHeader = sizeof(std::size_t);
+constexpr std::size_t kBlockAlignment = 2 * sizeof(std::size_t);
+constexpr std::size_t kSmallestBlock = 4 * sizeof(std::size_t);
+
+constexpr std::size_t takenForBlock(std::size_t bytes) {
+    return std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+}
+
 // A copy whose time is worth a look at the clock before it is made, and how long it takes at the most for each of its
 // bytes, into memory not yet touched.
 constexpr std::size_t kLargeCopy = std::size_t{1} << 20;
@@ -460,23 +471,25 @@ LuaEngine::~LuaEngine() {
 
 void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& limits = *static_cast<Memory*>(memory);
+    const std::size_t held = block ? takenForBlock(oldSize) : 0;
     if (newSize == 0) {
         std::free(block);
-        limits.used -= oldSize;
+        limits.used -= held;
         return nullptr;
     }
-    if (limits.enforced && newSize > oldSize) {
+    const std::size_t taken = takenForBlock(newSize);
+    if (limits.enforced && taken > held) {
         LuaEngine& engine = *limits.engine;
-        if (engine.wouldPassCeiling(newSize - oldSize)) {
+        if (engine.wouldPassCeiling(taken - held)) {
             engine.stop(ScriptStop::Memory);
             if (limits.refusable) return nullptr;
-        } else if (limits.charged() + (newSize - oldSize) > limits.collectAt) {
+        } else if (limits.charged() + (taken - held) > limits.collectAt) {
             engine.collectSoon();
         }
-        engine.chargeAllocation(newSize - oldSize);
+        engine.chargeAllocation(taken - held);
     }
     void* resized = std::realloc(block, newSize);
-    if (resized) limits.used = limits.used - oldSize + newSize;
+    if (resized) limits.used = limits.used - held + taken;
     return resized;
 }
 
