@@ -29,7 +29,7 @@ public:
     // Stops every listener that the scripts started, when their game ends.
     void dropListeners() {
         m_listeners.clear();
-        m_nameCharges.clear();
+        m_nameCharges = {};
     }
     std::size_t listenerCount() const { return m_listeners.size(); }
     // The pictures from the web that the scripts asked for, which end with their game.

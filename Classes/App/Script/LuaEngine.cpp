@@ -590,6 +590,7 @@ void LuaEngine::forgetFreedObjects() {
         return true;
     });
     m_nativeObjectsKept = m_nativeObjects.size();
+    if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
 }
 
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {

@@ -90,6 +90,8 @@ public:
     const ScriptLimits& limits() const { return m_limits; }
     // What the interpreter holds, garbage included, and what the native objects of the scripts take.
     std::size_t memoryInUse() const { return m_memory.used; }
+    // Lets go of the charges of the native objects that are gone.
+    void forgetFreedObjects();
     // Of the native objects that still exist.
     std::size_t nativeInUse() {
         forgetFreedObjects();
@@ -196,7 +198,6 @@ private:
     void countAtNextInstruction();
     void collectSoon();
     void collectInFull(lua_State* state);
-    void forgetFreedObjects();
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();

@@ -1,5 +1,7 @@
 #include "App/Script/LuaHelper.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "App/Config/Deployment.h"
@@ -369,8 +371,13 @@ void LuaHelper::clearScriptFile() {
             m_leftRunning = false;
         }
     }
-    // What the game held is garbage now; the next game starts with the memory free.
+    // What the game held is garbage now; the next game starts with the memory free, and what was freed goes back to the
+    // system.
     lua_gc(state, LUA_GCCOLLECT, 0);
+    m_engine.forgetFreedObjects();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     m_engine.resume();
 }
 
