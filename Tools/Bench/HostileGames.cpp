@@ -75,6 +75,17 @@ const HostileCase kCases[] = {
      "loadstring(table.concat(parts))"},
     {"SendsALongBodyOverAndOver",
      "local body = string.rep('x', 2^20)\nfor i = 1, 6000 do sendTcpMessage(1, body, 1) end"},
+    // 200,000 pieces that join into 20 MB, over and over, from the start of the frame and from near its end, where a
+    // loop of long comparisons, each a single instruction, has taken it.
+    {"JoinsTwoHundredThousandPiecesOverAndOver",
+     "local piece, parts = string.rep('x', 100), {}\nfor i = 1, 2e5 do parts[i] = piece end\n"
+     "while true do local _ = table.concat(parts) end"},
+    {"JoinsTwoHundredThousandPiecesAtTheEndOfItsFrame",
+     "local a, b = string.rep('x', 2^21), string.rep('x', 2^21 - 1) .. 'y'\n"
+     "local piece, parts = string.rep('x', 100), {}\nfor i = 1, 2e5 do parts[i] = piece end\n"
+     "local started = os.clock()\n"
+     "repeat for i = 1, 100 do local _ = a < b end until os.clock() - started > 1.93\n"
+     "while true do local _ = table.concat(parts) end"},
     {"RunsTwentyThousandTimersInOneFrame",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 20000 do node:after(0.1, function() for j = 1, 1e5 do end end) end"},
