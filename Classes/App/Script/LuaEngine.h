@@ -258,8 +258,10 @@ private:
     std::function<void(const std::string&)> m_reportError;
     std::map<std::uint64_t, int> m_held;  // to references in the registry
     std::uint64_t m_nextHeld = 1;
-    std::unique_ptr<Watchdog> m_watchdog =
-        std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
+    // The barrier is made lopsided on the watchdog's thread, which the first call starts, and not while the client
+    // launches.
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>(
+        [this](std::uint64_t arming) { timeIsUp(arming); }, [this] { m_switchBarrier.makeLopsided(); });
     RandomNumbers m_randomNumbers;
 };
 
