@@ -278,7 +278,18 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
     EXPECT_GE(audio.playGuestEffect("beep.wav", charge), 1) << "decoded, it plays at once";
     EXPECT_EQ(charged.size(), 2U);
 
-    EXPECT_EQ(audio.playGuestEffect("track.wav", [](const auto&, std::size_t) { return false; }), -1);
+    bool refused = false;
+    const auto refuse = [&](const std::shared_ptr<const void>&, std::size_t) {
+        refused = true;
+        return false;
+    };
+    EXPECT_EQ(audio.playGuestEffect("track.wav", refuse), -1);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return refused;
+    }));
+    BackgroundWork::waitUntilIdle(std::chrono::seconds(1));
+    MainQueue::run();
     EXPECT_EQ(audio.guestEffectBytes(), charged[1]) << "nothing decoded for the refused one";
 
     audio.playGuestEffect("long.wav", charge);
