@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -43,6 +44,16 @@ constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
+// A guest's files are read for their headers one at a time too, so that a guest that asks for many long ones at once
+// takes no more than a thread's time of the client's.
+std::mutex g_guestTelling;
+
+// The file that a path leads to, written one way: "./a.mp3", "././a.mp3" and "a.mp3" in one folder are one file.
+std::string fileOf(const std::string& path) {
+    std::error_code ignored;
+    const auto whole = std::filesystem::absolute(path, ignored);
+    return whole.empty() ? path : whole.lexically_normal().string();
+}
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
@@ -110,8 +121,8 @@ struct Audio::Decoded {
     std::shared_future<Mix_Chunk*> chunk;
 };
 
-// A guest's effect, decoded on a thread of its own and then held by the main thread. Its charge is what the guest is
-// charged for it, and lives as long as what it decoded.
+// A guest's effect, its headers read and then decoded on threads of their own, and then held by the main thread. Its
+// charge is what the guest is charged for it, and lives as long as what it decoded.
 struct Audio::GuestEffect {
     ~GuestEffect() {
         // Waits for a decoding that is still on its way, as the device closes.
@@ -120,7 +131,12 @@ struct Audio::GuestEffect {
     bool isDecoded() const {
         return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
+    // Whether its headers are still read, or it is still decoded.
+    bool isOnItsWay() const { return isBeingTold || (decoding.valid() && !isDecoded()); }
 
+    // Until the main thread has what its headers tell.
+    bool isBeingTold = false;
+    std::future<void> telling;
     std::shared_future<Mix_Chunk*> decoding;
     std::shared_ptr<const void> charge = std::make_shared<const char>();
     bool playsOnceDecoded = false;
@@ -139,7 +155,10 @@ const std::string& Audio::findSound(const std::string& file) {
         m_paths.clear();
     }
     auto found = m_paths.find(file);
-    if (found == m_paths.end()) found = m_paths.emplace(file, Files::find(file).value_or("")).first;
+    if (found == m_paths.end()) {
+        const auto path = Files::find(file);
+        found = m_paths.emplace(file, path ? fileOf(*path) : "").first;
+    }
     if (found->second.empty() && !file.empty()) Faults::report("missing sound " + file);
     return found->second;
 }
@@ -292,22 +311,54 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels)) return kAnyChannel;
-    // The decoder may hold no more than the game is charged for, whatever the file then holds.
-    const auto length = soundLengthOf(path);
-    const auto bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
-    if (!bytes) {
-        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
-        return kAnyChannel;
-    }
-    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
-    if (!charge(effect->charge, ceiling)) {
-        m_guestEffects.erase(path);
-        return kAnyChannel;
-    }
     effect->playsOnceDecoded = true;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
+    // Its headers may lead through the whole of a long file: they are read off this thread, as it is decoded.
     // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
+    auto work = std::make_unique<BackgroundWork>();
+    try {
+        effect->telling = std::async(std::launch::async, [this, path, file, rate, format, channels, waiting, rest,
+                                                          charge, work = std::move(work)]() mutable {
+            const std::unique_ptr<BackgroundWork> ending = std::move(work);
+            std::optional<std::uint64_t> bytes;
+            {
+                const std::lock_guard oneAtATime(g_guestTelling);
+                const auto length = soundLengthOf(path);
+                bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+            }
+            MainQueue::post([this, path, file, bytes, waiting, rest, charge] {
+                if (!rest.lock()) return;
+                if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, bytes, charge);
+            });
+        });
+        effect->isBeingTold = true;
+    } catch (const std::system_error& error) {
+        log("Audio::playGuestEffect >>> %s", error.what());
+    }
+    return kAnyChannel;
+}
+
+void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path,
+                              const std::string& file, std::optional<std::uint64_t> bytes, const GuestCharge& charge) {
+    effect->isBeingTold = false;
+    if (!effect->charge) {
+        // Let go of while its headers were read.
+        std::erase(m_forgottenGuestEffects, effect);
+        return;
+    }
+    if (!bytes) {
+        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
+        return;
+    }
+    // The decoder may hold no more than the game is charged for, whatever the file then holds.
+    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
+    if (!charge(effect->charge, ceiling)) {
+        m_guestEffects.erase(path);
+        return;
+    }
+    const std::weak_ptr<GuestEffect> waiting = effect;
+    const std::weak_ptr<Rest> rest = m_rest;
     auto work = std::make_unique<BackgroundWork>();
     try {
         effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge,
@@ -359,15 +410,14 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     } catch (const std::system_error& error) {
         log("Audio::playGuestEffect >>> %s", error.what());
     }
-    return kAnyChannel;
 }
 
 int Audio::playGuest(GuestEffect& effect) {
-    if (!effect.decoding.valid()) return kAnyChannel;
-    if (!effect.isDecoded()) {
+    if (effect.isOnItsWay()) {
         effect.playsOnceDecoded = true;
         return kAnyChannel;
     }
+    if (!effect.isDecoded()) return kAnyChannel;
     Mix_Chunk* track = effect.decoding.get();
     if (!track || !effect.charge) return kAnyChannel;
     const Awake awake(*m_rest);
@@ -378,6 +428,8 @@ void Audio::setGuestFolders(std::vector<std::string> folders, GuestCharge charge
     m_guestFolders.clear();
     for (std::string& folder : folders) {
         if (folder.empty()) continue;
+        // As the paths of the sounds found in it are written.
+        folder = fileOf(folder);
         if (!folder.ends_with('/')) folder += '/';
         m_guestFolders.push_back(std::move(folder));
     }
@@ -393,11 +445,11 @@ void Audio::forgetGuestEffects() {
     m_guestFolders.clear();
     m_guestCharge = nullptr;
     const Awake awake(*m_rest);
-    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return effect->isDecoded(); });
+    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return !effect->isOnItsWay(); });
     for (auto& [path, effect] : m_guestEffects) {
         effect->charge.reset();
         effect->playsOnceDecoded = false;
-        if (effect->decoding.valid() && !effect->isDecoded()) m_forgottenGuestEffects.push_back(std::move(effect));
+        if (effect->isOnItsWay()) m_forgottenGuestEffects.push_back(std::move(effect));
     }
     // Freeing a track halts the channels that play it.
     m_guestEffects.clear();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ private:
     struct Decoded;
     struct GuestEffect;
     int playGuest(GuestEffect& effect);
+    // Once the guest's effect's headers have told what it takes decoded, none where it cannot be converted for the
+    // device: charged, and then decoded on a thread of its own.
+    void decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path, const std::string& file,
+                           std::optional<std::uint64_t> bytes, const GuestCharge& charge);
 
     // Of the full path of its file.
     Mix_Chunk* loadEffect(const std::string& path);

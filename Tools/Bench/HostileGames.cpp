@@ -37,9 +37,31 @@ struct HostileCase {
     const char* tapped = nullptr;
     // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
     double tuneSeconds = 0;
+    // A sound of another kind that the game ships, under this name in its folder of resources.
+    const char* soundFile = nullptr;
+    std::string (*soundBytes)() = nullptr;
 
-    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0; }
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || soundBytes; }
 };
+
+// An MPEG audio file of 120 MB that holds no frame behind its empty tag, whose headers are walked to its end.
+std::string framelessMpeg() {
+    std::string bytes("ID3\x03\0\0\0\0\0\0", 10);
+    bytes.resize(std::size_t{120} << 20, '\0');
+    return bytes;
+}
+
+// A wave file whose format and samples come behind 100 MB of empty chunks.
+std::string waveBehindEmptyChunks() {
+    constexpr std::size_t kChunks = (std::size_t{100} << 20) / 8;
+    std::string bytes = "RIFF....WAVE";
+    bytes.reserve(bytes.size() + kChunks * 8 + 4096);
+    for (std::size_t chunk = 0; chunk < kChunks; ++chunk) bytes.append("junk\0\0\0\0", 8);
+    bytes += sandbox::lowWave(8000).substr(12);
+    const auto riffBytes = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(riffBytes >> (8 * i) & 0xff);
+    return bytes;
+}
 
 const HostileCase kCases[] = {
     {"CompilesALongTextOverAndOver",
@@ -110,6 +132,15 @@ const HostileCase kCases[] = {
      "button/btn_x.png"},
     {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
      "button/btn_x.png"},
+    // One long sound under many names of its file: "a.mp3", "./a.mp3", "././a.mp3" and so on.
+    {.name = "PlaysALongFramelessMpegUnderSixteenNames",
+     .main = "for i = 1, 16 do playEffectMusic(string.rep('./', i - 1) .. 'a.mp3') end",
+     .soundFile = "a.mp3",
+     .soundBytes = framelessMpeg},
+    {.name = "PlaysAWaveBehindEmptyChunksUnderTwentyFourNames",
+     .main = "for i = 1, 24 do playEffectMusic(string.rep('./', i - 1) .. 'a.wav') end",
+     .soundFile = "a.wav",
+     .soundBytes = waveBehindEmptyChunks},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -162,7 +193,10 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
         std::vector<sandbox::ArchiveEntry> archive{
             {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
-        if (hostile.shipsSounds()) {
+        if (hostile.soundBytes) {
+            archive.insert(archive.end(),
+                           {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, hostile.soundBytes()}});
+        } else if (hostile.shipsSounds()) {
             const bool tunes = hostile.tuneSeconds > 0;
             const std::string sound =
                 tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);

@@ -271,8 +271,10 @@ private:
     std::map<std::uint64_t, int> m_held;  // to places in the table of each
     std::uint64_t m_nextHeld = 1;
     void pushTableOfHeld(std::uint64_t id);
-    std::unique_ptr<Watchdog> m_watchdog =
-        std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
+    // The barrier is made lopsided on the watchdog's thread, which the first call starts, and not while the client
+    // launches.
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>(
+        [this](std::uint64_t arming) { timeIsUp(arming); }, [this] { m_switchBarrier.makeLopsided(); });
     RandomNumbers m_randomNumbers;
 };
 
