@@ -15,7 +15,9 @@ awk '/^## The language/ { found = 1 } found && /^```/ { fence++; next } found &&
 made=$(grep -c '^ *picture ' "$folder/Art/Example.art")
 # Only the folder of its pictures is rendered; every recipe is read all the same.
 first=$(awk '$1 == "picture" { print $2; exit }' "$folder/Art/Example.art")
+# A generator built with the sanitizers leaves the caches that the font libraries keep for the life of the process.
+printf 'leak:libfontconfig\nleak:libpango\nleak:libcairo\n' >"$folder/font-caches.supp"
 cd "$folder"
-"$artgen" Art render out "${first%%/*}/"
+LSAN_OPTIONS="suppressions=$folder/font-caches.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "$artgen" Art render out "${first%%/*}/"
 rendered=$(find out -name '*.png' | wc -l)
 [[ $rendered -ge $made ]] || { echo "the example made $rendered pictures"; exit 1; }
