@@ -136,6 +136,11 @@ public:
     void setVisible(bool visible);
     // On the scene, and neither it nor any ancestor is hidden.
     bool isShown() const;
+    // Marks the node as opaque over its box while it shows whole (it and all above it fully opaque), so that what is
+    // drawn before it there is not seen: a page that covers the screens below.
+    void setHidesWhatLiesBelow(bool hides);
+    // Whether a node so marked, drawn after this one, hides all of this one's box that lies within the window.
+    bool isHiddenBelow() const;
 
     // The colour tints what the node draws; its alpha is ignored.
     Color getColor() const { return m_color; }
@@ -233,6 +238,7 @@ private:
     template <class T>
     void reshape(T& member, const T& value);
     void settleSize() const;
+    static bool isWhollyOpaque(const Node& node);
     void noteChanged() const;
 
     Node* m_parent = nullptr;
@@ -265,6 +271,7 @@ private:
     bool m_swallowsTouches = true;
     bool m_isKeyEnabled = false;
     bool m_isSizeUnsettled = false;
+    bool m_hidesBelow = false;
     // The map into the parent's space, kept from one frame to the next while the node stays where it is.
     mutable bool m_isToParentKept = false;
     mutable Transform m_toParent;

@@ -25,7 +25,9 @@ void BaseDialog::setCloseMenuEnable(bool enable) {
 void BaseDialog::initBg(const std::string& image, Size size) {
     m_bgNode->removeAllChildren();
     setContainerSize(size);
-    m_bgNode->add(nineSlice(image, size), {.at = size.center()});
+    Node* bg = m_bgNode->add(nineSlice(image, size), {.at = size.center()});
+    // The dialogs' own panels are opaque; others may let what lies below show through.
+    bg->setHidesWhatLiesBelow(image == kSmallBg || image == kBigBg);
     installCloseMenu();
     updatePos(false);
 }
