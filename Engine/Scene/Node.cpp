@@ -42,7 +42,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Node::~Node() {
-    if (m_hidesBelow) std::erase(nodesThatHide(), this);
+    if (m_hidesBelow != Hides::Nothing) std::erase(nodesThatHide(), this);
     stopAllActions();
     for (const auto& child : m_children) child->m_parent = nullptr;
 }
@@ -278,13 +278,10 @@ void Node::setVisible(bool visible) {
     change(m_isVisible, visible);
 }
 
-void Node::setHidesWhatLiesBelow(bool hides) {
-    if (std::exchange(m_hidesBelow, hides) == hides) return;
-    if (hides) {
-        nodesThatHide().push_back(this);
-    } else {
-        std::erase(nodesThatHide(), this);
-    }
+void Node::setHidesWhatLiesBelow(Hides hides) {
+    const Hides before = std::exchange(m_hidesBelow, hides);
+    if (before == Hides::Nothing && hides != Hides::Nothing) nodesThatHide().push_back(this);
+    if (before != Hides::Nothing && hides == Hides::Nothing) std::erase(nodesThatHide(), this);
 }
 
 // Drawn at its full opacity: it and each node above it whose opacity passes down to it.
@@ -303,11 +300,13 @@ bool Node::isHiddenBelow() const {
     const Rect seen{std::max(box.x, window.x), std::max(box.y, window.y),
                     std::min(box.right(), window.right()) - std::max(box.x, window.x),
                     std::min(box.top(), window.top()) - std::max(box.y, window.y)};
-    // What lies outside the window is left as it is.
-    if (seen.width <= 0 || seen.height <= 0) return false;
+    // What lies outside the window is hidden only by what hides the window.
+    const bool isInWindow = seen.width > 0 && seen.height > 0;
     const std::vector<const Node*> mine = chainOf(*this);
     return std::ranges::any_of(nodesThatHide(), [&](const Node* hiding) {
-        if (!hiding->isShown() || !isWhollyOpaque(*hiding) || !holds(hiding->getWorldBox(), seen)) return false;
+        const bool hidesAll = hiding->m_hidesBelow == Hides::TheWindow;
+        if (!hidesAll && !(isInWindow && holds(hiding->getWorldBox(), seen))) return false;
+        if (!hiding->isShown() || !isWhollyOpaque(*hiding)) return false;
         // Drawn after this one: at the first node above both, its branch comes later.
         const std::vector<const Node*> theirs = chainOf(*hiding);
         std::size_t common = 0;

@@ -136,9 +136,11 @@ public:
     void setVisible(bool visible);
     // On the scene, and neither it nor any ancestor is hidden.
     bool isShown() const;
-    // Marks the node as opaque over its box while it shows whole (it and all above it fully opaque), so that what is
-    // drawn before it there is not seen: a page that covers the screens below.
-    void setHidesWhatLiesBelow(bool hides);
+    // What the node hides of what is drawn before it while it shows whole (it and all above it fully opaque): nothing,
+    // its own box (an opaque panel), or the whole window (a page that stands in for the screens below, though they may
+    // show dimmed around it).
+    enum class Hides { Nothing, ItsBox, TheWindow };
+    void setHidesWhatLiesBelow(Hides hides);
     // Whether a node so marked, drawn after this one, hides all of this one's box that lies within the window.
     bool isHiddenBelow() const;
 
@@ -271,7 +273,7 @@ private:
     bool m_swallowsTouches = true;
     bool m_isKeyEnabled = false;
     bool m_isSizeUnsettled = false;
-    bool m_hidesBelow = false;
+    Hides m_hidesBelow = Hides::Nothing;
     // The map into the parent's space, kept from one frame to the next while the node stays where it is.
     mutable bool m_isToParentKept = false;
     mutable Transform m_toParent;

@@ -11,6 +11,9 @@ BaseDialog::BaseDialog(Color dim, Size size) : ModalLayer(dim, size) {
     m_container = add(make<Node>(),
                       {.at = WindowUtil::sizeDevice.center(), .anchor = Anchor::Center, .scale = WindowUtil::scaleFit});
     m_container->setCascade(true);
+    // A dialog that dims the screen stands in for the screens below: once it has faded in, the pictures that they show
+    // count as hidden, and give their pixels back when the dialog's own have no room.
+    if (dim.a > 0) m_container->setHidesWhatLiesBelow(Hides::TheWindow);
     m_bgNode = m_container->add(make<Node>());
     m_titleNode = m_container->add(make<Node>(), {.anchor = Anchor::Center});
     m_lineNode = m_container->add(make<Node>(), {.anchor = Anchor::Center});
@@ -25,9 +28,7 @@ void BaseDialog::setCloseMenuEnable(bool enable) {
 void BaseDialog::initBg(const std::string& image, Size size) {
     m_bgNode->removeAllChildren();
     setContainerSize(size);
-    Node* bg = m_bgNode->add(nineSlice(image, size), {.at = size.center()});
-    // The dialogs' own panels are opaque; others may let what lies below show through.
-    bg->setHidesWhatLiesBelow(image == kSmallBg || image == kBigBg);
+    m_bgNode->add(nineSlice(image, size), {.at = size.center()});
     installCloseMenu();
     updatePos(false);
 }

@@ -343,7 +343,7 @@ TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPictur
     auto held = holdTheBudget();
 
     const auto page = make<Node>(engine::Size{window.width / 2, window.height});
-    page->setHidesWhatLiesBelow(true);
+    page->setHidesWhatLiesBelow(Node::Hides::ItsBox);
     engine::runningScene()->add(page);
     page->add(second);
     load(second, "/page.png");
