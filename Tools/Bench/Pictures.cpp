@@ -273,7 +273,7 @@ std::vector<std::string> visitPagesWithPictures(Driver& game) {
 // first, in a game of its own.
 void SessionWithEveryPictureOfTheLargestSide(benchmark::State& state) {
     constexpr int kMostScans = 1000;
-    const std::string served = state.range(0) == 2 ? sandbox::manyScansJpeg(kMostScans)
+    const std::string served = state.range(0) == 2   ? sandbox::manyScansJpeg(kMostScans)
                                : state.range(0) == 1 ? largestFlatPng()
                                                      : "";
     for (auto _ : state) {
@@ -302,6 +302,11 @@ void SessionWithEveryPictureOfTheLargestSide(benchmark::State& state) {
         state.counters["resident_at_end_MB"] = residentMegabytes();
     }
 }
-BENCHMARK(SessionWithEveryPictureOfTheLargestSide)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SessionWithEveryPictureOfTheLargestSide)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
