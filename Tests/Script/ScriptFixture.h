@@ -28,7 +28,13 @@ protected:
     }
     void TearDown() override { host().getEngine().setFrames(nullptr); }
     static void giveEachCallAFrame() {
-        host().getEngine().setFrames([frame = std::uint64_t{0}]() mutable { return ++frame; });
+        host().getEngine().setFrames([] { return newFrame(); });
+    }
+    // A frame that no call of this program has run in: the frames that a test holds and those given to each call come
+    // from one count, far from the engine's own, so that no frame starts with what an earlier call spent.
+    static std::uint64_t newFrame() {
+        static std::uint64_t last = std::uint64_t{1} << 62;
+        return ++last;
     }
 
     static luahelper::LuaHelper& host() { return *luahelper::LuaHelper::getInstance(); }

@@ -188,7 +188,7 @@ TEST_F(ScriptLimitsTest, ACallIsStoppedPastItsTime) {
 
 // The calls of one frame share its limits, however each of them keeps within them; the next frame has them afresh.
 TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
-    std::uint64_t frame = 1;
+    std::uint64_t frame = newFrame();
     engineOf().setFrames([&frame] { return frame; });
     // About 20 million instructions each.
     EXPECT_TRUE(run("for i = 1, 2e7 do end"));
@@ -196,13 +196,13 @@ TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
     EXPECT_FALSE(run("for i = 1, 2e7 do end"));
     EXPECT_TRUE(logged(kTooLong));
     engineOf().resume();
-    ++frame;
+    frame = newFrame();
     EXPECT_TRUE(run("for i = 1, 2e7 do end")) << "a frame of its own";
 
     // 10 ms at each look at the clock, two looks or more a call.
     auto now = std::chrono::steady_clock::now();
     engineOf().setClock([&now] { return now += std::chrono::milliseconds(10); });
-    ++frame;
+    frame = newFrame();
     int answered = 0;
     while (answered < 1000 && run("for i = 1, 1e4 do end")) ++answered;
     EXPECT_LT(answered, 150);
@@ -219,10 +219,10 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
             "joined = string.rep('x', 2^22)\n"
             "local whole = joined .. joined\n"
             "emptied = {} for i = 1, 2^18 do emptied[-i] = i end for i = 1, 2^18 do emptied[-i] = nil end"));
-    std::uint64_t frame = 1;
+    std::uint64_t frame = 0;
     engineOf().setFrames([&frame] { return frame; });
     for (const char* heavy : {"long < longer", "joined .. joined", "next(emptied)"}) {
-        ++frame;
+        frame = newFrame();
         auto now = std::chrono::steady_clock::now();
         engineOf().setClock([&now] { return now += std::chrono::milliseconds(1500); });
         EXPECT_TRUE(run("return 1")) << "takes the frame's time";
@@ -231,7 +231,7 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         EXPECT_TRUE(logged(kTooLong)) << heavy;
         engineOf().resume();
         engineOf().setClock([] { return std::chrono::steady_clock::now(); });
-        ++frame;
+        frame = newFrame();
         // A count comes after 1000 instructions, some 150 rounds.
         EXPECT_LT(std::stoi(eval("done or 0")), 40) << heavy;
     }
