@@ -211,7 +211,7 @@ TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
 
 // Once the frame's time is up, the call stops at its next instruction, however long each of its instructions takes:
 // comparing or joining long texts and walking an emptied table are each one instruction, and no count comes for a
-// thousand of them.
+// thousand of them. A call that begins in a frame whose time is up runs not one.
 TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
     ASSERT_TRUE(
         run("long = string.rep('x', 2^23)\n"
@@ -232,8 +232,7 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         engineOf().resume();
         engineOf().setClock([] { return std::chrono::steady_clock::now(); });
         frame = newFrame();
-        // A count comes after 1000 instructions, some 150 rounds.
-        EXPECT_LT(std::stoi(eval("done or 0")), 40) << heavy;
+        EXPECT_EQ(eval("done"), "nil") << heavy;
     }
     run("long, longer, joined, emptied, done = nil");
 }
