@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,17 @@ protected:
         engine::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         host().initialize();
         giveEachCallAFrame();
+        holdTheClock();
     }
-    void TearDown() override { host().getEngine().setFrames(nullptr); }
+    void TearDown() override {
+        host().getEngine().setFrames(nullptr);
+        host().getEngine().setClock([] { return std::chrono::steady_clock::now(); });
+    }
+    // The time of a frame then never runs out: the instructions and the memory alone bound each call, and no load on
+    // the machine changes what a test sees. A test of the time hands in a clock of its own.
+    static void holdTheClock() {
+        host().getEngine().setClock([held = std::chrono::steady_clock::now()] { return held; });
+    }
     static void giveEachCallAFrame() {
         host().getEngine().setFrames([] { return newFrame(); });
     }

@@ -15,7 +15,7 @@ luahelper::LuaEngine& engineOf() {
 class ScriptLimitsTest : public ScriptTest {
 protected:
     void TearDown() override {
-        engineOf().setClock([] { return std::chrono::steady_clock::now(); });
+        holdTheClock();
         giveEachCallAFrame();
         engineOf().resume();
         run("message, kept = nil, nil");
@@ -230,7 +230,7 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         EXPECT_FALSE(run(std::string("done = 0 while true do done = done + 1 local _ = ") + heavy + " end")) << heavy;
         EXPECT_TRUE(logged(kTooLong)) << heavy;
         engineOf().resume();
-        engineOf().setClock([] { return std::chrono::steady_clock::now(); });
+        holdTheClock();
         frame = newFrame();
         EXPECT_EQ(eval("done"), "nil") << heavy;
     }
