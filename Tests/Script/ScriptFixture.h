@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,10 +26,25 @@ protected:
         engine::Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         host().initialize();
         giveEachCallAFrame();
+        holdTheClock();
     }
-    void TearDown() override { host().getEngine().setFrames(nullptr); }
+    void TearDown() override {
+        host().getEngine().setFrames(nullptr);
+        host().getEngine().setClock([] { return std::chrono::steady_clock::now(); });
+    }
+    // The time of a frame then never runs out: the instructions and the memory alone bound each call, and no load on
+    // the machine changes what a test sees. A test of the time hands in a clock of its own.
+    static void holdTheClock() {
+        host().getEngine().setClock([held = std::chrono::steady_clock::now()] { return held; });
+    }
     static void giveEachCallAFrame() {
-        host().getEngine().setFrames([frame = std::uint64_t{0}]() mutable { return ++frame; });
+        host().getEngine().setFrames([] { return newFrame(); });
+    }
+    // A frame that no call of this program has run in: the frames that a test holds and those given to each call come
+    // from one count, far from the engine's own, so that no frame starts with what an earlier call spent.
+    static std::uint64_t newFrame() {
+        static std::uint64_t last = std::uint64_t{1} << 62;
+        return ++last;
     }
 
     static luahelper::LuaHelper& host() { return *luahelper::LuaHelper::getInstance(); }

@@ -25,7 +25,7 @@ int passTime(lua_State* state) {
 class ScriptLimitsTest : public ScriptTest {
 protected:
     void TearDown() override {
-        engineOf().setClock([] { return std::chrono::steady_clock::now(); });
+        holdTheClock();
         giveEachCallAFrame();
         engineOf().resume();
         run("message, kept = nil, nil");
@@ -198,7 +198,7 @@ TEST_F(ScriptLimitsTest, ACallIsStoppedPastItsTime) {
 
 // The calls of one frame share its limits, however each of them keeps within them; the next frame has them afresh.
 TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
-    std::uint64_t frame = 1;
+    std::uint64_t frame = newFrame();
     engineOf().setFrames([&frame] { return frame; });
     // About 20 million instructions each.
     EXPECT_TRUE(run("for i = 1, 2e7 do end"));
@@ -206,13 +206,13 @@ TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
     EXPECT_FALSE(run("for i = 1, 2e7 do end"));
     EXPECT_TRUE(logged(kTooLong));
     engineOf().resume();
-    ++frame;
+    frame = newFrame();
     EXPECT_TRUE(run("for i = 1, 2e7 do end")) << "a frame of its own";
 
     // 10 ms at each look at the clock, two looks or more a call.
     auto now = std::chrono::steady_clock::now();
     engineOf().setClock([&now] { return now += std::chrono::milliseconds(10); });
-    ++frame;
+    frame = newFrame();
     int answered = 0;
     while (answered < 1000 && run("for i = 1, 1e4 do end")) ++answered;
     EXPECT_LT(answered, 150);
@@ -221,7 +221,7 @@ TEST_F(ScriptLimitsTest, TheCallsOfAFrameShareItsLimits) {
 
 // Once the frame's time is up, the call stops at its next instruction, however long each of its instructions takes:
 // comparing or joining long texts and walking an emptied table are each one instruction, and no count comes for a
-// thousand of them.
+// thousand of them. A call that begins in a frame whose time is up runs not one.
 TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
     ASSERT_TRUE(
         run("long = string.rep('x', 2^23)\n"
@@ -229,10 +229,10 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
             "joined = string.rep('x', 2^22)\n"
             "local whole = joined .. joined\n"
             "emptied = {} for i = 1, 2^18 do emptied[-i] = i end for i = 1, 2^18 do emptied[-i] = nil end"));
-    std::uint64_t frame = 1;
+    std::uint64_t frame = 0;
     engineOf().setFrames([&frame] { return frame; });
     for (const char* heavy : {"long < longer", "joined .. joined", "next(emptied)"}) {
-        ++frame;
+        frame = newFrame();
         auto now = std::chrono::steady_clock::now();
         engineOf().setClock([&now] { return now += std::chrono::milliseconds(1500); });
         EXPECT_TRUE(run("return 1")) << "takes the frame's time";
@@ -240,10 +240,9 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         EXPECT_FALSE(run(std::string("done = 0 while true do done = done + 1 local _ = ") + heavy + " end")) << heavy;
         EXPECT_TRUE(logged(kTooLong)) << heavy;
         engineOf().resume();
-        engineOf().setClock([] { return std::chrono::steady_clock::now(); });
-        ++frame;
-        // A count comes after 1000 instructions, some 150 rounds.
-        EXPECT_LT(std::stoi(eval("done or 0")), 40) << heavy;
+        holdTheClock();
+        frame = newFrame();
+        EXPECT_EQ(eval("done"), "nil") << heavy;
     }
     run("long, longer, joined, emptied, done = nil");
 }

@@ -299,21 +299,23 @@ std::string namesOf(const std::set<SCENE>& scenes) {
     return names;
 }
 
-// Rounds from the hall: under the soak, with its frames checked, as many as fit its time.
+// Rounds from the hall: under the soak, with its frames checked, as many as fit its time, and so against the sandbox
+// under the sanitizers.
 constexpr int kRoundsSoaking = 200'000;
-int roundsFromTheHall() {
-    return rounds(2500, kRoundsSoaking, 3000);
+constexpr int kRoundsAgainstTheSandboxSanitized = 40'000;
+int roundsFromTheHall(bool hasServer) {
+    return rounds(2500, kRoundsSoaking, 3000, Sanitized{hasServer ? kRoundsAgainstTheSandboxSanitized : 0});
 }
 // A short run goes where its seed leads it; a long one everywhere.
-bool goesEverywhere() {
-    return roundsFromTheHall() == kRoundsSoaking;
+bool goesEverywhere(bool hasServer) {
+    return roundsFromTheHall(hasServer) >= kRoundsAgainstTheSandboxSanitized;
 }
 
 // A run from the hall, reported; the scenes it went to.
 std::set<SCENE> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer) {
     game.enterHall();
     Monkey monkey(game, seed, hasServer);
-    monkey.play(roundsFromTheHall());
+    monkey.play(roundsFromTheHall(hasServer));
     std::printf("scenes seen:%s; launched again %d times; typed %d times\n", namesOf(monkey.scenesSeen()).c_str(),
                 monkey.launches(), monkey.typed());
     return monkey.scenesSeen();
@@ -323,7 +325,7 @@ TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
     const std::set<SCENE> seen = playFromTheHall(game, 7, true);
     using enum SCENE;
-    if (goesEverywhere()) {
+    if (goesEverywhere(true)) {
         EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
                                                  CompetitionGame}));
     }
@@ -349,7 +351,7 @@ TEST(Monkey, PlaysWithoutAServerAndAlwaysFindsTheHall) {
     Driver game;
     const std::set<SCENE> seen = playFromTheHall(game, 11, false);
     using enum SCENE;
-    if (goesEverywhere()) {
+    if (goesEverywhere(false)) {
         EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Offline, OfflineGame}));
     }
 }

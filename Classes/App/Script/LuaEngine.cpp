@@ -664,8 +664,9 @@ void LuaEngine::timeIsUp(std::uint64_t arming) {
 }
 
 void LuaEngine::armWatchdog() {
-    m_overdue.store(false);
     const auto left = m_limits.frameTime - m_timeSpent;
+    // A call in a frame whose time is spent is overdue from its first instruction, whenever the watchdog's thread runs.
+    m_overdue.store(left <= left.zero());
     m_watchedArming.store(++m_lastArming);
     m_watchdog->arm(
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(left),

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(OfflineJourney, HandsPlayedByTapsShowTheRealTilesAndAreCounted) {
-    const int hands = rounds(4, 200, 12);
+    const int hands = rounds(4, 200, 12, Sanitized{150});
     for (int hand = 1; hand <= hands; ++hand) {
         for (int moves = 0; !player.seesResult(); ++moves) {
             ASSERT_LT(moves, 600) << "hand " << hand << " has stalled";

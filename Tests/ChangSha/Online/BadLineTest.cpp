@@ -100,7 +100,7 @@ struct OnABadLine : DealtHands {
 
 TEST_F(OnABadLine, EveryHandReachesItsResultAndEveryRejoinFindsTheDealersTable) {
     server().setLineFaults(faults(0));
-    const int hands = rounds(3, 1000);
+    const int hands = rounds(3, 1000, Sanitized{300});
     for (int hand = 0; hand < hands; ++hand) {
         SCOPED_TRACE(engine::format("hand %d", hand));
         game.sandbox().world()->me().money = 100'000;

@@ -88,7 +88,7 @@ protected:
     // The shuffle follows the stepped clock, so every hand has its own wall.
     void playHands(int dealtWall) {
         std::set<WIN_TYPE> ways;
-        for (int hand = 1; hand <= rounds(100, 10'000); ++hand) {
+        for (int hand = 1; hand <= rounds(100, 10'000, Sanitized{2000}); ++hand) {
             offer.reset();
             mustDiscard = hasResult = false;
             game->start();
