@@ -11,8 +11,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -60,6 +63,19 @@ std::size_t heldBytes(const Mix_Chunk& track) {
 #else
     return track.alen;
 #endif
+}
+
+// Whether a sound whose headers do not tell its length may be decoded within `ceiling`. Some of the decoders' own
+// reading does not notice that the memory for it was refused, so what no sound needs is not decoded at all: a file of a
+// kind that is read whole into memory and then loaded, as a module, that is larger than half of what it may hold, and
+// an Ogg stream, which always tells its length, unless it has more links than any sound.
+bool mayDecodeUntold(const std::string& path, std::size_t ceiling) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > ceiling / 2) return false;
+    char magic[4] = {};
+    std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
+    return std::string_view(magic, sizeof magic) != "OggS";
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -193,10 +209,8 @@ void Audio::playMusic(const std::string& file, bool loops) {
     const std::string& path = findSound(file);
     if (!m_hasDevice) return;
     m_musicLoops = loops;
-    if (Mix_Chunk* track = decodedMusic(path)) {
-        m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, loops ? -1 : 0) == kMusicChannel;
-        return;
-    }
+    if (isGuests(path)) return playGuestMusic(path, file);
+    if (Mix_Chunk* track = decodedMusic(path)) return playDecodedMusic(track);
     m_music.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
     if (m_music) Mix_PlayMusic(m_music.get(), loops ? -1 : 1);
 }
@@ -214,6 +228,18 @@ void Audio::preloadMusic(const std::string& file) {
         return log("Audio::preloadMusic >>> %s", error.what());
     }
     m_decoded.emplace(path, std::move(decoded));
+}
+
+void Audio::playDecodedMusic(Mix_Chunk* track) {
+    m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0) == kMusicChannel;
+    if (m_playsDecoded && m_isMusicPaused) Mix_Pause(kMusicChannel);
+}
+
+// A guest's track is decoded as its effects are, charged to it and under the same meter, and starts once decoded.
+void Audio::playGuestMusic(const std::string& path, const std::string& file) {
+    m_guestMusic = guestSound(path, file, m_guestCharge, false);
+    if (!m_guestMusic || !m_guestMusic->isDecoded()) return;
+    if (Mix_Chunk* track = m_guestMusic->decoding.get(); track && m_guestMusic->charge) playDecodedMusic(track);
 }
 
 bool Audio::isMusicDecoded(const std::string& file) {
@@ -253,6 +279,7 @@ void Audio::rewindMusic() {
 void Audio::stopMusic() {
     const Awake awake(*m_rest);
     m_music.reset();
+    m_guestMusic.reset();
     if (std::exchange(m_playsDecoded, false)) Mix_HaltChannel(kMusicChannel);
     m_musicFile.clear();
     m_isMusicPaused = false;
@@ -285,26 +312,37 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     const std::string& path = findSound(file);
     if (!m_hasDevice || path.empty()) return kAnyChannel;
     if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
+    guestSound(path, file, charge, true);
+    return kAnyChannel;
+}
 
+std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, const std::string& file,
+                                                      const GuestCharge& charge, bool playsOnceDecoded) {
+    if (path.empty() || !charge) return nullptr;
+    if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return found->second;
     auto effect = std::make_shared<GuestEffect>();
     // One that cannot be played is remembered as such, so that its file is read once.
     m_guestEffects.emplace(path, effect);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return kAnyChannel;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return effect;
     // The decoder may hold no more than the game is charged for, whatever the file then holds.
     const auto length = soundLengthOf(path);
     const auto bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
     if (!bytes) {
         log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
-        return kAnyChannel;
+        return effect;
     }
     const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
+    if (!length && !mayDecodeUntold(path, ceiling)) {
+        log("Audio::playGuestEffect >>> not played, its file holds more than any sound: %s", file.c_str());
+        return effect;
+    }
     if (!charge(effect->charge, ceiling)) {
         m_guestEffects.erase(path);
-        return kAnyChannel;
+        return nullptr;
     }
-    effect->playsOnceDecoded = true;
+    effect->playsOnceDecoded = playsOnceDecoded;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
     // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
@@ -351,15 +389,16 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
                                    const bool plays = std::exchange(effect->playsOnceDecoded, false);
                                    // What it holds decoded may differ from what its headers told; one that does not
                                    // decode holds nothing.
-                                   if (charge(effect->charge, track ? heldBytes(*track) : 0) && track && plays)
-                                       Mix_PlayChannel(kAnyChannel, track, 0);
+                                   if (!charge(effect->charge, track ? heldBytes(*track) : 0) || !track) return;
+                                   if (plays) Mix_PlayChannel(kAnyChannel, track, 0);
+                                   if (m_guestMusic == effect) playDecodedMusic(track);
                                });
                                return decoded;
                            }).share();
     } catch (const std::system_error& error) {
         log("Audio::playGuestEffect >>> %s", error.what());
     }
-    return kAnyChannel;
+    return effect;
 }
 
 int Audio::playGuest(GuestEffect& effect) {
@@ -393,6 +432,8 @@ void Audio::forgetGuestEffects() {
     m_guestFolders.clear();
     m_guestCharge = nullptr;
     const Awake awake(*m_rest);
+    // The guest's track stops with it, decoded or on its way.
+    if (m_guestMusic) stopMusic();
     std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return effect->isDecoded(); });
     for (auto& [path, effect] : m_guestEffects) {
         effect->charge.reset();

@@ -100,8 +100,10 @@ inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
 }
 
-// A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at.
-inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000) {
+// A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at,
+// with the comments given.
+inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000,
+                            const std::vector<std::string>& comments = {}) {
     constexpr int kRate = 48000, kFrame = 960;
     int error = 0;
     OpusEncoder* encoder = opus_encoder_create(kRate, channels, OPUS_APPLICATION_AUDIO, &error);
@@ -122,7 +124,11 @@ inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt =
     std::string tags = "OpusTags";
     putLittle(tags, 4, 4);
     tags += "test";
-    putLittle(tags, 0, 4);
+    putLittle(tags, static_cast<std::uint32_t>(comments.size()), 4);
+    for (const std::string& comment : comments) {
+        putLittle(tags, static_cast<std::uint32_t>(comment.size()), 4);
+        tags += comment;
+    }
     std::int64_t number = 0;
     for (std::string* header : {&head, &tags}) {
         ogg_packet packet{};
@@ -223,6 +229,57 @@ inline std::string aiffOf(int rate, int channels, int bits, std::uint32_t frames
         putBig(size, file.size(), 4);
         return size;
     }() + file;
+}
+
+// MPEG audio behind an ID3v2.3 tag of one private frame of `tagBytes`.
+inline std::string behindATag(const std::string& mpeg, std::size_t tagBytes) {
+    std::string frame = "PRIV";
+    for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(tagBytes >> shift & 0xff);
+    frame += std::string(2, '\0');
+    // Its size is told in seven bits to a byte.
+    const std::size_t size = frame.size() + tagBytes;
+    std::string tag = std::string("ID3\3\0\0", 6);
+    for (int shift = 21; shift >= 0; shift -= 7) tag += static_cast<char>(size >> shift & 0x7f);
+    return tag + frame + std::string(tagBytes, 'x') + mpeg;
+}
+
+// A module of the extended tracker format with one instrument of `sampleBytes` of 8-bit samples, which plays one note
+// of it for a row.
+inline std::string moduleOfASample(std::size_t sampleBytes) {
+    std::string bytes = "Extended Module: ";
+    bytes += std::string("tone") + std::string(16, '\0');
+    bytes += '\x1a';
+    bytes += std::string("zozi") + std::string(16, '\0');
+    putLittle(bytes, 0x0104, 2);
+    // The header, from its own size on: one pattern of one row in the order, two channels, one instrument.
+    putLittle(bytes, 276, 4);
+    for (const std::uint32_t field : {1u, 0u, 2u, 1u, 1u, 1u, 6u, 125u}) putLittle(bytes, field, 2);
+    bytes += std::string(256, '\0');
+    // The pattern: a note of the instrument on the first channel, nothing on the second.
+    const std::string row = std::string("\x83\x31\x01\x80", 4);
+    putLittle(bytes, 9, 4);
+    bytes += '\0';
+    putLittle(bytes, 1, 2);
+    putLittle(bytes, static_cast<std::uint32_t>(row.size()), 2);
+    bytes += row;
+    // The instrument, its header 263 bytes long, and its one sample.
+    std::string instrument;
+    putLittle(instrument, 263, 4);
+    instrument += std::string(22, '\0');
+    instrument += '\0';
+    putLittle(instrument, 1, 2);
+    putLittle(instrument, 40, 4);
+    instrument.resize(263, '\0');
+    bytes += instrument;
+    putLittle(bytes, static_cast<std::uint32_t>(sampleBytes), 4);
+    putLittle(bytes, 0, 4);
+    putLittle(bytes, 0, 4);
+    bytes += std::string("\x40\0\0\x80\0\0", 6);
+    bytes += std::string(22, '\0');
+    // Delta-coded: a square wave.
+    std::string samples(sampleBytes, '\0');
+    for (std::size_t i = 0; i < sampleBytes; i += 32) samples[i] = (i / 32) % 2 ? '\x40' : '\xc0';
+    return bytes + samples;
 }
 
 }  // namespace sounds
