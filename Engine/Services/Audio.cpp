@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -76,6 +77,53 @@ bool mayDecodeUntold(const std::string& path, std::size_t ceiling) {
     char magic[4] = {};
     std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
     return std::string_view(magic, sizeof magic) != "OggS";
+}
+
+// The bytes of the comments or tags that a sound's file begins with: the second packet of an Ogg stream, the comment
+// block of a FLAC file, or the ID3v2 tag of MPEG audio; none where there are none or the file is of another kind.
+std::uint64_t commentBytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char head[27] = {};
+    if (!file.read(reinterpret_cast<char*>(head), 10)) return 0;
+    const auto little = [](const unsigned char* bytes) {
+        return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+               std::uint32_t{bytes[3]} << 24;
+    };
+    if (std::memcmp(head, "ID3", 3) == 0)
+        return std::uint64_t{head[6] & 0x7fu} << 21 | (head[7] & 0x7fu) << 14 | (head[8] & 0x7fu) << 7 | (head[9] & 0x7fu);
+    if (std::memcmp(head, "fLaC", 4) == 0) {
+        // Metadata blocks, each of a type and a length, until the last.
+        file.seekg(4);
+        for (unsigned char block[4]; file.read(reinterpret_cast<char*>(block), 4);) {
+            const std::uint32_t bytes = std::uint32_t{block[1]} << 16 | block[2] << 8 | block[3];
+            if ((block[0] & 0x7f) == 4) return bytes;
+            if (block[0] & 0x80) break;
+            file.seekg(bytes, std::ios::cur);
+        }
+        return 0;
+    }
+    if (std::memcmp(head, "OggS", 4) != 0) return 0;
+    // The pages of the first stream, until its second packet ends.
+    file.seekg(0);
+    std::uint64_t bytes = 0;
+    std::uint32_t serial = 0;
+    int packet = 0;
+    for (bool first = true; file.read(reinterpret_cast<char*>(head), 27) && std::memcmp(head, "OggS", 4) == 0;) {
+        unsigned char lacing[255];
+        const int segments = head[26];
+        if (!file.read(reinterpret_cast<char*>(lacing), segments)) break;
+        if (first) serial = little(head + 14);
+        first = false;
+        std::uint64_t body = 0;
+        for (int i = 0; i < segments; ++i) {
+            body += lacing[i];
+            if (little(head + 14) != serial) continue;
+            if (packet == 1) bytes += lacing[i];
+            if (lacing[i] < 255 && ++packet == 2) return bytes;
+        }
+        file.seekg(static_cast<std::streamoff>(body), std::ios::cur);
+    }
+    return bytes;
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -334,6 +382,12 @@ std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, c
         return effect;
     }
     const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
+    // The mixer copies each comment, and the copy would not notice that its memory was refused: comments that the
+    // decoder's library and the mixer could not both hold beside the sound are not decoded.
+    if (commentBytesOf(path) > ceiling / 8) {
+        log("Audio::playGuestEffect >>> not played, its comments are longer than its sound: %s", file.c_str());
+        return effect;
+    }
     if (!length && !mayDecodeUntold(path, ceiling)) {
         log("Audio::playGuestEffect >>> not played, its file holds more than any sound: %s", file.c_str());
         return effect;

@@ -432,14 +432,24 @@ struct OversizedSound {
 
 constexpr std::size_t kLongTag = 16 << 20;
 
-// Comments, tags and links that a decoder's library reads whole before the first sample: an Ogg file of more links than
-// its length can be told for is not decoded at all.
+// Comments, tags and links that a decoder's library reads whole before the first sample. Those that the file begins
+// with, and more links than a length can be told for, are refused at the door; a later link's are read by the library.
 const OversizedSound kOversizedSounds[] = {
     {"VorbisOfALongComment", "long.ogg",
-     [] { return sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}}); }},
+     [] { return sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}}); }, false},
     {"OpusOfLongTags", "long.opus",
-     [] { return sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}); }},
-    {"MpegBehindALongTag", "tagged.mp3", [] { return sounds::behindATag(clientsClick(), kLongTag); }},
+     [] { return sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}); }, false},
+    {"MpegBehindALongTag", "tagged.mp3", [] { return sounds::behindATag(clientsClick(), kLongTag); }, false},
+    {"VorbisOfALongCommentInItsSecondLink", "second.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.25) +
+                sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
+     }},
+    {"OpusOfLongTagsInItsSecondLink", "second.opus",
+     [] {
+         return sounds::opusTone(1, 0.25) +
+                sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}, 2);
+     }},
     {"OggOfMoreLinksThanAnySound", "links.ogg",
      [] {
          std::string links;

@@ -101,9 +101,9 @@ inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
 }
 
 // A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at,
-// with the comments given.
+// with the comments given; a stream of its own serial number, so that two of them may be chained.
 inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000,
-                            const std::vector<std::string>& comments = {}) {
+                            const std::vector<std::string>& comments = {}, int serial = 1) {
     constexpr int kRate = 48000, kFrame = 960;
     int error = 0;
     OpusEncoder* encoder = opus_encoder_create(kRate, channels, OPUS_APPLICATION_AUDIO, &error);
@@ -111,7 +111,7 @@ inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt =
     opus_int32 preSkip = 0;
     opus_encoder_ctl(encoder, OPUS_GET_LOOKAHEAD(&preSkip));
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
     std::string bytes;
 
     std::string head = "OpusHead";
