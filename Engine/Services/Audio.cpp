@@ -44,6 +44,10 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
 constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 
+// A tune is played by a synthesizer that loads the client's instruments for each tune that it decodes, and lets go of
+// them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
+constexpr std::size_t kInstrumentsRoom = 24 << 20;
+
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
@@ -90,7 +94,8 @@ std::uint64_t commentBytesOf(const std::string& path) {
                std::uint32_t{bytes[3]} << 24;
     };
     if (std::memcmp(head, "ID3", 3) == 0)
-        return std::uint64_t{head[6] & 0x7fu} << 21 | (head[7] & 0x7fu) << 14 | (head[8] & 0x7fu) << 7 | (head[9] & 0x7fu);
+        return std::uint64_t{head[6] & 0x7fu} << 21 | (head[7] & 0x7fu) << 14 | (head[8] & 0x7fu) << 7 |
+               (head[9] & 0x7fu);
     if (std::memcmp(head, "fLaC", 4) == 0) {
         // Metadata blocks, each of a type and a length, until the last.
         file.seekg(4);
@@ -124,6 +129,14 @@ std::uint64_t commentBytesOf(const std::string& path) {
         file.seekg(static_cast<std::streamoff>(body), std::ios::cur);
     }
     return bytes;
+}
+
+// Whether the file is a tune, which a synthesizer plays.
+bool isTune(const std::string& path) {
+    char head[12] = {};
+    std::ifstream(path, std::ios::binary).read(head, sizeof head);
+    const std::string_view bytes(head, sizeof head);
+    return bytes.starts_with("MThd") || (bytes.starts_with("RIFF") && bytes.substr(8) == "RMID");
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -397,12 +410,13 @@ std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, c
         return nullptr;
     }
     effect->playsOnceDecoded = playsOnceDecoded;
+    const std::size_t metered = isTune(path) ? ceiling + std::min(kInstrumentsRoom, SIZE_MAX - ceiling) : ceiling;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
     // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
     auto work = std::make_unique<BackgroundWork>();
     try {
-        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge,
+        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, metered, waiting, rest, charge,
                                                            work = std::move(work)]() mutable {
                                // It ends with the thread's work, not with the decoded track that the lambda is kept
                                // beside.
@@ -411,7 +425,7 @@ std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, c
                                bool fits = true;
                                {
                                    const std::lock_guard oneAtATime(g_guestDecoding);
-                                   const DecodingMeter meter(ceiling);
+                                   const DecodingMeter meter(metered);
                                    decoded = Mix_LoadWAV(path.c_str());
                                    fits = !meter.wasRefused();
                                }

@@ -100,8 +100,8 @@ private:
     int playGuest(GuestEffect& effect);
     // The guest's sound of the file of that full path, decoded or on its way once the charge has agreed; null where
     // it refused.
-    std::shared_ptr<GuestEffect> guestSound(const std::string& path, const std::string& file,
-                                            const GuestCharge& charge, bool playsOnceDecoded);
+    std::shared_ptr<GuestEffect> guestSound(const std::string& path, const std::string& file, const GuestCharge& charge,
+                                            bool playsOnceDecoded);
     void playGuestMusic(const std::string& path, const std::string& file);
     // On the music's channel, as the track loops and is paused.
     void playDecodedMusic(Mix_Chunk* track);

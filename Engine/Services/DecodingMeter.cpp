@@ -151,8 +151,7 @@ void* memalign(std::size_t alignment, std::size_t bytes) noexcept {
         return __libc_memalign(alignment, bytes);
     // What is given may start anywhere within the alignment of what is taken from the heap.
     const std::size_t most = bytes > SIZE_MAX - alignment ? SIZE_MAX : bytes + alignment;
-    return engine::metered(meter, most,
-                           [alignment, bytes] { return __libc_memalign(alignment, bytes); });
+    return engine::metered(meter, most, [alignment, bytes] { return __libc_memalign(alignment, bytes); });
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t bytes) noexcept {
@@ -279,11 +278,12 @@ DecodingMeter::~DecodingMeter() {
 }
 
 bool DecodingMeter::admits(std::size_t bytes) {
-    if (bytes > m_ceiling - std::min(m_held, m_ceiling)) {
-        m_wasRefused = true;
-        return false;
-    }
-    return true;
+    if (bytes <= m_ceiling - std::min(m_held, m_ceiling)) return true;
+    m_wasRefused = true;
+    // Some libraries end the process when a small block is refused them, as a thread pool does for its own records:
+    // past the ceiling they are given small blocks from a reserve, while the large ones that decoding grows by are
+    // refused, which stops the decoder.
+    return bytes < kSmallBlock && m_held + bytes <= m_ceiling + std::min(kReserve, SIZE_MAX - m_ceiling);
 }
 
 void DecodingMeter::gave(void* block, std::size_t bytes) {

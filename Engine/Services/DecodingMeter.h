@@ -24,7 +24,8 @@ namespace engine {
 
 // Counts what this thread allocates while it lives, whichever library allocates it, and refuses any allocation that
 // would take it past its ceiling: a decoder refused its memory gives up, and frees what it had. So a sound decoded
-// under a meter holds no more than the ceiling, whatever its file's headers told, its comments and tags included.
+// under a meter holds little more than the ceiling, whatever its file's headers told, its comments and tags included;
+// one whose decoding went past it is to be let go of.
 // Other threads, and blocks allocated before the meter or elsewhere, are freed as they would have been.
 class DecodingMeter {
 public:
@@ -38,10 +39,15 @@ public:
     // What a block costs beside the bytes that it gives: the heap's own header and the meter's record of it.
     static constexpr std::size_t kBlockOverhead = 48;
 
+    // Past the ceiling, blocks smaller than this are given from a reserve of that many bytes, though the meter has
+    // then refused.
+    static constexpr std::size_t kSmallBlock = 64 << 10;
+    static constexpr std::size_t kReserve = 1 << 20;
+
     // What is held now, and the most that was held at once.
     std::size_t held() const { return m_held; }
     std::size_t peak() const { return m_peak; }
-    // Whether an allocation was refused for the ceiling.
+    // Whether the ceiling was reached: an allocation refused, or given from the reserve.
     bool wasRefused() const { return m_wasRefused; }
 
     // Readies the meter; once, before the first meter, on any thread. Blocks allocated before are freed as they would

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -436,7 +436,10 @@ constexpr std::size_t kLongTag = 16 << 20;
 // with, and more links than a length can be told for, are refused at the door; a later link's are read by the library.
 const OversizedSound kOversizedSounds[] = {
     {"VorbisOfALongComment", "long.ogg",
-     [] { return sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}}); }, false},
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}});
+     },
+     false},
     {"OpusOfLongTags", "long.opus",
      [] { return sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}); }, false},
     {"MpegBehindALongTag", "tagged.mp3", [] { return sounds::behindATag(clientsClick(), kLongTag); }, false},
@@ -609,33 +612,44 @@ TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
     std::atomic<int> step = 0;
     std::thread other([&] {
         while (step.load() == 0) std::this_thread::yield();
-        void* block = SDL_malloc(5000);
+        void* block = SDL_malloc(5 << 20);
         step = block ? 2 : 3;
         SDL_free(block);
     });
+    constexpr std::size_t kKilobyte = 1024;
+    std::vector<void*> small;
+    small.reserve(40);
     {
-        const DecodingMeter meter(2000);
-        void* block = SDL_malloc(1200);
+        const DecodingMeter meter(2000 * kKilobyte);
+        void* block = SDL_malloc(1200 * kKilobyte);
         ASSERT_NE(block, nullptr);
-        EXPECT_EQ(SDL_malloc(900), nullptr);
+        EXPECT_FALSE(meter.wasRefused());
+        EXPECT_EQ(SDL_malloc(900 * kKilobyte), nullptr);
         EXPECT_TRUE(meter.wasRefused());
-        block = SDL_realloc(block, 1800);
+        block = SDL_realloc(block, 1800 * kKilobyte);
         ASSERT_NE(block, nullptr);
-        EXPECT_EQ(SDL_realloc(block, 2100), nullptr) << "the block stays as it was";
-        EXPECT_EQ(SDL_calloc(3, 100), nullptr);
+        EXPECT_EQ(SDL_realloc(block, 2100 * kKilobyte), nullptr) << "the block stays as it was";
+        EXPECT_EQ(SDL_calloc(3, 100 * kKilobyte), nullptr);
+        // Small blocks past the ceiling come from the reserve, until it is spent.
+        for (int i = 0; i < 40; ++i) small.push_back(SDL_malloc(60 * kKilobyte));
+        EXPECT_NE(small[0], nullptr);
+        EXPECT_EQ(small.back(), nullptr);
+        for (void* each : small) SDL_free(each);
         step = 1;
         while (step.load() == 1) std::this_thread::yield();
         EXPECT_EQ(step.load(), 2) << "another thread is not metered";
         SDL_free(block);
-        void* again = SDL_calloc(10, 100);
+        void* again = SDL_calloc(10, 100 * kKilobyte);
         EXPECT_NE(again, nullptr);
         SDL_free(again);
         EXPECT_EQ(meter.held(), 0U);
-        EXPECT_GE(meter.peak(), 1800U);
-        EXPECT_LE(meter.peak(), 2000U);
+        EXPECT_GE(meter.peak(), 1800 * kKilobyte);
+        EXPECT_LE(meter.peak(), 2000 * kKilobyte + DecodingMeter::kReserve);
     }
     other.join();
-    const std::string path = (m_folder / "beep.wav").string();
+    // Long enough that its samples are held in large blocks.
+    writeTone(m_folder / "long.wav", 3);
+    const std::string path = (m_folder / "long.wav").string();
     // What the first sound readies once for all is not its own.
     Mix_FreeChunk(Mix_LoadWAV(path.c_str()));
     std::size_t needed = 0;
@@ -660,30 +674,32 @@ TEST(DecodingMeter, CountsEveryAllocationOfItsThread) {
     static void* (*volatile allocate)(std::size_t) = std::malloc;
     static void* (*volatile resize)(void*, std::size_t) = std::realloc;
     static void (*volatile release)(void*) = std::free;
-    const DecodingMeter meter(64 * 1024);
-    void* plain = allocate(10'000);
+    constexpr std::size_t kLarge = DecodingMeter::kSmallBlock;
+    const DecodingMeter meter(16 * kLarge);
+    void* plain = allocate(4 * kLarge);
     ASSERT_NE(plain, nullptr);
-    EXPECT_GE(meter.held(), 10'000U);
+    EXPECT_GE(meter.held(), 4 * kLarge);
     void* aligned = nullptr;
-    ASSERT_EQ(posix_memalign(&aligned, 4096, 8192), 0);
-    void* cleared = std::calloc(100, 100);
+    ASSERT_EQ(posix_memalign(&aligned, 4096, 4 * kLarge), 0);
+    void* cleared = std::calloc(4, kLarge);
     ASSERT_NE(cleared, nullptr);
-    EXPECT_GE(meter.held(), 28'000U);
+    EXPECT_GE(meter.held(), 12 * kLarge);
     const std::size_t held = meter.held();
     release(before);
     EXPECT_EQ(meter.held(), held) << "a block from before the meter";
-    EXPECT_EQ(allocate(60'000), nullptr);
+    EXPECT_FALSE(meter.wasRefused());
+    EXPECT_EQ(allocate(5 * kLarge), nullptr);
     EXPECT_EQ(errno, ENOMEM);
-    EXPECT_EQ(resize(plain, 60'000), nullptr) << "the block stays as it was";
-    EXPECT_EQ(aligned_alloc(64, 60'000), nullptr);
-    EXPECT_EQ(posix_memalign(&before, 64, 60'000), ENOMEM);
-    EXPECT_THROW(static_cast<void>(std::make_unique<char[]>(60'000)), std::bad_alloc);
+    EXPECT_EQ(resize(plain, 9 * kLarge), nullptr) << "the block stays as it was";
+    EXPECT_EQ(aligned_alloc(64, 5 * kLarge), nullptr);
+    EXPECT_EQ(posix_memalign(&before, 64, 5 * kLarge), ENOMEM);
+    EXPECT_THROW(static_cast<void>(std::make_unique<char[]>(5 * kLarge)), std::bad_alloc);
     EXPECT_TRUE(meter.wasRefused());
     release(plain);
     release(aligned);
     release(cleared);
     EXPECT_EQ(meter.held(), 0U);
-    EXPECT_LE(meter.peak(), 64U * 1024);
+    EXPECT_LE(meter.peak(), 16 * kLarge);
 }
 
 // An Ogg page of one whole packet, without the checksum, which is not read.

@@ -13,6 +13,7 @@
 #include "Engine/Services/Audio.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
+#include "Tests/Support/EncodedSounds.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Bench/HostileNodes.h"
 #include "Tools/Drive/Driver.h"
@@ -37,8 +38,11 @@ struct HostileCase {
     const char* tapped = nullptr;
     // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
     double tuneSeconds = 0;
+    // A sound file of its own, and what it holds, when it ships one.
+    const char* soundFile = nullptr;
+    std::string (*sound)() = nullptr;
 
-    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0; }
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || sound; }
 };
 
 const HostileCase kCases[] = {
@@ -99,6 +103,14 @@ const HostileCase kCases[] = {
      "button/btn_x.png"},
     {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
      "button/btn_x.png"},
+    // Music whose file holds far more than its sound: a module of 90 MB of samples, an Ogg of a 100 MB comment.
+    {"PlaysAModuleOfLargeSamplesAsMusic", "playBackgroundMusic('a.xm', true)", 0, false, true, nullptr, nullptr, 0,
+     "a.xm", [] { return sounds::moduleOfASample(90 << 20); }},
+    {"PlaysAnOggOfALongCommentAsMusic", "playBackgroundMusic('a.ogg', true)", 0, false, true, nullptr, nullptr, 0,
+     "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(100 << 20, 'x')}});
+     }},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -151,7 +163,10 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
         std::vector<sandbox::ArchiveEntry> archive{
             {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
-        if (hostile.shipsSounds()) {
+        if (hostile.sound) {
+            archive.insert(archive.end(),
+                           {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, hostile.sound()}});
+        } else if (hostile.shipsSounds()) {
             const bool tunes = hostile.tuneSeconds > 0;
             const std::string sound =
                 tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);
