@@ -594,7 +594,9 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
         const std::size_t held = malloc_usable_size(decoded->abuf);
         EXPECT_GE(*told, peak) << file << ": while it is decoded";
         EXPECT_GE(peak, held) << file;
-        EXPECT_LE(*told, peak * 1.1 + 262'144) << file;
+        // Where the meter sees only SDL, the room that the decoders' libraries take is not among what it measures.
+        const double unseen = DecodingMeter::seesEveryAllocation ? 0 : 196'608.0 * length->streams;
+        EXPECT_LE(*told, peak * 1.1 + 262'144 + unseen) << file;
         // The frames told, at the device's rate, against those decoded: a decoder that converts the rate may end a
         // little short of them.
         const double toldFrames = static_cast<double>(length->frames) * rate / length->rate;

@@ -35,6 +35,10 @@ inline void takePages(ogg_stream_state& stream, std::string& bytes, bool flush) 
     }
 }
 
+inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
 // A tone of `seconds` in Ogg Vorbis, with the comments given; a stream of its own serial number, so that two of them
 // may be chained one after the other.
 inline std::string vorbisTone(int rate, int channels, double seconds,
@@ -47,7 +51,6 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    for (const auto& [tag, value] : comments) vorbis_comment_add_tag(&comment, tag.c_str(), value.c_str());
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
@@ -59,6 +62,19 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     ogg_packet id, tags, books;
     vorbis_analysis_headerout(&dsp, &comment, &id, &tags, &books);
     ogg_stream_packetin(&stream, &id);
+    // Written here rather than by the encoder, whose writer grows by a few bytes at a time, which takes long for long
+    // comments where the allocator copies on each growth.
+    std::string written = std::string("\3vorbis", 7);
+    putLittle(written, 4, 4);
+    written += "test";
+    putLittle(written, static_cast<std::uint32_t>(comments.size()), 4);
+    for (const auto& [tag, value] : comments) {
+        putLittle(written, static_cast<std::uint32_t>(tag.size() + 1 + value.size()), 4);
+        written += tag + "=" + value;
+    }
+    written += '\1';
+    tags.packet = reinterpret_cast<unsigned char*>(written.data());
+    tags.bytes = static_cast<long>(written.size());
     ogg_stream_packetin(&stream, &tags);
     ogg_stream_packetin(&stream, &books);
     takePages(stream, bytes, true);
@@ -94,10 +110,6 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return bytes;
-}
-
-inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
 }
 
 // A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at,
