@@ -4,7 +4,7 @@ set -uo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 
 features='ChangSha|Game|Result|Hall|Account|Shop|Welfare|Match|Social|SideGames'
-top='App/(Launch|Bridge|Script)|Platform|Tools|Tests'
+top='App/(Launch|Script)|Platform|Tools|Tests'
 status=0
 
 # forbid FORBIDDEN ALLOWED_AMONG_THEM PATH...
@@ -17,6 +17,7 @@ forbid() {
 forbid "App|Shared|LocalStorage|UI|Net|$features|$top" '^$' Engine
 forbid "App|LocalStorage|UI|Net|$features|$top" '^$' Classes/Shared
 forbid "App/Model|UI|Net|$features|$top" '^$' Classes/App/{Framework,Config,Util}
+forbid "App/Model|UI|Net|$features|$top" '^$' Classes/LocalStorage ':!Classes/LocalStorage/Model'
 forbid "UI|Net|$features|$top" '/Model/|/Rules/|/Protocol/' 'Classes/*/Model/*'
 forbid "UI|$features|$top" '/Model/|/Protocol/' Classes/Net
 forbid "$features|$top" '/Model/|/Rules/' Classes/UI

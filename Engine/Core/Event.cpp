@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -45,12 +46,16 @@ struct NameHash {
 struct Bus : std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> {};
 
 // Where the listeners' records live. A table adds hundreds of listeners in the frame that opens it, so the records come
-// from blocks kept for the whole run, and one that is freed serves the next listener.
+// from blocks, and one that is freed serves the next listener. A block whose records are all free goes once a few
+// others stand empty, so that many listeners that came and went leave nothing behind them.
 class ListenerRecords {
 public:
     Subscription::Listener* make(EventHandler handler, Listeners& listeners) {
-        if (!m_free) addBlock();
-        Slot* const slot = std::exchange(m_free, m_free->next);
+        if (!m_roomy) addBlock();
+        Block& block = *m_roomy;
+        Slot* const slot = std::exchange(block.free, block.free->next);
+        if (block.live++ == 0) --m_emptyBlocks;
+        if (!block.free) unlink(block);
         return new (slot->bytes) Subscription::Listener{std::move(handler), &listeners};
     }
 
@@ -58,8 +63,15 @@ public:
         // The handler may hold subscriptions of its own, which come back here as it goes.
         listener->~Listener();
         auto* const slot = reinterpret_cast<Slot*>(listener);
-        slot->next = m_free;
-        m_free = slot;
+        Block& block = blockOf(slot);
+        if (!block.free) link(block);
+        slot->next = std::exchange(block.free, slot);
+        if (--block.live > 0) return;
+        if (++m_emptyBlocks <= kEmptyBlocksKept) return;
+        --m_emptyBlocks;
+        unlink(block);
+        block.~Block();
+        ::operator delete (&block, std::align_val_t{kBlockBytes});
     }
 
 private:
@@ -67,18 +79,48 @@ private:
         Slot* next;
         alignas(Subscription::Listener) std::byte bytes[sizeof(Subscription::Listener)];
     };
-    static constexpr std::size_t kSlotsInABlock = 256;
+    // A block is aligned to its size, so that a record's address tells its block.
+    static constexpr std::size_t kBlockBytes = 16384;
+    static constexpr std::size_t kEmptyBlocksKept = 4;
+    struct Block {
+        Slot* free = nullptr;
+        std::size_t live = 0;
+        // Among the blocks with free records.
+        Block* previous = nullptr;
+        Block* next = nullptr;
+    };
+    static constexpr std::size_t kFirstSlot = (sizeof(Block) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+    static constexpr std::size_t kSlotsInABlock = (kBlockBytes - kFirstSlot) / sizeof(Slot);
 
-    void addBlock() {
-        auto& block = m_blocks.emplace_back(std::make_unique<Slot[]>(kSlotsInABlock));
-        for (std::size_t i = kSlotsInABlock; i-- > 0;) {
-            block[i].next = m_free;
-            m_free = &block[i];
-        }
+    static Block& blockOf(Slot* slot) {
+        return *reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1));
     }
 
-    std::vector<std::unique_ptr<Slot[]>> m_blocks;
-    Slot* m_free = nullptr;
+    void link(Block& block) {
+        block.previous = nullptr;
+        block.next = m_roomy;
+        if (m_roomy) m_roomy->previous = &block;
+        m_roomy = &block;
+    }
+    void unlink(Block& block) {
+        (block.previous ? block.previous->next : m_roomy) = block.next;
+        if (block.next) block.next->previous = block.previous;
+    }
+
+    void addBlock() {
+        auto* const memory = static_cast<std::byte*>(::operator new (kBlockBytes, std::align_val_t{kBlockBytes}));
+        auto* const block = new (memory) Block;
+        auto* const slots = reinterpret_cast<Slot*>(memory + kFirstSlot);
+        for (std::size_t i = kSlotsInABlock; i-- > 0;) {
+            slots[i].next = block->free;
+            block->free = &slots[i];
+        }
+        ++m_emptyBlocks;
+        link(*block);
+    }
+
+    Block* m_roomy = nullptr;
+    std::size_t m_emptyBlocks = 0;
 };
 
 // A listener that goes during a delivery may be the one running; it is freed once every delivery has ended.
@@ -93,6 +135,9 @@ struct SparePlaces : std::vector<Bus::node_type> {};
 constexpr std::size_t kSparePlaces = 64;
 constexpr std::size_t kLongestSpareName = 64;
 constexpr std::size_t kLongestSpareList = 32;
+
+constexpr std::size_t kBucketsPerNameKept = 4;
+constexpr std::size_t kBucketsKept = 1024;
 
 Listeners& listenersOf(std::string_view name) {
     auto& bus = immortal<Bus>();
@@ -114,6 +159,8 @@ void forgetIfUnheard(Listeners& listeners) {
     if (listeners.deliveries > 0 || !listeners.inOrder.empty()) return;
     auto& bus = immortal<Bus>();
     auto place = bus.extract(bus.find(listeners.name));
+    // Once many names have gone, their buckets go too; the lists of the names that stay do not move.
+    if (bus.bucket_count() > kBucketsPerNameKept * bus.size() + kBucketsKept) bus.rehash(0);
     auto& spare = immortal<SparePlaces>();
     if (spare.size() < kSparePlaces && place.key().capacity() <= kLongestSpareName &&
         place.mapped().inOrder.capacity() <= kLongestSpareList) {

@@ -22,6 +22,7 @@ namespace {
 
 // Sixty steps of 1/60 s must count as a whole second.
 constexpr double kTolerance = 1e-4;
+constexpr std::size_t kTimersKept = 1024;
 
 struct Schedule : std::vector<std::shared_ptr<TimeTick::Timer>> {};
 
@@ -90,6 +91,8 @@ void TimeTick::runTimers(float elapsed) {
         if (timer->owner && !timer->callback) timer->callback = std::move(callback);
     }
     std::erase_if(schedule, [](const auto& timer) { return !timer->owner; });
+    // Many timers that have ended leave no room of theirs behind.
+    if (schedule.capacity() > 4 * schedule.size() + kTimersKept) schedule.shrink_to_fit();
 }
 
 }  // namespace engine

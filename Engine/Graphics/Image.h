@@ -37,6 +37,8 @@ struct Image {
     // progressive JPEG's decoder holds the whole picture's coefficients. It refuses what decode() refuses, and a
     // picture within the bound comes as decode() gives it.
     static std::shared_ptr<Image> decode(std::string_view bytes, Bound bound);
+    // How many decodes have begun in the process, on every thread: what a picture costs to show is counted in them.
+    static std::uint64_t decodesSoFar();
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);

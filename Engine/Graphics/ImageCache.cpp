@@ -159,7 +159,8 @@ public:
         }
     }
 
-    void load(const std::string& file, Done done, bool isUrgent = false) {
+    // Within the bound that the file's folder gives, unless another is given.
+    void load(const std::string& file, Done done, bool isUrgent = false, std::optional<Image::Bound> bound = {}) {
         const std::lock_guard lock(m_mutex);
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
@@ -167,7 +168,7 @@ public:
         Order order{.file = file,
                     .searched = searchedNow(),
                     .id = id,
-                    .bound = boundFor(file),
+                    .bound = bound ? bound : boundFor(file),
                     .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
@@ -479,7 +480,8 @@ ImagePtr ImageCache::defer(const std::string& file) {
         removeFile(file);
         return nullptr;
     }
-    const auto size = decodedSizeOf(file);
+    std::optional<Image::Bound> bound = boundFor(file);
+    auto size = decodedSizeOf(file, bound);
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s: %s", file, kNoHeader);
         return nullptr;
@@ -487,8 +489,12 @@ ImagePtr ImageCache::defer(const std::string& file) {
     if (!size) return find(file);
     // Room is taken as it is ordered, so that the pictures decoding together fit too.
     if (isDownloaded(file) && !makeRoomForDownloaded(pixelsOf(*size))) {
-        log("ImageCache >>> no room for picture %s", file);
-        return nullptr;
+        const auto smaller = smallerWithinRoom(file);
+        if (!smaller) {
+            log("ImageCache >>> no room for picture %s", file);
+            return nullptr;
+        }
+        std::tie(size, bound) = *smaller;
     }
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
@@ -510,7 +516,7 @@ ImagePtr ImageCache::defer(const std::string& file) {
         [this, file, searched = searchedNow()](std::shared_ptr<Image> decoded) {
             keep(file, std::move(decoded), stillLeadsThere(file, searched));
         },
-        true);
+        true, bound);
     return image;
 }
 
@@ -675,6 +681,10 @@ ImagePtr ImageCache::storeDecodedAhead(const std::string& file, std::shared_ptr<
     return kept;
 }
 
+void ImageCache::setGiveBackUnseen(std::function<void()> giveBack) {
+    m_giveBackUnseen = std::move(giveBack);
+}
+
 void ImageCache::remove(const std::string& file) {
     const auto found = m_images.find(file);
     if (found != m_images.end()) erase(found);
@@ -782,14 +792,23 @@ void ImageCache::whenArrived(const std::string& file, std::function<void(ImagePt
     m_arrivals[file].push_back(std::move(done));
 }
 
-std::optional<Size> ImageCache::decodedSizeOf(const std::string& file) {
-    const auto bound = boundFor(file);
+std::optional<Size> ImageCache::decodedSizeOf(const std::string& file, std::optional<Image::Bound> bound) {
     const std::string header = Files::readStart(file, kMostHeaderBytes).value_or("");
     return bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
 }
 
+std::optional<std::pair<Size, Image::Bound>> ImageCache::smallerWithinRoom(const std::string& file) const {
+    if (!fromTheWeb || m_downloadedPixels >= kDownloadedBudgetInPixels) return std::nullopt;
+    const Image::Bound bound{kDownloadedBudgetInPixels - m_downloadedPixels, fromTheWeb->leastWidth};
+    const auto size = decodedSizeOf(file, bound);
+    if (!size || pixelsOf(*size) > bound.pixels) return std::nullopt;
+    return std::pair(*size, bound);
+}
+
 void ImageCache::whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done) {
-    const auto size = isDownloaded(file) ? decodedSizeOf(file) : std::nullopt;
+    // It waits for room for the least that it may be decoded at, never narrower than the screen.
+    const auto least = fromTheWeb ? std::optional(Image::Bound{1, fromTheWeb->leastWidth}) : std::nullopt;
+    const auto size = isDownloaded(file) ? decodedSizeOf(file, least) : std::nullopt;
     // One that the whole budget cannot take would wait for good.
     if (!size || pixelsOf(*size) > kDownloadedBudgetInPixels) return;
     m_roomWaits.push_back({pixelsOf(*size), std::move(waiter), std::move(done)});
@@ -804,20 +823,24 @@ void ImageCache::offerRoomNextFrame() {
     });
 }
 
-// Each wait that fits is served, and takes its room, before the next is measured.
+// Each wait that fits is served, and takes its room, before the next is measured. A wait that comes meanwhile, as from
+// one served that still finds no room, waits behind the others for the next frame.
 void ImageCache::offerRoom() {
-    std::erase_if(m_roomWaits, [](const RoomWait& wait) { return wait.waiter.expired(); });
+    std::vector<RoomWait> waits = std::exchange(m_roomWaits, {});
+    std::erase_if(waits, [](const RoomWait& wait) { return wait.waiter.expired(); });
+    if (!waits.empty() && m_giveBackUnseen) m_giveBackUnseen();
+    std::vector<RoomWait> left;
     std::size_t room = roomForDownloaded();
-    for (std::size_t place = 0; place < m_roomWaits.size();) {
-        if (m_roomWaits[place].pixels > room || m_roomWaits[place].waiter.expired()) {
-            ++place;
+    for (RoomWait& wait : waits) {
+        if (wait.pixels > room || wait.waiter.expired()) {
+            left.push_back(std::move(wait));
             continue;
         }
-        const auto done = std::move(m_roomWaits[place].done);
-        m_roomWaits.erase(m_roomWaits.begin() + static_cast<std::ptrdiff_t>(place));
-        done();
+        wait.done();
         room = roomForDownloaded();
     }
+    left.insert(left.end(), std::make_move_iterator(m_roomWaits.begin()), std::make_move_iterator(m_roomWaits.end()));
+    m_roomWaits = std::move(left);
     if (!m_roomWaits.empty()) offerRoomNextFrame();
 }
 
@@ -876,6 +899,7 @@ void ImageCache::followSearchPaths() {
 bool ImageCache::makeRoomForDownloaded(std::size_t pixels) {
     const auto fits = [&] { return m_downloadedPixels + pixels <= kDownloadedBudgetInPixels; };
     if (fits()) return true;
+    if (m_giveBackUnseen) m_giveBackUnseen();
     std::vector<Entries::iterator> unseen;
     for (auto entry = m_images.begin(); entry != m_images.end(); ++entry) {
         if (entry->second.isDownloaded && entry->second.image.use_count() <= 1) unseen.push_back(entry);

@@ -112,10 +112,14 @@ public:
     // be read; at once, with the kept picture or null, when it is not on its way.
     void whenArrived(const std::string& file, std::function<void(ImagePtr)> done);
     // Runs `done` once, on the main thread, as soon as the downloaded pictures' budget has room for this one, which
-    // find() refused for want of it: room is looked for each frame while some wait, since it comes as the pictures that
-    // show are let go. Waits are served in the order they came, while `waiter` lives, and only for a picture whose
-    // header is read and that the whole budget takes.
+    // find() refused for want of it, at the least size that it may be decoded at: room is looked for each frame while
+    // some wait, since it comes as the pictures that show are let go. Waits are served in the order they came, while
+    // `waiter` lives, and only for a picture whose header is read and that the whole budget takes.
     void whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done);
+    // Runs whenever the downloaded pictures' budget is short of room, before the pictures that nothing shows are let
+    // go: for whoever shows downloaded pictures where they are not seen, such as under a screen that covers them, to
+    // let go of them, so that they go too, the least recently used first.
+    void setGiveBackUnseen(std::function<void()> giveBack);
 
     // Decodes on a worker thread. `done` always runs, on the main thread, with null on failure.
     void loadAsync(const std::string& file, std::function<void(ImagePtr)> done);
@@ -257,7 +261,10 @@ private:
     void offerRoomNextFrame();
     void offerRoom();
     // The size that a picture is decoded at, from its header; none when the header is refused.
-    static std::optional<Size> decodedSizeOf(const std::string& file);
+    static std::optional<Size> decodedSizeOf(const std::string& file, std::optional<Image::Bound> bound);
+    // A downloaded picture for which the budget has no room at its size is decoded smaller, to the room that is left,
+    // but never narrower than the screen: the size and the bound, or none when even that takes more.
+    std::optional<std::pair<Size, Image::Bound>> smallerWithinRoom(const std::string& file) const;
     Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();
@@ -287,6 +294,7 @@ private:
     };
     std::vector<RoomWait> m_roomWaits;
     bool m_isRoomOffered = false;  // a look for room is due next frame
+    std::function<void()> m_giveBackUnseen;
     int m_openDeferrals = 0;
     // Since the last slice, the pictures of a screen were ordered ahead, or one of them was stored before its turn.
     bool m_isFrameTaken = false;

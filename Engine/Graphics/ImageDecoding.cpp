@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
@@ -33,6 +34,8 @@ constexpr std::size_t kDecoderOwn = 1 << 20;
 
 // Only one decoder at a time holds more than kMostHeldBeside.
 std::mutex largeDecoding;
+
+std::atomic<std::uint64_t> decodesBegun{0};
 
 // The turn to hold much of a picture at once, taken only by a decoder that needs it and held until it ends.
 class DecodingTurn {
@@ -486,15 +489,21 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
 }  // namespace
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
+    ++decodesBegun;
     if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt);
     if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt);
     return nullptr;
 }
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes, Bound bound) {
+    ++decodesBegun;
     if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound);
     if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound);
     return nullptr;
+}
+
+std::uint64_t Image::decodesSoFar() {
+    return decodesBegun.load();
 }
 
 std::optional<Size> Image::sizeInHeader(std::string_view bytes, Bound bound) {

@@ -19,7 +19,30 @@ std::uint64_t changesNoted = 0;
 
 Node::Node(Size size) : m_size(size) {}
 
+namespace {
+
+// The nodes that hide what is drawn before them, as few as the pages open.
+std::vector<const Node*>& nodesThatHide() {
+    static std::vector<const Node*> nodes;
+    return nodes;
+}
+
+// The node and those above it, from the root down.
+std::vector<const Node*> chainOf(const Node& node) {
+    std::vector<const Node*> chain;
+    for (const Node* above = &node; above; above = above->getParent()) chain.push_back(above);
+    std::ranges::reverse(chain);
+    return chain;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
+}  // namespace
+
 Node::~Node() {
+    if (m_hidesBelow != Hides::Nothing) std::erase(nodesThatHide(), this);
     stopAllActions();
     for (const auto& child : m_children) child->m_parent = nullptr;
 }
@@ -253,6 +276,48 @@ void Node::setSkew(float degreesX, float degreesY) {
 
 void Node::setVisible(bool visible) {
     change(m_isVisible, visible);
+}
+
+void Node::setHidesWhatLiesBelow(Hides hides) {
+    const Hides before = std::exchange(m_hidesBelow, hides);
+    if (before == Hides::Nothing && hides != Hides::Nothing) nodesThatHide().push_back(this);
+    if (before != Hides::Nothing && hides == Hides::Nothing) std::erase(nodesThatHide(), this);
+}
+
+// Drawn at its full opacity: it and each node above it whose opacity passes down to it.
+bool Node::isWhollyOpaque(const Node& node) {
+    for (const Node* above = &node; above; above = above->m_parent) {
+        if (above->m_opacity != 255) return false;
+        if (!above->m_parent || !above->m_parent->m_cascadesOpacity) return true;
+    }
+    return true;
+}
+
+bool Node::isHiddenBelow() const {
+    if (nodesThatHide().empty()) return false;
+    const Rect window{{}, windowSize()};
+    const Rect box = getWorldBox();
+    const Rect seen{std::max(box.x, window.x), std::max(box.y, window.y),
+                    std::min(box.right(), window.right()) - std::max(box.x, window.x),
+                    std::min(box.top(), window.top()) - std::max(box.y, window.y)};
+    // What lies outside the window is hidden only by what hides the window.
+    const bool isInWindow = seen.width > 0 && seen.height > 0;
+    const std::vector<const Node*> mine = chainOf(*this);
+    return std::ranges::any_of(nodesThatHide(), [&](const Node* hiding) {
+        const bool hidesAll = hiding->m_hidesBelow == Hides::TheWindow;
+        if (!hidesAll && !(isInWindow && holds(hiding->getWorldBox(), seen))) return false;
+        if (!hiding->isShown() || !isWhollyOpaque(*hiding)) return false;
+        // Drawn after this one: at the first node above both, its branch comes later.
+        const std::vector<const Node*> theirs = chainOf(*hiding);
+        std::size_t common = 0;
+        while (common < mine.size() && common < theirs.size() && mine[common] == theirs[common]) ++common;
+        if (common == 0 || common == mine.size() || common == theirs.size()) return false;
+        const auto& children = mine[common - 1]->m_children;
+        const auto placeOf = [&](const Node* child) {
+            return std::ranges::find_if(children, [child](const auto& held) { return held.get() == child; });
+        };
+        return placeOf(mine[common]) < placeOf(theirs[common]);
+    });
 }
 
 bool Node::isShown() const {

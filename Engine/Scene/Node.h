@@ -136,6 +136,13 @@ public:
     void setVisible(bool visible);
     // On the scene, and neither it nor any ancestor is hidden.
     bool isShown() const;
+    // What the node hides of what is drawn before it while it shows whole (it and all above it fully opaque): nothing,
+    // its own box (an opaque panel), or the whole window (a page that stands in for the screens below, though they may
+    // show dimmed around it).
+    enum class Hides { Nothing, ItsBox, TheWindow };
+    void setHidesWhatLiesBelow(Hides hides);
+    // Whether a node so marked, drawn after this one, hides all of this one's box that lies within the window.
+    bool isHiddenBelow() const;
 
     // The colour tints what the node draws; its alpha is ignored.
     Color getColor() const { return m_color; }
@@ -233,6 +240,7 @@ private:
     template <class T>
     void reshape(T& member, const T& value);
     void settleSize() const;
+    static bool isWhollyOpaque(const Node& node);
     void noteChanged() const;
 
     Node* m_parent = nullptr;
@@ -265,6 +273,7 @@ private:
     bool m_swallowsTouches = true;
     bool m_isKeyEnabled = false;
     bool m_isSizeUnsettled = false;
+    Hides m_hidesBelow = Hides::Nothing;
     // The map into the parent's space, kept from one frame to the next while the node stays where it is.
     mutable bool m_isToParentKept = false;
     mutable Transform m_toParent;

@@ -51,6 +51,16 @@ constexpr std::size_t kInstrumentsRoom = 24 << 20;
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
+// A guest's files are read for their headers one at a time too, so that a guest that asks for many long ones at once
+// takes no more than a thread's time of the client's.
+std::mutex g_guestTelling;
+
+// The file that a path leads to, written one way: "./a.mp3", "././a.mp3" and "a.mp3" in one folder are one file.
+std::string fileOf(const std::string& path) {
+    std::error_code ignored;
+    const auto whole = std::filesystem::absolute(path, ignored);
+    return whole.empty() ? path : whole.lexically_normal().string();
+}
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
@@ -187,8 +197,8 @@ struct Audio::Decoded {
     std::shared_future<Mix_Chunk*> chunk;
 };
 
-// A guest's effect, decoded on a thread of its own and then held by the main thread. Its charge is what the guest is
-// charged for it, and lives as long as what it decoded.
+// A guest's effect, its headers read and then decoded on threads of their own, and then held by the main thread. Its
+// charge is what the guest is charged for it, and lives as long as what it decoded.
 struct Audio::GuestEffect {
     ~GuestEffect() {
         // Waits for a decoding that is still on its way, as the device closes.
@@ -197,7 +207,12 @@ struct Audio::GuestEffect {
     bool isDecoded() const {
         return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
+    // Whether its headers are still read, or it is still decoded.
+    bool isOnItsWay() const { return isBeingTold || (decoding.valid() && !isDecoded()); }
 
+    // Until the main thread has what its headers tell.
+    bool isBeingTold = false;
+    std::future<void> telling;
     std::shared_future<Mix_Chunk*> decoding;
     std::shared_ptr<const void> charge = std::make_shared<const char>();
     bool playsOnceDecoded = false;
@@ -216,7 +231,10 @@ const std::string& Audio::findSound(const std::string& file) {
         m_paths.clear();
     }
     auto found = m_paths.find(file);
-    if (found == m_paths.end()) found = m_paths.emplace(file, Files::find(file).value_or("")).first;
+    if (found == m_paths.end()) {
+        const auto path = Files::find(file);
+        found = m_paths.emplace(file, path ? fileOf(*path) : "").first;
+    }
     if (found->second.empty() && !file.empty()) Faults::report("missing sound " + file);
     return found->second;
 }
@@ -387,33 +405,70 @@ std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, c
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels)) return effect;
-    // The decoder may hold no more than the game is charged for, whatever the file then holds.
-    const auto length = soundLengthOf(path);
-    const auto bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
-    if (!bytes) {
-        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
-        return effect;
-    }
-    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
-    // The mixer copies each comment, and the copy would not notice that its memory was refused: comments that the
-    // decoder's library and the mixer could not both hold beside the sound are not decoded.
-    if (commentBytesOf(path) > ceiling / 8) {
-        log("Audio::playGuestEffect >>> not played, its comments are longer than its sound: %s", file.c_str());
-        return effect;
-    }
-    if (!length && !mayDecodeUntold(path, ceiling)) {
-        log("Audio::playGuestEffect >>> not played, its file holds more than any sound: %s", file.c_str());
-        return effect;
-    }
-    if (!charge(effect->charge, ceiling)) {
-        m_guestEffects.erase(path);
-        return nullptr;
-    }
     effect->playsOnceDecoded = playsOnceDecoded;
-    const std::size_t metered = isTune(path) ? ceiling + std::min(kInstrumentsRoom, SIZE_MAX - ceiling) : ceiling;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
+    // Its headers may lead through the whole of a long file: they are read off this thread, as it is decoded.
     // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
+    auto work = std::make_unique<BackgroundWork>();
+    try {
+        effect->telling = std::async(std::launch::async, [this, path, file, rate, format, channels, waiting, rest,
+                                                          charge, work = std::move(work)]() mutable {
+            const std::unique_ptr<BackgroundWork> ending = std::move(work);
+            Told told;
+            {
+                const std::lock_guard oneAtATime(g_guestTelling);
+                const auto length = soundLengthOf(path);
+                told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+                const std::size_t ceiling =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
+                // The mixer copies each comment, and the copy would not notice that its memory was refused: comments
+                // that the decoder's library and the mixer could not both hold beside the sound are not decoded.
+                if (commentBytesOf(path) > ceiling / 8)
+                    told.refusal = "its comments are longer than its sound";
+                else if (!length && !mayDecodeUntold(path, ceiling))
+                    told.refusal = "its file holds more than any sound";
+                told.room = isTune(path) ? kInstrumentsRoom : 0;
+            }
+            MainQueue::post([this, path, file, told, waiting, rest, charge] {
+                if (!rest.lock()) return;
+                if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, told, charge);
+            });
+        });
+        effect->isBeingTold = true;
+    } catch (const std::system_error& error) {
+        log("Audio::playGuestEffect >>> %s", error.what());
+    }
+    return effect;
+}
+
+void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path,
+                              const std::string& file, const Told& told, const GuestCharge& charge) {
+    const auto& bytes = told.bytes;
+    effect->isBeingTold = false;
+    if (!effect->charge) {
+        // Let go of while its headers were read.
+        std::erase(m_forgottenGuestEffects, effect);
+        return;
+    }
+    if (!bytes) {
+        log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
+        return;
+    }
+    if (told.refusal) {
+        log("Audio::playGuestEffect >>> not played, %s: %s", told.refusal, file.c_str());
+        return;
+    }
+    // The decoder may hold no more than the game is charged for, whatever the file then holds.
+    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
+    if (!charge(effect->charge, ceiling)) {
+        m_guestEffects.erase(path);
+        if (m_guestMusic == effect) m_guestMusic.reset();
+        return;
+    }
+    const std::size_t metered = ceiling + std::min(told.room, SIZE_MAX - ceiling);
+    const std::weak_ptr<GuestEffect> waiting = effect;
+    const std::weak_ptr<Rest> rest = m_rest;
     auto work = std::make_unique<BackgroundWork>();
     try {
         effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, metered, waiting, rest, charge,
@@ -466,15 +521,14 @@ std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, c
     } catch (const std::system_error& error) {
         log("Audio::playGuestEffect >>> %s", error.what());
     }
-    return effect;
 }
 
 int Audio::playGuest(GuestEffect& effect) {
-    if (!effect.decoding.valid()) return kAnyChannel;
-    if (!effect.isDecoded()) {
+    if (effect.isOnItsWay()) {
         effect.playsOnceDecoded = true;
         return kAnyChannel;
     }
+    if (!effect.isDecoded()) return kAnyChannel;
     Mix_Chunk* track = effect.decoding.get();
     if (!track || !effect.charge) return kAnyChannel;
     const Awake awake(*m_rest);
@@ -485,6 +539,8 @@ void Audio::setGuestFolders(std::vector<std::string> folders, GuestCharge charge
     m_guestFolders.clear();
     for (std::string& folder : folders) {
         if (folder.empty()) continue;
+        // As the paths of the sounds found in it are written.
+        folder = fileOf(folder);
         if (!folder.ends_with('/')) folder += '/';
         m_guestFolders.push_back(std::move(folder));
     }
@@ -502,11 +558,11 @@ void Audio::forgetGuestEffects() {
     const Awake awake(*m_rest);
     // The guest's track stops with it, decoded or on its way.
     if (m_guestMusic) stopMusic();
-    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return effect->isDecoded(); });
+    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return !effect->isOnItsWay(); });
     for (auto& [path, effect] : m_guestEffects) {
         effect->charge.reset();
         effect->playsOnceDecoded = false;
-        if (effect->decoding.valid() && !effect->isDecoded()) m_forgottenGuestEffects.push_back(std::move(effect));
+        if (effect->isOnItsWay()) m_forgottenGuestEffects.push_back(std::move(effect));
     }
     // Freeing a track halts the channels that play it.
     m_guestEffects.clear();

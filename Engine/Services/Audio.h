@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,10 +99,23 @@ private:
     struct Decoded;
     struct GuestEffect;
     int playGuest(GuestEffect& effect);
-    // The guest's sound of the file of that full path, decoded or on its way once the charge has agreed; null where
-    // it refused.
+    // The guest's sound of the file of that full path, its headers read or decoded or on its way; null where the
+    // charge refused it.
     std::shared_ptr<GuestEffect> guestSound(const std::string& path, const std::string& file, const GuestCharge& charge,
                                             bool playsOnceDecoded);
+    // What a guest's sound's headers told, read off this thread.
+    struct Told {
+        // What it takes decoded; none where it cannot be converted for the device.
+        std::optional<std::uint64_t> bytes;
+        // Why it is not decoded at all, where it is not.
+        const char* refusal = nullptr;
+        // What its decoder may take beside what the guest is charged, of the client's own.
+        std::size_t room = 0;
+    };
+    // Once the guest's effect's headers have told what it takes decoded: charged, and then decoded on a thread of its
+    // own.
+    void decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path, const std::string& file,
+                           const Told& told, const GuestCharge& charge);
     void playGuestMusic(const std::string& path, const std::string& file);
     // On the music's channel, as the track loops and is paused.
     void playDecodedMusic(Mix_Chunk* track);

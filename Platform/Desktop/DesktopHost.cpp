@@ -29,9 +29,13 @@ float DesktopHost::getBatteryLevel() {
     return percent < 0 ? 100 : percent;
 }
 
+// The library's own opener reports success where no browser can be started, so the desktop's opener is run and heard.
 void DesktopHost::openURL(const std::string& url) {
     note("openURL " + url);
-    if (isInteractive() && util::url::isWebLink(url) && SDL_OpenURL(url.c_str()) != 0) tell("无法打开浏览器");
+    if (!isInteractive() || !util::url::isWebLink(url)) return;
+    m_browser.open(url, [](bool opened) {
+        if (!opened) toast("无法打开浏览器");
+    });
 }
 
 void DesktopHost::showFeedback() {

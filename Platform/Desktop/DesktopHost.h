@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "App/Framework/HostServices.h"
+#include "Platform/Desktop/BrowserOpener.h"
 
 // Stands in for a phone. Shared and saved pictures go to a folder, a shared page to the clipboard, and a payment moves
 // no money and says so.
@@ -19,6 +20,8 @@ public:
     void setSharesSucceed(bool succeed) { m_sharesSucceed = succeed; }
     // What the next update checks find.
     void offerUpdate(ClientUpdate update) { m_update = std::move(update); }
+    // What opens the links of an interactive host.
+    void useBrowserOpener(BrowserOpener opener) { m_browser = std::move(opener); }
 
     std::string getMobileID() override;
     float getBatteryLevel() override;
@@ -49,5 +52,6 @@ private:
     std::vector<std::string> m_calls;
     bool m_sharesSucceed = true;
     ClientUpdate m_update;
+    BrowserOpener m_browser;
     int m_picturesKept = 0;
 };

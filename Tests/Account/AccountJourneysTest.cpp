@@ -21,6 +21,7 @@
 #include "Tools/Drive/Driver.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "Tools/Sandbox/Text.h"
+#include "UI/Dialogs/ErrorDialogs.h"
 
 namespace {
 
@@ -239,6 +240,92 @@ TEST_F(AccountJourneys, AnAddressIsBoundAndUnboundAndAFailedCodeRequestMayBeRepe
     game.tap("解  绑");
     game.expect("邮箱解绑成功！");
     EXPECT_EQ(model<UserModel>().getMyUserInfo().email, "");
+}
+
+// A change to the account whose answer is lost is not sent again, which the server would refuse as done already: the
+// account is asked after, and the player sees what the server did. One that did not arrive may be tried again.
+TEST_F(AccountJourneys, ABindingWhoseAnswerIsLostShowsWhatTheServerDid) {
+    constexpr auto kAddress = "mayou@example.com";
+    const auto me = [this] { return game.sandbox().world()->me(); };
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindPhone);
+    fill("请输入手机号", kPhone);
+    game.tap("获取验证码");
+    fill("请输入验证码", kCode);
+    web().script("/safe/mobile/bind/validate", {sandbox::Reply::usual().cut()});
+    game.tap("绑  定");
+    game.expect("手机号绑定成功！");
+    EXPECT_EQ(me().mobile, kPhone);
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().mobile, kPhone);
+    EXPECT_EQ(web().count("/safe/mobile/bind/validate"), 1u);
+
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindEmail);
+    fill("请输入邮箱", kAddress);
+    game.tap("获取验证码");
+    fill("请输入验证码", kCode);
+    web().script("/safe/emailbox/bind/validate", {sandbox::Reply::status(502)});
+    game.tap("绑  定");
+    game.expect("哎呀，网络实在太差啦，多试几次吧！");
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().email, "");
+    EXPECT_EQ(web().count("/safe/emailbox/bind/validate"), 1u);
+    for (auto* dialog : game.shown<CommonErrorDialog>()) dialog->removeFromParent();
+    game.tap("绑  定");
+    game.expect("邮箱绑定成功！");
+    EXPECT_EQ(me().email, kAddress);
+
+    model<UserModel>().setUnbindPhoneTime(0);
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::UnbindPhone);
+    fill("请输入验证码", kCode);
+    web().script("/safe/mobile/unbind/validate", {sandbox::Reply::usual().cut()});
+    game.tap("解  绑");
+    game.expect("手机号解绑成功！");
+    EXPECT_EQ(me().mobile, "");
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().mobile, "");
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(AccountJourneys, APasswordChangeWhoseAnswerIsLostShowsWhatTheServerDid) {
+    signUpAs(AccountDialog::Upgrade, "升级账号");
+    dispatchEvent(NTF_ACCOUNT_SECURITY_SHOW, SecurityDialog::BindPhone);
+    fill("请输入手机号", kPhone);
+    game.tap("获取验证码");
+    fill("请输入验证码", kCode);
+    game.tap("绑  定");
+    game.expect("手机号绑定成功！");
+    const auto changeTo = [this](const std::string& password) {
+        dispatchEvent(EVT_REAL_NAME_INFO);
+        game.tap("修改密码");
+        game.tap("手机修改密码");
+        fill("请输入验证码", kCode);
+        fill("密码为6-16位", password);
+        game.tap("确定");
+    };
+    const auto logsInWith = [this](const std::string& password) {
+        return game.sandbox().world()->me().passwordDigest == sandbox::sha256(password);
+    };
+
+    web().script("/safe/mobile/findpwd/resetpwd", {sandbox::Reply::usual().cut()});
+    changeTo("secret2");
+    game.expect("密码修改成功");
+    EXPECT_TRUE(logsInWith("secret2"));
+    EXPECT_EQ(storage().getRecordPassword(), "secret2");
+    EXPECT_EQ(web().count("/safe/mobile/findpwd/resetpwd"), 1u);
+    EXPECT_FALSE(isWaiting());
+    game.expectGone("密码修改成功");
+
+    web().script("/safe/mobile/findpwd/resetpwd", {sandbox::Reply::status(502)});
+    changeTo("secret3");
+    game.expect("哎呀，网络实在太差啦，多试几次吧！");
+    EXPECT_TRUE(logsInWith("secret2"));
+    EXPECT_EQ(storage().getRecordPassword(), "secret2");
+    for (auto* dialog : game.shown<CommonErrorDialog>()) dialog->removeFromParent();
+    game.tap("确定");
+    game.expect("密码修改成功");
+    EXPECT_TRUE(logsInWith("secret3"));
+    EXPECT_EQ(storage().getRecordPassword(), "secret3");
+    // Still logged in: what follows is answered for this player.
+    EXPECT_TRUE(model<RemoteModel>().getIsOnline());
+    dispatchEvent(EVT_REAL_NAME_INFO);
+    game.expect("修改密码");
 }
 
 TEST_F(AccountJourneys, BalancesAreFetchedAgainAndTheGiftQueryMovesThePopUpsOn) {

@@ -58,6 +58,60 @@ TEST_F(HostTest, OnlyWebLinksAreOpened) {
     EXPECT_THAT(calls(), ElementsAre("openURL https://example.com"));
 }
 
+bool shows(const engine::Node& node, const std::string& caption) {
+    if (node.isVisible() && node.getCaption() == caption) return true;
+    return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return shows(*child, caption); });
+}
+
+// Steps frames until the condition holds, for ten seconds of the wall clock at most.
+bool frameUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine::stepFrame();
+    }
+    return condition();
+}
+
+std::string script(const std::string& name, const std::string& body) {
+    const std::string path = engine::Files::dataPath("openers/" + name);
+    EXPECT_TRUE(engine::Files::write(path, "#!/bin/sh\n" + body + "\n"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+// The opener is heard out of the frame: one that is missing or gives up at once, as it does where no browser is
+// installed, has opened nothing; one that hands the link on, or is still busy with it after a while, has.
+TEST_F(HostTest, TheBrowserOpenerTellsWhetherItPutThePageInFrontOfThePlayer) {
+    using std::chrono::milliseconds;
+    constexpr auto kLink = "https://example.com/a?b=1&c=%E4%B8%AD";
+    const struct {
+        std::string program;
+        milliseconds patience;
+        bool opened;
+    } cases[] = {
+        {engine::Files::dataPath("openers/missing"), milliseconds(10000), false},
+        {script("fails", "exit 3"), milliseconds(10000), false},
+        {script("opens", std::string("[ \"$1\" = '") + kLink + "' ]"), milliseconds(10000), true},
+        {script("slow", "sleep 1; exit 4"), milliseconds(100), true},
+    };
+    for (const auto& [program, patience, opened] : cases) {
+        std::optional<bool> heard;
+        BrowserOpener{program, patience}.open(kLink, [&heard](bool answer) { heard = answer; });
+        EXPECT_TRUE(frameUntil([&] { return heard.has_value(); })) << program;
+        EXPECT_EQ(heard, opened) << program;
+    }
+}
+
+TEST_F(HostTest, AnInteractiveHostSaysSoWhereNoBrowserCanBeStarted) {
+    DesktopHost desktop(Mode::Interactive);
+    desktop.useBrowserOpener({.program = script("nothing", "exit 3")});
+    app->host = &desktop;
+    PlatformFunction::openURL("https://example.com");
+    EXPECT_TRUE(frameUntil([] { return shows(*engine::runningScene(), "无法打开浏览器"); }));
+    app->host = this;
+}
+
 TEST_F(HostTest, AShortDeviceIdIsNoId) {
     std::string id = "old";
     mobileId = "12";

@@ -282,7 +282,18 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
     EXPECT_GE(audio.playGuestEffect("beep.wav", charge), 1) << "decoded, it plays at once";
     EXPECT_EQ(charged.size(), 2U);
 
-    EXPECT_EQ(audio.playGuestEffect("track.wav", [](const auto&, std::size_t) { return false; }), -1);
+    bool refused = false;
+    const auto refuse = [&](const std::shared_ptr<const void>&, std::size_t) {
+        refused = true;
+        return false;
+    };
+    EXPECT_EQ(audio.playGuestEffect("track.wav", refuse), -1);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return refused;
+    }));
+    BackgroundWork::waitUntilIdle(std::chrono::seconds(1));
+    MainQueue::run();
     EXPECT_EQ(audio.guestEffectBytes(), charged[1]) << "nothing decoded for the refused one";
 
     audio.playGuestEffect("long.wav", charge);
@@ -292,6 +303,37 @@ TEST_F(AudioOnADevice, AGuestsEffectIsChargedWhileItIsHeldAndGoesWithTheGuest) {
         MainQueue::run();
         return !audio.holdsGuestEffects();
     }));
+}
+
+// A guest's effect's headers are read off this thread, since they may lead through the whole of a long file. Its name
+// is the file that it leads to: under every name of that file, the folders searched spelled another way included, it
+// is one sound, read, charged and decoded once.
+TEST_F(AudioOnADevice, AGuestsEffectIsReadOffThisThreadAndOnceUnderEveryNameOfItsFile) {
+    fs::create_directories(m_folder / "sounds");
+    std::vector<std::size_t> charged;
+    const auto charge = [&](const std::shared_ptr<const void>&, std::size_t bytes) {
+        charged.push_back(bytes);
+        return true;
+    };
+    const auto askFor = [&](const char* name) {
+        EXPECT_EQ(audio.playGuestEffect(name, charge), -1) << name;
+        EXPECT_THAT(charged, testing::IsEmpty()) << "its headers are not read while " << name << " is asked for";
+    };
+    for (const char* name : {"beep.wav", "./beep.wav", "././beep.wav", ".//beep.wav", "sounds/../beep.wav"})
+        askFor(name);
+    Files::setSearchPaths({(m_folder / "." / "sounds" / "..").string() + "/"});
+    askFor("beep.wav");
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() > 0;
+    }));
+    for (int round = 0; round < 2; ++round) {
+        BackgroundWork::waitUntilIdle(std::chrono::seconds(1));
+        MainQueue::run();
+    }
+    ASSERT_EQ(charged.size(), 2U) << "by its headers and by what it decoded, once";
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
+    EXPECT_GE(audio.playGuestEffect("./beep.wav", charge), 1) << "decoded, it plays at once";
 }
 
 // A name of the client's that the folders searched lead into the guest's folders plays the guest's sound the guest's
@@ -462,6 +504,14 @@ const OversizedSound kOversizedSounds[] = {
      false},
 };
 
+// Until the work on other threads that a sound asked for, and what it hands this thread, has ended.
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        BackgroundWork::waitUntilIdle(std::chrono::seconds(5));
+        MainQueue::run();
+    }
+}
+
 class AGuestsOversizedSound : public AudioOnADevice, public testing::WithParamInterface<OversizedSound> {
 protected:
     // Plays the sound as the guest's effect, or as its track, until what it decoded is charged; what it was charged.
@@ -476,11 +526,9 @@ protected:
             return true;
         });
         asMusic ? audio.playMusic(GetParam().file, true) : static_cast<void>(audio.playEffect(GetParam().file));
-        // One refused at the door is not decoded, nor charged.
-        EXPECT_TRUE(comesTrue([&] {
-            MainQueue::run();
-            return charged.size() != 1;
-        }));
+        // Its headers are read, and then it is decoded, off this thread; one refused at the door is not decoded, nor
+        // charged.
+        settle();
         audio.setGuestFolders({}, nullptr);
         return charged;
     }
@@ -523,7 +571,9 @@ TEST_F(AudioOnADevice, AGuestsModuleIsDecodedWithinItsCharge) {
     });
     audio.playMusic("large.xm", true);
     EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed on this thread";
+    settle();
     EXPECT_THAT(charged, testing::IsEmpty()) << "not decoded";
+    EXPECT_FALSE(Mix_Playing(0));
     audio.playMusic("small.xm", true);
     EXPECT_FALSE(Mix_PlayingMusic());
     ASSERT_TRUE(comesTrue([&] {

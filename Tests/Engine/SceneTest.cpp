@@ -89,6 +89,33 @@ TEST(Node, WaitsOffTheSceneAndStopsWhenRemoved) {
     EXPECT_EQ(calls, 1);
 }
 
+// Emptying a node lets go of its children's actions and timers, and their children's, as taking each away does: a
+// child held elsewhere and shown again does not move or call back, and what the callbacks held is let go of.
+TEST(Node, EmptiedLetsGoOfTheChildrensActionsAndTimers) {
+    const auto parent = runningScene()->add(make<Node>());
+    const RefPtr<Node> child = parent->add(make<Node>());
+    const RefPtr<Node> grandchild = child->add(make<Node>());
+    int calls = 0;
+    const auto held = std::make_shared<int>();
+    for (Node* node : {child.get(), grandchild.get()}) {
+        node->run(act::moveTo(1, {60, 0}));
+        node->after(0.5f, [&calls, held] { ++calls; });
+    }
+    const std::weak_ptr<int> heldByTimers = held;
+    stepFor(0.25f);
+    parent->removeAllChildren();
+    EXPECT_FALSE(child->hasActions());
+    EXPECT_FALSE(grandchild->hasActions());
+    runningScene()->add(child);
+    stepFor(2);
+    EXPECT_NEAR(child->getX(), 15, 0.01);
+    EXPECT_NEAR(grandchild->getX(), 15, 0.01);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(held.use_count(), 1) << "the timers' callbacks are let go of";
+    child->removeFromParent();
+    parent->removeFromParent();
+}
+
 // A node added below itself would make a loop of parents that every change walks for ever.
 TEST(Node, IsNeverAddedBelowItself) {
     const auto top = make<Node>();
@@ -314,6 +341,21 @@ TEST(Label, LetsTheLeastLatelyShownPictureGoFirst) {
     }
     EXPECT_NE(pictureOf(*big(0)), first) << "let go long ago";
     EXPECT_EQ(pictureOf(*big(39)), pictureOf(*big(39)));
+}
+
+// A picture larger than all that is kept is drawn but not kept, and those kept stay.
+TEST(Label, KeepsNoPictureLargerThanAllThatIsKept) {
+    const auto small = [] { return label("长沙", 30); };
+    const ImagePtr kept = pictureOf(*small());
+    const std::size_t keptBytes = keptLabelPictureBytes();
+    ASSERT_GT(keptBytes, 0U);
+    const auto huge = [] { return label("长沙长沙长沙\n长沙长沙长沙\n长沙长沙长沙\n长沙长沙长沙", 300); };
+    const ImagePtr drawn = pictureOf(*huge());
+    ASSERT_TRUE(drawn);
+    ASSERT_GT(drawn->pixels.size() * sizeof(std::uint32_t), std::size_t{9'000'000});
+    EXPECT_NE(pictureOf(*huge()), drawn) << "drawn again";
+    EXPECT_EQ(keptLabelPictureBytes(), keptBytes);
+    EXPECT_EQ(pictureOf(*small()), kept);
 }
 
 TEST(Label, DrawsSizesBelowAPointAndNoNumberAtOnePoint) {

@@ -6,6 +6,7 @@
 #include "ChangSha/Rules/CSMJCardUtil.h"
 #include "Game/Model/GameModel.h"
 #include "Game/Model/OnlineModel.h"
+#include "Game/View/Screen.h"
 #include "Hall/Model/RoomModel.h"
 #include "Match/Duel/DuelMatchMoneyLackDialog.h"
 #include "Match/Model/PrivyModel.h"
@@ -28,6 +29,7 @@
 #include "Tools/Sandbox/Dealer/Dealer.h"
 #include "Tools/Sandbox/Dealer/Notices.h"
 #include "Tools/Sandbox/Sandbox.h"
+#include "UI/Widgets/Avatar.h"
 
 namespace {
 
@@ -184,6 +186,22 @@ TEST_F(PrivateRooms, AClosedResultLeadsOnToTheNextHandAndToTheSeriesResult) {
     game.expect("共 2 局");
 }
 
+// The rules slide in as the table opens, straddling the row of the column's middle button, and leave every player in
+// sight.
+TEST_F(PrivateRooms, TheRulesSlideInBesideThePlayers) {
+    tapAll({"btn_privy_create", "确认创建"});
+    game.expect("房间号：");
+    game.wait(1.5);
+    const engine::Rect rules = game.expect("bg/bg_play_rule.png")->getWorldBox();
+    EXPECT_NEAR(rules.center().y, screen::height() * 0.23f + screen::fit(75), 1);
+    EXPECT_NEAR(rules.right(), screen::width() + screen::fit(20), 1);
+    const auto heads = game.shown<Head>();
+    EXPECT_EQ(heads.size(), 4u);
+    for (const Head* head : heads)
+        EXPECT_FALSE(rules.intersects(head->getWorldBox()))
+            << head->getWorldBox().center().x << "," << head->getWorldBox().center().y;
+}
+
 TEST(TableRules, ListTheChosenOptionAndTheSwitchesThatAreOn) {
     const auto lines = TableRulePannel::calculateContent(
         PLAY_TYPE::ChangSha,
@@ -287,12 +305,6 @@ TEST_F(PrivateRooms, ATableOfOtherRulesInvitesUntilItIsFullAndAsksTheLastPlayerB
     const char* const invite = "button/btn_invite_qq.png";
     seatEvent(sandbox::TableEvent::SitDown, model<UserModel>().getMyUserId(), 0);
     EXPECT_TRUE(game.sees(invite));
-    // The rules slide in as the table opens, beside the invitations and not over them.
-    game.wait(1);
-    const engine::Rect rules = game.expect("bg/bg_play_rule.png")->getWorldBox();
-    for (const char* button : {"button/btn_invite_horn.png", "button/btn_invite_wechat.png", invite}) {
-        EXPECT_FALSE(rules.intersects(game.expect(button)->getWorldBox())) << button;
-    }
     seatEvent(sandbox::TableEvent::SitDown, kFriend, 1);
     EXPECT_FALSE(game.sees(invite));
     seatEvent(sandbox::TableEvent::LeaveTable, kFriend, 1);

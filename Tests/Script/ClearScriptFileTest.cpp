@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include "Engine/Core/TimeTick.h"
 #include "Tests/Script/ScriptFixture.h"
 
 using engine::Ref;
@@ -139,4 +142,29 @@ TEST_F(ScriptTest, AGameThatEndsLeavesTheSharedTablesAsItFoundThem) {
 
     host().clearScriptFile();
     EXPECT_EQ(look(), before);
+}
+
+// However many timers and listeners a game held, the next game starts in an interpreter as small as the first one's,
+// and the process holds no more than before it.
+TEST_F(ScriptTest, TheNextGameStartsAsAFreshOne) {
+    write("package/fresh/src/main.lua", "collectgarbage() startedAt = collectgarbage('count')");
+    const auto startedAt = [&] {
+        EXPECT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/fresh"), "main.lua"));
+        const double kilobytes = std::stod(eval("startedAt"));
+        host().clearScriptFile();
+        return kilobytes;
+    };
+    const double fresh = startedAt();
+    for (const auto* held : {"local node = engine.node()\nfor i = 1, 100000 do node:after(1e6, function() end) end",
+                             "for i = 1, 50000 do engine.addEventListener('n' .. i, function() end) end"}) {
+        write("package/holder/src/main.lua", held);
+        const auto taken = mallinfo2().uordblks;
+        ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
+        host().clearScriptFile();
+        // A frame passes.
+        Ref::collect();
+        engine::TimeTick::runTimers(0);
+        EXPECT_LT(startedAt(), fresh + 64) << held;
+        EXPECT_LT(static_cast<double>(mallinfo2().uordblks) - static_cast<double>(taken), 1e6) << held;
+    }
 }

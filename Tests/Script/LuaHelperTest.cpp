@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "Tests/Script/ScriptFixture.h"
 
 using luahelper::GetLuaDataHelper;
@@ -179,6 +183,83 @@ TEST(Xxtea, OpensWhatItSealedAndNothingElse) {
     }
     EXPECT_EQ(luahelper::xxtea::decrypt("abc", "abcdefg"), std::nullopt);
     EXPECT_EQ(luahelper::ScriptSeal().open("plain"), "plain") << "without a sign nothing is sealed";
+}
+
+namespace {
+
+// XXTEA as it is published, written apart from the client's, over little-endian words: n > 0 enciphers n words, n < 0
+// deciphers -n.
+void referenceBlockTea(std::vector<std::uint32_t>& v, int n, const std::array<std::uint32_t, 4>& key) {
+    constexpr std::uint32_t kDelta = 0x9E3779B9;
+    const auto mx = [&](std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::uint32_t p, std::uint32_t e) {
+        return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
+    };
+    const auto count = static_cast<std::uint32_t>(n > 0 ? n : -n);
+    std::uint32_t rounds = 6 + 52 / count;
+    if (n > 0) {
+        std::uint32_t sum = 0, z = v[count - 1];
+        while (rounds-- > 0) {
+            sum += kDelta;
+            const std::uint32_t e = (sum >> 2) & 3;
+            for (std::uint32_t p = 0; p < count; ++p) z = v[p] += mx(v[(p + 1) % count], z, sum, p, e);
+        }
+    } else {
+        std::uint32_t sum = rounds * kDelta, y = v[0];
+        while (sum != 0) {
+            const std::uint32_t e = (sum >> 2) & 3;
+            for (std::uint32_t p = count; p-- > 0;) y = v[p] -= mx(y, v[(p + count - 1) % count], sum, p, e);
+            sum -= kDelta;
+        }
+    }
+}
+
+std::vector<std::uint32_t> littleEndianWords(const std::string& bytes) {
+    std::vector<std::uint32_t> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size() * 4; ++i) {
+        words[i / 4] |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (i % 4));
+    }
+    return words;
+}
+
+std::string bytesOf(const std::vector<std::uint32_t>& words) {
+    std::string bytes(words.size() * 4, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(words[i / 4] >> (8 * (i % 4)));
+    return bytes;
+}
+
+}  // namespace
+
+// A sealed script as the guide for writers of attached games lays it out, read and written by code made from that
+// text alone: after the sign, XXTEA over the script padded with zeros to whole words (an empty one to one word),
+// followed by a word of its length, with the key padded with zeros to 16 bytes.
+TEST(Xxtea, SealsAsTheWritersGuideLaysItOut) {
+    constexpr auto kKey = "qwertyu", kSign = "ZOZI2024";
+    const luahelper::ScriptSeal seal(kKey, kSign);
+    const auto key = [&] {
+        std::string padded(kKey);
+        padded.resize(16, '\0');
+        const auto words = littleEndianWords(padded);
+        return std::array<std::uint32_t, 4>{words[0], words[1], words[2], words[3]};
+    }();
+    for (const std::string script : {"", "x", "ab", "abc", "abcd", "return 1 + 2", "print('sealed')\n"}) {
+        std::string block = script;
+        block.resize(std::max<std::size_t>(4, (script.size() + 3) / 4 * 4), '\0');
+        auto words = littleEndianWords(block);
+        words.push_back(static_cast<std::uint32_t>(script.size()));
+        referenceBlockTea(words, static_cast<int>(words.size()), key);
+        EXPECT_EQ(seal.open(kSign + bytesOf(words)), script) << "written from the guide: " << script;
+
+        const std::string sealed = seal.seal(script);
+        ASSERT_TRUE(sealed.starts_with(kSign)) << script;
+        auto read = littleEndianWords(sealed.substr(std::string_view(kSign).size()));
+        referenceBlockTea(read, -static_cast<int>(read.size()), key);
+        const std::uint32_t length = read.back();
+        read.pop_back();
+        const std::string padded = bytesOf(read);
+        ASSERT_LE(length, padded.size()) << script;
+        EXPECT_EQ(padded.substr(0, length), script) << "read from the guide";
+        EXPECT_EQ(padded.find_first_not_of('\0', length), std::string::npos) << "padded with zeros: " << script;
+    }
 }
 
 TEST_F(ScriptTest, TheWireHelpersBuildAndReadBodies) {

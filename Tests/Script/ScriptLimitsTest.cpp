@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 
 #include "Tests/Script/ScriptFixture.h"
@@ -9,6 +11,14 @@ constexpr auto kTooBig = "they need more memory than they may have";
 
 luahelper::LuaEngine& engineOf() {
     return luahelper::LuaHelper::getInstance()->getEngine();
+}
+
+// A clock that only the scripts move, by passTime(milliseconds).
+std::chrono::steady_clock::time_point heldClock;
+
+int passTime(lua_State* state) {
+    heldClock += std::chrono::milliseconds(luaL_checkinteger(state, 1));
+    return 0;
 }
 
 // Leaves the interpreter as the next test expects it, whatever this one left behind.
@@ -236,4 +246,39 @@ TEST_F(ScriptLimitsTest, AFrameWhoseTimeIsUpStopsAtTheNextInstruction) {
         EXPECT_LT(std::stoi(eval("done or 0")), 40) << heavy;
     }
     run("long, longer, joined, emptied, done = nil");
+}
+
+// A join whose copy would take the frame past its time is stopped before the copy is made; at the start of a frame the
+// same join is made whole, however long a text the memory holds twice over.
+TEST_F(ScriptLimitsTest, AJoinIsStoppedBeforeACopyThatWouldTakeTheFramePastItsTime) {
+    ASSERT_TRUE(run("kept = {} for i = 1, 2.5e5 do kept[i] = string.rep('x', 100) end"));
+    lua_register(state(), "passTime", passTime);
+    heldClock = std::chrono::steady_clock::now();
+    engineOf().setClock([] { return heldClock; });
+    EXPECT_TRUE(run("message = #table.concat(kept)"));
+    EXPECT_EQ(eval("message"), "25000000") << "as much as the memory holds twice over";
+    EXPECT_FALSE(run("message = nil passTime(1980) message = #table.concat(kept)"));
+    EXPECT_TRUE(logged(kTooLong));
+    EXPECT_EQ(eval("message"), "nil");
+    run("passTime = nil");
+}
+
+// What the process takes for a game's data, with the allocator's own share, and for its listeners and timers, those of
+// names of their own and those of one name, counts against the game's memory.
+TEST_F(ScriptLimitsTest, WhatAGameHoldsIsChargedWhatTheProcessTakesForIt) {
+    for (const char* held : {"kept = {} for i = 1, 2e4 do kept[i] = {i} end",
+                             "for i = 1, 2e4 do engine.addEventListener('n' .. i, heard) end",
+                             "for i = 1, 2e4 do engine.addEventListener('one', heard) end",
+                             "kept = engine.node() for i = 1, 2e4 do kept:after(1e6, heard) end"}) {
+        write("package/holder/src/main.lua", std::string("heard = function() end\n") + held);
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+        const auto taken = mallinfo2().uordblks;
+        const std::size_t charged = engineOf().memoryInUse() + engineOf().nativeInUse();
+        ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
+        lua_gc(state(), LUA_GCCOLLECT, 0);
+        const auto grown = static_cast<double>(mallinfo2().uordblks - taken);
+        if (grown == 0) GTEST_SKIP() << "the allocator does not tell what it holds";
+        EXPECT_LE(grown, static_cast<double>(engineOf().memoryInUse() + engineOf().nativeInUse() - charged)) << held;
+        host().clearScriptFile();
+    }
 }

@@ -13,6 +13,10 @@ const NamedScript kChargedWork[] = {
     {"CollectsALargeHeap",
      "kept = {}\nfor i = 1, 40 do kept[i] = string.rep(string.char(i), 2^20) end\n"
      "for i = 1, 60 do collectgarbage('collect') end"},
+    // Some 2 GB of names listened for, the same one over and over, which the bus hashes each time.
+    {"ListensForALongNameOverAndOver",
+     "local name = string.rep('n', 2^22)\nlocal nothing = function() end\n"
+     "for i = 1, 500 do engine.removeEventListener(engine.addEventListener(name, nothing)) end"},
     // Some 2 GB copied into fields, each the same as one that is kept, so that no new text is made for it.
     {"CopiesALongTextIntoFields",
      "local text = string.rep('x', 2^24)\nlocal kept = pb.bytes(1, text)\nfor i = 1, 120 do pb.bytes(1, text) end"},

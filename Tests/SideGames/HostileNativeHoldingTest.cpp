@@ -92,9 +92,9 @@ protected:
 };
 
 // Each sound is converted to the device's rate and width in a buffer 96 times as large as its samples, 39 MB: the
-// second is refused before it is decoded, and the game ends.
+// second is refused once its headers are read, before it is decoded, and the game ends.
 TEST_F(GameWithSounds, IsEndedForSoundsLargerDecodedThanItsMemory) {
-    serveSounds("playEffectMusic('a.wav')\nplayEffectMusic('b.wav')\nwhile true do end", sandbox::lowWave(400'000));
+    serveSounds("playEffectMusic('a.wav')\nplayEffectMusic('b.wav')", sandbox::lowWave(400'000));
     start();
     expectEndedForMemory();
     EXPECT_EQ(audio().guestEffectBytes(), 0U);

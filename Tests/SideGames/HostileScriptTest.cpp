@@ -1,5 +1,6 @@
 #include "App/Config/Goods.h"
 #include "App/Framework/App.h"
+#include "App/Framework/AppView.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Launch/Scenes.h"
 #include "App/Script/LuaHelper.h"
@@ -441,6 +442,26 @@ TEST_F(ClientsOwnWork, TheLineIsCutWhenTheServerTakesNothingForTheTimeout) {
     EXPECT_NE(line().GetState(), LinkState::Connected);
     game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the game's end");
     server().setReading(true);
+}
+
+// A game whose line is cut ends as one that leaves: the player is back at the list, and is told of the line, and
+// nothing of the game stays shown or charged.
+TEST_F(ClientsOwnWork, AGameWhoseLineIsCutEndsAsOneThatLeaves) {
+    serve(
+        "local shown = getAttachedGameContainer():add(engine.node())\n"
+        "for i = 1, 200 do shown:add(engine.label('玩着' .. i, 24)) end\n"
+        "getAttachedGameContainer():add(engine.label('玩着', 24))");
+    start();
+    game.expect("玩着");
+    ASSERT_GT(scripts().nativeInUse(), 0U);
+    server().cut();
+    game.waitUntil([] { return !model<AttachedGameModel>().isGameRunning(); }, "the game's end");
+    game.step();
+    EXPECT_EQ(currentScene(), SCENE::Attached);
+    EXPECT_FALSE(game.sees("玩着"));
+    EXPECT_EQ(AppView::getInstance()->getLayer(LAYER::TableParts)->getChildren().size(), 0U);
+    EXPECT_EQ(scripts().nativeInUse(), 0U);
+    game.expect("网络出问题啦，请重新登录。");
 }
 
 // A game that opens the top-up ten thousand times in one call has it opened once, at no cost to the frame; once the

@@ -1,5 +1,9 @@
+#include <filesystem>
+
 #include "App/Framework/SceneStage.h"
 #include "App/Util/Base64.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "LocalStorage/ReaderWriter.h"
 #include "Net/Web/ImageLoader.h"
@@ -159,6 +163,43 @@ TEST_F(Activities, APosterTallerThanItsFrameShowsAtItsOwnSizeAndScrolls) {
     const engine::Color foot = poster.colorAt(0, 0);
     EXPECT_NEAR(seen.r, foot.r, 8);
     EXPECT_NEAR(seen.b, foot.b, 8);
+}
+
+// The hall's banners, served as large as pictures come, take most of the budget of downloaded pictures, and leave no
+// room for the list's posters beside them: hidden under the list, they give their pixels back, and each tab's poster
+// shows. Once the list has gone, they show again.
+TEST_F(Activities, TheListsPostersShowOverTheHallsLargestBanners) {
+    const std::vector<std::string> banners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
+                                           "/res/sandbox/hall_duel.png"};
+    const std::vector<std::string> posters{"/res/sandbox/activity_private.png", "/res/sandbox/activity_tournament.png"};
+    const auto side = static_cast<int>(engine::Image::kLargestSide);
+    engine::Image largest(side, side);
+    engine::fillPixels(largest.pixels.data(), largest.pixels.size(), 0xff2040c0);
+    const std::string png = largest.encode(engine::Image::Format::Png).value();
+    for (const auto& picture : banners) web().always(picture, Reply::body(png));
+    for (const auto& picture : posters) web().always(picture, Reply::body(png));
+    std::error_code ignored;
+    std::filesystem::remove_all(engine::Files::dataPath("cache"), ignored);
+    game.restart();
+    game.enterHall();
+    const auto isDecoded = [&](const std::string& picture) {
+        const auto* sprite =
+            dynamic_cast<const engine::Sprite*>(game.find(ImageLoader::getCachePath(web().url(picture))));
+        return sprite && sprite->getFrame() && sprite->getFrame().image->isDecoded();
+    };
+    const auto areBannersShown = [&] { return std::ranges::all_of(banners, isDecoded); };
+    game.waitUntil(areBannersShown, "the banners");
+
+    dispatchEvent(EVT_GET_ACTIVITY_INFO, ActivityRequest::ByPlayer);
+    expectShown<ActivityLayer>();
+    game.tap("好友约局");
+    game.waitUntil([&] { return isDecoded(posters[0]); }, "the first poster");
+    game.tap("天天比赛");
+    game.waitUntil([&] { return isDecoded(posters[1]); }, "the second poster");
+
+    game.tap(kCloseButton);
+    game.waitUntil([&] { return countShown<ActivityLayer>() == 0; }, "the list gone");
+    game.waitUntil(areBannersShown, "the banners again");
 }
 
 // The start-up request shows no waiting indicator; its reply, good or bad, leaves another request's one up.

@@ -133,6 +133,26 @@ const HostileGame kGames[] = {
      }},
     {"AThousandLongNames",
      "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
+    // Listeners under names of their own, kept until the game leaves a second later.
+    {"AQuarterMillionListeners",
+     "local heard = function() end\n"
+     "for i = 1, 240000 do engine.addEventListener('n' .. i, heard) end\n"
+     "getAttachedGameContainer():add(engine.node()):after(1, function() leaveAttachedGame(0, false) end)"},
+    // Games that sit at their memory limit.
+    {"CollectsInFullNearItsLimit",
+     "local kept = {}\n"
+     "for i = 1, 1e7 do kept[i] = {i} if i % 2e4 == 0 then collectgarbage() end end"},
+    {"FailsInTostringAtItsLimit",
+     "local kept = {}\nfor i = 1, 56 do kept[i] = string.rep('x', 2^20) .. i end\n"
+     "local failing = setmetatable({}, {__tostring = function() error(string.rep('y', 2^23)) end})\n"
+     "for i = 1, 100 do pcall(tostring, failing) print(failing) end\n"
+     "tostring(failing)"},
+    {"QuotesAHugeText",
+     "local text, kept = string.rep('\\0', 2^22), {}\n"
+     "while true do kept[#kept + 1] = string.format('%q', text) end"},
+    {"ReplacesInAHugeText",
+     "local text, kept = string.rep('a', 2^23), {}\n"
+     "while true do kept[#kept + 1] = text:gsub('a', 'bb') end"},
 };
 
 constexpr float kWatched = 5;
@@ -212,6 +232,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["resident_growth_MB"] = highest - before;
         state.counters["peak_growth_MB"] = peakResidentMegabytes() - before;
         state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
+        state.counters["resident_end_growth_MB"] = residentMegabytes() - before;
         state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
         state.counters["sounds_held_MB"] = engine::Audio::getInstance()->guestEffectBytes() / 1e6;
         game.onMark = {};

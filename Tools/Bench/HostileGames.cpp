@@ -38,12 +38,31 @@ struct HostileCase {
     const char* tapped = nullptr;
     // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
     double tuneSeconds = 0;
-    // A sound file of its own, and what it holds, when it ships one.
+    // A sound of another kind that the game ships, under this name in its folder of resources.
     const char* soundFile = nullptr;
-    std::string (*sound)() = nullptr;
+    std::string (*soundBytes)() = nullptr;
 
-    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || sound; }
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || soundBytes; }
 };
+
+// An MPEG audio file of 120 MB that holds no frame behind its empty tag, whose headers are walked to its end.
+std::string framelessMpeg() {
+    std::string bytes("ID3\x03\0\0\0\0\0\0", 10);
+    bytes.resize(std::size_t{120} << 20, '\0');
+    return bytes;
+}
+
+// A wave file whose format and samples come behind 100 MB of empty chunks.
+std::string waveBehindEmptyChunks() {
+    constexpr std::size_t kChunks = (std::size_t{100} << 20) / 8;
+    std::string bytes = "RIFF....WAVE";
+    bytes.reserve(bytes.size() + kChunks * 8 + 4096);
+    for (std::size_t chunk = 0; chunk < kChunks; ++chunk) bytes.append("junk\0\0\0\0", 8);
+    bytes += sandbox::lowWave(8000).substr(12);
+    const auto riffBytes = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(riffBytes >> (8 * i) & 0xff);
+    return bytes;
+}
 
 const HostileCase kCases[] = {
     {"CompilesALongTextOverAndOver",
@@ -79,6 +98,17 @@ const HostileCase kCases[] = {
      "loadstring(table.concat(parts))"},
     {"SendsALongBodyOverAndOver",
      "local body = string.rep('x', 2^20)\nfor i = 1, 6000 do sendTcpMessage(1, body, 1) end"},
+    // 200,000 pieces that join into 20 MB, over and over, from the start of the frame and from near its end, where a
+    // loop of long comparisons, each a single instruction, has taken it.
+    {"JoinsTwoHundredThousandPiecesOverAndOver",
+     "local piece, parts = string.rep('x', 100), {}\nfor i = 1, 2e5 do parts[i] = piece end\n"
+     "while true do local _ = table.concat(parts) end"},
+    {"JoinsTwoHundredThousandPiecesAtTheEndOfItsFrame",
+     "local a, b = string.rep('x', 2^21), string.rep('x', 2^21 - 1) .. 'y'\n"
+     "local piece, parts = string.rep('x', 100), {}\nfor i = 1, 2e5 do parts[i] = piece end\n"
+     "local started = os.clock()\n"
+     "repeat for i = 1, 100 do local _ = a < b end until os.clock() - started > 1.93\n"
+     "while true do local _ = table.concat(parts) end"},
     {"RunsTwentyThousandTimersInOneFrame",
      "local node = getAttachedGameContainer():add(engine.node())\n"
      "for i = 1, 20000 do node:after(0.1, function() for j = 1, 1e5 do end end) end"},
@@ -104,13 +134,26 @@ const HostileCase kCases[] = {
     {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
      "button/btn_x.png"},
     // Music whose file holds far more than its sound: a module of 90 MB of samples, an Ogg of a 100 MB comment.
-    {"PlaysAModuleOfLargeSamplesAsMusic", "playBackgroundMusic('a.xm', true)", 0, false, true, nullptr, nullptr, 0,
-     "a.xm", [] { return sounds::moduleOfASample(90 << 20); }},
-    {"PlaysAnOggOfALongCommentAsMusic", "playBackgroundMusic('a.ogg', true)", 0, false, true, nullptr, nullptr, 0,
-     "a.ogg",
-     [] {
-         return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(100 << 20, 'x')}});
-     }},
+    {.name = "PlaysAModuleOfLargeSamplesAsMusic",
+     .main = "playBackgroundMusic('a.xm', true)",
+     .soundFile = "a.xm",
+     .soundBytes = [] { return sounds::moduleOfASample(90 << 20); }},
+    {.name = "PlaysAnOggOfALongCommentAsMusic",
+     .main = "playBackgroundMusic('a.ogg', true)",
+     .soundFile = "a.ogg",
+     .soundBytes =
+         [] {
+             return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(100 << 20, 'x')}});
+         }},
+    // One long sound under many names of its file: "a.mp3", "./a.mp3", "././a.mp3" and so on.
+    {.name = "PlaysALongFramelessMpegUnderSixteenNames",
+     .main = "for i = 1, 16 do playEffectMusic(string.rep('./', i - 1) .. 'a.mp3') end",
+     .soundFile = "a.mp3",
+     .soundBytes = framelessMpeg},
+    {.name = "PlaysAWaveBehindEmptyChunksUnderTwentyFourNames",
+     .main = "for i = 1, 24 do playEffectMusic(string.rep('./', i - 1) .. 'a.wav') end",
+     .soundFile = "a.wav",
+     .soundBytes = waveBehindEmptyChunks},
     {"ShowsFiveLongTexts",
      "local text = string.rep('x', 9 * 2^20)\n"
      "for i = 1, 5 do getAttachedGameContainer():add(engine.label(text .. i, 12)) end",
@@ -163,9 +206,9 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
                    sandbox::Reply::json({{"code", 0}, {"smallgame", sandbox::Json::array({listed})}}));
         std::vector<sandbox::ArchiveEntry> archive{
             {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
-        if (hostile.sound) {
+        if (hostile.soundBytes) {
             archive.insert(archive.end(),
-                           {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, hostile.sound()}});
+                           {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, hostile.soundBytes()}});
         } else if (hostile.shipsSounds()) {
             const bool tunes = hostile.tuneSeconds > 0;
             const std::string sound =

@@ -268,10 +268,14 @@ std::vector<std::string> visitPagesWithPictures(Driver& game) {
 
 // A calm session of the driven game that visits every page showing pictures from the web server, with each picture
 // under "/res/" that the session asks for as the sandbox has it (state.range(0) = 0), or served as a flat PNG of the
-// largest side (1): how much the resident set grows over the session, at the most, and where it stands at the end.
-// The pictures are found by a visit of the same pages first, in a game of its own.
+// largest side (1), or as a progressive JPEG of the largest side and of many scans (2): how much the resident set grows
+// over the session, at the most, and where it stands at the end. The pictures are found by a visit of the same pages
+// first, in a game of its own.
 void SessionWithEveryPictureOfTheLargestSide(benchmark::State& state) {
-    const std::string served = state.range(0) != 0 ? largestFlatPng() : "";
+    constexpr int kMostScans = 1000;
+    const std::string served = state.range(0) == 2   ? sandbox::manyScansJpeg(kMostScans)
+                               : state.range(0) == 1 ? largestFlatPng()
+                                                     : "";
     for (auto _ : state) {
         std::vector<std::string> pictures;
         {
@@ -298,6 +302,11 @@ void SessionWithEveryPictureOfTheLargestSide(benchmark::State& state) {
         state.counters["resident_at_end_MB"] = residentMegabytes();
     }
 }
-BENCHMARK(SessionWithEveryPictureOfTheLargestSide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SessionWithEveryPictureOfTheLargestSide)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ranges>
+#include <thread>
 
 #include "Account/Model/RemoteModel.h"
 #include "App/Config/Deployment.h"
@@ -52,12 +53,56 @@ bool isInWindow(const Node& node) {
     return node.getWorldBox().intersects({{}, windowSize()});
 }
 
+// A game server that the driver does not serve answers in real time. While the game waits on it, for a connect or for
+// the answer to what it last sent, a frame is not stepped ahead of the real time since the wait began, so that the
+// game's limits on the line give the server the time that they give it in a window. Otherwise the frames go on at the
+// driver's pace.
+class LinePace {
+public:
+    void keep(const CCAsyncSocketX& line) {
+        if (!isWaiting(line)) {
+            m_waitBegan.reset();
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_waitBegan) m_waitBegan = {now, Clock::now()};
+        const auto due = m_waitBegan->first +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(Clock::now() + kFrameInterval - m_waitBegan->second));
+        while (std::chrono::steady_clock::now() < due && isWaiting(line)) std::this_thread::sleep_for(kLook);
+    }
+
+private:
+    static constexpr auto kLook = 1ms;
+
+    bool isWaiting(const CCAsyncSocketX& line) {
+        const LinkStatus status = line.GetStatus();
+        if (line.GetConnectionNumber() != m_connection) {
+            m_connection = line.GetConnectionNumber();
+            m_received = m_sentWhenAnswered = 0;
+        }
+        if (status.bytesReceived != m_received) {
+            m_received = status.bytesReceived;
+            m_sentWhenAnswered = status.bytesSent;
+        }
+        return status.state == LinkState::Connecting ||
+               (status.state == LinkState::Connected && status.bytesSent > m_sentWhenAnswered);
+    }
+
+    unsigned m_connection = 0;
+    std::uint64_t m_received = 0;
+    std::uint64_t m_sentWhenAnswered = 0;
+    // Real time and game time.
+    std::optional<std::pair<std::chrono::steady_clock::time_point, double>> m_waitBegan;
+};
+
 }  // namespace
 
 struct Driver::Parts {
     std::unique_ptr<sandbox::Sandbox> sandbox;
     DesktopHost host{DesktopHost::Mode::Headless};
     std::unique_ptr<Application> application;
+    LinePace linePace;
 };
 
 Driver::Driver(Options options) : m_options(options), m_parts(std::make_unique<Parts>()) {
@@ -129,6 +174,8 @@ void Driver::step() {
         if (m_parts->sandbox) {
             sandbox().game().advance(kFrameInterval);
             sandbox().game().settle(app->connectProxy->socket());
+        } else if (m_options.server == Server::AsConfigured) {
+            m_parts->linePace.keep(app->connectProxy->socket());
         }
     }
     if (m_windowCheck) m_windowCheck->beforeFrame();

@@ -58,12 +58,13 @@ public:
     }
     Driver& game() { return *m_game; }
 
-    // Plays until frame `last` has been stepped, counting from the first after this call.
+    // Plays until frame `last` has been finished, counting from 0 at the first after this call, so that the last frame
+    // too is freed once drawn.
     void runTo(int last) {
         const auto watching = m_game->onMark;
         m_game->onMark = [&, frame = 0](Driver::Mark mark) mutable {
             if (watching) watching(mark);
-            if (mark == Driver::Mark::FrameStepped && ++frame > last) throw PastTheLast{};
+            if (mark == Driver::Mark::FrameFinished && frame++ == last) throw PastTheLast{};
         };
         TappingPlayer player(*m_game);
         try {

@@ -15,6 +15,7 @@ Sandbox::Sandbox(const Options& options)
       m_game(m_world.mutex(),
              [this](UserId user, const std::string& key) { return world()->isSessionValid(user, key); }) {
     world()->gamePort = m_game.port();
+    m_world.tellWhereItServes("web " + host() + "\ngame 127.0.0.1:" + std::to_string(m_game.port()) + "\n");
     m_dealer = std::make_unique<Dealer>(m_game, m_world);
     m_tournaments = std::make_unique<Tournaments>(m_game, m_world, *m_dealer);
     serveTableTalk(m_game, m_world, *m_dealer);

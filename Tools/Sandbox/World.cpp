@@ -1,6 +1,12 @@
 #include "Tools/Sandbox/World.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +31,33 @@ Json parseFile(const std::string& path, const std::string& content) {
 }
 
 }  // namespace
+
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string path = folder + "/" + kFileName;
+    m_descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_descriptor < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(std::exchange(m_descriptor, -1));
+    if (error != EWOULDBLOCK) throw std::runtime_error("cannot lock " + path + ": " + std::strerror(error));
+
+    std::string where;
+    const std::string told = readFile(path).value_or("");
+    if (const auto at = told.find("web "); at != std::string::npos && (at == 0 || told[at - 1] == '\n'))
+        where = ", with its web server on " + told.substr(at + 4, told.find('\n', at) - at - 4);
+    throw std::runtime_error("another sandbox keeps its accounts in " + folder + where +
+                             ": play against that one, or stop it first");
+}
+
+FolderLock::~FolderLock() {
+    if (m_descriptor >= 0) close(m_descriptor);
+}
+
+void FolderLock::tell(const std::string& lines) const {
+    if (m_descriptor < 0) return;
+    if (ftruncate(m_descriptor, 0) != 0 || pwrite(m_descriptor, lines.data(), lines.size(), 0) < 0)
+        std::fprintf(stderr, "sandbox: cannot write %s in %s\n", kFileName, std::strerror(errno));
+}
 
 Json replyFile(const std::string& name) {
     const std::string path = std::string(build::kSourceDir) + "/Tools/Sandbox/Replies/" + name + ".json";
@@ -90,6 +123,7 @@ int World::random(int low, int high) {
 
 void World::load() {
     std::filesystem::create_directories(m_dataFolder);
+    m_folderLock = FolderLock(m_dataFolder);
     const std::string path = m_dataFolder + kPlayersFile;
     m_saved = readFile(path).value_or("[]");
     const Json stored = parseFile(path, m_saved);

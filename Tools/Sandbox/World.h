@@ -5,6 +5,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "Tools/Sandbox/Json.h"
 #include "Tools/Sandbox/Player.h"
@@ -18,6 +19,29 @@ struct PrivateTable {
     std::string ownerNick;
     Json room;            // the "roominfo" of the web replies: "roomid", "base_point", "totalgames", "cost"...
     std::string options;  // the chosen rules, as the client encoded them
+};
+
+// Held by the one sandbox that keeps its players in a data folder, for as long as it lives: a second one over the same
+// folder would overwrite what the first one saves.
+class FolderLock {
+public:
+    FolderLock() = default;
+    // Throws std::runtime_error when another sandbox holds it, saying where that one serves.
+    explicit FolderLock(const std::string& folder);
+    FolderLock(FolderLock&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~FolderLock();
+
+    // Puts these lines in the lock's file, for whoever finds the folder taken.
+    void tell(const std::string& lines) const;
+
+    static constexpr auto kFileName = "sandbox.lock";
+
+private:
+    int m_descriptor = -1;
 };
 
 // Everything the web server and the game server share. Reach it through a `LockedWorld`.
@@ -55,6 +79,9 @@ public:
     // A number from `low` to `high`, both included.
     int random(int low, int high);
 
+    // Where the servers can be reached, for a second sandbox that finds the data folder taken.
+    void tellWhereItServes(const std::string& lines) const { m_folderLock.tell(lines); }
+
     // For a server that guards its own state with the same lock.
     std::recursive_mutex& mutex() { return m_mutex; }
 
@@ -67,6 +94,7 @@ private:
 
     std::recursive_mutex m_mutex;
     std::string m_dataFolder;
+    FolderLock m_folderLock;
     std::string m_saved;
     std::map<uint64_t, Player> m_players;
     uint64_t m_latestLogin = 0;

@@ -1,9 +1,12 @@
 #include "Account/Security/AccountSecurityController.h"
 
+#include <type_traits>
+
 #include "Account/Model/RealNameModel.h"
 #include "Account/Model/RemoteModel.h"
 #include "App/Model/UserModel.h"
 #include "LocalStorage/Model/LocalStorageModel.h"
+#include "Net/Web/Results/AccountResults.h"
 #include "Net/Web/Results/SecurityResults.h"
 #include "Net/Web/WebManager.h"
 #include "Shared/Events/AccountEvents.h"
@@ -24,47 +27,48 @@ bool accept(std::string_view operation, const WebResult& reply, const ReplyOptio
     return acceptReply(reply, options);
 }
 
-void storePhone(const std::string& number, std::int64_t unbindWait) {
+// A wait that is not known leaves the one that was stored.
+void storePhone(const std::string& number, std::optional<std::int64_t> unbindWait) {
     model<UserModel>().updateMyMobileNum(number);
-    model<UserModel>().setUnbindPhoneTime(unbindWait);
+    if (unbindWait) model<UserModel>().setUnbindPhoneTime(*unbindWait);
 }
 
-void storeEmail(const std::string& address, std::int64_t unbindWait) {
+void storeEmail(const std::string& address, std::optional<std::int64_t> unbindWait) {
     model<UserModel>().updateMyEmail(address);
-    model<UserModel>().setUnbindEmailTime(unbindWait);
+    if (unbindWait) model<UserModel>().setUnbindEmailTime(*unbindWait);
 }
 
-struct Binding {
+}  // namespace
+
+struct AccountSecurityController::Binding {
     SecurityDialog dialog;
     const char* successText;
-    void (*store)(const std::string& contact, std::int64_t unbindWait);
+    void (*store)(const std::string& contact, std::optional<std::int64_t> unbindWait);
     // The refusals that the player can put right; any other closes the dialog.
     std::vector<int> retryCodes;
+    // Where the server's record of the player shows the contact.
+    std::string MyContactsResult::*bound;
+    bool isUnbinding;
 };
 
-const Binding kBindPhone{SecurityDialog::BindPhone, "手机号绑定成功！", storePhone, {1321, 1322}};
-const Binding kUnbindPhone{SecurityDialog::UnbindPhone, "手机号解绑成功！", storePhone, {1342}};
-const Binding kBindEmail{SecurityDialog::BindEmail, "邮箱绑定成功！", storeEmail, {1382, 1384}};
-const Binding kUnbindEmail{SecurityDialog::UnbindEmail, "邮箱解绑成功！", storeEmail, {1402}};
+namespace {
 
-void onBindingComplete(const Binding& binding, const WebResult& reply, const std::string& contact = {},
-                       std::int64_t unbindWait = 0) {
-    if (accept(__func__, reply)) {
-        binding.store(contact, unbindWait);
-        toast(binding.successText);
-        dispatchEvent(NTF_ACCOUNT_SECURITY_REMOVE, binding.dialog);
-        dispatchEvent(NTF_ACCOUNT_CHAGE_UPDATE);
-    } else if (reply.code > 0 && std::ranges::count(binding.retryCodes, reply.code) == 0) {
-        dispatchEvent(NTF_ACCOUNT_SECURITY_REMOVE, binding.dialog);
-    }
-}
+using Binding = AccountSecurityController::Binding;
 
-auto whenBound(const Binding& binding) {
-    return [&binding](const BindResult& reply) { onBindingComplete(binding, reply, reply.contact, reply.time); };
-}
+const Binding kBindPhone{
+    SecurityDialog::BindPhone, "手机号绑定成功！", storePhone, {1321, 1322}, &MyContactsResult::mobile, false};
+const Binding kUnbindPhone{
+    SecurityDialog::UnbindPhone, "手机号解绑成功！", storePhone, {1342}, &MyContactsResult::mobile, true};
+const Binding kBindEmail{
+    SecurityDialog::BindEmail, "邮箱绑定成功！", storeEmail, {1382, 1384}, &MyContactsResult::email, false};
+const Binding kUnbindEmail{
+    SecurityDialog::UnbindEmail, "邮箱解绑成功！", storeEmail, {1402}, &MyContactsResult::email, true};
 
-auto whenUnbound(const Binding& binding) {
-    return [&binding](const WebResult& reply) { onBindingComplete(binding, reply); };
+void onBindingDone(const Binding& binding, const std::string& contact, std::optional<std::int64_t> unbindWait) {
+    binding.store(binding.isUnbinding ? "" : contact, binding.isUnbinding ? 0 : unbindWait);
+    toast(binding.successText);
+    dispatchEvent(NTF_ACCOUNT_SECURITY_REMOVE, binding.dialog);
+    dispatchEvent(NTF_ACCOUNT_CHAGE_UPDATE);
 }
 
 void onCodeComplete(const WebResult& reply, const std::vector<SecurityDialog>& dialogs) {
@@ -112,24 +116,67 @@ AccountSecurityController::AccountSecurityController() : Controller(NAME) {
     on(EVT_REAL_NAME_INFO, &AccountSecurityController::doGetRealNameInfo);
 }
 
+template <class Reply>
+WebCallback<Reply> AccountSecurityController::whenBindingAnswered(const Binding& binding, const std::string& contact) {
+    return guarded([this, &binding, contact](const Reply& reply) {
+        if constexpr (std::is_base_of_v<BindResult, Reply>) {
+            onBindingComplete(binding, contact, reply, {reply.contact, reply.time});
+        } else {
+            onBindingComplete(binding, contact, reply, {});
+        }
+    });
+}
+
 void AccountSecurityController::doBindPhone(const ContactCode& entry) {
     beginRequest(__func__);
-    app->web->doBindPhone(entry.contact, entry.code, guarded(whenBound(kBindPhone)));
+    app->web->doBindPhone(entry.contact, entry.code,
+                          whenBindingAnswered<MobileBindValidateResult>(kBindPhone, entry.contact));
 }
 
 void AccountSecurityController::doUnbindPhone(const ContactCode& entry) {
     beginRequest(__func__);
-    app->web->doUnbindPhone(entry.contact, entry.code, guarded(whenUnbound(kUnbindPhone)));
+    app->web->doUnbindPhone(entry.contact, entry.code,
+                            whenBindingAnswered<MobileUnBindValidateResult>(kUnbindPhone, entry.contact));
 }
 
 void AccountSecurityController::doBindEmail(const ContactCode& entry) {
     beginRequest(__func__);
-    app->web->doBindEmail(entry.contact, entry.code, guarded(whenBound(kBindEmail)));
+    app->web->doBindEmail(entry.contact, entry.code,
+                          whenBindingAnswered<EmailBindValidateResult>(kBindEmail, entry.contact));
 }
 
 void AccountSecurityController::doUnbindEmail(const ContactCode& entry) {
     beginRequest(__func__);
-    app->web->doUnbindEmail(entry.contact, entry.code, guarded(whenUnbound(kUnbindEmail)));
+    app->web->doUnbindEmail(entry.contact, entry.code,
+                            whenBindingAnswered<EmailUnbindValidateResult>(kUnbindEmail, entry.contact));
+}
+
+// `asked` is the phone number or address that the request named; a bind's reply names it again, with the wait.
+void AccountSecurityController::onBindingComplete(const Binding& binding, const std::string& asked,
+                                                  const WebResult& reply, const BindingReply& bound) {
+    if (reply.code == WebResult::kRequestFailed) return findOutWhetherBound(binding, asked, reply);
+    if (accept(__func__, reply)) {
+        onBindingDone(binding, bound.contact, bound.unbindWait);
+    } else if (reply.code > 0 && std::ranges::count(binding.retryCodes, reply.code) == 0) {
+        dispatchEvent(NTF_ACCOUNT_SECURITY_REMOVE, binding.dialog);
+    }
+}
+
+// Without its answer the change may have been made all the same, so the player's record on the server tells. Until it
+// does, the player waits; a record that cannot be had leaves the failure as it was.
+void AccountSecurityController::findOutWhetherBound(const Binding& binding, const std::string& contact,
+                                                    const WebResult& lost) {
+    engine::log("AccountSecurityController::%s >>>", __func__);
+    const UserId me = model<UserModel>().getMyUserId();
+    app->web->doGetMyContacts(
+        me, guarded([&binding, contact, lost, me](const MyContactsResult& record) {
+            const std::string expected = binding.isUnbinding ? "" : contact;
+            const bool isDone = record.code == 0 && record.userId == me && record.*binding.bound == expected;
+            engine::log("AccountSecurityController::findOutWhetherBound >>>[code=%d, done=%d]", record.code, isDone);
+            if (!isDone) return (void)acceptReply(lost);
+            hideWaiting();
+            onBindingDone(binding, contact, std::nullopt);
+        }));
 }
 
 void AccountSecurityController::doFindPwdVerify(Method method, const PasswordResetCheck& check) {
@@ -169,7 +216,31 @@ void AccountSecurityController::doFindPwd(Method method, const PasswordReset& re
 }
 
 void AccountSecurityController::onFindPwdComplete(const WebResult& reply) {
+    if (reply.code == WebResult::kRequestFailed) return findOutWhetherReset(reply);
     if (!accept(__func__, reply)) return;
+    onResetDone();
+}
+
+// Without its answer the password may have been replaced all the same, and only a login with the new one tells. That
+// login is tried only where it takes no other account's place: for the account that is logged in, whose session it
+// renews, or before any login. Elsewhere, and when the login fails, the failure stands as it was, and the reset, still
+// held, may be tried again.
+void AccountSecurityController::findOutWhetherReset(const WebResult& lost) {
+    const bool isOnline = model<RemoteModel>().getIsOnline();
+    const bool isMine = model<UserModel>().getMyUserInfo().accountName == m_reset.accountName;
+    engine::log("AccountSecurityController::%s >>>[online=%d, mine=%d]", __func__, isOnline, isMine);
+    if (m_reset.accountName.empty() || (isOnline && !isMine)) return (void)acceptReply(lost);
+    app->web->doCommonLogin(m_reset.accountName, m_reset.password,
+                            guarded([this, lost, isOnline](const LoginResult& login) {
+                                engine::log("AccountSecurityController::findOutWhetherReset >>>[code=%d]", login.code);
+                                if (login.code != 0) return (void)acceptReply(lost);
+                                if (isOnline) model<RemoteModel>().setSession(login.sessionKey);
+                                hideWaiting();
+                                onResetDone();
+                            }));
+}
+
+void AccountSecurityController::onResetDone() {
     const Reset reset = std::exchange(m_reset, {});
     const bool isLoggedInAccount =
         model<RemoteModel>().getIsOnline() && model<UserModel>().getMyUserInfo().accountName == reset.accountName;

@@ -70,6 +70,9 @@ constexpr std::size_t kNodeBytes = 512;
 // Laying out a text takes a few times as long for each of its bytes as an instruction does, all within one call.
 constexpr std::uint64_t kInstructionsPerLaidOutByte = 4;
 constexpr std::size_t kCopiedBytesPerInstruction = 32;
+// What a name listened for takes besides its text, as measured: the bus's entry and list of listeners, and the records
+// of its charge.
+constexpr std::size_t kListenedNameBytes = 384;
 
 std::size_t bytesOf(const engine::Label& label, std::size_t pictureBytes) {
     return kNodeBytes + label.heldBytes() + pictureBytes;
@@ -430,14 +433,14 @@ int Bindings::listen(std::string_view name, engine::EventHandler handler) {
     return m_lastListener;
 }
 
-// The bus holds one copy of a name however many listeners it has, and its copy stays where it is while one of them
-// listens: the copy's place tells the name.
+// The bus holds one entry and one copy of a name however many listeners it has, and its copy stays where it is while
+// one of them listens: the copy's place tells the name.
 std::shared_ptr<const void> Bindings::chargeName(std::string_view held) {
     auto& charged = m_nameCharges[held.data()];
     if (auto charge = charged.lock()) return charge;
     auto charge = std::make_shared<const char>();
     charged = charge;
-    m_engine.chargeNative(charge.get(), held.size(), charge);
+    m_engine.chargeNative(charge.get(), kListenedNameBytes + held.size(), charge);
     if (m_nameCharges.size() > 2 * m_listeners.size() + 64) {
         std::erase_if(m_nameCharges, [](const auto& entry) { return entry.second.expired(); });
     }

@@ -29,7 +29,7 @@ public:
     // Stops every listener that the scripts started, when their game ends.
     void dropListeners() {
         m_listeners.clear();
-        m_nameCharges.clear();
+        m_nameCharges = {};
     }
     std::size_t listenerCount() const { return m_listeners.size(); }
     // The pictures from the web that the scripts asked for, which end with their game.
@@ -39,7 +39,7 @@ public:
     // memory until the last holder lets go of it.
     std::shared_ptr<const void> chargePicture(const std::string& file, const engine::ImagePtr& picture);
 
-    // The name counts against the scripts' memory by its length while one of their listeners holds it.
+    // The name counts against the scripts' memory by its entry and its length while one of their listeners holds it.
     int listen(std::string_view name, engine::EventHandler handler);
     void stopListening(int id) { m_listeners.erase(id); }
 

@@ -235,32 +235,65 @@ int remove(lua_State* state) {
     return 1;
 }
 
-void addElement(lua_State* state, luaL_Buffer* joined, int index, Bill& bill) {
+// The element at that index as a text, left on the stack; a value of another kind is refused as the stock function
+// refuses it.
+std::size_t pushPiece(lua_State* state, int index) {
     lua_rawgeti(state, 1, index);
     if (!lua_isstring(state, -1)) {
         luaL_error(state, "invalid value (%s) at index %d in table for 'concat'", luaL_typename(state, -1), index);
     }
-    bill.add(kInstructionsPerElement + lua_objlen(state, -1) / kGatheredBytesPerInstruction);
-    luaL_addvalue(joined);
+    return lua_objlen(state, -1);
 }
 
+// As many pieces as this are held on the stack between measuring and copying them, so that each is read, and each
+// number turned into its text, once.
+constexpr int kPiecesHeld = 256;
+
+// The pieces are measured first, so that the memory and the time of the copy are charged before it is made; then each
+// byte is copied once into a block of the scripts' own memory and once into the text, and nothing else is made.
 int concat(lua_State* state) {
     std::size_t separatorSize = 0;
     const char* separator = luaL_optlstring(state, 2, "", &separatorSize);
     luaL_checktype(state, 1, LUA_TTABLE);
-    int i = luaL_optint(state, 3, 1);
+    const int first = luaL_optint(state, 3, 1);
     const int last = luaL_opt(state, luaL_checkint, 4, luaL_getn(state, 1));
-    Bill bill(state);
-    luaL_Buffer joined;
-    luaL_buffinit(state, &joined);
-    for (; i < last; ++i) {
-        addElement(state, &joined, i, bill);
-        luaL_addlstring(&joined, separator, separatorSize);
-        bill.add(separatorSize / kGatheredBytesPerInstruction);
+    lua_settop(state, 2);
+    if (first > last) {
+        lua_pushliteral(state, "");
+        return 1;
     }
-    if (i == last) addElement(state, &joined, i, bill);
+    const auto count = static_cast<std::uint64_t>(last) - static_cast<std::uint64_t>(first) + 1;
+    const bool held = count <= kPiecesHeld && lua_checkstack(state, static_cast<int>(count) + 2);
+    Bill bill(state);
+    std::uint64_t total = (count - 1) * separatorSize;
+    for (int i = first;; ++i) {
+        total += pushPiece(state, i);
+        if (!held) lua_pop(state, 1);
+        bill.add(kInstructionsPerElement);
+        if (i == last) break;
+    }
     bill.pay();
-    luaL_pushresult(&joined);
+    LuaEngine& engine = engineOf(state);
+    if (total > engine.limits().memoryBytes / 2) {
+        engine.stop(ScriptStop::Memory);
+        return LuaEngine::raiseStop(state);
+    }
+    if (!engine.roomFor(2 * total) || !engine.mayCopy(2 * total)) return LuaEngine::raiseStop(state);
+    char shortText[LUAL_BUFFERSIZE];
+    char* const joined = total <= sizeof shortText ? shortText : static_cast<char*>(lua_newuserdata(state, total));
+    char* at = joined;
+    for (int i = first, place = 3;; ++i, ++place) {
+        std::size_t size = 0;
+        const char* piece =
+            held ? lua_tolstring(state, place, &size) : (pushPiece(state, i), lua_tolstring(state, -1, &size));
+        std::memcpy(at, piece, size);
+        at += size;
+        if (!held) lua_pop(state, 1);
+        if (i == last) break;
+        std::memcpy(at, separator, separatorSize);
+        at += separatorSize;
+    }
+    lua_pushlstring(state, joined, total);
     return 1;
 }
 

@@ -29,9 +29,24 @@ constexpr std::size_t kUnwindingBytes = std::size_t{4} << 20;
 constexpr std::size_t kBytesPerInstruction = 32;
 // How many instructions go by between two looks at the clock.
 constexpr std::uint64_t kClockCheckInterval = 1 << 17;
+// What the allocator takes for a block of so many bytes: its own header beside them, and the rounding to its alignment,
+// with the least that it takes for any block. Many of the interpreter's blocks are small, so this is much of the
+// memory that the scripts take.
+constexpr std::size_t kBlockHeader = sizeof(std::size_t);
+constexpr std::size_t kBlockAlignment = 2 * sizeof(std::size_t);
+constexpr std::size_t kSmallestBlock = 4 * sizeof(std::size_t);
+
+constexpr std::size_t takenForBlock(std::size_t bytes) {
+    return std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+}
+
+// A copy whose time is worth a look at the clock before it is made, and how long it takes at the most for each of its
+// bytes, into memory not yet touched.
+constexpr std::size_t kLargeCopy = std::size_t{1} << 20;
+constexpr std::chrono::nanoseconds kCopyTimePerByte{1};
 // What a script function that native code holds takes besides the function: the entry, its handle and the callback
-// of the timer, button or listener around it.
-constexpr std::size_t kHeldFunctionBytes = 256;
+// of the timer, button or listener around it, as measured for a timer, which takes the most of them.
+constexpr std::size_t kHeldFunctionBytes = 384;
 // Native work that a single call does, in instructions, charged before it is done: bytes of text compiled or written
 // to the log, and bytes of the memory that a collection walks.
 constexpr std::size_t kCompiledBytesPerInstruction = 8;
@@ -456,23 +471,25 @@ LuaEngine::~LuaEngine() {
 
 void* LuaEngine::allocate(void* memory, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& limits = *static_cast<Memory*>(memory);
+    const std::size_t held = block ? takenForBlock(oldSize) : 0;
     if (newSize == 0) {
         std::free(block);
-        limits.used -= oldSize;
+        limits.used -= held;
         return nullptr;
     }
-    if (limits.enforced && newSize > oldSize) {
+    const std::size_t taken = takenForBlock(newSize);
+    if (limits.enforced && taken > held) {
         LuaEngine& engine = *limits.engine;
-        if (engine.wouldPassCeiling(newSize - oldSize)) {
+        if (engine.wouldPassCeiling(taken - held)) {
             engine.stop(ScriptStop::Memory);
             if (limits.refusable) return nullptr;
-        } else if (limits.charged() + (newSize - oldSize) > limits.collectAt) {
+        } else if (limits.charged() + (taken - held) > limits.collectAt) {
             engine.collectSoon();
         }
-        engine.chargeAllocation(newSize - oldSize);
+        engine.chargeAllocation(taken - held);
     }
     void* resized = std::realloc(block, newSize);
-    if (resized) limits.used = limits.used - oldSize + newSize;
+    if (resized) limits.used = limits.used - held + taken;
     return resized;
 }
 
@@ -573,6 +590,7 @@ void LuaEngine::forgetFreedObjects() {
         return true;
     });
     m_nativeObjectsKept = m_nativeObjects.size();
+    if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
 }
 
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
@@ -607,6 +625,13 @@ bool LuaEngine::spendPastCheck() {
             checkClock();
         }
     }
+    return m_stop == ScriptStop::None;
+}
+
+bool LuaEngine::mayCopy(std::size_t bytes) {
+    if (!spend(bytes / kBytesPerInstruction)) return false;
+    if (m_depth == 0 || bytes < kLargeCopy) return true;
+    if (frameTimeUsed() + kCopyTimePerByte * bytes > m_limits.frameTime) stop(ScriptStop::Time);
     return m_stop == ScriptStop::None;
 }
 
@@ -835,33 +860,70 @@ bool LuaEngine::loadScript(const std::string& name) {
 }
 
 std::uint64_t LuaEngine::holdFunction(int index) {
-    lua_pushvalue(state(), index);
-    m_held.emplace(m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX));
+    lua_State* L = state();
+    if (index < 0 && index > LUA_REGISTRYINDEX) index += lua_gettop(L) + 1;
+    if (m_heldTables.empty()) holdFunctionsApart();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_heldTables.back().reference);
+    lua_pushvalue(L, index);
+    m_held.emplace(m_nextHeld, luaL_ref(L, -2));
+    lua_pop(L, 1);
     m_memory.native += kHeldFunctionBytes;
     if (m_memory.enforced && wouldPassCeiling(0)) stop(ScriptStop::Memory);
     return m_nextHeld++;
 }
 
+void LuaEngine::pushTableOfHeld(std::uint64_t id) {
+    const auto table = std::ranges::find_if(m_heldTables | std::views::reverse,
+                                            [id](const HeldTable& held) { return held.first <= id; });
+    lua_rawgeti(state(), LUA_REGISTRYINDEX, table->reference);
+}
+
 bool LuaEngine::pushHeldFunction(std::uint64_t id) {
     const auto found = m_held.find(id);
     if (found == m_held.end()) return false;
-    lua_rawgeti(state(), LUA_REGISTRYINDEX, found->second);
+    pushTableOfHeld(id);
+    lua_rawgeti(state(), -1, found->second);
+    lua_remove(state(), -2);
     return true;
 }
 
 void LuaEngine::releaseFunction(std::uint64_t id) {
     if (const auto found = m_held.find(id); found != m_held.end()) {
-        luaL_unref(state(), LUA_REGISTRYINDEX, found->second);
+        pushTableOfHeld(id);
+        luaL_unref(state(), -1, found->second);
+        lua_pop(state(), 1);
         m_held.erase(found);
         m_memory.native -= kHeldFunctionBytes;
     }
 }
 
+std::uint64_t LuaEngine::holdFunctionsApart() {
+    if (m_heldTables.empty() || m_heldTables.back().first != m_nextHeld) {
+        lua_newtable(state());
+        m_heldTables.push_back({m_nextHeld, luaL_ref(state(), LUA_REGISTRYINDEX)});
+    }
+    return m_nextHeld;
+}
+
 void LuaEngine::releaseFunctionsSince(std::uint64_t first) {
+    // The tables that hold only functions since then go whole; of one that holds earlier ones too, each goes alone.
+    const auto whole =
+        std::ranges::find_if(m_heldTables, [first](const HeldTable& held) { return held.first >= first; });
+    const std::uint64_t wholeSince = whole == m_heldTables.end() ? m_nextHeld : whole->first;
     for (auto held = m_held.lower_bound(first); held != m_held.end(); held = m_held.erase(held)) {
-        luaL_unref(state(), LUA_REGISTRYINDEX, held->second);
+        if (held->first < wholeSince) {
+            pushTableOfHeld(held->first);
+            luaL_unref(state(), -1, held->second);
+            lua_pop(state(), 1);
+        }
         m_memory.native -= kHeldFunctionBytes;
     }
+    for (auto table = whole; table != m_heldTables.end(); ++table) {
+        luaL_unref(state(), LUA_REGISTRYINDEX, table->reference);
+    }
+    m_heldTables.erase(whole, m_heldTables.end());
+    // What a call that is still running holds from now on goes apart from what stays.
+    holdFunctionsApart();
 }
 
 void LuaEngine::fail(const std::string& error) const {

@@ -70,10 +70,12 @@ public:
     // Pushes the held function and returns true, or pushes nothing when it has been let go.
     bool pushHeldFunction(std::uint64_t id);
     void releaseFunction(std::uint64_t id);
+    // Keeps the functions held from now on in a table of their own, which releaseFunctionsSince lets go of whole, so
+    // that however many a game held, what held them goes with it. Gives the number of the first.
+    std::uint64_t holdFunctionsApart();
     // Lets go of every function held since that number, so that native objects and the script values that they keep
     // no longer keep each other alive.
     void releaseFunctionsSince(std::uint64_t first);
-    std::uint64_t nextHeldFunction() const { return m_nextHeld; }
 
     // Calls the function under its arguments in protected mode and logs a failure as "[LUA ERROR] ...". On failure
     // nothing is left on the stack. A call that goes past a limit fails, and so does every call after it until
@@ -88,6 +90,8 @@ public:
     const ScriptLimits& limits() const { return m_limits; }
     // What the interpreter holds, garbage included, and what the native objects of the scripts take.
     std::size_t memoryInUse() const { return m_memory.used; }
+    // Lets go of the charges of the native objects that are gone.
+    void forgetFreedObjects();
     // Of the native objects that still exist.
     std::size_t nativeInUse() {
         forgetFreedObjects();
@@ -142,6 +146,12 @@ public:
         return m_spent < m_nextCheck && !m_overdue.load(std::memory_order_relaxed) ? m_stop == ScriptStop::None
                                                                                    : spendPastCheck();
     }
+    // Whether the memory has room for so many bytes more, after a full collection if need be; stops the scripts when
+    // it has not.
+    bool roomFor(std::size_t bytes);
+    // Counts a copy of so many bytes that a native function is about to make, as spend does, and stops the call
+    // before it when the copy would take the frame past its time; false once the call is stopped.
+    bool mayCopy(std::size_t bytes);
     // The text of the error that unwinds a stopped call.
     static const char* stopText(ScriptStop why);
     // Raises the stop from a native function in the running thread, whose every instruction from then on raises it
@@ -188,10 +198,6 @@ private:
     void countAtNextInstruction();
     void collectSoon();
     void collectInFull(lua_State* state);
-    // Whether the memory has room for so many bytes more, after a full collection if need be; stops the scripts when
-    // it has not.
-    bool roomFor(std::size_t bytes);
-    void forgetFreedObjects();
     // Stops a call past the instructions or the time of its frame.
     bool spendPastCheck();
     void checkClock();
@@ -256,10 +262,19 @@ private:
     ScriptSeal m_seal;
     std::vector<std::string> m_scriptFolders;
     std::function<void(const std::string&)> m_reportError;
-    std::map<std::uint64_t, int> m_held;  // to references in the registry
+    // The tables of held functions, each in the registry, by the number of the first function that it holds.
+    struct HeldTable {
+        std::uint64_t first = 0;
+        int reference = LUA_NOREF;
+    };
+    std::vector<HeldTable> m_heldTables;
+    std::map<std::uint64_t, int> m_held;  // to places in the table of each
     std::uint64_t m_nextHeld = 1;
-    std::unique_ptr<Watchdog> m_watchdog =
-        std::make_unique<Watchdog>([this](std::uint64_t arming) { timeIsUp(arming); });
+    void pushTableOfHeld(std::uint64_t id);
+    // The barrier is made lopsided on the watchdog's thread, which the first call starts, and not while the client
+    // launches.
+    std::unique_ptr<Watchdog> m_watchdog = std::make_unique<Watchdog>(
+        [this](std::uint64_t arming) { timeIsUp(arming); }, [this] { m_switchBarrier.makeLopsided(); });
     RandomNumbers m_randomNumbers;
 };
 

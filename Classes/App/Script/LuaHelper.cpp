@@ -1,5 +1,7 @@
 #include "App/Script/LuaHelper.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "App/Config/Deployment.h"
@@ -311,7 +313,7 @@ bool LuaHelper::executeScriptFile(const std::string& rootPath, const std::string
     clearWhatWasLeftRunning();
     if (!m_earlier) {
         m_earlier = Earlier{engine::Files::getSearchPaths(), m_engine.getScriptFolders(), LUA_NOREF,
-                            m_engine.nextHeldFunction()};
+                            m_engine.holdFunctionsApart()};
         if (lua_cpcall(m_engine.state(), recordSharedTables, &m_earlier->tables) != 0) {
             engine::log("[LUA ERROR] %s", lua_tostring(m_engine.state(), -1));
             lua_pop(m_engine.state(), 1);
@@ -369,8 +371,13 @@ void LuaHelper::clearScriptFile() {
             m_leftRunning = false;
         }
     }
-    // What the game held is garbage now; the next game starts with the memory free.
+    // What the game held is garbage now; the next game starts with the memory free, and what was freed goes back to the
+    // system.
     lua_gc(state, LUA_GCCOLLECT, 0);
+    m_engine.forgetFreedObjects();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     m_engine.resume();
 }
 

@@ -18,19 +18,19 @@ long membarrier(int command) {
 
 }  // namespace
 
-SwitchBarrier::SwitchBarrier() {
+void SwitchBarrier::makeLopsided() {
     const long commands = membarrier(MEMBARRIER_CMD_QUERY);
-    m_isLopsided = commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
-                   membarrier(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED) == 0;
+    m_isLopsided.store(commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
+                       membarrier(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED) == 0);
 }
 
 void SwitchBarrier::passSeldom() const {
-    if (!m_isLopsided || membarrier(MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0) {
+    if (!m_isLopsided.load(std::memory_order_relaxed) || membarrier(MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0) {
         std::atomic_thread_fence(std::memory_order_seq_cst);
     }
 }
 #else
-SwitchBarrier::SwitchBarrier() = default;
+void SwitchBarrier::makeLopsided() {}
 
 void SwitchBarrier::passSeldom() const {
     std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -62,6 +62,7 @@ void Watchdog::arm(TimePoint deadline, std::uint64_t arming) {
 }
 
 void Watchdog::watch() {
+    if (m_begins) m_begins();
     std::unique_lock lock(m_mutex);
     std::uint64_t told = 0;
     while (!m_quit) {

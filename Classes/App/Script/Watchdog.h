@@ -13,22 +13,26 @@ namespace luahelper {
 
 // A barrier between a thread that passes it often (the main thread, each time another thread of the scripts runs) and
 // one that passes it seldom (the watchdog, once a frame's time is up), each between a store and a load of its own.
-// Where the system lets the seldom side have every thread of the process pass a full barrier, the often side costs
-// nothing but the compiler's order; elsewhere both sides pass a full barrier.
+// Once the seldom side has made it lopsided, where the system lets that side have every thread of the process pass a
+// full barrier, the often side costs nothing but the compiler's order; until then, and elsewhere, both sides pass a
+// full barrier.
 class SwitchBarrier {
 public:
-    SwitchBarrier();
     void passOften() const {
-        if (m_isLopsided) {
+        if (m_isLopsided.load(std::memory_order_relaxed)) {
             std::atomic_signal_fence(std::memory_order_seq_cst);
         } else {
             std::atomic_thread_fence(std::memory_order_seq_cst);
         }
     }
+    // On the thread that passes seldom, the only one that may: asking the system takes it tens of milliseconds.
+    void makeLopsided();
     void passSeldom() const;
+    bool isLopsided() const { return m_isLopsided.load(std::memory_order_relaxed); }
 
 private:
-    bool m_isLopsided = false;
+    // Set by the seldom side alone, so that it passes the system's barrier whenever the often side may have seen it.
+    std::atomic<bool> m_isLopsided{false};
 };
 
 // A thread that tells when a deadline has passed while it is armed, for the work that runs long within one instruction
@@ -38,8 +42,10 @@ class Watchdog {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
     // `timeIsUp` runs on the watchdog's own thread, with the number of the arming whose deadline has passed. A
-    // disarmed watchdog may still tell of an arming that it has seen pass: the numbers tell which one.
-    explicit Watchdog(std::function<void(std::uint64_t arming)> timeIsUp) : m_timeIsUp(std::move(timeIsUp)) {}
+    // disarmed watchdog may still tell of an arming that it has seen pass: the numbers tell which one. `begins` runs
+    // first on that thread, which the first arming starts.
+    explicit Watchdog(std::function<void(std::uint64_t arming)> timeIsUp, std::function<void()> begins = {})
+        : m_timeIsUp(std::move(timeIsUp)), m_begins(std::move(begins)) {}
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
@@ -53,6 +59,7 @@ private:
     void watch();
 
     std::function<void(std::uint64_t)> m_timeIsUp;
+    std::function<void()> m_begins;
     std::atomic<std::int64_t> m_deadline{kNever};  // of the steady clock, in its ticks
     std::atomic<std::uint64_t> m_arming{0};
     std::atomic<std::int64_t> m_sleepsUntil{kNever};

@@ -6,8 +6,9 @@
 
 namespace luahelper {
 
-// Script files may be sealed: they then begin with a sign, and the rest is the script, followed by its length in four
-// little-endian bytes, padded with zeros to whole words and enciphered with XXTEA. The key is zero-padded to 16 bytes.
+// Script files may be sealed: they then begin with a sign, and the rest is the script padded with zeros to whole
+// little-endian words (an empty one to one word), then a word of its length, all enciphered with XXTEA. The key is
+// zero-padded to 16 bytes.
 namespace xxtea {
 
 std::string encrypt(std::string_view plain, std::string_view key);

@@ -36,9 +36,7 @@ std::vector<std::string> TableRulePannel::calculateContent(PLAY_TYPE playType,
 
 void TableRulePannel::updateView(PLAY_TYPE playType, const std::vector<QYCUSTOMRULEDATA>& rules) {
     removeAllChildren();
-    // Resting on its height rather than straddling it keeps the panel clear of the invitations at the foot of the
-    // table.
-    m_background = add(nineSlice("bg/bg_play_rule.png", kSize), {.anchor = Anchor::BottomRight});
+    m_background = add(nineSlice("bg/bg_play_rule.png", kSize), {.anchor = Anchor::Right});
     const Vec2 title{kSize.width / 2 - 8, kSize.height - 27};
     m_background->add(bitmapLabel("本桌规则", "fonts/common_fnt_6.fnt"), {.at = title, .scale = 0.875f});
     m_background->add(nineSlice("bg/bg_change_green_line.png", Size{7, kSize.width - 28}),

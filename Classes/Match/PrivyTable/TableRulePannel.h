@@ -4,7 +4,7 @@
 #include "UI/Kit.h"
 
 // The rules of a private room, on a panel that slides in from the right edge. It places itself, beyond that edge; its
-// picture lies to the left of its position and above it. A tap elsewhere sends it away.
+// picture lies to the left of its position, centred on it in height. A tap elsewhere sends it away.
 class TableRulePannel : public Node {
 public:
     TableRulePannel(PLAY_TYPE playType, const std::vector<QYCUSTOMRULEDATA>& rules);

@@ -136,8 +136,9 @@ void ConnectProxy::ConnectFail() {
     m_hasFailedUnseen = model<RemoteModel>().getIsOffline();
     if (m_hasFailedUnseen) return;
 
-    dispatchEvent(EVT_COMMON_ERROR, {kConnectionFailed, ""});
+    // The games close first, since an attached game's screen goes with it, and the error shows on the screen after.
     closeGames();
+    dispatchEvent(EVT_COMMON_ERROR, {kConnectionFailed, ""});
 }
 
 void ConnectProxy::BeginConnectWait() {

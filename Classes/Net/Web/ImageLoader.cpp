@@ -29,13 +29,6 @@ std::optional<engine::Size> pictureSizeOf(const std::string& path) {
     return engine::ImageCache::sizeInHeaderOf(path);
 }
 
-// Why a reply's bytes are not kept as a picture, or null: by the rule that the picture cache reads them by, and once
-// they are read through as a picture of a pixel, which takes no more memory than a row of it.
-const char* refusalOf(std::string_view body) {
-    if (const char* refusal = engine::ImageCache::refusalFromOutside(body)) return refusal;
-    return engine::Image::decode(body, {.pixels = 1, .leastWidth = 1}) ? nullptr : "it does not decode";
-}
-
 // A cached picture counts as used now, for the bound of the cache, which lets go of the least recently used first.
 void markUsed(const std::string& path) {
     engine::ImageCache::getInstance()->runOnWorker([path] {
@@ -66,32 +59,6 @@ RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::strin
     return picture;
 }
 
-// A picture shows at once with its size, and its pixels follow from a worker. One that then does not decode whole is
-// dropped, and gives its place back to the placeholder unless the container shows something else by then. One for
-// which the downloaded pictures have no room leaves the placeholder, and its file stays: false then. The finish event
-// is sent once it shows.
-bool show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
-    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path);
-    if (!image) {
-        engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
-        attachImageToContainer(*info.container, info.anchor, info.placeholder);
-        return false;
-    }
-    info.container->removeAllChildren();
-    const RefPtr<engine::Node> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
-    engine::ImageCache::getInstance()->whenArrived(
-        path, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
-               path](const engine::ImagePtr& arrived) {
-            if (arrived) return;
-            engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
-            drop(path);
-            const bool isStillShown = container->getChildCount() == 1 && container->getChildren().back() == shown;
-            if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
-        });
-    dispatchEventOnFinish(info.finishEvent);
-    return true;
-}
-
 }  // namespace
 
 std::string ImageLoader::getCachePath(const std::string& url) {
@@ -100,6 +67,81 @@ std::string ImageLoader::getCachePath(const std::string& url) {
 
 void ImageLoader::removeDrafts() {
     engine::Files::removeDrafts(engine::Files::dataPath("cache"), util::url::isDigestFileName);
+}
+
+// A picture shows at once with its size, and its pixels follow from a worker. One that then does not decode whole is
+// dropped, and gives its place back to the placeholder unless the container shows something else by then. One for
+// which the downloaded pictures have no room leaves the placeholder, and its file stays: false then. The finish event
+// is sent once it shows.
+bool ImageLoader::show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
+    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path);
+    if (!image) {
+        engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
+        attachImageToContainer(*info.container, info.anchor, info.placeholder);
+        return false;
+    }
+    info.container->removeAllChildren();
+    const RefPtr<engine::Sprite> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
+    std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
+    m_shown.push_back({shown->lifetime(), shown.get(), path, size});
+    engine::ImageCache::getInstance()->setGiveBackUnseen(guarded([this] { giveBackHidden(); }));
+    engine::ImageCache::getInstance()->whenArrived(
+        path, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
+               path](const engine::ImagePtr& arrived) {
+            if (arrived) return;
+            engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
+            drop(path);
+            const bool isStillShown =
+                container->getChildCount() == 1 && container->getChildren().back().get() == shown.get();
+            if (isStillShown) attachImageToContainer(*container, anchor, placeholder);
+        });
+    dispatchEventOnFinish(info.finishEvent);
+    return true;
+}
+
+// Called by the picture cache when it is short of room: the pictures go back to it, and it lets go of them, the least
+// recently used first, as far as it must. They stay in their places with their sizes, showing nothing.
+void ImageLoader::giveBackHidden() {
+    bool isAnyGivenBack = false;
+    for (ShownPicture& shown : m_shown) {
+        if (shown.isGivenBack || shown.lifetime.expired() || !shown.picture->isHiddenBelow()) continue;
+        engine::SpriteFrame none;
+        none.name = engine::PictureName(shown.path);
+        shown.picture->setFrame(std::move(none));
+        shown.picture->setShownSize(shown.size);
+        shown.isGivenBack = isAnyGivenBack = true;
+    }
+    if (isAnyGivenBack) tick(&ImageLoader::takeBackSeen, 0);
+}
+
+// Each frame while some have given their pixels back. A picture that the cache no longer keeps is decoded anew, and
+// shows once it has its pixels; one for which there is no room waits for it.
+void ImageLoader::takeBackSeen() {
+    std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
+    auto* cache = engine::ImageCache::getInstance();
+    for (std::size_t place = 0; place < m_shown.size(); ++place) {
+        ShownPicture& shown = m_shown[place];
+        if (!shown.isGivenBack || shown.isWaitingForRoom || shown.picture->isHiddenBelow()) continue;
+        // One whose file has gone since shows nothing, as one whose file does not decode.
+        if (!engine::Files::exists(shown.path)) {
+            shown.isGivenBack = false;
+            continue;
+        }
+        const engine::ImagePtr image = cache->find(shown.path);
+        if (!image) {
+            shown.isWaitingForRoom = true;
+            cache->whenRoomFor(shown.path, shown.lifetime, guarded([this, picture = shown.picture] {
+                                   for (ShownPicture& waiting : m_shown) {
+                                       if (waiting.picture == picture) waiting.isWaitingForRoom = false;
+                                   }
+                               }));
+            continue;
+        }
+        shown.picture->setFrame({image, {{}, image->size()}, engine::PictureName(shown.path)});
+        shown.picture->setShownSize(shown.size);
+        shown.isGivenBack = false;
+    }
+    if (std::ranges::none_of(m_shown, &ShownPicture::isGivenBack)) unTick(&ImageLoader::takeBackSeen);
 }
 
 void ImageLoader::loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
@@ -219,14 +261,16 @@ void ImageLoader::onLoadComplete(const engine::HttpResponse& response, const std
     save(response.body, url);
 }
 
-// The bytes are kept as they came, whatever the URL's tail says about their format, once they are known to make a
-// picture. They are read and written on a thread of their own, and the picture is decoded off the game's thread too.
+// The bytes are kept as they came, whatever the URL's tail says about their format, once they pass the rule that the
+// picture cache reads them by, from their size and header alone. They are written on a thread of their own. Whether the
+// rest makes a picture is told by the one decode that shows it, off the game's thread, which removes a file that does
+// not.
 void ImageLoader::save(const std::string& body, const std::string& url) {
     m_saving = url;
     // The mark is taken here, so that a stepped run cannot step past the job before its thread begins.
     auto work = std::make_unique<engine::BackgroundWork>();
     m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
-        const char* refusal = refusalOf(body);
+        const char* refusal = engine::ImageCache::refusalFromOutside(body);
         const bool isSaved = !refusal && engine::Files::write(path, body);
         if (isSaved) keepCacheWithin(kMostCachedBytes, path);
         engine::MainQueue::post([url, isSaved, refusal] {

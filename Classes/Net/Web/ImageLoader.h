@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "App/Framework/Prelude.h"
+#include "Engine/Core/TimeTick.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
 struct HttpResponse;
-}
+class Sprite;
+}  // namespace engine
 
 // One container waiting for a picture.
 struct ImageLoadInfo {
@@ -25,8 +27,9 @@ struct ImageLoadInfo {
 };
 
 // Puts remote pictures into container nodes. A picture is downloaded once, one at a time, and shown from a file cache
-// ever after.
-class ImageLoader : public Ref, public Singleton<ImageLoader> {
+// ever after. A picture that a page above hides gives its pixels back to the picture cache when the downloaded pictures
+// are short of room, and takes them again, decoded anew if they went, as soon as it is seen.
+class ImageLoader : public Ref, public Singleton<ImageLoader>, public engine::TimeTick {
 public:
     // Replaces the container's children with the picture, at the container's origin and at the picture's own size,
     // however few of its pixels are decoded. Until it has arrived, and for good when it cannot be had, the placeholder
@@ -53,6 +56,11 @@ public:
     static void removeDrafts();
 
 private:
+    // Shows the picture in the container at once, with its pixels to follow; false when the downloaded pictures have
+    // no room for it.
+    bool show(const ImageLoadInfo& info, const std::string& path, engine::Size size);
+    void giveBackHidden();
+    void takeBackSeen();
     bool isLoading(const std::string& url, ImageLoadInfo info);
     void forget(const engine::Node* container);
     void waitForRoom(const ImageLoadInfo& info, const std::string& path, engine::Size size);
@@ -74,6 +82,17 @@ private:
     };
     std::map<const engine::Node*, WaitForRoom> m_waitingForRoom;
     std::uint64_t m_lastWaitForRoom = 0;
+    // The downloaded pictures shown, each with whether it has given its pixels back while hidden, and whether it then
+    // waits for room to take them again.
+    struct ShownPicture {
+        std::weak_ptr<const void> lifetime;
+        engine::Sprite* picture;
+        std::string path;
+        engine::Size size;
+        bool isGivenBack = false;
+        bool isWaitingForRoom = false;
+    };
+    std::vector<ShownPicture> m_shown;
     std::string m_saving;
     std::jthread m_saver;  // last, so that it ends before the rest goes
 };

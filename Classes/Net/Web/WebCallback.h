@@ -13,6 +13,7 @@ struct LoginResult;
 struct GuestUpgradeResult;
 struct NewPlayerGiftBagResult;
 struct GetUserInfoResult;
+struct MyContactsResult;
 struct GetGameInfoResult;
 struct GetPlayerInfoResult;
 struct ModifyFaceResult;

@@ -9,8 +9,8 @@ namespace util {
 class Json;
 }
 
-// The server cannot tell a resent request from a new one, so a command that spends something is sent again only when
-// it cannot have arrived.
+// The server cannot tell a resent request from a new one, so a command that spends something or changes the account is
+// sent again only when it cannot have arrived.
 enum class Resend { Always, UnlessItMayHaveArrived };
 
 // One call of the web server's API: a path, its variables, and what becomes of the reply.

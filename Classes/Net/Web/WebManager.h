@@ -39,6 +39,8 @@ public:
     bool doNewPlayerGiftBagInfo(WebCallback<NewPlayerGiftBagResult> callback);
     bool doGetUserInfo(const std::vector<UserId>& userIds, WebCallback<GetUserInfoResult> callback);
     bool doGetUserInfo(UserId userId, WebCallback<GetUserInfoResult> callback);
+    // The player's own record, read for what is bound to the account.
+    bool doGetMyContacts(UserId myUserId, WebCallback<MyContactsResult> callback);
     bool doGetGameInfo(const std::vector<UserId>& userIds, WebCallback<GetGameInfoResult> callback);
     bool doGetGameInfo(UserId userId, WebCallback<GetGameInfoResult> callback);
     bool doGetPlayerInfo(UserId userId, WebCallback<GetPlayerInfoResult> callback);

@@ -135,6 +135,8 @@ void AttachedGameController::onCloseAttachedGame() {
     if (!games.isGameRunning()) return;
     if (AttachedGameScript* script = games.getRunningScript()) script->ReceiveDestroyGame();
     games.destroyAttachedGame();
+    // As when the game leaves: its screen goes with it, and what it showed there.
+    changeScene(SCENE::Attached);
 }
 
 void AttachedGameController::onMyInfoUpdate() {

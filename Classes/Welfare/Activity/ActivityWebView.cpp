@@ -42,7 +42,7 @@ ActivityWebView::ActivityWebView(WebPage page) : ModalLayer(Colors::Transparent)
 }
 
 void ActivityWebView::addBackground() {
-    add(nineSlice("bg/bg_dialog_big.png", getSize()), {.at = getCenter()});
+    add(nineSlice("bg/bg_dialog_big.png", getSize()), {.at = getCenter()})->setHidesWhatLiesBelow(Hides::ItsBox);
     add(border(getHeight()));
     add(border(getHeight()), {.at = {getWidth(), 0}})->setScaleX(-WindowUtil::scaleFit);
     add(border(getWidth()), {.at = {getWidth(), 0}, .rotation = -90});

@@ -20,7 +20,8 @@ constexpr UserId kBigId = 5000000000;
 struct Row {
     std::string wire;
     std::function<void(Web&, Done)> send;
-    bool spends = false;
+    // Spends something or changes the account, so that it is sent again only when it cannot have arrived.
+    bool isResentOnlyUnsent = false;
 };
 
 template <class Operation, class... Arguments>
@@ -30,8 +31,12 @@ Row row(std::string wire, Operation operation, Arguments... arguments) {
 
 inline Row spending(auto... arguments) {
     Row spender = row(arguments...);
-    spender.spends = true;
+    spender.isResentOnlyUnsent = true;
     return spender;
+}
+
+inline Row changing(auto... arguments) {
+    return spending(arguments...);
 }
 
 inline const std::string kVersions =
@@ -70,24 +75,26 @@ inline std::vector<Row> everyCommand() {
         row("POST /realname/auth id=430100190001010012&name=Z", &Web::doRealName, "430100190001010012", "Z"),
         row("GET /realname/info", &Web::doGetRealNameInfo),
         row("POST /safe/mobile/bind/verifycode telnum=13800000000", &Web::doGetBindPhoneCode, kPhone),
-        row("POST /safe/mobile/bind/validate telnum=13800000000&verifycode=123456", &Web::doBindPhone, kPhone, kCode),
+        changing("POST /safe/mobile/bind/validate telnum=13800000000&verifycode=123456", &Web::doBindPhone, kPhone,
+                 kCode),
         row("POST /safe/mobile/findpwd/verifycode telnum=13800000000&gameid=16", &Web::doGetPhoneFindPwdCode, kPhone),
         row("POST /safe/mobile/findpwd/forgetpwd telnum=13800000000&verifycode=123456&gameid=16",
             &Web::doPhoneFindPwdVerify, kPhone, kCode),
-        row("POST /safe/mobile/findpwd/resetpwd telnum=13800000000&user=abc123&newpwd=pw&authcode=7&gameid=16",
-            &Web::doPhoneFindPwd, kPhone, "abc123", "pw", "7"),
+        changing("POST /safe/mobile/findpwd/resetpwd telnum=13800000000&user=abc123&newpwd=pw&authcode=7&gameid=16",
+                 &Web::doPhoneFindPwd, kPhone, "abc123", "pw", "7"),
         row("POST /safe/mobile/unbind/verifycode telnum=13800000000", &Web::doGetUnbindPhoneCode, kPhone),
-        row("POST /safe/mobile/unbind/validate telnum=13800000000&verifycode=123456", &Web::doUnbindPhone, kPhone,
-            kCode),
+        changing("POST /safe/mobile/unbind/validate telnum=13800000000&verifycode=123456", &Web::doUnbindPhone, kPhone,
+                 kCode),
         row("POST /safe/emailbox/bind/verifycode email=a%40b.cn", &Web::doGetBindEmailCode, kMail),
-        row("POST /safe/emailbox/bind/validate email=a%40b.cn&verifycode=123456", &Web::doBindEmail, kMail, kCode),
+        changing("POST /safe/emailbox/bind/validate email=a%40b.cn&verifycode=123456", &Web::doBindEmail, kMail, kCode),
         row("POST /safe/emailbox/findpwd/verifycode emailbox=a%40b.cn&gameid=16", &Web::doGetEmailFindPwdCode, kMail),
         row("POST /safe/emailbox/findpwd/forgetpwd emailbox=a%40b.cn&verifycode=123456&gameid=16",
             &Web::doEmailFindPwdVerify, kMail, kCode),
-        row("POST /safe/emailbox/findpwd/resetpwd emailbox=a%40b.cn&newpwd=pw&authcode=7&gameid=16",
-            &Web::doEmailFindPwd, kMail, "pw", "7"),
+        changing("POST /safe/emailbox/findpwd/resetpwd emailbox=a%40b.cn&newpwd=pw&authcode=7&gameid=16",
+                 &Web::doEmailFindPwd, kMail, "pw", "7"),
         row("POST /safe/emailbox/unbind/verifycode email=a%40b.cn", &Web::doGetUnbindEmailCode, kMail),
-        row("POST /safe/emailbox/unbind/validate email=a%40b.cn&verifycode=123456", &Web::doUnbindEmail, kMail, kCode),
+        changing("POST /safe/emailbox/unbind/validate email=a%40b.cn&verifycode=123456", &Web::doUnbindEmail, kMail,
+                 kCode),
 
         row("GET /game/roominfo", &Web::doGetRoomInfo),
         row("POST /game/enterroom roomid=1302", &Web::doCommonEnterRoom, 1302),

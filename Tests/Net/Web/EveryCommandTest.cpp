@@ -52,12 +52,12 @@ TEST_F(EveryCommandTest, MakesItsRequestAndIsGrantedByTheSandbox) {
     EXPECT_EQ(paths.size(), kCommandCount);
 }
 
-TEST_F(EveryCommandTest, IsResentUnlessItSpends) {
+TEST_F(EveryCommandTest, IsResentUnlessItSpendsOrChangesTheAccount) {
     server().always(sandbox::WebServer::kAnyPath, Reply::status(500));
     for (const Row& command : everyCommand()) {
         server().forgetRequests();
         EXPECT_EQ(run(command).code, WebResult::kRequestFailed) << command.wire;
-        EXPECT_EQ(server().count(), command.spends ? 1u : 3u) << command.wire;
+        EXPECT_EQ(server().count(), command.isResentOnlyUnsent ? 1u : 3u) << command.wire;
     }
 }
 

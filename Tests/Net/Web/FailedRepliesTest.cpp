@@ -60,6 +60,8 @@ struct Ask {
     bool keepsSuccess = false;
     // A success without what it must carry is a failure that the player is told of.
     bool toldWhenIncomplete = false;
+    // A change that the server made without its answer arriving is found out, and the player told of it so.
+    const char* toldWhenMade = nullptr;
 
     Ask with(auto Ask::*member, auto value) && {
         this->*member = value;
@@ -146,13 +148,17 @@ std::vector<Ask> everyAsk(Driver& game) {
         ask("/lobby/invite/activation", EVT_INVITED_ACTIVATE),
         ask("/lobby/invite/verifycode", EVT_INVITED_VERIFY, std::uint64_t{123456}),
         ask("/safe/mobile/bind/verifycode", EVT_BIND_PHONE_CODE, std::string(kPhone)),
-        ask("/safe/mobile/bind/validate", EVT_BIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/mobile/bind/validate", EVT_BIND_PHONE, ContactCode{kPhone, kCode})
+            .with(&Ask::toldWhenMade, "手机号绑定成功！"),
         ask("/safe/mobile/unbind/verifycode", EVT_UNBIND_PHONE_CODE, std::string(kPhone)),
-        ask("/safe/mobile/unbind/validate", EVT_UNBIND_PHONE, ContactCode{kPhone, kCode}),
+        ask("/safe/mobile/unbind/validate", EVT_UNBIND_PHONE, ContactCode{kPhone, kCode})
+            .with(&Ask::toldWhenMade, "手机号解绑成功！"),
         ask("/safe/emailbox/bind/verifycode", EVT_BIND_EMAIL_CODE, std::string(kMail)),
-        ask("/safe/emailbox/bind/validate", EVT_BIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/emailbox/bind/validate", EVT_BIND_EMAIL, ContactCode{kMail, kCode})
+            .with(&Ask::toldWhenMade, "邮箱绑定成功！"),
         ask("/safe/emailbox/unbind/verifycode", EVT_UNBIND_EMAIL_CODE, std::string(kMail)),
-        ask("/safe/emailbox/unbind/validate", EVT_UNBIND_EMAIL, ContactCode{kMail, kCode}),
+        ask("/safe/emailbox/unbind/validate", EVT_UNBIND_EMAIL, ContactCode{kMail, kCode})
+            .with(&Ask::toldWhenMade, "邮箱解绑成功！"),
         ask("/safe/mobile/findpwd/verifycode", EVT_PHONE_RESETPWD_CODE, std::string(kPhone)),
         ask("/safe/mobile/findpwd/forgetpwd", EVT_PHONE_RESETPWD_VERIFY, PasswordResetCheck{kPhone, kCode}),
         ask("/safe/emailbox/findpwd/verifycode", EVT_EMAIL_RESETPWD_CODE, std::string(kMail)),
@@ -261,9 +267,11 @@ protected:
         web().always(asked.path, GetParam().reply);
         asked.start();
         wasTold = false;
+        // A reply of the route's own is made before it is held back.
+        const bool isMade = !GetParam().reply.content && asked.toldWhenMade;
         for (float waited = 0; waited < asked.delay + GetParam().seconds; waited += kLook) {
             game.wait(kLook);
-            wasTold = wasTold || game.sees(asked.told);
+            wasTold = wasTold || game.sees(isMade ? asked.toldWhenMade : asked.told);
         }
         // What was held back reaches a client that has given up on it.
         web().release();

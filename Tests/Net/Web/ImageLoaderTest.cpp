@@ -22,6 +22,35 @@ constexpr auto kIcon = "/res/sandbox/goods_gift.png";
 constexpr float kPosterWidth = 260;
 constexpr float kIconWidth = 130;
 
+std::string flatPng(int width, int height) {
+    engine::Image flat(width, height);
+    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
+    return flat.encode(engine::Image::Format::Png).value_or("");
+}
+
+std::string flatPng(engine::Size size) {
+    return flatPng(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+// The pixels of each picture that holdTheBudget() holds.
+constexpr std::size_t kHeldPixels = 300 * 300;
+
+// Downloaded pictures, shown, that fill their budget: what room they leave is too little for another of them.
+std::vector<engine::ImagePtr> holdTheBudget() {
+    auto* cache = engine::ImageCache::getInstance();
+    const std::string png = flatPng(300, 300);
+    std::vector<engine::ImagePtr> held;
+    for (int index = 0; index < 200; ++index) {
+        const std::string file = Files::dataPath("cache/held" + std::to_string(index) + ".png");
+        EXPECT_TRUE(Files::write(file, png));
+        auto image = cache->find(file);
+        if (!image) break;
+        held.push_back(std::move(image));
+    }
+    EXPECT_LT(held.size(), 200u);
+    return held;
+}
+
 class ImageLoaderTest : public WebFixture, public EventWrapper {
 protected:
     ImageLoaderTest() {
@@ -132,12 +161,6 @@ TEST_F(ImageLoaderTest, AFailureLeavesThePlaceholderAndIsTriedAgainNextTime) {
     EXPECT_EQ(shown, 0);
 }
 
-std::string flatPng(int width, int height) {
-    engine::Image flat(width, height);
-    engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
-    return flat.encode(engine::Image::Format::Png).value_or("");
-}
-
 // A picture shows at its own size, however few of its pixels the screen needs decoded: one of more than four screens
 // of pixels, wider and higher than the window, is as large as it is, and so are its drawn pixels, stretched over it.
 TEST_F(ImageLoaderTest, APictureShowsAtItsOwnSizeHoweverFewPixelsAreDecoded) {
@@ -167,18 +190,8 @@ TEST_F(ImageLoaderTest, APictureShowsAtItsOwnSizeHoweverFewPixelsAreDecoded) {
 // event, and its file stays. As soon as those that show let go of theirs, it shows, from the cache, in the container
 // that still waits for it, and not in one that has asked for another picture since.
 TEST_F(ImageLoaderTest, APictureThatFindsNoRoomShowsOnceThereIsSome) {
-    auto* cache = engine::ImageCache::getInstance();
     // Smaller than the poster, so that what room they leave is too little for it.
-    const std::string png = flatPng(300, 300);
-    std::vector<engine::ImagePtr> held;
-    for (int index = 0; index < 200; ++index) {
-        const std::string file = Files::dataPath("cache/held" + std::to_string(index) + ".png");
-        ASSERT_TRUE(Files::write(file, png));
-        auto image = cache->find(file);
-        if (!image) break;
-        held.push_back(std::move(image));
-    }
-    ASSERT_LT(held.size(), 200u);
+    auto held = holdTheBudget();
     load(first, kPoster);
     load(second, kPoster);
     const std::string path = ImageLoader::getCachePath(server().url(kPoster));
@@ -264,6 +277,132 @@ TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBound) {
     std::uintmax_t total = 0;
     for (const auto& file : fs::directory_iterator(Files::dataPath("cache"))) total += file.file_size();
     EXPECT_LE(total, ImageLoader::kMostCachedBytes);
+}
+
+// Several containers that wait for room are served in the order they came: room for one picture shows the first one's.
+TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
+    const engine::Size side{400, 400};
+    // Two held pictures let go of make room for one of them, and not for both.
+    static_assert(2 * kHeldPixels >= 400 * 400 && 3 * kHeldPixels <= 2 * 400 * 400);
+    server().always("/a.png", Reply::body(flatPng(side)));
+    server().always("/b.png", Reply::body(flatPng(side)));
+    auto held = holdTheBudget();
+    load(first, "/a.png");
+    load(second, "/b.png");
+    const std::string a = ImageLoader::getCachePath(server().url("/a.png"));
+    const std::string b = ImageLoader::getCachePath(server().url("/b.png"));
+    runUntil([&] { return Files::exists(a) && Files::exists(b); });
+    int frames = 0;
+    runUntil([&] { return ++frames > 5; });
+    ASSERT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
+
+    held.resize(held.size() - 2);
+    runUntil([&] { return pictureIn(first)->getCaption() == a; });
+    frames = 0;
+    runUntil([&] { return ++frames > 3; });
+    EXPECT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
+    held.clear();
+    runUntil([&] { return pictureIn(second)->getCaption() == b; });
+    EXPECT_EQ(shown, 2);
+}
+
+// A picture for which the budget has no room at the size that it comes at is decoded smaller, to the room that is
+// left, as long as it is no narrower than the window; it shows at its own size all the same.
+TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
+    const engine::Size window = engine::windowSize();
+    const engine::Size own{window.width * 2, window.height};
+    const auto least = static_cast<std::size_t>(window.width * window.height / 2);
+    const std::size_t freed = (least + kHeldPixels - 1) / kHeldPixels;
+    ASSERT_LT((freed + 1) * kHeldPixels, static_cast<std::size_t>(own.width * own.height));
+    server().always("/wide.png", Reply::body(flatPng(own)));
+    auto held = holdTheBudget();
+    held.resize(held.size() - freed);
+    load(first, "/wide.png");
+    runUntil([&] { return shown == 1; });
+    const auto picture = pictureIn(first);
+    const auto& image = dynamic_cast<const engine::Sprite&>(*picture).getFrame().image;
+    runUntil([&] { return image->isDecoded(); });
+    EXPECT_GE(image->width, window.width);
+    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(picture->getSize(), own);
+}
+
+// A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
+// and the page's picture shows; one that the page leaves partly seen keeps them. Once the page has gone, the picture
+// below takes its pixels again, decoded anew, at the size it showed at.
+TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPicture) {
+    const engine::Size window = engine::windowSize();
+    server().always("/hall.png", Reply::body(flatPng(window)));
+    server().always("/page.png", Reply::body(flatPng(300, 300)));
+    engine::runningScene()->add(first, {.at = {0, window.height}});
+    load(first, "/hall.png");
+    const auto hallPicture = [&]() -> const engine::SpriteFrame& {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(first)).getFrame();
+    };
+    runUntil([&] { return shown == 1 && hallPicture().image->isDecoded(); });
+    auto held = holdTheBudget();
+
+    const auto page = make<Node>(engine::Size{window.width / 2, window.height});
+    page->setHidesWhatLiesBelow(Node::Hides::ItsBox);
+    engine::runningScene()->add(page);
+    page->add(second);
+    load(second, "/page.png");
+    const std::string path = ImageLoader::getCachePath(server().url("/page.png"));
+    runUntil([&] { return Files::exists(path); });
+    int frames = 0;
+    runUntil([&] { return ++frames > 5; });
+    EXPECT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
+    EXPECT_TRUE(hallPicture());
+
+    page->setSize(window);
+    runUntil([&] { return pictureIn(second)->getCaption() == path; });
+    EXPECT_FALSE(hallPicture());
+    EXPECT_EQ(pictureIn(first)->getSize(), window);
+    EXPECT_EQ(shown, 2);
+
+    page->removeFromParent();
+    held.clear();
+    runUntil([&] { return hallPicture() && hallPicture().image->isDecoded(); });
+    EXPECT_EQ(pictureIn(first)->getSize(), window);
+    first->removeFromParent();
+}
+
+// A downloaded picture is decoded once, by what shows it, which also tells whether it makes a picture: a reply whose
+// header reads but whose rest does not decode leaves its placeholder, is removed from the folder, and is fetched again
+// the next time.
+TEST_F(ImageLoaderTest, ADownloadedPictureIsDecodedOnceByWhatShowsIt) {
+    const auto poster = *Files::read("sandbox/hall_duel.png");
+    server().always("/broken.png", Reply::body(poster.substr(0, poster.size() / 2)));
+    const std::string broken = ImageLoader::getCachePath(server().url("/broken.png"));
+    const engine::ImagePtr placeholder = engine::ImageCache::getInstance()->find(kPlaceholder);
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+    const std::uint64_t before = engine::Image::decodesSoFar();
+    load(first, kPoster);
+    load(second, "/broken.png");
+    finishDownloads();
+    // The poster's, the broken one's and the last one's that finishDownloads() waits for.
+    EXPECT_EQ(engine::Image::decodesSoFar() - before, 3u);
+    EXPECT_EQ(pictureIn(first)->getWidth(), kPosterWidth);
+    EXPECT_EQ(pictureIn(second)->getCaption(), kPlaceholder);
+    EXPECT_FALSE(Files::exists(broken));
+    EXPECT_EQ(shown, 1);
+
+    load(second, "/broken.png");
+    finishDownloads();
+    EXPECT_EQ(server().count("/broken.png"), 2u);
+}
+
+// The pictures of a game that has ended are not kept when their download ends after it.
+TEST_F(ImageLoaderTest, ADownloadWhoseAskersHaveAllGoneIsNotKept) {
+    {
+        ImageLoads loads;
+        ASSERT_TRUE(loads.loadImage(first, server().url(kPoster), {}, kPlaceholder, std::string(kShown.name)));
+    }
+    finishDownloads();
+    EXPECT_EQ(server().count(kPoster), 1u);
+    EXPECT_FALSE(Files::exists(ImageLoader::getCachePath(server().url(kPoster))));
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
+    EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

@@ -170,4 +170,29 @@ TEST_F(SandboxPlayTest, AccountsSurviveARestart) {
     EXPECT_EQ(ask(&Web::doGetTaskInfo).tasks.at(0).status, TaskStatus::Claimed);
 }
 
+// Two sandboxes over one folder would each save their own players over the other's.
+TEST_F(SandboxPlayTest, ASecondSandboxOverTheSameFolderIsRefusedAndNothingOfTheFirstIsLost) {
+    const sandbox::Options options{.dataFolder = engine::Files::dataPath("sandbox")};
+    std::optional<sandbox::Sandbox> first(options);
+    config::overrideServerHosts(first->host());
+    web.reset();
+    const LoginResult login = logIn();
+
+    try {
+        const sandbox::Sandbox second(options);
+        ADD_FAILURE() << "a second sandbox over the same folder was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "another sandbox keeps its accounts in " + options.dataFolder +
+                                    ", with its web server on " + first->host() +
+                                    ": play against that one, or stop it first");
+    }
+    const int64_t reward = ask(&Web::doGuestUpgrade, "abc123", "secret1").money;
+    EXPECT_GT(reward, 0);
+
+    first.reset();
+    sandbox::Sandbox afterwards(options);
+    auto world = afterwards.world();
+    EXPECT_EQ(world->player(login.userInfo.userId).money, login.gameInfo.money + reward);
+}
+
 }  // namespace

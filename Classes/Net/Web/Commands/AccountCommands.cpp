@@ -43,6 +43,16 @@ void readUsers(GetUserInfoResult& result, const JsonReader& from) {
     result.users = from.list("users", readUserInfo);
 }
 
+// Only a record that names both can tell that one of them is unbound.
+bool readMyContacts(MyContactsResult& result, const JsonReader& from) {
+    const auto users = from["users"].elements();
+    if (users.size() != 1 || !users[0].has({"id", "mobile", "email"})) return false;
+    result.userId = users[0]("id");
+    result.mobile = users[0]("mobile");
+    result.email = users[0]("email");
+    return true;
+}
+
 void readGames(GetGameInfoResult& result, const JsonReader& from) {
     result.games = from.list("users", readGameInfo);
     // This reply is no source of charm.
@@ -87,6 +97,7 @@ using RegistCommand = Post<"/account/register">;
 using GuestUpgradeCommand = Post<"/account/guestupgrade", GuestUpgradeResult, readMoney>;
 using NewPlayerGiftBagCommand = Get<"/charm/newplayer/gift", NewPlayerGiftBagResult, readNewPlayerGift>;
 using GetUserInfoCommand = Get<"/account/userinfo", GetUserInfoResult, readUsers>;
+using GetMyContactsCommand = Get<"/account/userinfo", MyContactsResult, readMyContacts>;
 using GetGameInfoCommand = Get<"/account/gameinfo", GetGameInfoResult, readGames>;
 using GetPlayerInfoCommand = Get<"/account/player/info", GetPlayerInfoResult, readPlayerCard>;
 using ModifyFaceCommand = Post<"/modify/avatar/internal", ModifyFaceResult, readFace>;
@@ -146,6 +157,10 @@ bool WebManager::doGetUserInfo(const std::vector<UserId>& userIds, WebCallback<G
 
 bool WebManager::doGetUserInfo(UserId userId, WebCallback<GetUserInfoResult> callback) {
     return doGetUserInfo(std::vector{userId}, std::move(callback));
+}
+
+bool WebManager::doGetMyContacts(UserId myUserId, WebCallback<MyContactsResult> callback) {
+    return send<GetMyContactsCommand>(std::move(callback), userVariables({myUserId}));
 }
 
 bool WebManager::doGetGameInfo(const std::vector<UserId>& userIds, WebCallback<GetGameInfoResult> callback) {

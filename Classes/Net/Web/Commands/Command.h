@@ -67,6 +67,10 @@ using Post = Command<engine::HttpMethod::Post, Path, Result, Read, Resend::Alway
 template <WebPath Path, class Result, auto Read>
 using Spend = Command<engine::HttpMethod::Post, Path, Result, Read, Resend::UnlessItMayHaveArrived>;
 
+// A POST that changes the player's account, which the server would refuse to change twice.
+template <WebPath Path, class Result = WebResult, auto Read = readNothing>
+using Change = Command<engine::HttpMethod::Post, Path, Result, Read, Resend::UnlessItMayHaveArrived>;
+
 template <class AnyCommand>
 bool WebManager::send(WebCallback<typename AnyCommand::Result> callback, const WebVariables& variables) {
     auto command = std::make_unique<AnyCommand>(std::move(callback));

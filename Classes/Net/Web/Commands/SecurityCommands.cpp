@@ -34,23 +34,23 @@ void withAuthCode(ResetCheckResult& result, const JsonReader& from) {
 using GetRealNameInfoCommand = Get<"/realname/info", RealNameResult, readRealName>;
 using RealNameCommand = Post<"/realname/auth", RealNameResult, readRealName>;
 using MobileBindVerifyCodeCommand = Post<"/safe/mobile/bind/verifycode">;
-using MobileBindValidateCommand = Post<"/safe/mobile/bind/validate", MobileBindValidateResult, withTime<readPhone>>;
+using MobileBindValidateCommand = Change<"/safe/mobile/bind/validate", MobileBindValidateResult, withTime<readPhone>>;
 using MobileUnBindVerifyCodeCommand = Post<"/safe/mobile/unbind/verifycode">;
 using MobileUnBindValidateCommand =
-    Post<"/safe/mobile/unbind/validate", MobileUnBindValidateResult, withTime<readPhone>>;
+    Change<"/safe/mobile/unbind/validate", MobileUnBindValidateResult, withTime<readPhone>>;
 using EmailBindVerifyCodeCommand = Post<"/safe/emailbox/bind/verifycode", EmailBindVerifyCodeResult, readEmail>;
-using EmailBindValidateCommand = Post<"/safe/emailbox/bind/validate", EmailBindValidateResult, withTime<readEmail>>;
+using EmailBindValidateCommand = Change<"/safe/emailbox/bind/validate", EmailBindValidateResult, withTime<readEmail>>;
 using EmailUnBindVerifyCodeCommand = Post<"/safe/emailbox/unbind/verifycode", EmailUnBindVerifyCodeResult, readEmail>;
 using EmailUnBindValidateCommand =
-    Post<"/safe/emailbox/unbind/validate", EmailUnbindValidateResult, withTime<readNothing>>;
+    Change<"/safe/emailbox/unbind/validate", EmailUnbindValidateResult, withTime<readNothing>>;
 using MobileResetPWDVerifyCodeCommand =
     Post<"/safe/mobile/findpwd/verifycode", MobileResetPWDVerifyCodeResult, readPhone>;
 using MobileResetPWDValidateCommand =
     Post<"/safe/mobile/findpwd/forgetpwd", MobileResetPWDValidateResult, withAuthCode<readPhone>>;
-using MobileBoxResetPWDCommand = Post<"/safe/mobile/findpwd/resetpwd">;
+using MobileBoxResetPWDCommand = Change<"/safe/mobile/findpwd/resetpwd">;
 using EmailBoxFindPWDVerifyCodeCommand = Post<"/safe/emailbox/findpwd/verifycode", EmailBoxVerifyCodeResult, readEmail>;
 using EmailBoxFindPWDCommand = Post<"/safe/emailbox/findpwd/forgetpwd", EmailBoxFindPWDResult, withAuthCode<readEmail>>;
-using EmailBoxResetPWDCommand = Post<"/safe/emailbox/findpwd/resetpwd">;
+using EmailBoxResetPWDCommand = Change<"/safe/emailbox/findpwd/resetpwd">;
 
 }  // namespace
 

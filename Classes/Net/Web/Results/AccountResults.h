@@ -35,6 +35,14 @@ struct GetUserInfoResult : WebResult {
     std::vector<QYUSERINFO> users;
 };
 
+// The phone number and the e-mail address that the server holds bound to the player; a reply that does not name both
+// is incomplete.
+struct MyContactsResult : WebResult {
+    UserId userId = 0;
+    std::string mobile;
+    std::string email;
+};
+
 struct GetGameInfoResult : WebResult {
     std::vector<QYGAMEINFO> games;
 };

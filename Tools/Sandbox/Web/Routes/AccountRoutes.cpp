@@ -103,6 +103,18 @@ Json listUsers(Call& call, Json (*describe)(const Player&)) {
     return {{"users", users}};
 }
 
+// Players see what is bound to their own account, and only that.
+Json listUsersWithMine(Call& call) {
+    Json users = Json::array();
+    for (const std::string& id : call.request.all("u")) {
+        const Player player = playerOrStranger(call.world, toNumber(id));
+        const bool isMine = player.id == call.me().id;
+        users.push(isMine ? publicUserInfo(player).with({{"mobile", player.mobile}, {"email", player.email}})
+                          : publicUserInfo(player));
+    }
+    return {{"users", users}};
+}
+
 Json playerCard(Call& call) {
     const Player player = playerOrStranger(call.world, call.number("userid"));
     return {{"userinfo", publicUserInfo(player)}, {"gameinfo", gameInfo(player)}};
@@ -144,7 +156,7 @@ void addAccountRoutes(Routes& routes) {
     routes.openGet("/version/check", acknowledge);
     routes.post("/account/checklogin", acknowledge);
     routes.post("/account/guestupgrade", upgradeGuest);
-    routes.get("/account/userinfo", [](Call& call) { return listUsers(call, publicUserInfo); });
+    routes.get("/account/userinfo", listUsersWithMine);
     routes.get("/account/gameinfo", [](Call& call) { return listUsers(call, gameInfo); });
     routes.get("/account/player/info", playerCard);
     routes.post("/modify/avatar/internal", changeAvatar);
