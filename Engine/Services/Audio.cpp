@@ -11,9 +11,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -40,6 +43,10 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // What a guest's effect may hold while it is decoded and after, where its file's headers do not tell how long it is:
 // about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
 constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
+
+// A tune is played by a synthesizer that loads the client's instruments for each tune that it decodes, and lets go of
+// them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
+constexpr std::size_t kInstrumentsRoom = 24 << 20;
 
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
@@ -71,6 +78,75 @@ std::size_t heldBytes(const Mix_Chunk& track) {
 #else
     return track.alen;
 #endif
+}
+
+// Whether a sound whose headers do not tell its length may be decoded within `ceiling`. Some of the decoders' own
+// reading does not notice that the memory for it was refused, so what no sound needs is not decoded at all: a file of a
+// kind that is read whole into memory and then loaded, as a module, that is larger than half of what it may hold, and
+// an Ogg stream, which always tells its length, unless it has more links than any sound.
+bool mayDecodeUntold(const std::string& path, std::size_t ceiling) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > ceiling / 2) return false;
+    char magic[4] = {};
+    std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
+    return std::string_view(magic, sizeof magic) != "OggS";
+}
+
+// The bytes of the comments or tags that a sound's file begins with: the second packet of an Ogg stream, the comment
+// block of a FLAC file, or the ID3v2 tag of MPEG audio; none where there are none or the file is of another kind.
+std::uint64_t commentBytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char head[27] = {};
+    if (!file.read(reinterpret_cast<char*>(head), 10)) return 0;
+    const auto little = [](const unsigned char* bytes) {
+        return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+               std::uint32_t{bytes[3]} << 24;
+    };
+    if (std::memcmp(head, "ID3", 3) == 0)
+        return std::uint64_t{head[6] & 0x7fu} << 21 | (head[7] & 0x7fu) << 14 | (head[8] & 0x7fu) << 7 |
+               (head[9] & 0x7fu);
+    if (std::memcmp(head, "fLaC", 4) == 0) {
+        // Metadata blocks, each of a type and a length, until the last.
+        file.seekg(4);
+        for (unsigned char block[4]; file.read(reinterpret_cast<char*>(block), 4);) {
+            const std::uint32_t bytes = std::uint32_t{block[1]} << 16 | block[2] << 8 | block[3];
+            if ((block[0] & 0x7f) == 4) return bytes;
+            if (block[0] & 0x80) break;
+            file.seekg(bytes, std::ios::cur);
+        }
+        return 0;
+    }
+    if (std::memcmp(head, "OggS", 4) != 0) return 0;
+    // The pages of the first stream, until its second packet ends.
+    file.seekg(0);
+    std::uint64_t bytes = 0;
+    std::uint32_t serial = 0;
+    int packet = 0;
+    for (bool first = true; file.read(reinterpret_cast<char*>(head), 27) && std::memcmp(head, "OggS", 4) == 0;) {
+        unsigned char lacing[255];
+        const int segments = head[26];
+        if (!file.read(reinterpret_cast<char*>(lacing), segments)) break;
+        if (first) serial = little(head + 14);
+        first = false;
+        std::uint64_t body = 0;
+        for (int i = 0; i < segments; ++i) {
+            body += lacing[i];
+            if (little(head + 14) != serial) continue;
+            if (packet == 1) bytes += lacing[i];
+            if (lacing[i] < 255 && ++packet == 2) return bytes;
+        }
+        file.seekg(static_cast<std::streamoff>(body), std::ios::cur);
+    }
+    return bytes;
+}
+
+// Whether the file is a tune, which a synthesizer plays.
+bool isTune(const std::string& path) {
+    char head[12] = {};
+    std::ifstream(path, std::ios::binary).read(head, sizeof head);
+    const std::string_view bytes(head, sizeof head);
+    return bytes.starts_with("MThd") || (bytes.starts_with("RIFF") && bytes.substr(8) == "RMID");
 }
 
 void forEachEffectChannel(void (*change)(int channel)) {
@@ -212,10 +288,8 @@ void Audio::playMusic(const std::string& file, bool loops) {
     const std::string& path = findSound(file);
     if (!m_hasDevice) return;
     m_musicLoops = loops;
-    if (Mix_Chunk* track = decodedMusic(path)) {
-        m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, loops ? -1 : 0) == kMusicChannel;
-        return;
-    }
+    if (isGuests(path)) return playGuestMusic(path, file);
+    if (Mix_Chunk* track = decodedMusic(path)) return playDecodedMusic(track);
     m_music.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
     if (m_music) Mix_PlayMusic(m_music.get(), loops ? -1 : 1);
 }
@@ -233,6 +307,18 @@ void Audio::preloadMusic(const std::string& file) {
         return log("Audio::preloadMusic >>> %s", error.what());
     }
     m_decoded.emplace(path, std::move(decoded));
+}
+
+void Audio::playDecodedMusic(Mix_Chunk* track) {
+    m_playsDecoded = Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0) == kMusicChannel;
+    if (m_playsDecoded && m_isMusicPaused) Mix_Pause(kMusicChannel);
+}
+
+// A guest's track is decoded as its effects are, charged to it and under the same meter, and starts once decoded.
+void Audio::playGuestMusic(const std::string& path, const std::string& file) {
+    m_guestMusic = guestSound(path, file, m_guestCharge, false);
+    if (!m_guestMusic || !m_guestMusic->isDecoded()) return;
+    if (Mix_Chunk* track = m_guestMusic->decoding.get(); track && m_guestMusic->charge) playDecodedMusic(track);
 }
 
 bool Audio::isMusicDecoded(const std::string& file) {
@@ -272,6 +358,7 @@ void Audio::rewindMusic() {
 void Audio::stopMusic() {
     const Awake awake(*m_rest);
     m_music.reset();
+    m_guestMusic.reset();
     if (std::exchange(m_playsDecoded, false)) Mix_HaltChannel(kMusicChannel);
     m_musicFile.clear();
     m_isMusicPaused = false;
@@ -304,14 +391,21 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     const std::string& path = findSound(file);
     if (!m_hasDevice || path.empty()) return kAnyChannel;
     if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
+    guestSound(path, file, charge, true);
+    return kAnyChannel;
+}
 
+std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, const std::string& file,
+                                                      const GuestCharge& charge, bool playsOnceDecoded) {
+    if (path.empty() || !charge) return nullptr;
+    if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return found->second;
     auto effect = std::make_shared<GuestEffect>();
     // One that cannot be played is remembered as such, so that its file is read once.
     m_guestEffects.emplace(path, effect);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return kAnyChannel;
-    effect->playsOnceDecoded = true;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return effect;
+    effect->playsOnceDecoded = playsOnceDecoded;
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
     // Its headers may lead through the whole of a long file: they are read off this thread, as it is decoded.
@@ -321,26 +415,36 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
         effect->telling = std::async(std::launch::async, [this, path, file, rate, format, channels, waiting, rest,
                                                           charge, work = std::move(work)]() mutable {
             const std::unique_ptr<BackgroundWork> ending = std::move(work);
-            std::optional<std::uint64_t> bytes;
+            Told told;
             {
                 const std::lock_guard oneAtATime(g_guestTelling);
                 const auto length = soundLengthOf(path);
-                bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+                told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+                const std::size_t ceiling =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
+                // The mixer copies each comment, and the copy would not notice that its memory was refused: comments
+                // that the decoder's library and the mixer could not both hold beside the sound are not decoded.
+                if (commentBytesOf(path) > ceiling / 8)
+                    told.refusal = "its comments are longer than its sound";
+                else if (!length && !mayDecodeUntold(path, ceiling))
+                    told.refusal = "its file holds more than any sound";
+                told.room = isTune(path) ? kInstrumentsRoom : 0;
             }
-            MainQueue::post([this, path, file, bytes, waiting, rest, charge] {
+            MainQueue::post([this, path, file, told, waiting, rest, charge] {
                 if (!rest.lock()) return;
-                if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, bytes, charge);
+                if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, told, charge);
             });
         });
         effect->isBeingTold = true;
     } catch (const std::system_error& error) {
         log("Audio::playGuestEffect >>> %s", error.what());
     }
-    return kAnyChannel;
+    return effect;
 }
 
 void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path,
-                              const std::string& file, std::optional<std::uint64_t> bytes, const GuestCharge& charge) {
+                              const std::string& file, const Told& told, const GuestCharge& charge) {
+    const auto& bytes = told.bytes;
     effect->isBeingTold = false;
     if (!effect->charge) {
         // Let go of while its headers were read.
@@ -351,17 +455,23 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
         log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
         return;
     }
+    if (told.refusal) {
+        log("Audio::playGuestEffect >>> not played, %s: %s", told.refusal, file.c_str());
+        return;
+    }
     // The decoder may hold no more than the game is charged for, whatever the file then holds.
     const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
     if (!charge(effect->charge, ceiling)) {
         m_guestEffects.erase(path);
+        if (m_guestMusic == effect) m_guestMusic.reset();
         return;
     }
+    const std::size_t metered = ceiling + std::min(told.room, SIZE_MAX - ceiling);
     const std::weak_ptr<GuestEffect> waiting = effect;
     const std::weak_ptr<Rest> rest = m_rest;
     auto work = std::make_unique<BackgroundWork>();
     try {
-        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, waiting, rest, charge,
+        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, metered, waiting, rest, charge,
                                                            work = std::move(work)]() mutable {
                                // It ends with the thread's work, not with the decoded track that the lambda is kept
                                // beside.
@@ -370,7 +480,7 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
                                bool fits = true;
                                {
                                    const std::lock_guard oneAtATime(g_guestDecoding);
-                                   const DecodingMeter meter(ceiling);
+                                   const DecodingMeter meter(metered);
                                    decoded = Mix_LoadWAV(path.c_str());
                                    fits = !meter.wasRefused();
                                }
@@ -402,8 +512,9 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
                                    const bool plays = std::exchange(effect->playsOnceDecoded, false);
                                    // What it holds decoded may differ from what its headers told; one that does not
                                    // decode holds nothing.
-                                   if (charge(effect->charge, track ? heldBytes(*track) : 0) && track && plays)
-                                       Mix_PlayChannel(kAnyChannel, track, 0);
+                                   if (!charge(effect->charge, track ? heldBytes(*track) : 0) || !track) return;
+                                   if (plays) Mix_PlayChannel(kAnyChannel, track, 0);
+                                   if (m_guestMusic == effect) playDecodedMusic(track);
                                });
                                return decoded;
                            }).share();
@@ -445,6 +556,8 @@ void Audio::forgetGuestEffects() {
     m_guestFolders.clear();
     m_guestCharge = nullptr;
     const Awake awake(*m_rest);
+    // The guest's track stops with it, decoded or on its way.
+    if (m_guestMusic) stopMusic();
     std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return !effect->isOnItsWay(); });
     for (auto& [path, effect] : m_guestEffects) {
         effect->charge.reset();

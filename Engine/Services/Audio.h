@@ -70,11 +70,12 @@ public:
     // is decoded or when it does not play.
     int playGuestEffect(const std::string& file, const GuestCharge& charge);
     // While a guest runs, a sound that a name leads to in one of its folders is the guest's, whoever plays it:
-    // playEffect() plays it as playGuestEffect() does, charged by `charge`; preload() leaves it to be decoded when it
-    // is played, and preloadMusic() to be decoded as it plays. Until forgetGuestEffects().
+    // playEffect() plays it as playGuestEffect() does, charged by `charge`, and playMusic() decodes it the same way and
+    // plays it once decoded; preload() and preloadMusic() leave it to be decoded when it is played. Until
+    // forgetGuestEffects().
     void setGuestFolders(std::vector<std::string> folders, GuestCharge charge);
-    // Stops the guest's effects and lets go of them, of their charges and of the guest's folders; one still being
-    // decoded is let go once it is.
+    // Stops the guest's effects and its track and lets go of them, of their charges and of the guest's folders; one
+    // still being decoded is let go once it is.
     void forgetGuestEffects();
     // The bytes that the guest's decoded effects take, those let go of included until they are freed.
     std::size_t guestEffectBytes() const;
@@ -98,10 +99,26 @@ private:
     struct Decoded;
     struct GuestEffect;
     int playGuest(GuestEffect& effect);
-    // Once the guest's effect's headers have told what it takes decoded, none where it cannot be converted for the
-    // device: charged, and then decoded on a thread of its own.
+    // The guest's sound of the file of that full path, its headers read or decoded or on its way; null where the
+    // charge refused it.
+    std::shared_ptr<GuestEffect> guestSound(const std::string& path, const std::string& file, const GuestCharge& charge,
+                                            bool playsOnceDecoded);
+    // What a guest's sound's headers told, read off this thread.
+    struct Told {
+        // What it takes decoded; none where it cannot be converted for the device.
+        std::optional<std::uint64_t> bytes;
+        // Why it is not decoded at all, where it is not.
+        const char* refusal = nullptr;
+        // What its decoder may take beside what the guest is charged, of the client's own.
+        std::size_t room = 0;
+    };
+    // Once the guest's effect's headers have told what it takes decoded: charged, and then decoded on a thread of its
+    // own.
     void decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path, const std::string& file,
-                           std::optional<std::uint64_t> bytes, const GuestCharge& charge);
+                           const Told& told, const GuestCharge& charge);
+    void playGuestMusic(const std::string& path, const std::string& file);
+    // On the music's channel, as the track loops and is paused.
+    void playDecodedMusic(Mix_Chunk* track);
 
     // Of the full path of its file.
     Mix_Chunk* loadEffect(const std::string& path);
@@ -122,6 +139,8 @@ private:
     std::shared_ptr<_Mix_Music> m_music;
     // Whether the music plays from a decoded track, on the music's channel.
     bool m_playsDecoded = false;
+    // The guest's track that plays, or is to play once decoded.
+    std::shared_ptr<GuestEffect> m_guestMusic;
     bool m_musicLoops = false;
     // By the full path of their files, so that a name that the folders searched lead elsewhere plays that file.
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;

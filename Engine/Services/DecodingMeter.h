@@ -3,11 +3,30 @@
 #include <cstddef>
 #include <unordered_map>
 
+// Whether the meter stands between the whole process and its allocator. The address and thread sanitizers put their
+// own allocator in the same place, so under them, and on a C library whose allocator cannot be reached by another
+// name, the meter sees only what SDL allocates.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZOZI_ALLOCATOR_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZOZI_ALLOCATOR_SANITIZED 1
+#endif
+#if defined(__GLIBC__) && !defined(ZOZI_ALLOCATOR_SANITIZED)
+#define ZOZI_METERS_EVERY_ALLOCATION 1
+#else
+#define ZOZI_METERS_EVERY_ALLOCATION 0
+#endif
+
 namespace engine {
 
-// Counts what SDL allocates on this thread while it lives, and refuses any allocation that would take it past its
-// ceiling. The mixer decodes a sound into SDL's allocations, so a sound decoded under a meter holds no more than the
-// ceiling, whatever its file's headers told: a decoder refused its memory gives up, and frees what it had.
+// Counts what this thread allocates while it lives, whichever library allocates it, and refuses any allocation that
+// would take it past its ceiling: a decoder refused its memory gives up, and frees what it had. So a sound decoded
+// under a meter holds little more than the ceiling, whatever its file's headers told, its comments and tags included;
+// one whose decoding went past it is to be let go of.
+// Other threads, and blocks allocated before the meter or elsewhere, are freed as they would have been.
 class DecodingMeter {
 public:
     explicit DecodingMeter(std::size_t ceiling);
@@ -15,14 +34,24 @@ public:
     DecodingMeter(const DecodingMeter&) = delete;
     DecodingMeter& operator=(const DecodingMeter&) = delete;
 
+    // Whether every allocation of the thread is counted, and not only SDL's.
+    static constexpr bool seesEveryAllocation = ZOZI_METERS_EVERY_ALLOCATION;
+    // What a block costs beside the bytes that it gives: the heap's own header and the meter's record of it.
+    static constexpr std::size_t kBlockOverhead = 48;
+
+    // Past the ceiling, blocks smaller than this are given from a reserve of that many bytes, though the meter has
+    // then refused.
+    static constexpr std::size_t kSmallBlock = 64 << 10;
+    static constexpr std::size_t kReserve = 1 << 20;
+
     // What is held now, and the most that was held at once.
     std::size_t held() const { return m_held; }
     std::size_t peak() const { return m_peak; }
-    // Whether an allocation was refused for the ceiling.
+    // Whether the ceiling was reached: an allocation refused, or given from the reserve.
     bool wasRefused() const { return m_wasRefused; }
 
-    // Puts the meter between SDL and its allocator; once, before the first meter, on any thread. Blocks allocated
-    // before are freed as they would have been.
+    // Readies the meter; once, before the first meter, on any thread. Blocks allocated before are freed as they would
+    // have been.
     static void install();
 
     // For the allocator's calls: whether `bytes` more may be held, and the blocks given and taken back.

@@ -278,6 +278,7 @@ std::optional<SoundLength> oggLength(FileWindow& file) {
     }
     if (streams.empty()) return std::nullopt;
     SoundLength length;
+    length.streams = static_cast<std::uint32_t>(streams.size());
     for (const OggStream& stream : streams) {
         length.rate = std::max(length.rate, stream.rate);
         length.channels = std::max(length.channels, stream.channels);
@@ -354,11 +355,12 @@ std::optional<std::uint64_t> SoundLength::bytesHeldDecoded(int toRate, std::uint
     // converted in floating point, at the file's rate and then at the device's, and a decoder keeps room of its own
     // while it starts, which a short sound holds as much of as a long one.
     if (samples == Samples::AsTheDevice) {
-        constexpr std::uint64_t kDecoderRoom = 48 << 10;
+        // Its setup, its tables and its buffers, as the decoders' libraries allocate them, for each stream.
+        constexpr std::uint64_t kDecoderRoom = 192 << 10;
         const std::uint64_t piece = std::min<std::uint64_t>(framesAtOnce, frames);
         const std::uint64_t pieceBytes = (piece * (rate + static_cast<std::uint64_t>(toRate)) + rate - 1) / rate *
                                          static_cast<std::uint64_t>(toChannels) * sizeof(float);
-        return 2 * decoded + decoded / 64 + pieceBytes + kDecoderRoom + kBeside;
+        return 2 * decoded + decoded / 64 + pieceBytes + kDecoderRoom * std::max<std::uint32_t>(streams, 1) + kBeside;
     }
 
     // The loader's samples are converted in a buffer of their own, as many times as large as the conversion may

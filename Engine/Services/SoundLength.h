@@ -19,6 +19,8 @@ struct SoundLength {
     // The most frames that its decoder hands on at once, which are converted beside what the mixer holds; 0 where
     // the pieces are small.
     std::uint32_t framesAtOnce = 0;
+    // The streams that it plays one after the other, for each of which the decoder keeps what it read of its headers.
+    std::uint32_t streams = 1;
 
     // The most that the mixer holds for the sound, decoded for a device of that rate, SDL sample format and channels,
     // while it decodes it and after; none where it cannot be converted for the device.

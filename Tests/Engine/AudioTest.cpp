@@ -4,6 +4,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -387,27 +391,43 @@ TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
     EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
 }
 
-// The client's decoded track is the client's file: a guest's track of the same name plays the guest's file, streamed,
-// and once the guest has gone the name plays the client's decoded track again.
+// The client's decoded track is the client's file: a guest's track of the same name plays the guest's file, the
+// guest's way: charged, decoded off this thread, and played once decoded. Once the guest has gone the name plays the
+// client's decoded track again.
 TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOnePlaysTheGuestsFile) {
     audio.preloadMusic("track.wav");
     ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
+    const auto clientsTrack = Mix_LoadWAV((m_folder / "track.wav").c_str());
+    ASSERT_NE(clientsTrack, nullptr);
     const fs::path guest = m_folder / "guest";
     fs::create_directories(guest);
     writeTone(guest / "track.wav", 2);
     Files::setSearchPaths({guest.string(), m_folder.string()});
-    audio.setGuestFolders({guest.string()}, [](const auto&, std::size_t) { return true; });
+    std::vector<std::size_t> charged;
+    audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
+        charged.push_back(bytes);
+        return true;
+    });
     EXPECT_FALSE(audio.isMusicDecoded("track.wav"));
     audio.playMusic("track.wav", false);
-    EXPECT_TRUE(Mix_PlayingMusic()) << "the guest's file, streamed";
-    EXPECT_FALSE(Mix_Playing(0)) << "not the client's decoded track";
+    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed on this thread";
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
+    ASSERT_TRUE(Mix_Playing(0));
+    EXPECT_GT(Mix_GetChunk(0)->alen, clientsTrack->alen) << "the guest's file";
 
-    audio.stopMusic();
     audio.forgetGuestEffects();
+    EXPECT_FALSE(audio.isMusicPlaying()) << "it goes with the guest";
+    EXPECT_FALSE(audio.holdsGuestEffects());
     Files::setSearchPaths({m_folder.string()});
     audio.playMusic("track.wav", false);
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_TRUE(Mix_Playing(0)) << "the client's decoded track";
+    ASSERT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_GetChunk(0)->alen, clientsTrack->alen) << "the client's decoded track";
+    Mix_FreeChunk(clientsTrack);
 }
 
 // A wave file of that many frames of bytes that stand for samples of the encoding, however many bytes each.
@@ -429,6 +449,143 @@ std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t
     put(frames * frameBytes, 4);
     for (std::uint32_t i = 0; i < frames * frameBytes; ++i) wave += static_cast<char>(i % 7 * 30);
     return wave;
+}
+
+// What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
+// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates, and
+// AIFF files, are converted in a buffer as large as the conversion's largest step; MPEG audio, Ogg Vorbis and Opus and
+// FLAC are decoded straight to the device's format, all of it queued before it is copied into the buffer that is kept,
+// a chained Ogg link after link at each one's rate, and one that tells a loop is decoded once.
+
+// The client's click, as MPEG audio.
+std::string clientsClick() {
+    std::ifstream file(fs::path(build::kResourceDir) / "music/sfx_click.mp3", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A guest's sound whose file holds far more than its sound.
+struct OversizedSound {
+    const char* name;
+    const char* file;
+    std::string (*make)();
+    // Whether it is decoded, or refused at the door for what its headers tell.
+    bool isDecoded = true;
+};
+
+constexpr std::size_t kLongTag = 16 << 20;
+
+// Comments, tags and links that a decoder's library reads whole before the first sample. Those that the file begins
+// with, and more links than a length can be told for, are refused at the door; a later link's are read by the library.
+const OversizedSound kOversizedSounds[] = {
+    {"VorbisOfALongComment", "long.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}});
+     },
+     false},
+    {"OpusOfLongTags", "long.opus",
+     [] { return sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}); }, false},
+    {"MpegBehindALongTag", "tagged.mp3", [] { return sounds::behindATag(clientsClick(), kLongTag); }, false},
+    {"VorbisOfALongCommentInItsSecondLink", "second.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.25) +
+                sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
+     }},
+    {"OpusOfLongTagsInItsSecondLink", "second.opus",
+     [] {
+         return sounds::opusTone(1, 0.25) +
+                sounds::opusTone(1, 0.25, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}, 2);
+     }},
+    {"OggOfMoreLinksThanAnySound", "links.ogg",
+     [] {
+         std::string links;
+         for (int link = 1; link <= 1100; ++link) links += sounds::vorbisTone(8000, 1, 0.02, {}, link);
+         return links;
+     },
+     false},
+};
+
+// Until the work on other threads that a sound asked for, and what it hands this thread, has ended.
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        BackgroundWork::waitUntilIdle(std::chrono::seconds(5));
+        MainQueue::run();
+    }
+}
+
+class AGuestsOversizedSound : public AudioOnADevice, public testing::WithParamInterface<OversizedSound> {
+protected:
+    // Plays the sound as the guest's effect, or as its track, until what it decoded is charged; what it was charged.
+    std::vector<std::size_t> play(bool asMusic) {
+        const fs::path guest = m_folder / "guest";
+        fs::create_directories(guest);
+        std::ofstream(guest / GetParam().file, std::ios::binary) << GetParam().make();
+        Files::setSearchPaths({guest.string(), m_folder.string()});
+        std::vector<std::size_t> charged;
+        audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
+            charged.push_back(bytes);
+            return true;
+        });
+        asMusic ? audio.playMusic(GetParam().file, true) : static_cast<void>(audio.playEffect(GetParam().file));
+        // Its headers are read, and then it is decoded, off this thread; one refused at the door is not decoded, nor
+        // charged.
+        settle();
+        audio.setGuestFolders({}, nullptr);
+        return charged;
+    }
+};
+
+// What the library allocates for it counts against what the guest was charged, so that its decoding is stopped there:
+// it does not play, and holds nothing. Every allocation of the decoder must be seen for that.
+TEST_P(AGuestsOversizedSound, IsStoppedAtWhatItWasCharged) {
+    if (!DecodingMeter::seesEveryAllocation && GetParam().isDecoded)
+        GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
+    for (const bool asMusic : {false, true}) {
+        const auto charged = play(asMusic);
+        ASSERT_EQ(charged.size(), GetParam().isDecoded ? 2U : 0U) << (asMusic ? "music" : "effect");
+        if (GetParam().isDecoded) {
+            EXPECT_LT(charged[0], kLongTag) << "the charge that its decoding was held to";
+            EXPECT_EQ(charged[1], 0U) << "it holds nothing";
+        }
+        EXPECT_EQ(audio.guestEffectBytes(), 0U);
+        EXPECT_EQ(Mix_Playing(-1), 0) << "it does not play";
+        EXPECT_FALSE(Mix_PlayingMusic());
+        audio.forgetGuestEffects();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, AGuestsOversizedSound, testing::ValuesIn(kOversizedSounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A guest's track is decoded as its effects are, never streamed on this thread: a module of samples far larger than
+// any sound needs is not decoded, and an ordinary one plays, charged, until the guest goes.
+TEST_F(AudioOnADevice, AGuestsModuleIsDecodedWithinItsCharge) {
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    std::ofstream(guest / "large.xm", std::ios::binary) << sounds::moduleOfASample(24 << 20);
+    std::ofstream(guest / "small.xm", std::ios::binary) << sounds::moduleOfASample(4000);
+    Files::setSearchPaths({guest.string()});
+    std::vector<std::size_t> charged;
+    audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
+        charged.push_back(bytes);
+        return true;
+    });
+    audio.playMusic("large.xm", true);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed on this thread";
+    settle();
+    EXPECT_THAT(charged, testing::IsEmpty()) << "not decoded";
+    EXPECT_FALSE(Mix_Playing(0));
+    audio.playMusic("small.xm", true);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_GT(charged[1], 0U);
+    EXPECT_EQ(audio.guestEffectBytes(), charged[1]) << "only the small one is held";
+    EXPECT_TRUE(Mix_Playing(0));
+    audio.forgetGuestEffects();
+    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_FALSE(audio.holdsGuestEffects());
 }
 
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
@@ -487,7 +644,9 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
         const std::size_t held = malloc_usable_size(decoded->abuf);
         EXPECT_GE(*told, peak) << file << ": while it is decoded";
         EXPECT_GE(peak, held) << file;
-        EXPECT_LE(*told, peak * 1.1 + 196'608) << file;
+        // Where the meter sees only SDL, the room that the decoders' libraries take is not among what it measures.
+        const double unseen = DecodingMeter::seesEveryAllocation ? 0 : 196'608.0 * length->streams;
+        EXPECT_LE(*told, peak * 1.1 + 262'144 + unseen) << file;
         // The frames told, at the device's rate, against those decoded: a decoder that converts the rate may end a
         // little short of them.
         const double toldFrames = static_cast<double>(length->frames) * rate / length->rate;
@@ -498,32 +657,53 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
     }
 }
 
-// Under a meter SDL gives this thread no more than the ceiling, counting what it takes back, and another thread is not
+// Under a meter a thread is given no more than the ceiling, counting what it takes back, while another thread is not
 // metered. A sound decoded under a ceiling lower than its decoding needs is refused whole, and holds nothing after.
 TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
-    {
-        const DecodingMeter meter(1000);
-        void* block = SDL_malloc(600);
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(SDL_malloc(500), nullptr);
-        EXPECT_TRUE(meter.wasRefused());
-        block = SDL_realloc(block, 900);
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(SDL_realloc(block, 1200), nullptr) << "the block stays as it was";
-        EXPECT_EQ(SDL_calloc(2, 100), nullptr);
-        std::thread([] {
-            void* other = SDL_malloc(5000);
-            EXPECT_NE(other, nullptr);
-            SDL_free(other);
-        }).join();
+    // Started before the meter, so that starting it is not metered.
+    std::atomic<int> step = 0;
+    std::thread other([&] {
+        while (step.load() == 0) std::this_thread::yield();
+        void* block = SDL_malloc(5 << 20);
+        step = block ? 2 : 3;
         SDL_free(block);
-        void* again = SDL_calloc(10, 100);
+    });
+    constexpr std::size_t kKilobyte = 1024;
+    std::vector<void*> small;
+    small.reserve(40);
+    {
+        const DecodingMeter meter(2000 * kKilobyte);
+        void* block = SDL_malloc(1200 * kKilobyte);
+        ASSERT_NE(block, nullptr);
+        EXPECT_FALSE(meter.wasRefused());
+        EXPECT_EQ(SDL_malloc(900 * kKilobyte), nullptr);
+        EXPECT_TRUE(meter.wasRefused());
+        block = SDL_realloc(block, 1800 * kKilobyte);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(SDL_realloc(block, 2100 * kKilobyte), nullptr) << "the block stays as it was";
+        EXPECT_EQ(SDL_calloc(3, 100 * kKilobyte), nullptr);
+        // Small blocks past the ceiling come from the reserve, until it is spent.
+        for (int i = 0; i < 40; ++i) small.push_back(SDL_malloc(60 * kKilobyte));
+        EXPECT_NE(small[0], nullptr);
+        EXPECT_EQ(small.back(), nullptr);
+        for (void* each : small) SDL_free(each);
+        step = 1;
+        while (step.load() == 1) std::this_thread::yield();
+        EXPECT_EQ(step.load(), 2) << "another thread is not metered";
+        SDL_free(block);
+        void* again = SDL_calloc(10, 100 * kKilobyte);
         EXPECT_NE(again, nullptr);
         SDL_free(again);
         EXPECT_EQ(meter.held(), 0U);
-        EXPECT_EQ(meter.peak(), 1000U);
+        EXPECT_GE(meter.peak(), 1800 * kKilobyte);
+        EXPECT_LE(meter.peak(), 2000 * kKilobyte + DecodingMeter::kReserve);
     }
-    const std::string path = (m_folder / "beep.wav").string();
+    other.join();
+    // Long enough that its samples are held in large blocks.
+    writeTone(m_folder / "long.wav", 3);
+    const std::string path = (m_folder / "long.wav").string();
+    // What the first sound readies once for all is not its own.
+    Mix_FreeChunk(Mix_LoadWAV(path.c_str()));
     std::size_t needed = 0;
     {
         const DecodingMeter meter(SIZE_MAX);
@@ -531,10 +711,47 @@ TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
         needed = meter.peak();
         EXPECT_FALSE(meter.wasRefused());
     }
-    const DecodingMeter meter(needed - 1);
+    const DecodingMeter meter(needed / 2);
     EXPECT_EQ(Mix_LoadWAV(path.c_str()), nullptr);
     EXPECT_TRUE(meter.wasRefused());
     EXPECT_EQ(meter.held(), 0U);
+}
+
+// Every allocation of the metered thread counts, whichever library makes it and by whichever of the allocator's
+// calls, and a block from before the meter is freed as it would have been, its bytes never taken from what is held.
+TEST(DecodingMeter, CountsEveryAllocationOfItsThread) {
+    if (!DecodingMeter::seesEveryAllocation) GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
+    void* before = std::malloc(3000);
+    // Through pointers, so that the compiler cannot leave out a pair of calls that it sees through.
+    static void* (*volatile allocate)(std::size_t) = std::malloc;
+    static void* (*volatile resize)(void*, std::size_t) = std::realloc;
+    static void (*volatile release)(void*) = std::free;
+    constexpr std::size_t kLarge = DecodingMeter::kSmallBlock;
+    const DecodingMeter meter(16 * kLarge);
+    void* plain = allocate(4 * kLarge);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_GE(meter.held(), 4 * kLarge);
+    void* aligned = nullptr;
+    ASSERT_EQ(posix_memalign(&aligned, 4096, 4 * kLarge), 0);
+    void* cleared = std::calloc(4, kLarge);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_GE(meter.held(), 12 * kLarge);
+    const std::size_t held = meter.held();
+    release(before);
+    EXPECT_EQ(meter.held(), held) << "a block from before the meter";
+    EXPECT_FALSE(meter.wasRefused());
+    EXPECT_EQ(allocate(5 * kLarge), nullptr);
+    EXPECT_EQ(errno, ENOMEM);
+    EXPECT_EQ(resize(plain, 9 * kLarge), nullptr) << "the block stays as it was";
+    EXPECT_EQ(aligned_alloc(64, 5 * kLarge), nullptr);
+    EXPECT_EQ(posix_memalign(&before, 64, 5 * kLarge), ENOMEM);
+    EXPECT_THROW(static_cast<void>(std::make_unique<char[]>(5 * kLarge)), std::bad_alloc);
+    EXPECT_TRUE(meter.wasRefused());
+    release(plain);
+    release(aligned);
+    release(cleared);
+    EXPECT_EQ(meter.held(), 0U);
+    EXPECT_LE(meter.peak(), 16 * kLarge);
 }
 
 // An Ogg page of one whole packet, without the checksum, which is not read.

@@ -133,6 +133,27 @@ TEST_P(GameWithASound, HoldsItChargedUntilItLeaves) {
 INSTANTIATE_TEST_SUITE_P(Sounds, GameWithASound, testing::ValuesIn(kHeldSounds),
                          [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
+// The game's music takes the road of its effects: decoded off the frame, charged while it is held, played once
+// decoded, and gone with the game.
+TEST_F(GameWithSounds, HoldsItsMusicChargedUntilItLeaves) {
+    serveSounds(
+        "playBackgroundMusic('a.ogg', true)\n"
+        "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sounds::vorbisTone(22050, 2, 3), "ogg");
+    start();
+    game.expect("放音乐");
+    game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded music");
+    EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
+    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed";
+    EXPECT_TRUE(Mix_Playing(0)) << "it plays";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
 // Tunes played at once are decoded one after another: the mixer's decoder of tunes cannot decode two at once.
 TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
     const std::string tune = sandbox::heldNote(20);

@@ -35,6 +35,10 @@ inline void takePages(ogg_stream_state& stream, std::string& bytes, bool flush) 
     }
 }
 
+inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
 // A tone of `seconds` in Ogg Vorbis, with the comments given; a stream of its own serial number, so that two of them
 // may be chained one after the other.
 inline std::string vorbisTone(int rate, int channels, double seconds,
@@ -47,7 +51,6 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    for (const auto& [tag, value] : comments) vorbis_comment_add_tag(&comment, tag.c_str(), value.c_str());
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
@@ -59,6 +62,19 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     ogg_packet id, tags, books;
     vorbis_analysis_headerout(&dsp, &comment, &id, &tags, &books);
     ogg_stream_packetin(&stream, &id);
+    // Written here rather than by the encoder, whose writer grows by a few bytes at a time, which takes long for long
+    // comments where the allocator copies on each growth.
+    std::string written = std::string("\3vorbis", 7);
+    putLittle(written, 4, 4);
+    written += "test";
+    putLittle(written, static_cast<std::uint32_t>(comments.size()), 4);
+    for (const auto& [tag, value] : comments) {
+        putLittle(written, static_cast<std::uint32_t>(tag.size() + 1 + value.size()), 4);
+        written += tag + "=" + value;
+    }
+    written += '\1';
+    tags.packet = reinterpret_cast<unsigned char*>(written.data());
+    tags.bytes = static_cast<long>(written.size());
     ogg_stream_packetin(&stream, &tags);
     ogg_stream_packetin(&stream, &books);
     takePages(stream, bytes, true);
@@ -96,12 +112,10 @@ inline std::string vorbisTone(int rate, int channels, double seconds,
     return bytes;
 }
 
-inline void putLittle(std::string& bytes, std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
-}
-
-// A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at.
-inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000) {
+// A tone of `seconds` in Ogg Opus, which is coded and decoded at 48 kHz whatever rate its header tells it was made at,
+// with the comments given; a stream of its own serial number, so that two of them may be chained.
+inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt = 48000,
+                            const std::vector<std::string>& comments = {}, int serial = 1) {
     constexpr int kRate = 48000, kFrame = 960;
     int error = 0;
     OpusEncoder* encoder = opus_encoder_create(kRate, channels, OPUS_APPLICATION_AUDIO, &error);
@@ -109,7 +123,7 @@ inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt =
     opus_int32 preSkip = 0;
     opus_encoder_ctl(encoder, OPUS_GET_LOOKAHEAD(&preSkip));
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
     std::string bytes;
 
     std::string head = "OpusHead";
@@ -122,7 +136,11 @@ inline std::string opusTone(int channels, double seconds, std::uint32_t madeAt =
     std::string tags = "OpusTags";
     putLittle(tags, 4, 4);
     tags += "test";
-    putLittle(tags, 0, 4);
+    putLittle(tags, static_cast<std::uint32_t>(comments.size()), 4);
+    for (const std::string& comment : comments) {
+        putLittle(tags, static_cast<std::uint32_t>(comment.size()), 4);
+        tags += comment;
+    }
     std::int64_t number = 0;
     for (std::string* header : {&head, &tags}) {
         ogg_packet packet{};
@@ -223,6 +241,57 @@ inline std::string aiffOf(int rate, int channels, int bits, std::uint32_t frames
         putBig(size, file.size(), 4);
         return size;
     }() + file;
+}
+
+// MPEG audio behind an ID3v2.3 tag of one private frame of `tagBytes`.
+inline std::string behindATag(const std::string& mpeg, std::size_t tagBytes) {
+    std::string frame = "PRIV";
+    for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(tagBytes >> shift & 0xff);
+    frame += std::string(2, '\0');
+    // Its size is told in seven bits to a byte.
+    const std::size_t size = frame.size() + tagBytes;
+    std::string tag = std::string("ID3\3\0\0", 6);
+    for (int shift = 21; shift >= 0; shift -= 7) tag += static_cast<char>(size >> shift & 0x7f);
+    return tag + frame + std::string(tagBytes, 'x') + mpeg;
+}
+
+// A module of the extended tracker format with one instrument of `sampleBytes` of 8-bit samples, which plays one note
+// of it for a row.
+inline std::string moduleOfASample(std::size_t sampleBytes) {
+    std::string bytes = "Extended Module: ";
+    bytes += std::string("tone") + std::string(16, '\0');
+    bytes += '\x1a';
+    bytes += std::string("zozi") + std::string(16, '\0');
+    putLittle(bytes, 0x0104, 2);
+    // The header, from its own size on: one pattern of one row in the order, two channels, one instrument.
+    putLittle(bytes, 276, 4);
+    for (const std::uint32_t field : {1u, 0u, 2u, 1u, 1u, 1u, 6u, 125u}) putLittle(bytes, field, 2);
+    bytes += std::string(256, '\0');
+    // The pattern: a note of the instrument on the first channel, nothing on the second.
+    const std::string row = std::string("\x83\x31\x01\x80", 4);
+    putLittle(bytes, 9, 4);
+    bytes += '\0';
+    putLittle(bytes, 1, 2);
+    putLittle(bytes, static_cast<std::uint32_t>(row.size()), 2);
+    bytes += row;
+    // The instrument, its header 263 bytes long, and its one sample.
+    std::string instrument;
+    putLittle(instrument, 263, 4);
+    instrument += std::string(22, '\0');
+    instrument += '\0';
+    putLittle(instrument, 1, 2);
+    putLittle(instrument, 40, 4);
+    instrument.resize(263, '\0');
+    bytes += instrument;
+    putLittle(bytes, static_cast<std::uint32_t>(sampleBytes), 4);
+    putLittle(bytes, 0, 4);
+    putLittle(bytes, 0, 4);
+    bytes += std::string("\x40\0\0\x80\0\0", 6);
+    bytes += std::string(22, '\0');
+    // Delta-coded: a square wave.
+    std::string samples(sampleBytes, '\0');
+    for (std::size_t i = 0; i < sampleBytes; i += 32) samples[i] = (i / 32) % 2 ? '\x40' : '\xc0';
+    return bytes + samples;
 }
 
 }  // namespace sounds

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Audio.h"
+#include "Engine/Services/Files.h"
 #include "SideGames/Model/AttachedGameModel.h"
+#include "Tests/Support/EncodedSounds.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Bench/HostileNodes.h"
 #include "Tools/Sandbox/Sandbox.h"
@@ -29,9 +33,18 @@ struct HostileGame {
     bool isRead = true;
     // How long the two tunes a.mid and b.mid that the game ships play, when it ships them.
     double tuneSeconds = 0;
+    // A sound file of its own, and what it holds, when it ships one.
+    const char* soundFile = nullptr;
+    std::string (*sound)() = nullptr;
 
-    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0; }
+    bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || sound; }
 };
+
+constexpr std::size_t kLongTag = 100 << 20;
+
+std::string clientsClick() {
+    return engine::Files::read("music/sfx_click.mp3").value_or("");
+}
 
 // Games that make the client hold memory for them in native code.
 const HostileGame kGames[] = {
@@ -81,6 +94,43 @@ const HostileGame kGames[] = {
      "    if count < 40 then shown:after(0.05, showNext) end\n"
      "end\n"
      "showNext()"},
+    // Sounds whose files hold far more than their sound, in comments, tags, links and samples that their decoders
+    // read before the first sample, as effects and as music.
+    {"VorbisEffectOfALongComment", "playEffectMusic('a.ogg')", 0, true, 0, "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}});
+     }},
+    {"VorbisEffectOfALongCommentInItsSecondLink", "playEffectMusic('a.ogg')", 0, true, 0, "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5) +
+                sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
+     }},
+    {"OpusEffectOfLongTags", "playEffectMusic('a.opus')", 0, true, 0, "a.opus",
+     [] { return sounds::opusTone(1, 0.5, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}); }},
+    {"OpusEffectOfLongTagsInItsSecondLink", "playEffectMusic('a.opus')", 0, true, 0, "a.opus",
+     [] {
+         return sounds::opusTone(1, 0.5) +
+                sounds::opusTone(1, 0.5, 48000, {"COMMENT=" + std::string(kLongTag, 'x')}, 2);
+     }},
+    {"MpegEffectBehindALongTag", "playEffectMusic('a.mp3')", 0, true, 0, "a.mp3",
+     [] { return sounds::behindATag(clientsClick(), kLongTag); }},
+    {"OggEffectOfElevenHundredLinks", "playEffectMusic('a.ogg')", 0, true, 0, "a.ogg",
+     [] {
+         std::string links;
+         for (int link = 1; link <= 1100; ++link) links += sounds::vorbisTone(8000, 1, 0.02, {}, link);
+         return links;
+     }},
+    {"ModuleOfLargeSamplesAsMusic", "playBackgroundMusic('a.xm', true)", 0, true, 0, "a.xm",
+     [] { return sounds::moduleOfASample(90 << 20); }},
+    {"OggOfALongCommentAsMusic", "playBackgroundMusic('a.ogg', true)", 0, true, 0, "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}});
+     }},
+    {"OggOfALongCommentInItsSecondLinkAsMusic", "playBackgroundMusic('a.ogg', true)", 0, true, 0, "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5) +
+                sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
+     }},
     {"AThousandLongNames",
      "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
     // Listeners under names of their own, kept until the game leaves a second later.
@@ -131,10 +181,21 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         if (hostile.shipsSounds()) {
             std::filesystem::create_directories(folder + "/res");
             const bool tunes = hostile.tuneSeconds > 0;
-            const std::string sound =
-                tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);
-            for (const auto* file : {"/res/a", "/res/b"})
-                std::ofstream(folder + file + (tunes ? ".mid" : ".wav"), std::ios::binary) << sound;
+            if (hostile.sound) {
+                // Made in a process of its own, so that what making it takes is not this process's peak.
+                const std::string file = folder + "/res/" + hostile.soundFile;
+                if (const pid_t maker = fork(); maker == 0) {
+                    std::ofstream(file, std::ios::binary) << hostile.sound();
+                    _exit(0);
+                } else if (maker > 0) {
+                    waitpid(maker, nullptr, 0);
+                }
+            } else {
+                const std::string sound =
+                    tunes ? sandbox::heldNote(hostile.tuneSeconds) : sandbox::lowWave(hostile.soundSamples);
+                for (const auto* file : {"/res/a", "/res/b"})
+                    std::ofstream(folder + file + (tunes ? ".mid" : ".wav"), std::ios::binary) << sound;
+            }
             // Sounds play on a device that sounds nowhere.
             setenv("SDL_AUDIODRIVER", "dummy", 0);
             engine::Audio::getInstance()->openDevice();
@@ -173,6 +234,7 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["ended"] = model<AttachedGameModel>().isGameRunning() ? 0 : 1;
         state.counters["resident_end_growth_MB"] = residentMegabytes() - before;
         state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
+        state.counters["sounds_held_MB"] = engine::Audio::getInstance()->guestEffectBytes() / 1e6;
         game.onMark = {};
         if (hostile.shipsSounds()) engine::Audio::getInstance()->closeDevice();
     }

@@ -13,6 +13,7 @@
 #include "Engine/Services/Audio.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "SideGames/Model/AttachedGameModel.h"
+#include "Tests/Support/EncodedSounds.h"
 #include "Tools/Bench/FrameTimer.h"
 #include "Tools/Bench/HostileNodes.h"
 #include "Tools/Drive/Driver.h"
@@ -132,6 +133,18 @@ const HostileCase kCases[] = {
      "button/btn_x.png"},
     {"MakesTheClientsClickASoundWithinItsMemory", "onRecharge()", 400'000, false, true, "music/sfx_click.mp3",
      "button/btn_x.png"},
+    // Music whose file holds far more than its sound: a module of 90 MB of samples, an Ogg of a 100 MB comment.
+    {.name = "PlaysAModuleOfLargeSamplesAsMusic",
+     .main = "playBackgroundMusic('a.xm', true)",
+     .soundFile = "a.xm",
+     .soundBytes = [] { return sounds::moduleOfASample(90 << 20); }},
+    {.name = "PlaysAnOggOfALongCommentAsMusic",
+     .main = "playBackgroundMusic('a.ogg', true)",
+     .soundFile = "a.ogg",
+     .soundBytes =
+         [] {
+             return sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(100 << 20, 'x')}});
+         }},
     // One long sound under many names of its file: "a.mp3", "./a.mp3", "././a.mp3" and so on.
     {.name = "PlaysALongFramelessMpegUnderSixteenNames",
      .main = "for i = 1, 16 do playEffectMusic(string.rep('./', i - 1) .. 'a.mp3') end",
