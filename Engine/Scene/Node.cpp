@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "Engine/Core/Immortal.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Tint.h"
 #include "Engine/Scene/RunningAction.h"
@@ -21,10 +22,10 @@ Node::Node(Size size) : m_size(size) {}
 
 namespace {
 
-// The nodes that hide what is drawn before them, as few as the pages open.
+// The nodes that hide what is drawn before them, as few as the pages open. Nodes that outlive the statics, destroyed
+// at exit, still take themselves out of it.
 std::vector<const Node*>& nodesThatHide() {
-    static std::vector<const Node*> nodes;
-    return nodes;
+    return immortal<std::vector<const Node*>>();
 }
 
 // The node and those above it, from the root down.
