@@ -44,6 +44,12 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
 constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 
+// What a guest's track may hold as it is opened: its decoder's state, its comments and tags, and the whole of a module
+// with its samples. Opened, it is charged what it holds and what its decoder may hold more as it plays, at a link of
+// another rate or width: an ordinary track's decoder holds a few hundred kilobytes.
+constexpr std::uint64_t kTrackBytes = 8 << 20;
+constexpr std::size_t kTrackGrowth = 512 << 10;
+
 // A tune is played by a synthesizer that loads the client's instruments for each tune that it decodes, and lets go of
 // them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
 constexpr std::size_t kInstrumentsRoom = 24 << 20;
@@ -51,8 +57,7 @@ constexpr std::size_t kInstrumentsRoom = 24 << 20;
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
-// A guest's files are read for their headers one at a time too, so that a guest that asks for many long ones at once
-// takes no more than a thread's time of the client's.
+// A guest's files are read for their headers one at a time too.
 std::mutex g_guestTelling;
 
 // The file that a path leads to, written one way: "./a.mp3", "././a.mp3" and "a.mp3" in one folder are one file.
@@ -149,6 +154,45 @@ bool isTune(const std::string& path) {
     return bytes.starts_with("MThd") || (bytes.starts_with("RIFF") && bytes.substr(8) == "RMID");
 }
 
+// Whether this is the mixer's thread, which decodes the music as it mixes.
+thread_local bool t_mixes = false;
+
+SDL_RWops* innerOf(SDL_RWops* file) {
+    return static_cast<SDL_RWops*>(file->hidden.unknown.data1);
+}
+
+// A guest's track's file, which its decoder reads as it plays: once the mixer's thread reads or seeks in it, the thread
+// counts against the track's meter until the mix ends, so that what the decoder allocates as it decodes the next
+// samples is counted. Other threads count against it while they take their turns at it.
+SDL_RWops* meteredFile(const std::string& path, DecodingMeter& meter) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    SDL_RWops* metered = SDL_AllocRW();
+    if (!metered) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    metered->type = SDL_RWOPS_UNKNOWN;
+    metered->hidden.unknown.data1 = file;
+    metered->hidden.unknown.data2 = &meter;
+    static constexpr auto decodes = [](SDL_RWops* self) {
+        if (t_mixes) DecodingMeter::takeUp(static_cast<DecodingMeter*>(self->hidden.unknown.data2));
+        return innerOf(self);
+    };
+    metered->size = [](SDL_RWops* self) { return SDL_RWsize(innerOf(self)); };
+    metered->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return SDL_RWseek(decodes(self), offset, whence); };
+    metered->read = [](SDL_RWops* self, void* into, size_t size, size_t count) {
+        return SDL_RWread(decodes(self), into, size, count);
+    };
+    metered->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    metered->close = [](SDL_RWops* self) {
+        const int closed = SDL_RWclose(innerOf(self));
+        SDL_FreeRW(self);
+        return closed;
+    };
+    return metered;
+}
+
 void forEachEffectChannel(void (*change)(int channel)) {
     for (int channel = kFirstEffectChannel; channel < kChannels; ++channel) change(channel);
 }
@@ -160,7 +204,12 @@ void forEachEffectChannel(void (*change)(int channel)) {
 // time. It holds the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it
 // had mixed is played before what the call starts.
 struct Audio::Rest {
-    static void SDLCALL afterMix(void* rest, Uint8*, int) { static_cast<Rest*>(rest)->waitWhileSilent(); }
+    static void SDLCALL afterMix(void* rest, Uint8*, int) {
+        // The mixer's thread counts against a guest's track's meter only while it decodes the track, within a mix.
+        t_mixes = true;
+        DecodingMeter::takeUp(nullptr);
+        static_cast<Rest*>(rest)->waitWhileSilent();
+    }
 
     void waitWhileSilent() {
         std::unique_lock lock(mutex);
@@ -216,6 +265,31 @@ struct Audio::GuestEffect {
     std::shared_future<Mix_Chunk*> decoding;
     std::shared_ptr<const void> charge = std::make_shared<const char>();
     bool playsOnceDecoded = false;
+};
+
+// A guest's track, its headers read and then opened on threads of their own, and then streamed by the mixer's thread.
+// Its meter counts what it holds on every thread that opens or decodes it, and its charge is what the guest is charged
+// for it.
+struct Audio::GuestTrack {
+    ~GuestTrack() {
+        // Waits for an opening that is still on its way, as the device closes. Freed, it stops.
+        if (Mix_Music* music = opening.valid() ? opening.get() : nullptr) Mix_FreeMusic(music);
+    }
+    bool isOpened() const {
+        return opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    bool isOnItsWay() const { return isBeingTold || (opening.valid() && !isOpened()); }
+    // What it holds of the guest's, the client's instruments that a tune is played with apart.
+    std::size_t heldBytes() const { return meter ? meter->held() - std::min(meter->held(), room) : 0; }
+
+    bool isBeingTold = false;
+    std::future<void> telling;
+    std::shared_ptr<DecodingMeter> meter;
+    std::size_t room = 0;
+    std::shared_future<Mix_Music*> opening;
+    // Whether it was opened within its charge, and streams.
+    bool streams = false;
+    std::shared_ptr<const void> charge = std::make_shared<const char>();
 };
 
 bool Audio::isMixerResting() const {
@@ -274,6 +348,7 @@ void Audio::closeDevice() {
     m_decoded.clear();
     m_guestEffects.clear();
     m_forgottenGuestEffects.clear();
+    m_forgottenGuestTracks.clear();
     if (!std::exchange(m_hasDevice, false)) return;
     // The mixer keeps what runs after each mix past its closing, and would call it as it opens again, before it is
     // told anew: for another Audio, whose rest this one's is not.
@@ -314,11 +389,90 @@ void Audio::playDecodedMusic(Mix_Chunk* track) {
     if (m_playsDecoded && m_isMusicPaused) Mix_Pause(kMusicChannel);
 }
 
-// A guest's track is decoded as its effects are, charged to it and under the same meter, and starts once decoded.
+// A guest's track is streamed as the client's are, but the guest's way: its headers read and then opened off this
+// thread, charged, and decoded by the mixer's thread under the meter that it was opened under, so that it never holds
+// more than the guest is charged for it. It starts once opened.
 void Audio::playGuestMusic(const std::string& path, const std::string& file) {
-    m_guestMusic = guestSound(path, file, m_guestCharge, false);
-    if (!m_guestMusic || !m_guestMusic->isDecoded()) return;
-    if (Mix_Chunk* track = m_guestMusic->decoding.get(); track && m_guestMusic->charge) playDecodedMusic(track);
+    if (path.empty() || !m_guestCharge) return;
+    auto track = std::make_shared<GuestTrack>();
+    m_guestTrack = track;
+    const std::weak_ptr<GuestTrack> waiting = track;
+    track->telling = tellOffThisThread(path, true, [this, path, file, waiting, charge = m_guestCharge](const Told& told) {
+        if (const auto track = waiting.lock()) openGuestTrack(track, path, file, told, charge);
+    });
+    track->isBeingTold = track->telling.valid();
+}
+
+void Audio::openGuestTrack(const std::shared_ptr<GuestTrack>& track, const std::string& path, const std::string& file,
+                           const Told& told, const GuestCharge& charge) {
+    track->isBeingTold = false;
+    if (!track->charge) {
+        // Let go of while its headers were read.
+        std::erase(m_forgottenGuestTracks, track);
+        return;
+    }
+    if (told.refusal) return log("Audio::playMusic >>> not played, %s: %s", told.refusal, file.c_str());
+    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
+    if (!charge(track->charge, ceiling)) {
+        if (m_guestTrack == track) m_guestTrack.reset();
+        return;
+    }
+    track->room = told.room;
+    track->meter = std::make_shared<DecodingMeter>(ceiling + std::min(told.room, SIZE_MAX - ceiling),
+                                                   DecodingMeter::Apart{});
+    const std::weak_ptr<GuestTrack> waiting = track;
+    const std::weak_ptr<Rest> rest = m_rest;
+    auto work = std::make_unique<BackgroundWork>();
+    try {
+        track->opening = std::async(std::launch::async, [this, path, file, ceiling, meter = track->meter, waiting, rest,
+                                                          charge, work = std::move(work)]() mutable {
+                             const std::unique_ptr<BackgroundWork> ending = std::move(work);
+                             Mix_Music* music = nullptr;
+                             bool fits = true;
+                             {
+                                 const std::lock_guard oneAtATime(g_guestDecoding);
+                                 const DecodingMeter::Turn turn(*meter);
+                                 music = Mix_LoadMUS_RW(meteredFile(path, *meter), 1);
+                                 fits = !meter->wasRefused();
+                             }
+                             SDL_TLSCleanup();
+                             if (!fits) {
+                                 log("Audio::playMusic >>> not played, it holds more opened than the %zu bytes it may: "
+                                     "%s",
+                                     ceiling, file.c_str());
+                                 if (music) Mix_FreeMusic(std::exchange(music, nullptr));
+                             }
+                             MainQueue::post([this, waiting, rest, charge] {
+                                 if (!rest.lock()) return;
+                                 if (const auto track = waiting.lock()) streamGuestTrack(track, charge);
+                             });
+                             return music;
+                         }).share();
+    } catch (const std::system_error& error) {
+        log("Audio::playMusic >>> %s", error.what());
+    }
+}
+
+void Audio::streamGuestTrack(const std::shared_ptr<GuestTrack>& track, const GuestCharge& charge) {
+    // What the track holds may be freed here, which the mixer must be awake for.
+    const Awake awake(*m_rest);
+    if (!track->charge) {
+        // Let go of while it was opened: what it opened goes now.
+        std::erase(m_forgottenGuestTracks, track);
+        return;
+    }
+    Mix_Music* music = track->opening.get();
+    // One that did not open holds nothing; what the meter still counts was freed on another thread.
+    if (!music) track->meter.reset();
+    // What it holds opened, and room for what its decoder holds more as it plays, which it may hold no more than.
+    const std::size_t held = track->heldBytes();
+    const std::size_t charged = music ? held + kTrackGrowth : 0;
+    if (!charge(track->charge, charged) || !music || m_guestTrack != track) return;
+    track->meter->setCeiling(charged + track->room);
+    track->streams = true;
+    // What the decoder allocates as it starts counts as the mixer's does.
+    const DecodingMeter::Turn turn(*track->meter);
+    if (Mix_PlayMusic(music, m_musicLoops ? -1 : 1) == 0 && m_isMusicPaused) Mix_PauseMusic();
 }
 
 bool Audio::isMusicDecoded(const std::string& file) {
@@ -335,20 +489,24 @@ Mix_Chunk* Audio::decodedMusic(const std::string& path) const {
 void Audio::pauseMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = isMusicPlaying();
-    if (m_music) Mix_PauseMusic();
+    if (m_music || m_guestTrack) Mix_PauseMusic();
     if (m_playsDecoded) Mix_Pause(kMusicChannel);
 }
 
 void Audio::resumeMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = false;
-    if (m_music) Mix_ResumeMusic();
+    if (m_music || m_guestTrack) Mix_ResumeMusic();
     if (m_playsDecoded) Mix_Resume(kMusicChannel);
 }
 
 void Audio::rewindMusic() {
     const Awake awake(*m_rest);
     if (m_music) Mix_RewindMusic();
+    if (m_guestTrack && m_guestTrack->streams) {
+        const DecodingMeter::Turn turn(*m_guestTrack->meter);
+        Mix_RewindMusic();
+    }
     if (Mix_Chunk* track = m_playsDecoded ? Mix_GetChunk(kMusicChannel) : nullptr) {
         Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0);
         if (m_isMusicPaused) Mix_Pause(kMusicChannel);
@@ -358,10 +516,18 @@ void Audio::rewindMusic() {
 void Audio::stopMusic() {
     const Awake awake(*m_rest);
     m_music.reset();
-    m_guestMusic.reset();
+    letGoOfGuestTrack();
     if (std::exchange(m_playsDecoded, false)) Mix_HaltChannel(kMusicChannel);
     m_musicFile.clear();
     m_isMusicPaused = false;
+}
+
+void Audio::letGoOfGuestTrack() {
+    auto track = std::exchange(m_guestTrack, nullptr);
+    if (!track) return;
+    track->charge.reset();
+    // One on its way goes once it has come; any other goes here, and stops.
+    if (track->isOnItsWay()) m_forgottenGuestTracks.push_back(std::move(track));
 }
 
 int Audio::playEffect(const std::string& file) {
@@ -391,55 +557,68 @@ int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     const std::string& path = findSound(file);
     if (!m_hasDevice || path.empty()) return kAnyChannel;
     if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
-    guestSound(path, file, charge, true);
+    askForGuestEffect(path, file, charge);
     return kAnyChannel;
 }
 
-std::shared_ptr<Audio::GuestEffect> Audio::guestSound(const std::string& path, const std::string& file,
-                                                      const GuestCharge& charge, bool playsOnceDecoded) {
-    if (path.empty() || !charge) return nullptr;
-    if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return found->second;
+void Audio::askForGuestEffect(const std::string& path, const std::string& file, const GuestCharge& charge) {
+    if (path.empty() || !charge || m_guestEffects.contains(path)) return;
     auto effect = std::make_shared<GuestEffect>();
     // One that cannot be played is remembered as such, so that its file is read once.
     m_guestEffects.emplace(path, effect);
+    effect->playsOnceDecoded = true;
+    const std::weak_ptr<GuestEffect> waiting = effect;
+    effect->telling = tellOffThisThread(path, false, [this, path, file, waiting, charge](const Told& told) {
+        if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, told, charge);
+    });
+    effect->isBeingTold = effect->telling.valid();
+}
+
+Audio::Told Audio::tell(const std::string& path, int rate, std::uint16_t format, int channels, bool streams) {
+    Told told;
+    const auto length = soundLengthOf(path);
+    if (streams)
+        told.bytes = kTrackBytes;
+    else
+        told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
+    // The mixer copies each comment, and the copy would not notice that its memory was refused: comments that the
+    // decoder's library and the mixer could not both hold beside the sound are not decoded.
+    if (commentBytesOf(path) > ceiling / 8)
+        told.refusal = "its comments are longer than its sound";
+    else if (!length && !mayDecodeUntold(path, ceiling))
+        told.refusal = "its file holds more than any sound";
+    told.room = isTune(path) ? kInstrumentsRoom : 0;
+    return told;
+}
+
+std::future<void> Audio::tellOffThisThread(const std::string& path, bool streams,
+                                           std::function<void(const Told& told)> whenTold) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return effect;
-    effect->playsOnceDecoded = playsOnceDecoded;
-    const std::weak_ptr<GuestEffect> waiting = effect;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
     const std::weak_ptr<Rest> rest = m_rest;
-    // Its headers may lead through the whole of a long file: they are read off this thread, as it is decoded.
-    // Marked from the moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
+    // Its headers may lead through the whole of a long file: they are read off this thread, one file at a time, so that
+    // a guest that asks for many long ones at once takes no more than a thread's time of the client's. Marked from the
+    // moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
     auto work = std::make_unique<BackgroundWork>();
     try {
-        effect->telling = std::async(std::launch::async, [this, path, file, rate, format, channels, waiting, rest,
-                                                          charge, work = std::move(work)]() mutable {
+        return std::async(std::launch::async, [path, rate, format, channels, streams, rest, whenTold = std::move(whenTold),
+                                               work = std::move(work)]() mutable {
             const std::unique_ptr<BackgroundWork> ending = std::move(work);
             Told told;
             {
                 const std::lock_guard oneAtATime(g_guestTelling);
-                const auto length = soundLengthOf(path);
-                told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
-                const std::size_t ceiling =
-                    static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
-                // The mixer copies each comment, and the copy would not notice that its memory was refused: comments
-                // that the decoder's library and the mixer could not both hold beside the sound are not decoded.
-                if (commentBytesOf(path) > ceiling / 8)
-                    told.refusal = "its comments are longer than its sound";
-                else if (!length && !mayDecodeUntold(path, ceiling))
-                    told.refusal = "its file holds more than any sound";
-                told.room = isTune(path) ? kInstrumentsRoom : 0;
+                told = tell(path, rate, format, channels, streams);
             }
-            MainQueue::post([this, path, file, told, waiting, rest, charge] {
-                if (!rest.lock()) return;
-                if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, told, charge);
+            MainQueue::post([told, rest, whenTold = std::move(whenTold)] {
+                if (rest.lock()) whenTold(told);
             });
         });
-        effect->isBeingTold = true;
     } catch (const std::system_error& error) {
         log("Audio::playGuestEffect >>> %s", error.what());
+        return {};
     }
-    return effect;
 }
 
 void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path,
@@ -463,7 +642,6 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
     const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
     if (!charge(effect->charge, ceiling)) {
         m_guestEffects.erase(path);
-        if (m_guestMusic == effect) m_guestMusic.reset();
         return;
     }
     const std::size_t metered = ceiling + std::min(told.room, SIZE_MAX - ceiling);
@@ -514,7 +692,6 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
                                    // decode holds nothing.
                                    if (!charge(effect->charge, track ? heldBytes(*track) : 0) || !track) return;
                                    if (plays) Mix_PlayChannel(kAnyChannel, track, 0);
-                                   if (m_guestMusic == effect) playDecodedMusic(track);
                                });
                                return decoded;
                            }).share();
@@ -556,9 +733,10 @@ void Audio::forgetGuestEffects() {
     m_guestFolders.clear();
     m_guestCharge = nullptr;
     const Awake awake(*m_rest);
-    // The guest's track stops with it, decoded or on its way.
-    if (m_guestMusic) stopMusic();
+    // The guest's track stops with it, streamed or on its way.
+    if (m_guestTrack) stopMusic();
     std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return !effect->isOnItsWay(); });
+    std::erase_if(m_forgottenGuestTracks, [](const auto& track) { return !track->isOnItsWay(); });
     for (auto& [path, effect] : m_guestEffects) {
         effect->charge.reset();
         effect->playsOnceDecoded = false;
@@ -575,6 +753,8 @@ std::size_t Audio::guestEffectBytes() const {
     };
     for (const auto& [path, effect] : m_guestEffects) add(*effect);
     for (const auto& effect : m_forgottenGuestEffects) add(*effect);
+    if (m_guestTrack) bytes += m_guestTrack->heldBytes();
+    for (const auto& track : m_forgottenGuestTracks) bytes += track->heldBytes();
     return bytes;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,17 +72,22 @@ public:
     // is decoded or when it does not play.
     int playGuestEffect(const std::string& file, const GuestCharge& charge);
     // While a guest runs, a sound that a name leads to in one of its folders is the guest's, whoever plays it:
-    // playEffect() plays it as playGuestEffect() does, charged by `charge`, and playMusic() decodes it the same way and
-    // plays it once decoded; preload() and preloadMusic() leave it to be decoded when it is played. Until
-    // forgetGuestEffects().
+    // playEffect() plays it as playGuestEffect() does, charged by `charge`; playMusic() reads its headers and opens it
+    // off this thread, charged the same way, and streams it once opened, every allocation of its decoder on any thread
+    // counted against what it was charged; preload() and preloadMusic() leave it to be decoded when it is played.
+    // Until forgetGuestEffects().
     void setGuestFolders(std::vector<std::string> folders, GuestCharge charge);
     // Stops the guest's effects and its track and lets go of them, of their charges and of the guest's folders; one
     // still being decoded is let go once it is.
     void forgetGuestEffects();
-    // The bytes that the guest's decoded effects take, those let go of included until they are freed.
+    // The bytes that the guest's decoded effects take, those let go of included until they are freed, and what its
+    // track holds as it streams.
     std::size_t guestEffectBytes() const;
-    // Whether any effect of the guest is held, decoded or on its way, one let go of while it was decoded included.
-    bool holdsGuestEffects() const { return !m_guestEffects.empty() || !m_forgottenGuestEffects.empty(); }
+    // Whether any sound of the guest is held, decoded, streamed or on its way, one let go of on its way included.
+    bool holdsGuestEffects() const {
+        return !m_guestEffects.empty() || !m_forgottenGuestEffects.empty() || m_guestTrack ||
+               !m_forgottenGuestTracks.empty();
+    }
 
 private:
     struct Rest;
@@ -98,25 +105,39 @@ private:
 
     struct Decoded;
     struct GuestEffect;
+    struct GuestTrack;
     int playGuest(GuestEffect& effect);
-    // The guest's sound of the file of that full path, its headers read or decoded or on its way; null where the
-    // charge refused it.
-    std::shared_ptr<GuestEffect> guestSound(const std::string& path, const std::string& file, const GuestCharge& charge,
-                                            bool playsOnceDecoded);
+    // Has the guest's effect of the file of that full path read, charged and decoded, to be played once decoded, unless
+    // it is held already.
+    void askForGuestEffect(const std::string& path, const std::string& file, const GuestCharge& charge);
     // What a guest's sound's headers told, read off this thread.
     struct Told {
-        // What it takes decoded; none where it cannot be converted for the device.
+        // What it takes decoded, or what a track may hold as it is opened; none where it cannot be converted for the
+        // device.
         std::optional<std::uint64_t> bytes;
         // Why it is not decoded at all, where it is not.
         const char* refusal = nullptr;
         // What its decoder may take beside what the guest is charged, of the client's own.
         std::size_t room = 0;
     };
+    // Reads the headers of a guest's sound, of a track where it `streams`, in the device's format.
+    static Told tell(const std::string& path, int rate, std::uint16_t format, int channels, bool streams);
+    // Reads them on a thread of its own, and hands what they tell to `whenTold` on this thread, unless this has gone
+    // meanwhile. Gives the thread's end; nothing valid where there is no thread, nor a device.
+    std::future<void> tellOffThisThread(const std::string& path, bool streams,
+                                        std::function<void(const Told& told)> whenTold);
     // Once the guest's effect's headers have told what it takes decoded: charged, and then decoded on a thread of its
     // own.
     void decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path, const std::string& file,
                            const Told& told, const GuestCharge& charge);
     void playGuestMusic(const std::string& path, const std::string& file);
+    // Once the guest's track's headers have told what it may hold: charged, and then opened on a thread of its own.
+    void openGuestTrack(const std::shared_ptr<GuestTrack>& track, const std::string& path, const std::string& file,
+                        const Told& told, const GuestCharge& charge);
+    // Once it is opened: charged what it holds, and streamed.
+    void streamGuestTrack(const std::shared_ptr<GuestTrack>& track, const GuestCharge& charge);
+    // Stops the guest's track and lets go of it, at once or once what is on its way has come.
+    void letGoOfGuestTrack();
     // On the music's channel, as the track loops and is paused.
     void playDecodedMusic(Mix_Chunk* track);
 
@@ -139,8 +160,10 @@ private:
     std::shared_ptr<_Mix_Music> m_music;
     // Whether the music plays from a decoded track, on the music's channel.
     bool m_playsDecoded = false;
-    // The guest's track that plays, or is to play once decoded.
-    std::shared_ptr<GuestEffect> m_guestMusic;
+    // The guest's track that streams, or is to stream once opened.
+    std::shared_ptr<GuestTrack> m_guestTrack;
+    // Let go of while they were told or opened.
+    std::vector<std::shared_ptr<GuestTrack>> m_forgottenGuestTracks;
     bool m_musicLoops = false;
     // By the full path of their files, so that a name that the folders searched lead elsewhere plays that file.
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;

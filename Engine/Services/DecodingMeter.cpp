@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -268,40 +269,51 @@ void DecodingMeter::install() {
 
 #endif
 
-DecodingMeter::DecodingMeter(std::size_t ceiling) : m_ceiling(ceiling), m_outer(t_meter) {
+DecodingMeter::DecodingMeter(std::size_t ceiling) : m_ceiling(ceiling), m_isThreads(true), m_outer(t_meter) {
     install();
     t_meter = this;
 }
 
+DecodingMeter::DecodingMeter(std::size_t ceiling, Apart) : m_ceiling(ceiling), m_isThreads(false), m_outer(nullptr) {
+    install();
+}
+
 DecodingMeter::~DecodingMeter() {
-    t_meter = m_outer;
+    if (m_isThreads) t_meter = m_outer;
+}
+
+DecodingMeter* DecodingMeter::takeUp(DecodingMeter* meter) {
+    return std::exchange(t_meter, meter);
 }
 
 bool DecodingMeter::admits(std::size_t bytes) {
-    if (bytes <= m_ceiling - std::min(m_held, m_ceiling)) return true;
+    const std::size_t held = m_held.load(std::memory_order_relaxed);
+    if (bytes <= m_ceiling - std::min(held, m_ceiling)) return true;
     m_wasRefused = true;
     // Some libraries end the process when a small block is refused them, as a thread pool does for its own records:
     // past the ceiling they are given small blocks from a reserve, while the large ones that decoding grows by are
     // refused, which stops the decoder.
-    return bytes < kSmallBlock && m_held + bytes <= m_ceiling + std::min(kReserve, SIZE_MAX - m_ceiling);
+    return bytes < kSmallBlock && held + bytes <= m_ceiling + std::min(kReserve, SIZE_MAX - m_ceiling);
 }
 
 void DecodingMeter::gave(void* block, std::size_t bytes) {
     // A block freed on another thread may come back here at the same place: it is held once.
+    std::size_t held = m_held.load(std::memory_order_relaxed);
     auto [found, isNew] = m_blocks.try_emplace(block, bytes);
     if (!isNew) {
-        m_held -= found->second;
+        held -= found->second;
         found->second = bytes;
     }
-    m_held += bytes;
-    m_peak = std::max(m_peak, m_held);
+    held += bytes;
+    m_held.store(held, std::memory_order_relaxed);
+    if (held > m_peak.load(std::memory_order_relaxed)) m_peak.store(held, std::memory_order_relaxed);
 }
 
 std::size_t DecodingMeter::took(void* block) {
     const auto found = m_blocks.find(block);
     if (found == m_blocks.end()) return 0;
     const std::size_t bytes = found->second;
-    m_held -= bytes;
+    m_held.store(m_held.load(std::memory_order_relaxed) - bytes, std::memory_order_relaxed);
     m_blocks.erase(found);
     return bytes;
 }

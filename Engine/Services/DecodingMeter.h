@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <unordered_map>
 
@@ -29,7 +30,13 @@ namespace engine {
 // Other threads, and blocks allocated before the meter or elsewhere, are freed as they would have been.
 class DecodingMeter {
 public:
+    // Counts this thread's allocations from now on, until it is destroyed on this thread.
     explicit DecodingMeter(std::size_t ceiling);
+    // A meter that no thread counts against until one takes it up: a track that one thread opens and the mixer's
+    // thread decodes as it plays counts against one meter on both. Threads take their turns at it one at a time, and
+    // it must outlive every turn.
+    struct Apart {};
+    DecodingMeter(std::size_t ceiling, Apart);
     ~DecodingMeter();
     DecodingMeter(const DecodingMeter&) = delete;
     DecodingMeter& operator=(const DecodingMeter&) = delete;
@@ -44,15 +51,33 @@ public:
     static constexpr std::size_t kSmallBlock = 64 << 10;
     static constexpr std::size_t kReserve = 1 << 20;
 
-    // What is held now, and the most that was held at once.
-    std::size_t held() const { return m_held; }
-    std::size_t peak() const { return m_peak; }
+    // What is held now, and the most that was held at once; read from any thread, though only the one whose turn it
+    // is changes them.
+    std::size_t held() const { return m_held.load(std::memory_order_relaxed); }
+    std::size_t peak() const { return m_peak.load(std::memory_order_relaxed); }
+    // From now on, on whichever thread's turn it is.
+    void setCeiling(std::size_t ceiling) { m_ceiling = ceiling; }
     // Whether the ceiling was reached: an allocation refused, or given from the reserve.
     bool wasRefused() const { return m_wasRefused; }
 
     // Readies the meter; once, before the first meter, on any thread. Blocks allocated before are freed as they would
     // have been.
     static void install();
+
+    // Makes this thread count against `meter`, one apart, or against none; gives the meter that it counted against
+    // until now.
+    static DecodingMeter* takeUp(DecodingMeter* meter);
+    // This thread's turn at a meter apart, while it lives.
+    class Turn {
+    public:
+        explicit Turn(DecodingMeter& meter) : m_before(takeUp(&meter)) {}
+        ~Turn() { takeUp(m_before); }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        DecodingMeter* m_before;
+    };
 
     // For the allocator's calls: whether `bytes` more may be held, and the blocks given and taken back.
     bool admits(std::size_t bytes);
@@ -61,10 +86,12 @@ public:
 
 private:
     std::size_t m_ceiling;
-    std::size_t m_held = 0;
-    std::size_t m_peak = 0;
+    std::atomic<std::size_t> m_held = 0;
+    std::atomic<std::size_t> m_peak = 0;
     bool m_wasRefused = false;
     std::unordered_map<void*, std::size_t> m_blocks;
+    // Whether it counts the allocations of the thread that made it, and the meter that they counted against before.
+    bool m_isThreads;
     DecodingMeter* m_outer;
 };
 

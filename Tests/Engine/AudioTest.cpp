@@ -16,6 +16,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -391,17 +392,17 @@ TEST_F(AudioOnADevice, AClientsNameThatLeadsToAGuestsSoundPlaysItTheGuestsWay) {
     EXPECT_EQ(lengthPlayed(0), lengthPlayed(audio.playEffect("track.wav")));
 }
 
-// The client's decoded track is the client's file: a guest's track of the same name plays the guest's file, the
-// guest's way: charged, decoded off this thread, and played once decoded. Once the guest has gone the name plays the
-// client's decoded track again.
-TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOnePlaysTheGuestsFile) {
+// The client's decoded track is the client's file: a guest's track of the same name streams the guest's file, the
+// guest's way: its headers read and opened off this thread, charged what it holds opened, and streamed once opened,
+// paused if it was paused meanwhile. Once the guest has gone the name plays the client's decoded track again.
+TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOneStreamsTheGuestsFile) {
     audio.preloadMusic("track.wav");
     ASSERT_TRUE(comesTrue([&] { return audio.isMusicDecoded("track.wav"); }));
     const auto clientsTrack = Mix_LoadWAV((m_folder / "track.wav").c_str());
     ASSERT_NE(clientsTrack, nullptr);
     const fs::path guest = m_folder / "guest";
     fs::create_directories(guest);
-    writeTone(guest / "track.wav", 2);
+    std::ofstream(guest / "track.wav", std::ios::binary) << sounds::vorbisTone(22050, 1, 2, {{"TITLE", "the guest's"}});
     Files::setSearchPaths({guest.string(), m_folder.string()});
     std::vector<std::size_t> charged;
     audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
@@ -410,17 +411,26 @@ TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOnePlaysTheGue
     });
     EXPECT_FALSE(audio.isMusicDecoded("track.wav"));
     audio.playMusic("track.wav", false);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed on this thread";
+    audio.pauseMusic();
+    EXPECT_FALSE(Mix_PlayingMusic()) << "not opened on this thread";
+    EXPECT_THAT(charged, testing::IsEmpty()) << "its headers are not read on this thread";
     ASSERT_TRUE(comesTrue([&] {
         MainQueue::run();
         return charged.size() == 2;
     }));
-    EXPECT_EQ(audio.guestEffectBytes(), charged[1]);
-    ASSERT_TRUE(Mix_Playing(0));
-    EXPECT_GT(Mix_GetChunk(0)->alen, clientsTrack->alen) << "the guest's file";
+    EXPECT_LT(charged[1], charged[0]) << "charged what it holds opened, not what it might";
+    EXPECT_GT(audio.guestEffectBytes(), 0U);
+    EXPECT_LE(audio.guestEffectBytes(), charged[1]);
+    ASSERT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(Mix_PausedMusic()) << "as it was asked to be meanwhile";
+    EXPECT_FALSE(Mix_Playing(0)) << "streamed, not decoded";
+    EXPECT_STREQ(Mix_GetMusicTitle(nullptr), "the guest's");
+    audio.resumeMusic();
+    EXPECT_FALSE(Mix_PausedMusic());
 
     audio.forgetGuestEffects();
     EXPECT_FALSE(audio.isMusicPlaying()) << "it goes with the guest";
+    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_FALSE(audio.holdsGuestEffects());
     Files::setSearchPaths({m_folder.string()});
     audio.playMusic("track.wav", false);
@@ -556,9 +566,9 @@ TEST_P(AGuestsOversizedSound, IsStoppedAtWhatItWasCharged) {
 INSTANTIATE_TEST_SUITE_P(Sounds, AGuestsOversizedSound, testing::ValuesIn(kOversizedSounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A guest's track is decoded as its effects are, never streamed on this thread: a module of samples far larger than
-// any sound needs is not decoded, and an ordinary one plays, charged, until the guest goes.
-TEST_F(AudioOnADevice, AGuestsModuleIsDecodedWithinItsCharge) {
+// A guest's track is opened off this thread and streamed: a module of samples far larger than any track needs is not
+// opened, and an ordinary one streams, charged, until the guest goes.
+TEST_F(AudioOnADevice, AGuestsModuleIsStreamedWithinItsCharge) {
     const fs::path guest = m_folder / "guest";
     fs::create_directories(guest);
     std::ofstream(guest / "large.xm", std::ios::binary) << sounds::moduleOfASample(24 << 20);
@@ -570,22 +580,52 @@ TEST_F(AudioOnADevice, AGuestsModuleIsDecodedWithinItsCharge) {
         return true;
     });
     audio.playMusic("large.xm", true);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed on this thread";
     settle();
-    EXPECT_THAT(charged, testing::IsEmpty()) << "not decoded";
-    EXPECT_FALSE(Mix_Playing(0));
-    audio.playMusic("small.xm", true);
+    EXPECT_THAT(charged, testing::IsEmpty()) << "not opened";
     EXPECT_FALSE(Mix_PlayingMusic());
+    audio.playMusic("small.xm", true);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "not opened on this thread";
     ASSERT_TRUE(comesTrue([&] {
         MainQueue::run();
         return charged.size() == 2;
     }));
-    EXPECT_GT(charged[1], 0U);
-    EXPECT_EQ(audio.guestEffectBytes(), charged[1]) << "only the small one is held";
-    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_GT(audio.guestEffectBytes(), 0U);
+    EXPECT_LE(audio.guestEffectBytes(), charged[1]);
+    EXPECT_TRUE(Mix_PlayingMusic());
     audio.forgetGuestEffects();
-    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_FALSE(audio.holdsGuestEffects());
+}
+
+// What a guest's track's decoder allocates as the mixer's thread decodes it counts against the track, as what it
+// allocated as it was opened does: the links of a chained Ogg, decoded at their own rates and widths, hold what each
+// takes as the mixer reaches it, never more than the track was charged.
+TEST_F(AudioOnADevice, AGuestsTrackCountsWhatItsDecoderHoldsAsItPlays) {
+    if (!DecodingMeter::seesEveryAllocation) GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    std::ofstream(guest / "links.ogg", std::ios::binary)
+        << sounds::vorbisTone(8000, 1, 0.1) + sounds::vorbisTone(44100, 2, 0.1, {}, 2);
+    Files::setSearchPaths({guest.string()});
+    std::vector<std::size_t> charged;
+    audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
+        charged.push_back(bytes);
+        return true;
+    });
+    audio.playMusic("links.ogg", true);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return Mix_PlayingMusic();
+    }));
+    std::set<std::size_t> held;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < end) {
+        held.insert(audio.guestEffectBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(held.size(), 1U) << "what it holds changes as its links are decoded";
+    EXPECT_LE(*held.rbegin(), charged.back());
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than

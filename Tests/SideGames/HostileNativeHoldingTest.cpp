@@ -133,26 +133,41 @@ TEST_P(GameWithASound, HoldsItChargedUntilItLeaves) {
 INSTANTIATE_TEST_SUITE_P(Sounds, GameWithASound, testing::ValuesIn(kHeldSounds),
                          [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
-// The game's music takes the road of its effects: decoded off the frame, charged while it is held, played once
-// decoded, and gone with the game.
-TEST_F(GameWithSounds, HoldsItsMusicChargedUntilItLeaves) {
-    serveSounds(
-        "playBackgroundMusic('a.ogg', true)\n"
-        "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
-        "function leave() leaveAttachedGame(0, false) end",
-        sounds::vorbisTone(22050, 2, 3), "ogg");
+// The game's music is streamed, as the client's is, but the game's way: its headers read and opened off the frame,
+// charged what it holds opened, and gone with the game. However long it plays it holds little: a track of ten minutes
+// streams as a short one does, and the game runs on.
+const HeldSound kTracks[] = {
+    {"AShortOgg", [] { return sounds::vorbisTone(22050, 2, 3); }, "ogg"},
+    {"AWaveOfTenMinutes", [] { return sandbox::lowWave(8000 * 600); }, "wav"},
+};
+
+class GameWithATrack : public GameWithSounds, public testing::WithParamInterface<HeldSound> {};
+
+TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
+    serveSounds(std::string("playBackgroundMusic('a.") + GetParam().kind + "', true)\n" +
+                    "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
+                    "function leave() leaveAttachedGame(0, false) end",
+                GetParam().make(), GetParam().kind);
     start();
     game.expect("放音乐");
-    game.waitUntil([] { return audio().guestEffectBytes() > 0; }, "the decoded music");
+    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the music streamed");
+    EXPECT_GT(audio().guestEffectBytes(), 0U);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
-    EXPECT_FALSE(Mix_PlayingMusic()) << "not streamed";
-    EXPECT_TRUE(Mix_Playing(0)) << "it plays";
+    EXPECT_LT(audio().guestEffectBytes(), std::size_t{1} << 20) << "what it holds, not what it plays";
+    EXPECT_FALSE(Mix_Playing(0)) << "streamed, not decoded";
+    game.wait(1);
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
+    EXPECT_FALSE(game.sees(kTooBig));
+    EXPECT_TRUE(Mix_PlayingMusic());
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().isMusicPlaying());
-    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_FALSE(audio().holdsGuestEffects());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tracks, GameWithATrack, testing::ValuesIn(kTracks),
+                         [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
 // Tunes played at once are decoded one after another: the mixer's decoder of tunes cannot decode two at once.
 TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {

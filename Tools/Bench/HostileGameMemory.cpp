@@ -131,6 +131,9 @@ const HostileGame kGames[] = {
          return sounds::vorbisTone(22050, 1, 0.5) +
                 sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
      }},
+    // An ordinary track, which holds little however long it plays.
+    {"WaveOfTenMinutesAsMusic", "playBackgroundMusic('a.wav', true)", 0, true, 0, "a.wav",
+     [] { return sandbox::lowWave(8000 * 600); }},
     {"AThousandLongNames",
      "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
     // Listeners under names of their own, kept until the game leaves a second later.
