@@ -54,6 +54,7 @@ constexpr std::size_t kTrackGrowth = 512 << 10;
 // them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
 constexpr std::size_t kInstrumentsRoom = 24 << 20;
 
+
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
@@ -298,8 +299,14 @@ bool Audio::isMixerResting() const {
 }
 
 // Effects are played again and again, and without a device none is kept loaded, so the disk is asked once for each
-// file while the folders searched stay the same. A missing file is still reported on every play.
-const std::string& Audio::findSound(const std::string& file) {
+// file while the folders searched stay the same. A missing file is still reported on every play. The names that a
+// guest plays, by `charge` or while its folders are searched, are its own: none is remembered, so that nothing of them
+// is held for it, and one that leads to no sound is the guest's to mend, not a fault of the client's.
+std::string Audio::findSound(const std::string& file, const GuestCharge& charge) {
+    if (charge) {
+        const auto path = Files::find(file);
+        return path ? fileOf(*path) : "";
+    }
     if (auto searched = Files::getSearchPaths(); m_foundIn != searched) {
         m_foundIn = std::move(searched);
         m_paths.clear();
@@ -360,7 +367,7 @@ void Audio::playMusic(const std::string& file, bool loops) {
     const Awake awake(*m_rest);
     stopMusic();
     m_musicFile = file;
-    const std::string& path = findSound(file);
+    const std::string path = findSound(file, m_guestCharge);
     if (!m_hasDevice) return;
     m_musicLoops = loops;
     if (isGuests(path)) return playGuestMusic(path, file);
@@ -372,7 +379,7 @@ void Audio::playMusic(const std::string& file, bool loops) {
 void Audio::preloadMusic(const std::string& file) {
     if (!m_hasDevice) return;
     // A guest's track is not decoded for the client to keep: it is decoded as it plays.
-    const std::string& path = findSound(file);
+    const std::string path = findSound(file, m_guestCharge);
     if (path.empty() || isGuests(path) || m_decoded.contains(path)) return;
     auto decoded = std::make_shared<Decoded>();
     try {
@@ -476,7 +483,7 @@ void Audio::streamGuestTrack(const std::shared_ptr<GuestTrack>& track, const Gue
 }
 
 bool Audio::isMusicDecoded(const std::string& file) {
-    return decodedMusic(findSound(file)) != nullptr;
+    return decodedMusic(findSound(file, m_guestCharge)) != nullptr;
 }
 
 Mix_Chunk* Audio::decodedMusic(const std::string& path) const {
@@ -531,7 +538,7 @@ void Audio::letGoOfGuestTrack() {
 }
 
 int Audio::playEffect(const std::string& file) {
-    const std::string& path = findSound(file);
+    const std::string path = findSound(file, m_guestCharge);
     if (isGuests(path)) return playGuestEffect(file, m_guestCharge);
     if (onEffect) onEffect(file);
     Mix_Chunk* effect = loadEffect(path);
@@ -541,7 +548,7 @@ int Audio::playEffect(const std::string& file) {
 }
 
 void Audio::preload(const std::string& file) {
-    if (const std::string& path = findSound(file); !isGuests(path)) loadEffect(path);
+    if (const std::string path = findSound(file, m_guestCharge); !isGuests(path)) loadEffect(path);
 }
 
 // Kept by the file that the name leads to, so that a name that the folders searched lead elsewhere plays that file.
@@ -554,7 +561,7 @@ Mix_Chunk* Audio::loadEffect(const std::string& path) {
 
 int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     if (onEffect) onEffect(file);
-    const std::string& path = findSound(file);
+    const std::string path = findSound(file, charge);
     if (!m_hasDevice || path.empty()) return kAnyChannel;
     if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
     askForGuestEffect(path, file, charge);

@@ -148,8 +148,8 @@ private:
     // The decoded track of the file of that full path, null until its decoding has ended.
     Mix_Chunk* decodedMusic(const std::string& path) const;
     void forgetDecodedMusic();
-    // The full path of a sound file, or empty where there is none.
-    const std::string& findSound(const std::string& file);
+    // The full path of a sound file, or empty where there is none; a guest's name where there is a `charge`.
+    std::string findSound(const std::string& file, const GuestCharge& charge);
 
     std::shared_ptr<Rest> m_rest;
     bool m_hasDevice = false;
@@ -168,6 +168,7 @@ private:
     // By the full path of their files, so that a name that the folders searched lead elsewhere plays that file.
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;  // by the full path of their files
+    // The full paths of the files that the client's names lead to, by the names.
     std::map<std::string, std::string, std::less<>> m_paths;
     std::map<std::string, std::shared_ptr<GuestEffect>, std::less<>> m_guestEffects;  // by the full path
     // Let go of while they were decoded.

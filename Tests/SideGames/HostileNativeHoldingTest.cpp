@@ -14,6 +14,12 @@
 
 namespace {
 
+// What the process's heap holds now.
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 // A downloaded game that makes the client's own native code hold memory for it: sounds, laid-out texts, event names.
 class GameHoldingNativeMemory : public DownloadedGameTest {
 protected:
@@ -169,6 +175,24 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
 INSTANTIATE_TEST_SUITE_P(Tracks, GameWithATrack, testing::ValuesIn(kTracks),
                          [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
+// The names that a game plays its sounds by are its own: none is kept for it, and one that leads to no sound is the
+// game's to mend, not a fault of the client's. Long names of no sound hold nothing, and the game plays on.
+TEST_F(GameWithSounds, KeepsNothingOfTheNamesThatItPlaysBy) {
+    serveSounds(
+        "playEffectMusic('a.wav')\n"
+        "local base = string.rep('n', 2^20)\n"
+        "for i = 1, 200 do playEffectMusic(base .. i) end\n"
+        "getAttachedGameContainer():add(engine.label('放完了', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sandbox::lowWave(1000));
+    const std::size_t heapBefore = heapInUse();
+    start();
+    game.expect("放完了");
+    EXPECT_LT(heapInUse(), heapBefore + (std::size_t{16} << 20)) << "nothing of the names is kept";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+}
+
 // Tunes played at once are decoded one after another: the mixer's decoder of tunes cannot decode two at once.
 TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
     const std::string tune = sandbox::heldNote(20);
@@ -242,12 +266,6 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().holdsGuestEffects());
-}
-
-// What the process's heap holds now.
-std::size_t heapInUse() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 // The sound that the client's click leads to in the game's folders is the game's: charged to it and decoded off the

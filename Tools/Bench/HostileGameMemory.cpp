@@ -134,6 +134,8 @@ const HostileGame kGames[] = {
     // An ordinary track, which holds little however long it plays.
     {"WaveOfTenMinutesAsMusic", "playBackgroundMusic('a.wav', true)", 0, true, 0, "a.wav",
      [] { return sandbox::lowWave(8000 * 600); }},
+    {"TwoHundredLongNamesOfNoSound",
+     "local base = string.rep('n', 2^20)\nfor i = 1, 200 do playEffectMusic(base .. i) end"},
     {"AThousandLongNames",
      "local base = string.rep('n', 2^20)\nfor i = 1, 1000 do engine.addEventListener(base .. i, function() end) end"},
     // Listeners under names of their own, kept until the game leaves a second later.
