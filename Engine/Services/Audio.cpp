@@ -54,7 +54,6 @@ constexpr std::size_t kTrackGrowth = 512 << 10;
 // them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
 constexpr std::size_t kInstrumentsRoom = 24 << 20;
 
-
 // The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
 // such a kind decoded at once break each other: a guest's effects are decoded one at a time.
 std::mutex g_guestDecoding;
@@ -181,7 +180,9 @@ SDL_RWops* meteredFile(const std::string& path, DecodingMeter& meter) {
         return innerOf(self);
     };
     metered->size = [](SDL_RWops* self) { return SDL_RWsize(innerOf(self)); };
-    metered->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return SDL_RWseek(decodes(self), offset, whence); };
+    metered->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+        return SDL_RWseek(decodes(self), offset, whence);
+    };
     metered->read = [](SDL_RWops* self, void* into, size_t size, size_t count) {
         return SDL_RWread(decodes(self), into, size, count);
     };
@@ -404,9 +405,10 @@ void Audio::playGuestMusic(const std::string& path, const std::string& file) {
     auto track = std::make_shared<GuestTrack>();
     m_guestTrack = track;
     const std::weak_ptr<GuestTrack> waiting = track;
-    track->telling = tellOffThisThread(path, true, [this, path, file, waiting, charge = m_guestCharge](const Told& told) {
-        if (const auto track = waiting.lock()) openGuestTrack(track, path, file, told, charge);
-    });
+    track->telling =
+        tellOffThisThread(path, true, [this, path, file, waiting, charge = m_guestCharge](const Told& told) {
+            if (const auto track = waiting.lock()) openGuestTrack(track, path, file, told, charge);
+        });
     track->isBeingTold = track->telling.valid();
 }
 
@@ -425,14 +427,14 @@ void Audio::openGuestTrack(const std::shared_ptr<GuestTrack>& track, const std::
         return;
     }
     track->room = told.room;
-    track->meter = std::make_shared<DecodingMeter>(ceiling + std::min(told.room, SIZE_MAX - ceiling),
-                                                   DecodingMeter::Apart{});
+    track->meter =
+        std::make_shared<DecodingMeter>(ceiling + std::min(told.room, SIZE_MAX - ceiling), DecodingMeter::Apart{});
     const std::weak_ptr<GuestTrack> waiting = track;
     const std::weak_ptr<Rest> rest = m_rest;
     auto work = std::make_unique<BackgroundWork>();
     try {
         track->opening = std::async(std::launch::async, [this, path, file, ceiling, meter = track->meter, waiting, rest,
-                                                          charge, work = std::move(work)]() mutable {
+                                                         charge, work = std::move(work)]() mutable {
                              const std::unique_ptr<BackgroundWork> ending = std::move(work);
                              Mix_Music* music = nullptr;
                              bool fits = true;
@@ -610,8 +612,8 @@ std::future<void> Audio::tellOffThisThread(const std::string& path, bool streams
     // moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
     auto work = std::make_unique<BackgroundWork>();
     try {
-        return std::async(std::launch::async, [path, rate, format, channels, streams, rest, whenTold = std::move(whenTold),
-                                               work = std::move(work)]() mutable {
+        return std::async(std::launch::async, [path, rate, format, channels, streams, rest,
+                                               whenTold = std::move(whenTold), work = std::move(work)]() mutable {
             const std::unique_ptr<BackgroundWork> ending = std::move(work);
             Told told;
             {
