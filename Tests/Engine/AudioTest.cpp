@@ -617,13 +617,14 @@ TEST_F(AudioOnADevice, AGuestsTrackCountsWhatItsDecoderHoldsAsItPlays) {
         MainQueue::run();
         return Mix_PlayingMusic();
     }));
+    // Each link lasts a tenth of a second, and the track loops; a loaded machine may mix it late.
     std::set<std::size_t> held;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (held.size() < 2 && std::chrono::steady_clock::now() < end) {
         held.insert(audio.guestEffectBytes());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_GT(held.size(), 1U) << "what it holds changes as its links are decoded";
+    EXPECT_GE(held.size(), 2U) << "what it holds changes as its links are decoded";
     EXPECT_LE(*held.rbegin(), charged.back());
     EXPECT_TRUE(Mix_PlayingMusic());
 }
