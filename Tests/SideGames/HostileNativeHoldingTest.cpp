@@ -175,6 +175,24 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
 INSTANTIATE_TEST_SUITE_P(Tracks, GameWithATrack, testing::ValuesIn(kTracks),
                          [](const testing::TestParamInfo<HeldSound>& info) { return std::string(info.param.name); });
 
+// A tune streams with the client's instruments, which are not the game's to pay for: an hour of it plays, charged
+// little more than the room for what its decoder takes as it plays, and goes with the game.
+TEST_F(GameWithSounds, StreamsATuneBesideTheClientsInstruments) {
+    serveSounds(
+        "playBackgroundMusic('a.mid', true)\n"
+        "getAttachedGameContainer():add(engine.label('放音乐', 24))\n"
+        "function leave() leaveAttachedGame(0, false) end",
+        sandbox::heldNote(3600), "mid");
+    start();
+    game.expect("放音乐");
+    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the tune streamed");
+    EXPECT_LT(scripts().nativeInUse(), std::size_t{2} << 20) << "the instruments are the client's";
+    luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
+    expectLeft();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(audio().holdsGuestEffects());
+}
+
 // The names that a game plays its sounds by are its own: none is kept for it, and one that leads to no sound is the
 // game's to mend, not a fault of the client's. Long names of no sound hold nothing, and the game plays on.
 TEST_F(GameWithSounds, KeepsNothingOfTheNamesThatItPlaysBy) {
