@@ -58,7 +58,10 @@ if [[ -z ${has_data:-} ]]; then
     first=$shared/zozi
     mkdir -p "$first"
     exec {choosing}>>"$first/choosing.lock"
-    flock "$choosing"
+    if ! flock -n "$choosing"; then
+        echo "Another game is starting, so this one waits until that one has taken its data folder."
+        flock "$choosing"
+    fi
     folder=$first
     for ((player = 2; ; player++)); do
         flock -n "$folder/zozi.lock" truncate -s 0 "$folder/zozi.lock" && break

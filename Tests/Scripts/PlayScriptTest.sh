@@ -47,11 +47,16 @@ ln -s "$built/zozi-sandbox" "$built/zozi-drive" "$bin/"
 cat >"$bin/zozi" <<'EOF'
 #!/usr/bin/env bash
 # Logs in as a new guest where the game would, from the folder that the game would use, and holds that folder as the
-# game does; then tells its options and waits until its file is taken away or the test has ended.
+# game does; then tells its options and waits until its file is taken away or the test has ended. Given GAME_WAITS, it
+# first waits until that file is there.
 args=$STUBS/game-$$.args
 options=("$@") data=
 for ((at = 0; at + 1 < $#; at++)); do [[ ${options[at]} == --data ]] && data=${options[at + 1]}; done
 [[ -n $data ]] || { data=$XDG_DATA_HOME/zozi && options+=(--data "$data"); }
+if [[ -n ${GAME_WAITS:-} ]]; then
+    touch "$GAME_WAITS.asked"
+    until [[ -e $GAME_WAITS ]]; do sleep 0.1; done
+fi
 printf 'wait 8\n' | "$DRIVE" "${options[@]}" >/dev/null || exit
 exec {held}>>"$data/zozi.lock"
 flock -n "$held" || exit
@@ -179,15 +184,27 @@ until_within 60 gone "$server"
 check "the sandbox goes once its games are killed" false "$(yes_no answers "$server")"
 echo "The sandbox went $((($(date +%s%N) - killed_at) / 1000000)) ms after its games were killed."
 rm -f "$killed_args"
-play next "$bin"
+
+# A game started while another is starting: it waits until that one holds its folder, and then chooses the next. The
+# first starts a new sandbox over the folder.
+GAME_WAITS=$folder/go play next "$bin"
 next=$!
-until_within 60 has_games 1
-check "the next game starts a sandbox of its own" 1 "$(grep -c "No server is configured" "$folder/next.out")"
-next_args=$(compgen -G "$folder/game-*.args")
-check "it plays from the first data folder again" "$XDG_DATA_HOME/zozi" "$(option_of --data "$next_args")"
-server=$(option_of --server "$next_args")
-[[ -n $next_args ]] && rm "$next_args"
+until_within 60 test -e "$folder/go.asked"
+play beside "$bin"
+beside=$!
+until_within 60 grep -q "this one waits until that one has taken its data folder" "$folder/beside.out"
+check "the second waits for the first to take its folder" 1 \
+    "$(grep -c "this one waits until that one has taken its data folder" "$folder/beside.out")"
+touch "$folder/go"
+until_within 60 has_games 2
+check "both games start" 2 "$(games)"
+check "the first starts a sandbox of its own" 1 "$(grep -c "No server is configured" "$folder/next.out")"
+check "they play from the first two data folders" "$XDG_DATA_HOME/zozi $XDG_DATA_HOME/zozi-2" \
+    "$(for args in "$folder"/game-*.args; do option_of --data "$args"; done | sort | xargs)"
+server=$(option_of --server "$(compgen -G "$folder/game-*.args" | head -1)")
+rm -f "$folder"/game-*.args
 until_within 30 ended "$next"
+until_within 30 ended "$beside"
 until_within 30 gone "$server"
 
 # Without a display: the options reach the driver's hand, all but the server, which it cannot use.
