@@ -328,8 +328,8 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
 }
 
 // A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
-// and the page's picture shows; one that the page leaves partly seen keeps them. Once the page has gone, the picture
-// below takes its pixels again, decoded anew, at the size it showed at.
+// and shows its placeholder meanwhile, and the page's picture shows; one that the page leaves partly seen keeps them.
+// Once the page has gone, the picture below takes its pixels again, decoded anew, at the size it showed at.
 TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPicture) {
     const engine::Size window = engine::windowSize();
     server().always("/hall.png", Reply::body(flatPng(window)));
@@ -356,13 +356,19 @@ TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPictur
 
     page->setSize(window);
     runUntil([&] { return pictureIn(second)->getCaption() == path; });
-    EXPECT_FALSE(hallPicture());
-    EXPECT_EQ(pictureIn(first)->getSize(), window);
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
     EXPECT_EQ(shown, 2);
 
+    // The box below is never empty: its placeholder shows until the picture, decoded anew, has come.
     page->removeFromParent();
     held.clear();
-    runUntil([&] { return hallPicture() && hallPicture().image->isDecoded(); });
+    const std::string hall = ImageLoader::getCachePath(server().url("/hall.png"));
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !hallPicture() || !hallPicture().image->isDecoded();
+        return pictureIn(first)->getCaption() == hall;
+    });
+    EXPECT_FALSE(isEverEmpty);
     EXPECT_EQ(pictureIn(first)->getSize(), window);
     first->removeFromParent();
 }
