@@ -8,6 +8,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "Tests/Net/Web/WebFixture.h"
 
 using engine::Files;
@@ -325,6 +326,41 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
     EXPECT_GE(image->width, window.width);
     EXPECT_LT(image->width, own.width);
     EXPECT_EQ(picture->getSize(), own);
+}
+
+// A downloaded picture is decoded for the box in which it shows, in the window's pixels: a container's box, or the
+// width of a view that it scrolls in, whatever its own size. Shown larger later, it is decoded again for that, and what
+// shows stays until the larger one has come.
+TEST_F(ImageLoaderTest, APictureIsDecodedForTheBoxInWhichItShows) {
+    const engine::Size own{1000, 2000};
+    server().always("/large.png", Reply::body(flatPng(own)));
+    server().always("/scrolled.png", Reply::body(flatPng(own)));
+    const auto box = make<Node>(engine::Size{100, 150});
+    engine::runningScene()->add(box);
+    const auto view = make<engine::ScrollView>(engine::Size{300, 200});
+    engine::runningScene()->add(view);
+    Node* scrolled = view->content()->add(make<Node>());
+    load(box, "/large.png");
+    load(scrolled, "/scrolled.png");
+    const auto frameIn = [](const Node* container) -> const engine::SpriteFrame& {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(container)).getFrame();
+    };
+    runUntil([&] { return shown == 2 && frameIn(box).image->isDecoded() && frameIn(scrolled).image->isDecoded(); });
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(75, 150));
+    EXPECT_EQ(frameIn(scrolled).image->size(), engine::Size(300, 600));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+
+    box->setScale(2);
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !frameIn(box).image->isDecoded();
+        return frameIn(box).image->width == 150;
+    });
+    EXPECT_FALSE(isEverEmpty);
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(150, 300));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+    box->removeFromParent();
+    view->removeFromParent();
 }
 
 // A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
