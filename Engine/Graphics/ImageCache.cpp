@@ -824,8 +824,9 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image,
 ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image, Decoding decoding) {
     if (!image) return nullptr;
     const PictureName name(file);
-    // Read at once, a downloaded picture is known by its own size from its pixels alone.
-    if (decoding.whole == Size{}) decoding.whole = image->size();
+    // Read other than through defer(), a downloaded picture is known by its own size from its header.
+    if (decoding.whole == Size{})
+        decoding.whole = isDownloaded(file) ? sizeInHeaderOf(file).value_or(image->size()) : image->size();
     const auto [entry, isNew] = m_images.try_emplace(
         name.str(), Entry{image, ++m_uses, image->pixels.size(), name, isDownloaded(file), decoding});
     if (!isNew) {
