@@ -91,8 +91,9 @@ public:
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
     // The pixels that the screen shows the scene at. A downloaded picture, and one decoded from a message, comes whole
     // up to four times as many pixels, and one of more comes smaller, to that many, as Image::decode(bytes, bound)
-    // reduces it, but never narrower than the screen; whoever shows it stretches it to its own size. The game's own
-    // pictures and an attached game's come whole.
+    // reduces it, but never narrower than the screen; whoever shows it stretches it to its own size. Those are the
+    // most that a downloaded picture may take: one asked for at the width that it shows at comes at that width. The
+    // game's own pictures and an attached game's come whole.
     static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
@@ -277,7 +278,8 @@ private:
     // The size that a picture is decoded at, from its header; none when the header is refused.
     static std::optional<Size> decodedSizeOf(const std::string& file, std::optional<Image::Bound> bound);
     // A downloaded picture for which the budget has no room at its size is decoded smaller, to the room that is left,
-    // but never narrower than the screen: the size and the bound, or none when even that takes more.
+    // but never narrower than the width that it is asked at, `leastWidth`, or than the screen where that is narrower:
+    // the size and the bound, or none when even that takes more.
     std::optional<std::pair<Size, Image::Bound>> smallerWithinRoom(const std::string& file,
                                                                    std::uint32_t leastWidth) const;
     Entries::iterator erase(Entries::iterator entry);
