@@ -307,9 +307,10 @@ TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
     EXPECT_EQ(shown, 2);
 }
 
-// A picture for which the budget has no room at the size that it comes at is decoded smaller, to the room that is
-// left, as long as it is no narrower than the window; it shows at its own size all the same.
-TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
+// A picture wider than the window, in a container of no size of its own, is decoded no wider than the window, which is
+// as much of it as is seen, and so fits the little room that is left, where it would not whole; it shows at its own
+// size all the same.
+TEST_F(ImageLoaderTest, APictureWiderThanTheWindowIsDecodedAtTheWindowsWidth) {
     const engine::Size window = engine::windowSize();
     const engine::Size own{window.width * 2, window.height};
     const auto least = static_cast<std::size_t>(window.width * window.height / 2);
@@ -323,8 +324,7 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
     const auto picture = pictureIn(first);
     const auto& image = dynamic_cast<const engine::Sprite&>(*picture).getFrame().image;
     runUntil([&] { return image->isDecoded(); });
-    EXPECT_GE(image->width, window.width);
-    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(image->size(), engine::Size(window.width, window.height / 2));
     EXPECT_EQ(picture->getSize(), own);
 }
 
