@@ -78,6 +78,12 @@ std::uint32_t shownWidthOf(const engine::Node& container, engine::Size size) {
     return static_cast<std::uint32_t>(std::max(1.0f, std::ceil(box.width * share)));
 }
 
+// The same for a picture put in a container, which may have been taken out of it since and show nowhere.
+std::uint32_t widthShown(const engine::Node& picture, engine::Size size) {
+    const engine::Node* container = picture.getParent();
+    return container ? shownWidthOf(*container, size) : 1;
+}
+
 // At the size that the file's header gives, whatever number of pixels it was decoded at, so that every screen lays it
 // out as it is.
 RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
@@ -179,7 +185,7 @@ void ImageLoader::followShownSizes() {
         if (shown.isGivenBack || shown.isReplacing || !shown.picture->isShown()) continue;
         const engine::ImagePtr& current = shown.picture->getFrame().image;
         if (!current || !current->isDecoded() || current->width >= shown.size.width) continue;
-        const engine::ImagePtr image = cache->find(shown.path, shownWidthOf(*shown.picture->getParent(), shown.size));
+        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
         if (image && image != current) replaceWhenArrived(shown, image);
     }
 }
@@ -197,7 +203,7 @@ void ImageLoader::takeBackSeen() {
             shown.isGivenBack = false;
             continue;
         }
-        const engine::ImagePtr image = cache->find(shown.path, shownWidthOf(*shown.picture->getParent(), shown.size));
+        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
         if (!image) {
             shown.isWaitingForRoom = true;
             cache->whenRoomFor(shown.path, shown.lifetime, guarded([this, picture = shown.picture] {
