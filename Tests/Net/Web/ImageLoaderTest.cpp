@@ -8,6 +8,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "Tests/Net/Web/WebFixture.h"
 
 using engine::Files;
@@ -306,9 +307,10 @@ TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
     EXPECT_EQ(shown, 2);
 }
 
-// A picture for which the budget has no room at the size that it comes at is decoded smaller, to the room that is
-// left, as long as it is no narrower than the window; it shows at its own size all the same.
-TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
+// A picture wider than the window, in a container of no size of its own, is decoded no wider than the window, which is
+// as much of it as is seen, and so fits the little room that is left, where it would not whole; it shows at its own
+// size all the same.
+TEST_F(ImageLoaderTest, APictureWiderThanTheWindowIsDecodedAtTheWindowsWidth) {
     const engine::Size window = engine::windowSize();
     const engine::Size own{window.width * 2, window.height};
     const auto least = static_cast<std::size_t>(window.width * window.height / 2);
@@ -322,14 +324,48 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
     const auto picture = pictureIn(first);
     const auto& image = dynamic_cast<const engine::Sprite&>(*picture).getFrame().image;
     runUntil([&] { return image->isDecoded(); });
-    EXPECT_GE(image->width, window.width);
-    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(image->size(), engine::Size(window.width, window.height / 2));
     EXPECT_EQ(picture->getSize(), own);
 }
 
+// A downloaded picture is decoded for the box in which it shows, in the window's pixels: a container's box, or the
+// width of a view that it scrolls in, whatever its own size. Shown larger later, it is decoded again for that, and what
+// shows stays until the larger one has come.
+TEST_F(ImageLoaderTest, APictureIsDecodedForTheBoxInWhichItShows) {
+    const engine::Size own{1000, 2000};
+    server().always("/large.png", Reply::body(flatPng(own)));
+    server().always("/scrolled.png", Reply::body(flatPng(own)));
+    const auto box = make<Node>(engine::Size{100, 150});
+    engine::runningScene()->add(box);
+    const auto view = make<engine::ScrollView>(engine::Size{300, 200});
+    engine::runningScene()->add(view);
+    Node* scrolled = view->content()->add(make<Node>());
+    load(box, "/large.png");
+    load(scrolled, "/scrolled.png");
+    const auto frameIn = [](const Node* container) -> const engine::SpriteFrame& {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(container)).getFrame();
+    };
+    runUntil([&] { return shown == 2 && frameIn(box).image->isDecoded() && frameIn(scrolled).image->isDecoded(); });
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(75, 150));
+    EXPECT_EQ(frameIn(scrolled).image->size(), engine::Size(300, 600));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+
+    box->setScale(2);
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !frameIn(box).image->isDecoded();
+        return frameIn(box).image->width == 150;
+    });
+    EXPECT_FALSE(isEverEmpty);
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(150, 300));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+    box->removeFromParent();
+    view->removeFromParent();
+}
+
 // A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
-// and the page's picture shows; one that the page leaves partly seen keeps them. Once the page has gone, the picture
-// below takes its pixels again, decoded anew, at the size it showed at.
+// and shows its placeholder meanwhile, and the page's picture shows; one that the page leaves partly seen keeps them.
+// Once the page has gone, the picture below takes its pixels again, decoded anew, at the size it showed at.
 TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPicture) {
     const engine::Size window = engine::windowSize();
     server().always("/hall.png", Reply::body(flatPng(window)));
@@ -356,13 +392,19 @@ TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPictur
 
     page->setSize(window);
     runUntil([&] { return pictureIn(second)->getCaption() == path; });
-    EXPECT_FALSE(hallPicture());
-    EXPECT_EQ(pictureIn(first)->getSize(), window);
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
     EXPECT_EQ(shown, 2);
 
+    // The box below is never empty: its placeholder shows until the picture, decoded anew, has come.
     page->removeFromParent();
     held.clear();
-    runUntil([&] { return hallPicture() && hallPicture().image->isDecoded(); });
+    const std::string hall = ImageLoader::getCachePath(server().url("/hall.png"));
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !hallPicture() || !hallPicture().image->isDecoded();
+        return pictureIn(first)->getCaption() == hall;
+    });
+    EXPECT_FALSE(isEverEmpty);
     EXPECT_EQ(pictureIn(first)->getSize(), window);
     first->removeFromParent();
 }
