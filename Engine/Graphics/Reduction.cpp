@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Reduction.h"
 
+#include "Engine/Graphics/ReductionRows.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -12,7 +14,13 @@ namespace {
 constexpr std::uint64_t kRowWhole = 1 << 15;
 constexpr std::uint64_t kPixelWhole = 1 << 14;
 // The sums are in 128ths of a level, each pixel's weights in 16384ths: what a pixel comes to is shifted down by both.
-constexpr int kLevelShift = 7 + 14;
+using reduction::kLevelShift;
+
+// The processor offers vectors of 256 bits, which take twice as much of a row at each step.
+const bool isWide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 // The weight that a part of a whole of `whole` parts has from its `from`th part to its `to`th, out of `of`, rounded so
 // that the parts of a whole always weigh `of` in all.
@@ -29,6 +37,10 @@ constexpr std::uint32_t kMostRowsSummedStraight = 4;
 void addStraight(std::int16_t* sums, const std::uint32_t* row, std::uint32_t width, std::uint16_t weight) {
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
     std::uint32_t x = 0;
+    if (isWide) {
+        reduction::addStraightByEight(sums, row, 0, width, weight);
+        x = width / 8 * 8;
+    }
     for (; x + 4 <= width; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         auto* at = reinterpret_cast<__m128i*>(sums + static_cast<std::size_t>(x) * 4);
@@ -160,8 +172,14 @@ void RowReduction::finishRow() {
         halfLevel += static_cast<std::int32_t>(m_rowsTaken[m_rowsOut] * kPixelWhole / 2);
     }
     const __m128i rounding = _mm_set1_epi32(halfLevel);
-    const std::int32_t* pairWeights = m_pairWeights.data();
-    for (int x = 0; x < m_image->width; ++x, pairWeights += m_pairs) {
+    int x = 0;
+    if (isWide) {
+        reduction::weighByTwo({m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, halfLevel, out}, 0,
+                              m_image->width);
+        x = m_image->width / 2 * 2;
+    }
+    const std::int32_t* pairWeights = m_pairWeights.data() + static_cast<std::ptrdiff_t>(x) * m_pairs;
+    for (; x < m_image->width; ++x, pairWeights += m_pairs) {
         const std::int16_t* at = m_sums.data() + static_cast<std::size_t>(m_firsts[x]) * 4;
         __m128i sum = rounding;
         for (int pair = 0; pair < m_pairs; ++pair, at += 8) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <pixman.h>
 #include <png.h>
 
 #include <algorithm>
@@ -12,10 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Reduction.h"
 #include "Tools/Bench/FrameTimer.h"
 
 namespace {
@@ -196,7 +199,6 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
     const Format& format = kFormats[formatIndex];
     std::string& bytes = encoded[formatIndex];
     if (bytes.empty()) bytes = format.encode();
-    std::vector<unsigned char> plainPixels;
     engine::Size size;
     double ours = 0;
     for (auto _ : state) {
@@ -207,7 +209,9 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
         });
         state.SetIterationTime(ours / 1e3);
     }
+    // Each round makes its own picture, as ours does.
     const double plain = bestOf(kRounds, [&] {
+        std::vector<unsigned char> plainPixels;
         format.isJpeg ? plainJpegDecode(bytes, plainPixels) : plainPngDecode(bytes, plainPixels);
         benchmark::DoNotOptimize(plainPixels.data());
     });
@@ -231,5 +235,82 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
     }
     return true;
 }();
+
+// The banner's pixels as the client holds them, opaque ARGB, at a size of the decoder's halvings.
+const engine::Image& bannerImage(int side) {
+    static std::vector<std::unique_ptr<engine::Image>> made;
+    for (const auto& image : made) {
+        if (image->width == side) return *image;
+    }
+    auto image = std::make_unique<engine::Image>(side, side);
+    const auto& rgb = bannerPixels();
+    const int step = kSide / side;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const unsigned char* at = &rgb[(static_cast<std::size_t>(y) * step * kSide + x * step) * 3];
+            image->pixels[static_cast<std::size_t>(y) * side + x] = 0xff000000u | at[0] << 16 | at[1] << 8 | at[2];
+        }
+    }
+    made.push_back(std::move(image));
+    return *made.back();
+}
+
+// The drawing library's own reduction of the same picture to the same size: its separable filter of a box over each
+// smaller pixel, sampled over the box of each larger one, which is the mean of the area that each smaller pixel covers.
+void pixmanReduction(const engine::Image& larger, engine::Size size, std::vector<std::uint32_t>& into) {
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    into.assign(static_cast<std::size_t>(width) * height, 0);
+    pixman_image_t* source =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, larger.width, larger.height,
+                                 const_cast<std::uint32_t*>(larger.pixels.data()), larger.width * 4);
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, into.data(), width * 4);
+    const double across = static_cast<double>(larger.width) / width, down = static_cast<double>(larger.height) / height;
+    pixman_transform_t transform;
+    pixman_transform_init_scale(&transform, pixman_double_to_fixed(across), pixman_double_to_fixed(down));
+    pixman_image_set_transform(source, &transform);
+    int count = 0;
+    pixman_fixed_t* parameters = pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(across), pixman_double_to_fixed(down), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX,
+        PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 0, 0);
+    pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, parameters, count);
+    std::free(parameters);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width, height);
+    pixman_image_unref(target);
+    pixman_image_unref(source);
+}
+
+// The reduction that follows the decoder, alone: a picture of `larger` a side, as the JPEG decoder's halvings leave it
+// or a PNG comes, made `smaller` a side by ours as its rows come, and by the drawing library's separable box filter
+// over the whole of it; the best of three rounds of each, in processor time, and `ratio`, ours over the library's.
+void ReductionBesideTheDrawingLibrary(benchmark::State& state) {
+    const engine::Image& larger = bannerImage(static_cast<int>(state.range(0)));
+    const engine::Size size(state.range(1), state.range(1));
+    double ours = 0;
+    for (auto _ : state) {
+        ours = bestOf(3, [&] {
+            engine::RowReduction reduction(larger.size(), size);
+            for (int y = 0; y < larger.height; ++y) {
+                reduction.add(larger.pixels.data() + static_cast<std::size_t>(y) * larger.width);
+            }
+            benchmark::DoNotOptimize(reduction.take());
+        });
+        state.SetIterationTime(ours / 1e3);
+    }
+    std::vector<std::uint32_t> theirs;
+    const double library = bestOf(3, [&] { pixmanReduction(larger, size, theirs); });
+    state.counters["ours_ms"] = ours;
+    state.counters["library_ms"] = library;
+    state.counters["ratio"] = ours / library;
+}
+BENCHMARK(ReductionBesideTheDrawingLibrary)
+    ->Args({4096, 3840})
+    ->Args({4096, 2880})
+    ->Args({2048, 1920})
+    ->Args({4096, 1920})
+    ->Args({1024, 513})
+    ->Args({4096, 513})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
