@@ -135,7 +135,17 @@ RowReduction::RowReduction(Size larger, Size smaller)
             m_pairWeights[x * m_pairs + pair] = static_cast<std::int32_t>(weights[0] | weights[1] << 16);
         }
     }
-    m_sums.resize((static_cast<std::size_t>(m_width) + 2 * m_pairs) * 4);
+    // Four are read from each smaller pixel's first where it takes no more.
+    m_sums.resize((static_cast<std::size_t>(m_width) + 2 * std::max(m_pairs, 2)) * 4);
+    if (isWide && m_pairs <= 2) {
+        m_spreadWeights.resize(smallerWidth * 8);
+        for (std::size_t x = 0; x < smallerWidth; ++x) {
+            for (int pair = 0; pair < m_pairs; ++pair) {
+                std::fill_n(m_spreadWeights.begin() + static_cast<std::ptrdiff_t>(x * 8 + pair * 4), 4,
+                            m_pairWeights[x * m_pairs + pair]);
+            }
+        }
+    }
 }
 
 void RowReduction::addWeighed(const std::uint32_t* row, std::uint32_t weight) {
@@ -174,8 +184,9 @@ void RowReduction::finishRow() {
     const __m128i rounding = _mm_set1_epi32(halfLevel);
     int x = 0;
     if (isWide) {
-        reduction::weighByTwo({m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, halfLevel, out}, 0,
-                              m_image->width);
+        const std::int32_t* spread = m_spreadWeights.empty() ? nullptr : m_spreadWeights.data();
+        reduction::weighByTwo({m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out},
+                              0, m_image->width);
         x = m_image->width / 2 * 2;
     }
     const std::int32_t* pairWeights = m_pairWeights.data() + static_cast<std::ptrdiff_t>(x) * m_pairs;

@@ -47,6 +47,7 @@ private:
     int m_pairs = 0;
     std::vector<std::uint32_t> m_firsts;
     std::vector<std::int32_t> m_pairWeights;
+    std::vector<std::int32_t> m_spreadWeights;
     // The row being summed, its channels in 128ths of a level, with room for the pairs read past its end.
     std::vector<std::int16_t> m_sums;
     std::uint32_t m_rowsIn = 0;

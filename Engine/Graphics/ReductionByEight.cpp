@@ -22,8 +22,39 @@ void addStraightByEight(std::int16_t* sums, const std::uint32_t* row, std::uint3
     }
 }
 
+namespace {
+
+// One smaller pixel from the four of the larger that begin at `first`, the first two in the lower half and the others
+// in the upper, each half's channels in 32-bit lanes.
+[[gnu::always_inline]] inline __m256i weighedFour(const std::int16_t* first, const std::int32_t* weights) {
+    const __m256i four = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first));
+    const __m256i sideBySide = _mm256_unpacklo_epi16(four, _mm256_srli_si256(four, 8));
+    return _mm256_madd_epi16(sideBySide, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights)));
+}
+
+// Two smaller pixels of at most four of the larger each, one in each half of the 256 bits.
+void weighFoursByTwo(const WeighedRow& row, int from, int width) {
+    const __m256i rounding = _mm256_set1_epi32(row.halfLevel);
+    for (int x = from; x + 2 <= width; x += 2) {
+        const __m256i first = weighedFour(row.sums + static_cast<std::size_t>(row.firsts[x]) * 4,
+                                          row.spreadWeights + static_cast<std::ptrdiff_t>(x) * 8);
+        const __m256i second = weighedFour(row.sums + static_cast<std::size_t>(row.firsts[x + 1]) * 4,
+                                           row.spreadWeights + static_cast<std::ptrdiff_t>(x + 1) * 8);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_permute2x128_si256(first, second, 0x20),
+                                                              _mm256_permute2x128_si256(first, second, 0x31)),
+                                             rounding);
+        const __m256i levels = _mm256_packs_epi32(_mm256_srai_epi32(sum, kLevelShift), _mm256_setzero_si256());
+        const __m256i bytes = _mm256_packus_epi16(levels, levels);
+        row.out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes)));
+        row.out[x + 1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+    }
+}
+
+}  // namespace
+
 // Two smaller pixels at a time, one in each half of the 256 bits.
 void weighByTwo(const WeighedRow& row, int from, int width) {
+    if (row.spreadWeights) return weighFoursByTwo(row, from, width);
     const __m256i rounding = _mm256_set1_epi32(row.halfLevel);
     for (int x = from; x + 2 <= width; x += 2) {
         const std::int16_t* first = row.sums + static_cast<std::size_t>(row.firsts[x]) * 4;

@@ -19,6 +19,9 @@ struct WeighedRow {
     const std::uint32_t* firsts;
     const std::int32_t* pairWeights;
     int pairs;
+    // Where a smaller pixel takes four of the larger at the most: their pairs' weights, each spread over half of 256
+    // bits, so that one step weighs them all; or null.
+    const std::int32_t* spreadWeights;
     std::int32_t halfLevel;
     std::uint32_t* out;
 };

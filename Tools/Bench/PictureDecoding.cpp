@@ -106,7 +106,7 @@ std::string bannerPng(bool isInterlaced) {
 }
 
 // The plain decodes of the whole picture, to red, green, blue and alpha bytes, as any program that shows it would.
-void plainJpegDecode(const std::string& bytes, std::vector<unsigned char>& into) {
+void plainJpegDecode(const std::string& bytes, std::unique_ptr<unsigned char[]>& into) {
     jpeg_decompress_struct reading{};
     jpeg_error_mgr errors{};
     reading.err = jpeg_std_error(&errors);
@@ -116,7 +116,7 @@ void plainJpegDecode(const std::string& bytes, std::vector<unsigned char>& into)
     jpeg_read_header(&reading, TRUE);
     reading.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&reading);
-    into.resize(static_cast<std::size_t>(reading.output_width) * reading.output_height * 4);
+    into.reset(new unsigned char[static_cast<std::size_t>(reading.output_width) * reading.output_height * 4]);
     while (reading.output_scanline < reading.output_height) {
         JSAMPROW rows[] = {&into[static_cast<std::size_t>(reading.output_scanline) * reading.output_width * 4]};
         jpeg_read_scanlines(&reading, rows, 1);
@@ -136,7 +136,7 @@ void readPng(png_structp png, png_bytep into, png_size_t length) {
     source.at += length;
 }
 
-void plainPngDecode(const std::string& bytes, std::vector<unsigned char>& into) {
+void plainPngDecode(const std::string& bytes, std::unique_ptr<unsigned char[]>& into) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     PngBytes source{&bytes};
@@ -149,7 +149,7 @@ void plainPngDecode(const std::string& bytes, std::vector<unsigned char>& into) 
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const auto width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    into.resize(static_cast<std::size_t>(width) * height * 4);
+    into.reset(new unsigned char[static_cast<std::size_t>(width) * height * 4]);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = &into[static_cast<std::size_t>(y) * width * 4];
     png_read_image(png, rows.data());
@@ -209,11 +209,11 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
         });
         state.SetIterationTime(ours / 1e3);
     }
-    // Each round makes its own picture, as ours does.
+    // Each round makes its picture anew, as ours does, but leaves its memory as it comes, unset until it is decoded.
     const double plain = bestOf(kRounds, [&] {
-        std::vector<unsigned char> plainPixels;
+        std::unique_ptr<unsigned char[]> plainPixels;
         format.isJpeg ? plainJpegDecode(bytes, plainPixels) : plainPngDecode(bytes, plainPixels);
-        benchmark::DoNotOptimize(plainPixels.data());
+        benchmark::DoNotOptimize(plainPixels.get());
     });
     state.counters["ours_ms"] = ours;
     state.counters["plain_ms"] = plain;
