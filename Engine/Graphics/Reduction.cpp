@@ -16,12 +16,6 @@ constexpr std::uint64_t kPixelWhole = 1 << 14;
 // The sums are in 128ths of a level, each pixel's weights in 16384ths: what a pixel comes to is shifted down by both.
 using reduction::kLevelShift;
 
-// The processor offers vectors of 256 bits, which take twice as much of a row at each step.
-const bool isWide = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-
 // The weight that a part of a whole of `whole` parts has from its `from`th part to its `to`th, out of `of`, rounded so
 // that the parts of a whole always weigh `of` in all.
 std::uint32_t weightOf(std::uint64_t from, std::uint64_t to, std::uint64_t whole, std::uint64_t of) {
@@ -34,7 +28,7 @@ constexpr std::uint32_t kMostRowsSummedStraight = 4;
 
 // Adds a row, each of its channels times `weight` / 65536 and shifted up to 128ths of a level, to the sums: in all,
 // what the row's weights of 32768 make, in 128ths. Four pixels at a time, their eight channels in each half.
-void addStraight(std::int16_t* sums, const std::uint32_t* row, std::uint32_t width, std::uint16_t weight) {
+void addStraight(std::int16_t* sums, const std::uint32_t* row, std::uint32_t width, std::uint16_t weight, bool isWide) {
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
     std::uint32_t x = 0;
     if (isWide) {
@@ -83,8 +77,19 @@ void addExactly(std::int32_t* sums, const std::uint32_t* row, std::uint32_t widt
 
 }  // namespace
 
-RowReduction::RowReduction(Size larger, Size smaller)
-    : m_width(static_cast<std::uint32_t>(larger.width)),
+std::span<const RowReduction::Vectors> RowReduction::vectorsOffered() {
+    static const std::vector<Vectors> offered = [] {
+        std::vector vectors{Vectors::Narrow};
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2")) vectors.push_back(Vectors::Wide);
+        return vectors;
+    }();
+    return offered;
+}
+
+RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
+    : m_isWide(vectors == Vectors::Wide),
+      m_width(static_cast<std::uint32_t>(larger.width)),
       m_height(static_cast<std::uint32_t>(larger.height)),
       m_image(std::make_shared<Image>(static_cast<int>(smaller.width), static_cast<int>(smaller.height))),
       m_rows(m_height) {
@@ -137,7 +142,7 @@ RowReduction::RowReduction(Size larger, Size smaller)
     }
     // Four are read from each smaller pixel's first where it takes no more.
     m_sums.resize((static_cast<std::size_t>(m_width) + 2 * std::max(m_pairs, 2)) * 4);
-    if (isWide && m_pairs <= 2) {
+    if (m_isWide && m_pairs <= 2) {
         m_spreadWeights.resize(smallerWidth * 8);
         for (std::size_t x = 0; x < smallerWidth; ++x) {
             for (int pair = 0; pair < m_pairs; ++pair) {
@@ -150,7 +155,7 @@ RowReduction::RowReduction(Size larger, Size smaller)
 
 void RowReduction::addWeighed(const std::uint32_t* row, std::uint32_t weight) {
     if (m_isSummedExactly) return addExactly(m_wholeSums.data(), row, m_width, weight);
-    addStraight(m_sums.data(), row, m_width, static_cast<std::uint16_t>(weight));
+    addStraight(m_sums.data(), row, m_width, static_cast<std::uint16_t>(weight), m_isWide);
 }
 
 void RowReduction::add(const std::uint32_t* row) {
@@ -183,7 +188,7 @@ void RowReduction::finishRow() {
     }
     const __m128i rounding = _mm_set1_epi32(halfLevel);
     int x = 0;
-    if (isWide) {
+    if (m_isWide) {
         const std::int32_t* spread = m_spreadWeights.empty() ? nullptr : m_spreadWeights.data();
         reduction::weighByTwo({m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out},
                               0, m_image->width);

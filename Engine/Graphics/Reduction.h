@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
@@ -16,7 +17,13 @@ namespace engine {
 // weighed eight channels at a time, and each smaller pixel two of the larger at a time.
 class RowReduction {
 public:
-    RowReduction(Size larger, Size smaller);
+    // The vectors that it weighs with: of 128 bits, which every processor of the kind offers, or of 256. Each gives the
+    // same pixels, and the widest that the processor offers is taken.
+    enum class Vectors { Narrow, Wide };
+    // Those that this processor offers, the narrowest first.
+    static std::span<const Vectors> vectorsOffered();
+
+    RowReduction(Size larger, Size smaller, Vectors vectors = vectorsOffered().back());
 
     void add(const std::uint32_t* row);
     bool isWhole() const { return m_rowsIn == m_height; }
@@ -26,6 +33,7 @@ private:
     void addWeighed(const std::uint32_t* row, std::uint32_t weight);
     void finishRow();
 
+    bool m_isWide;
     std::uint32_t m_width;
     std::uint32_t m_height;
     std::shared_ptr<Image> m_image;

@@ -315,29 +315,32 @@ TEST(ImageDecoding, AReductionKeepsTheMeanOfEachPart) {
         sharp.pixels[at] = (x + y) % 2 ? 0xffffffff : 0xff000000 | static_cast<std::uint32_t>(x * 2) << 8;
     }
     const Size sizes[] = {{91, 57}, {90, 60}, {97, 30}, {48, 30}, {30, 20}, {13, 9}, {7, 61}, {1, 1}};
-    for (const Image* whole : {&noisy, &sharp}) {
-        for (const Size& size : sizes) {
-            SCOPED_TRACE(testing::Message()
-                         << (whole == &noisy ? "noisy to " : "sharp to ") << size.width << " x " << size.height);
-            RowReduction reduction(whole->size(), size);
-            for (int y = 0; y < whole->height; ++y) {
-                EXPECT_FALSE(reduction.isWhole());
-                reduction.add(whole->pixels.data() + static_cast<std::size_t>(y) * whole->width);
-            }
-            const auto smaller = reduction.take();
-            ASSERT_NE(smaller, nullptr);
-            ASSERT_EQ(smaller->size(), size);
-            double worst = 0;
-            for (int y = 0; y < smaller->height; ++y) {
-                for (int x = 0; x < smaller->width; ++x) {
-                    const std::uint32_t pixel = smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x];
-                    const auto mean = areaMean(*whole, size, x, y);
-                    for (int channel = 0; channel < 4; ++channel) {
-                        worst = std::max(worst, std::abs((pixel >> (channel * 8) & 0xff) - mean[channel]));
+    for (const auto vectors : RowReduction::vectorsOffered()) {
+        for (const Image* whole : {&noisy, &sharp}) {
+            for (const Size& size : sizes) {
+                SCOPED_TRACE(testing::Message()
+                             << (vectors == RowReduction::Vectors::Wide ? "wide, " : "narrow, ")
+                             << (whole == &noisy ? "noisy to " : "sharp to ") << size.width << " x " << size.height);
+                RowReduction reduction(whole->size(), size, vectors);
+                for (int y = 0; y < whole->height; ++y) {
+                    EXPECT_FALSE(reduction.isWhole());
+                    reduction.add(whole->pixels.data() + static_cast<std::size_t>(y) * whole->width);
+                }
+                const auto smaller = reduction.take();
+                ASSERT_NE(smaller, nullptr);
+                ASSERT_EQ(smaller->size(), size);
+                double worst = 0;
+                for (int y = 0; y < smaller->height; ++y) {
+                    for (int x = 0; x < smaller->width; ++x) {
+                        const std::uint32_t pixel = smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x];
+                        const auto mean = areaMean(*whole, size, x, y);
+                        for (int channel = 0; channel < 4; ++channel) {
+                            worst = std::max(worst, std::abs((pixel >> (channel * 8) & 0xff) - mean[channel]));
+                        }
                     }
                 }
+                EXPECT_LT(worst, 0.5 + 0.05);
             }
-            EXPECT_LT(worst, 0.5 + 0.05);
         }
     }
 }
