@@ -1,11 +1,11 @@
 #include "Engine/Graphics/Reduction.h"
 
-#include "Engine/Graphics/ReductionRows.h"
-
 #include <emmintrin.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include "Engine/Graphics/ReductionRows.h"
 
 namespace engine {
 namespace {

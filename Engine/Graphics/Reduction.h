@@ -14,7 +14,7 @@ namespace engine {
 // how much of it lies there. Every channel is meant alike, so the pixels may be premultiplied ARGB or any other order
 // of four bytes. A smaller row is summed in 128ths of a level, and each smaller pixel is weighed from them in 16384ths,
 // so that a channel comes within a few hundredths of a level of the exact mean before it is rounded. The rows are
-// weighed eight channels at a time, and each smaller pixel two of the larger at a time.
+// weighed four or eight pixels at a time, and each smaller pixel from two of the larger at a time, or from four.
 class RowReduction {
 public:
     // The vectors that it weighs with: of 128 bits, which every processor of the kind offers, or of 256. Each gives the
@@ -46,7 +46,8 @@ private:
     std::vector<RowWeights> m_rows;
     // Where a smaller row takes more than a few rows, it is summed exactly in m_wholeSums, each row times its share of
     // the smaller row's `m_height` parts, and the weights above are those shares; otherwise straight in m_sums, where
-    // each row's weight, rounded down, loses a 256th of a level at most, which is given back as the row is finished.
+    // each row loses less than a 128th of a level to the rounding down of its weighed channels, half of that on
+    // average, which is given back as the smaller row is finished.
     bool m_isSummedExactly = false;
     std::vector<std::uint32_t> m_rowsTaken;  // of each smaller row
     std::vector<std::int32_t> m_wholeSums;
