@@ -346,8 +346,9 @@ void ImageLoader::save(const std::string& body, const std::string& url) {
     auto work = std::make_unique<engine::BackgroundWork>();
     m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
         const char* refusal = engine::ImageCache::refusalFromOutside(body);
+        // Room is made before the file is written, so that the folder stays within its bound while it is.
+        if (!refusal) keepCacheWithin(kMostCachedBytes - std::min<std::uintmax_t>(body.size(), kMostCachedBytes), path);
         const bool isSaved = !refusal && engine::Files::write(path, body);
-        if (isSaved) keepCacheWithin(kMostCachedBytes, path);
         engine::MainQueue::post([url, isSaved, refusal] {
             if (hasInstance()) getInstance()->onSaved(isSaved, url, refusal);
         });

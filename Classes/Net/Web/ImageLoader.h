@@ -50,7 +50,7 @@ public:
     // The downloaded pictures' files are kept within this many bytes, the least recently shown let go first.
     static constexpr std::uintmax_t kMostCachedBytes = 64 << 20;
     // Removes the least recently shown of them until the rest take no more than `most`, but never `kept`. Off the
-    // game's thread: each save does it.
+    // game's thread: each save does it before it writes, leaving room for the file that it writes.
     static void keepCacheWithin(std::uintmax_t most, const std::string& kept);
     // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
     static void removeDrafts();

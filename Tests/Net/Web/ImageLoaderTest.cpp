@@ -1,6 +1,10 @@
 #include "Net/Web/ImageLoader.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "Engine/Core/Log.h"
@@ -278,6 +282,96 @@ TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBound) {
     std::uintmax_t total = 0;
     for (const auto& file : fs::directory_iterator(Files::dataPath("cache"))) total += file.file_size();
     EXPECT_LE(total, ImageLoader::kMostCachedBytes);
+}
+
+// What a folder's files took at the most at any moment while it was watched, as the kernel tells of each change in
+// order: a file counts at its final size from the moment it is made, and a file moved over another replaces it.
+class FolderPeak {
+public:
+    explicit FolderPeak(const std::string& folder) : m_folder(folder), m_watch(inotify_init1(IN_NONBLOCK)) {
+        EXPECT_GE(m_watch, 0);
+        EXPECT_GE(inotify_add_watch(m_watch, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO), 0);
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            m_sizes[file.path().filename().string()] = file.file_size();
+        }
+    }
+    ~FolderPeak() { close(m_watch); }
+
+    std::uintmax_t bytes() {
+        struct Change {
+            std::uint32_t mask, cookie;
+            std::string name;
+        };
+        std::vector<Change> changes;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t length; (length = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                EXPECT_FALSE(event->mask & IN_Q_OVERFLOW);
+                changes.push_back({event->mask, event->cookie, event->len ? event->name : ""});
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        // Where each file made goes in the end, following its moves.
+        const auto finalSize = [&](std::size_t made) {
+            std::string name = changes[made].name;
+            for (std::size_t later = made + 1; later < changes.size(); ++later) {
+                const Change& change = changes[later];
+                if (change.name != name || !(change.mask & (IN_MOVED_FROM | IN_DELETE))) continue;
+                if (change.mask & IN_DELETE) return std::uintmax_t{0};
+                const auto to = std::find_if(
+                    changes.begin() + static_cast<std::ptrdiff_t>(later), changes.end(),
+                    [&](const Change& next) { return next.mask & IN_MOVED_TO && next.cookie == change.cookie; });
+                if (to == changes.end()) return std::uintmax_t{0};
+                name = to->name;
+                later = static_cast<std::size_t>(to - changes.begin());
+            }
+            std::error_code gone;
+            const auto size = std::filesystem::file_size(m_folder + "/" + name, gone);
+            return gone ? std::uintmax_t{0} : size;
+        };
+        std::map<std::uint32_t, std::uintmax_t> moving;
+        const auto total = [this] {
+            std::uintmax_t sum = 0;
+            for (const auto& [name, size] : m_sizes) sum += size;
+            return sum;
+        };
+        std::uintmax_t most = total();
+        for (std::size_t at = 0; at < changes.size(); ++at) {
+            const Change& change = changes[at];
+            if (change.mask & IN_CREATE) m_sizes[change.name] = finalSize(at);
+            if (change.mask & IN_MOVED_FROM) moving[change.cookie] = m_sizes[change.name];
+            if (change.mask & (IN_MOVED_FROM | IN_DELETE)) m_sizes.erase(change.name);
+            if (change.mask & IN_MOVED_TO) m_sizes[change.name] = moving[change.cookie];
+            most = std::max(most, total());
+        }
+        return most;
+    }
+
+private:
+    std::string m_folder;
+    int m_watch;
+    std::map<std::string, std::uintmax_t> m_sizes;
+};
+
+// A download into a full folder makes room for its file before it writes it, so that the folder is never past its
+// bound, not even while the file is being written.
+TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBoundWhileOneIsSaved) {
+    namespace fs = std::filesystem;
+    constexpr int kPlanted = 4;
+    constexpr std::uintmax_t kEach = ImageLoader::kMostCachedBytes / kPlanted;
+    const auto poster = *Files::read("sandbox/hall_duel.png");
+    for (int index = 0; index < kPlanted; ++index) {
+        const std::string path = ImageLoader::getCachePath("http://127.0.0.1:1/full" + std::to_string(index) + ".png");
+        ASSERT_TRUE(Files::write(path, poster));
+        fs::resize_file(path, kEach);
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(kPlanted - index));
+    }
+    FolderPeak peak(Files::dataPath("cache"));
+    load(second, kPoster);
+    finishDownloads();
+    EXPECT_EQ(pictureIn(second)->getWidth(), kPosterWidth);
+    EXPECT_LE(peak.bytes(), ImageLoader::kMostCachedBytes);
 }
 
 // Several containers that wait for room are served in the order they came: room for one picture shows the first one's.
