@@ -6,6 +6,8 @@
 #include <ranges>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/RandomNumbers.h"
@@ -36,8 +38,16 @@ constexpr std::size_t kBlockHeader = sizeof(std::size_t);
 constexpr std::size_t kBlockAlignment = 2 * sizeof(std::size_t);
 constexpr std::size_t kSmallestBlock = 4 * sizeof(std::size_t);
 
-constexpr std::size_t takenForBlock(std::size_t bytes) {
-    return std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+// A block this large may be given pages of its own, whichever way the allocator's threshold for that stands: whole
+// pages, the block and its header.
+constexpr std::size_t kLeastMappedBlock = std::size_t{128} << 10;
+
+std::size_t takenForBlock(std::size_t bytes) {
+    const std::size_t taken =
+        std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+    if (bytes < kLeastMappedBlock) return taken;
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (taken + kBlockHeader + page - 1) / page * page;
 }
 
 // A copy whose time is worth a look at the clock before it is made, and how long it takes at the most for each of its
