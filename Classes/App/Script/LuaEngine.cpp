@@ -42,11 +42,17 @@ constexpr std::size_t kSmallestBlock = 4 * sizeof(std::size_t);
 // pages, the block and its header.
 constexpr std::size_t kLeastMappedBlock = std::size_t{128} << 10;
 
-std::size_t takenForBlock(std::size_t bytes) {
+std::size_t pageBytes() {
+    static const auto bytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return bytes;
+}
+
+inline std::size_t takenForBlock(std::size_t bytes) {
     const std::size_t taken =
         std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
-    if (bytes < kLeastMappedBlock) return taken;
-    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    if (bytes < kLeastMappedBlock) [[likely]]
+        return taken;
+    const std::size_t page = pageBytes();
     return (taken + kBlockHeader + page - 1) / page * page;
 }
 
@@ -594,6 +600,7 @@ bool LuaEngine::roomFor(std::size_t bytes) {
 }
 
 void LuaEngine::forgetFreedObjects() {
+    m_isForgettingInParts = false;
     std::erase_if(m_nativeObjects, [this](const auto& entry) {
         if (!entry.second.life.expired()) return false;
         m_memory.native -= entry.second.bytes;
@@ -601,6 +608,29 @@ void LuaEngine::forgetFreedObjects() {
     });
     m_nativeObjectsKept = m_nativeObjects.size();
     if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
+}
+
+bool LuaEngine::forgetFreedObjectsInPart(std::size_t most) {
+    // Charging another object leaves the place of the walk where it was, unless the charges are spread over more
+    // buckets; the walk then begins again.
+    if (!m_isForgettingInParts || m_nativeObjects.bucket_count() != m_forgettingAmong) {
+        m_isForgettingInParts = true;
+        m_forgettingAmong = m_nativeObjects.bucket_count();
+        m_forgettingAt = m_nativeObjects.begin();
+    }
+    for (std::size_t walked = 0; m_forgettingAt != m_nativeObjects.end() && walked < most; ++walked) {
+        if (m_forgettingAt->second.life.expired()) {
+            m_memory.native -= m_forgettingAt->second.bytes;
+            m_forgettingAt = m_nativeObjects.erase(m_forgettingAt);
+        } else {
+            ++m_forgettingAt;
+        }
+    }
+    if (m_forgettingAt != m_nativeObjects.end()) return false;
+    m_isForgettingInParts = false;
+    m_nativeObjectsKept = m_nativeObjects.size();
+    if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
+    return true;
 }
 
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {
