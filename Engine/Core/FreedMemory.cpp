@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,9 +25,10 @@ void trimTheHeap() {
 
 class Giving {
 public:
-    void ask() {
+    void ask(std::function<void()> letGoFirst) {
         const std::lock_guard lock(m_mutex);
         m_isAsked = true;
+        if (letGoFirst) m_lettingGo.push_back(std::move(letGoFirst));
         // A stepped run waits for it between frames, as for any work of another thread.
         if (!m_job) m_job = std::make_unique<BackgroundWork>();
         if (!m_thread.joinable()) m_thread = std::jthread([this](std::stop_token stop) { give(stop); });
@@ -44,8 +46,11 @@ private:
         while (m_asked.wait(lock, stop, [this] { return m_isAsked; })) {
             m_isAsked = false;
             const std::function<void()> giver = m_giver;
+            std::vector<std::function<void()>> lettingGo = std::exchange(m_lettingGo, {});
             std::unique_ptr<BackgroundWork> job = std::move(m_job);
             lock.unlock();
+            for (const auto& letGo : lettingGo) letGo();
+            lettingGo.clear();
             giver();
             job.reset();
             lock.lock();
@@ -55,6 +60,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_asked;
     bool m_isAsked = false;
+    std::vector<std::function<void()>> m_lettingGo;
     std::unique_ptr<BackgroundWork> m_job;
     std::function<void()> m_giver = trimTheHeap;
     std::jthread m_thread;  // last, so that it stops before the rest goes
@@ -67,8 +73,8 @@ Giving& giving() {
 
 }  // namespace
 
-void FreedMemory::giveBack() {
-    giving().ask();
+void FreedMemory::giveBack(std::function<void()> letGoFirst) {
+    giving().ask(std::move(letGoFirst));
 }
 
 void FreedMemory::setGiver(std::function<void()> giver) {

@@ -9,7 +9,9 @@ namespace engine {
 // once.
 class FreedMemory {
 public:
-    static void giveBack();
+    // `letGoFirst` frees what is still held for it, on that thread too, before the memory goes back: freeing many small
+    // blocks together leaves whole pages free.
+    static void giveBack(std::function<void()> letGoFirst = {});
     // What giving back does, so that a test sees where and when it runs; an empty one is the allocator's own again.
     static void setGiver(std::function<void()> giver);
 };

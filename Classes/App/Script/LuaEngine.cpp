@@ -621,7 +621,8 @@ bool LuaEngine::forgetFreedObjectsInPart(std::size_t most) {
     for (std::size_t walked = 0; m_forgettingAt != m_nativeObjects.end() && walked < most; ++walked) {
         if (m_forgettingAt->second.life.expired()) {
             m_memory.native -= m_forgettingAt->second.bytes;
-            m_forgettingAt = m_nativeObjects.erase(m_forgettingAt);
+            const auto gone = m_forgettingAt++;
+            m_forgotten.push_back(m_nativeObjects.extract(gone));
         } else {
             ++m_forgettingAt;
         }
@@ -631,6 +632,11 @@ bool LuaEngine::forgetFreedObjectsInPart(std::size_t most) {
     m_nativeObjectsKept = m_nativeObjects.size();
     if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
     return true;
+}
+
+std::function<void()> LuaEngine::forgottenToLetGo() {
+    auto forgotten = std::make_shared<std::vector<Charges::node_type>>(std::exchange(m_forgotten, {}));
+    return [forgotten] { forgotten->clear(); };
 }
 
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {

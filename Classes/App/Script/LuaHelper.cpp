@@ -383,8 +383,8 @@ void LuaHelper::clearScriptFile() {
 }
 
 // Its native objects go once the frame ends, and the charges of a hundred thousand of them take milliseconds to forget:
-// a share of them is forgotten in each frame after, all within half a second, and then what was freed goes back to
-// the system off the main thread.
+// a share of them is forgotten in each frame after, all within half a second, and then the records of those charges
+// are freed and what was freed goes back to the system, off the main thread.
 void LuaHelper::giveBackWhatTheGameHeld() {
     m_engine.beginForgettingInParts();
     if (std::exchange(m_isGivingBack, true)) return;
@@ -402,7 +402,7 @@ void LuaHelper::forgetAShareOfWhatTheGameHeld() {
         return;
     }
     m_isGivingBack = false;
-    engine::FreedMemory::giveBack();
+    engine::FreedMemory::giveBack(m_engine.forgottenToLetGo());
 }
 
 void LuaHelper::clearWhatWasLeftRunning() {
