@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <malloc.h>
 #endif
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
 
 namespace engine {
@@ -26,12 +28,19 @@ void trimTheHeap() {
 class Giving {
 public:
     void ask(std::function<void()> letGoFirst) {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_isAsked = true;
         if (letGoFirst) m_lettingGo.push_back(std::move(letGoFirst));
         // A stepped run waits for it between frames, as for any work of another thread.
         if (!m_job) m_job = std::make_unique<BackgroundWork>();
-        if (!m_thread.joinable()) m_thread = std::jthread([this](std::stop_token stop) { give(stop); });
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::jthread([this](std::stop_token stop) { give(stop); });
+            } catch (const std::system_error& error) {
+                log("FreedMemory::giveBack >>> %s", error.what());
+                return giveWhatWasAsked(lock);
+            }
+        }
         m_asked.notify_one();
     }
 
@@ -43,18 +52,20 @@ public:
 private:
     void give(std::stop_token stop) {
         std::unique_lock lock(m_mutex);
-        while (m_asked.wait(lock, stop, [this] { return m_isAsked; })) {
-            m_isAsked = false;
-            const std::function<void()> giver = m_giver;
-            std::vector<std::function<void()>> lettingGo = std::exchange(m_lettingGo, {});
-            std::unique_ptr<BackgroundWork> job = std::move(m_job);
-            lock.unlock();
-            for (const auto& letGo : lettingGo) letGo();
-            lettingGo.clear();
-            giver();
-            job.reset();
-            lock.lock();
-        }
+        while (m_asked.wait(lock, stop, [this] { return m_isAsked; })) giveWhatWasAsked(lock);
+    }
+
+    void giveWhatWasAsked(std::unique_lock<std::mutex>& lock) {
+        m_isAsked = false;
+        const std::function<void()> giver = m_giver;
+        std::vector<std::function<void()>> lettingGo = std::exchange(m_lettingGo, {});
+        std::unique_ptr<BackgroundWork> job = std::move(m_job);
+        lock.unlock();
+        for (const auto& letGo : lettingGo) letGo();
+        lettingGo.clear();
+        giver();
+        job.reset();
+        lock.lock();
     }
 
     std::mutex m_mutex;
