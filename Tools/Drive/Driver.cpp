@@ -25,6 +25,7 @@
 #include "Platform/Desktop/DesktopHost.h"
 #include "Tools/Drive/FrameCheck.h"
 #include "Tools/Drive/WindowCheck.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using namespace engine;
@@ -32,7 +33,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How long, in real time, a frame waits for a transfer before game time goes on without it.
+// How long, in real time, a frame waits for a transfer before game time goes on without it, on an idle machine and a
+// plain build: under valgrind or the sanitizers, or on a loaded machine, as much longer as the work there takes.
 constexpr auto kPatience = 4s;
 constexpr int kDragFrames = 12;
 constexpr int kMostFramesToStandStill = 120;
@@ -170,7 +172,7 @@ void Driver::enterEmptyScene() {
 void Driver::step() {
     {
         const HarnessWork harness(*this);
-        BackgroundWork::waitUntilIdle(kPatience);
+        BackgroundWork::waitUntilIdle(scaledToTheMachine(kPatience));
         if (m_parts->sandbox) {
             sandbox().game().advance(kFrameInterval);
             sandbox().game().settle(app->connectProxy->socket());
