@@ -33,9 +33,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How long, in real time, a frame waits for a transfer before game time goes on without it, on an idle machine and a
-// plain build: under valgrind or the sanitizers, or on a loaded machine, as much longer as the work there takes.
+// How long, in real time, a frame waits for a transfer before game time goes on without it: under valgrind, where the
+// work takes fifty times as long, fifty times as long. Not longer elsewhere, for a test may hold a transfer on purpose,
+// and the game gives one up after five seconds of silence.
 constexpr auto kPatience = 4s;
+std::chrono::milliseconds patience() {
+    return RUNNING_ON_VALGRIND ? std::chrono::ceil<std::chrono::milliseconds>(kPatience * buildSlowness()) : kPatience;
+}
 constexpr int kDragFrames = 12;
 constexpr int kMostFramesToStandStill = 120;
 // Long enough for the requests that follow a login to be answered and for the hall to slide in.
@@ -172,7 +176,7 @@ void Driver::enterEmptyScene() {
 void Driver::step() {
     {
         const HarnessWork harness(*this);
-        BackgroundWork::waitUntilIdle(scaledToTheMachine(kPatience));
+        BackgroundWork::waitUntilIdle(patience());
         if (m_parts->sandbox) {
             sandbox().game().advance(kFrameInterval);
             sandbox().game().settle(app->connectProxy->socket());
