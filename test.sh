@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the tests without a window. Options after the first go to CTest, such as -R Shop.
 #   --sanitize   under AddressSanitizer and UBSan
-#   --soak       with the long runs of the seeded tests (both together: the long runs under the sanitizers, where the
-#                longest play as many of their rounds as fit a third of a test's time)
+#   --soak       with the long runs of the seeded tests, each of as many rounds as fit a third of a test's time, and
+#                never fewer than its floor (both together: the long runs under the sanitizers)
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 source scripts/setup.sh

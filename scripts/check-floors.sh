@@ -18,7 +18,7 @@ forbid "App|Shared|LocalStorage|UI|Net|$features|$top" '^$' Engine
 forbid "App|LocalStorage|UI|Net|$features|$top" '^$' Classes/Shared
 forbid "App/Model|UI|Net|$features|$top" '^$' Classes/App/{Framework,Config,Util}
 forbid "App/Model|UI|Net|$features|$top" '^$' Classes/LocalStorage ':!Classes/LocalStorage/Model'
-forbid "UI|Net|$features|$top" '/Model/|/Rules/|/Protocol/' 'Classes/*/Model/*'
+forbid "UI|Net|$features|$top" '/Model/|/Rules/|/Protocol/' 'Classes/*/Model/*' 'Classes/*/Rules/*'
 forbid "UI|$features|$top" '/Model/|/Protocol/' Classes/Net
 forbid "$features|$top" '/Model/|/Rules/' Classes/UI
 forbid "Platform|Tools|Tests" '^$' Classes

@@ -16,6 +16,7 @@
 #include "Engine/Services/Files.h"
 #include "Platform/Desktop/DesktopHost.h"
 #include "Tests/Support/HeldWorkers.h"
+#include "Tools/RealTime.h"
 #include "UI/Widgets/SaveImage.h"
 #include "UI/Widgets/StatusWidgets.h"
 
@@ -63,9 +64,10 @@ bool shows(const engine::Node& node, const std::string& caption) {
     return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return shows(*child, caption); });
 }
 
-// Steps frames until the condition holds, for ten seconds of the wall clock at most.
+// Steps frames until the condition holds, for ten seconds of the wall clock at most, or as long as this machine takes
+// for what an idle one does in that time.
 bool frameUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + scaledToTheMachine(std::chrono::seconds(10));
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         engine::stepFrame();
@@ -90,9 +92,9 @@ TEST_F(HostTest, TheBrowserOpenerTellsWhetherItPutThePageInFrontOfThePlayer) {
         milliseconds patience;
         bool opened;
     } cases[] = {
-        {engine::Files::dataPath("openers/missing"), milliseconds(10000), false},
-        {script("fails", "exit 3"), milliseconds(10000), false},
-        {script("opens", std::string("[ \"$1\" = '") + kLink + "' ]"), milliseconds(10000), true},
+        {engine::Files::dataPath("openers/missing"), scaledToTheMachine(milliseconds(10000)), false},
+        {script("fails", "exit 3"), scaledToTheMachine(milliseconds(10000)), false},
+        {script("opens", std::string("[ \"$1\" = '") + kLink + "' ]"), scaledToTheMachine(milliseconds(10000)), true},
         {script("slow", "sleep 1; exit 4"), milliseconds(100), true},
     };
     for (const auto& [program, patience, opened] : cases) {

@@ -110,14 +110,15 @@ Stored readStored() {
 }
 
 TEST(KilledWhileSaving, EachThingIsTheOldOrTheNewOne) {
-    const int kills = rounds(20, 200);
+    int kills = 0;
     std::mt19937 random(17);
     // The kill comes after a few whole steps, at some moment of the next ones, however fast the disk is.
     std::uniform_int_distribution<int> stepsFirst(0, 3);
     std::uniform_int_distribution<int> delay(0, 20000);
     Stored before = readStored();
     int stepsDone = 0;
-    for (int round = 0; round < kills; ++round) {
+    for (SeededRounds kill("kills", {.usually = 20, .soakingAtLeast = 50}); kill.next();) {
+        const int round = kills++;
         int report[2];
         ASSERT_EQ(pipe(report), 0);
         const int first = before.step + 1;

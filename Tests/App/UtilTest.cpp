@@ -14,6 +14,7 @@
 #include "App/Util/Validators.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Services/Audio.h"
+#include "Tools/RealTime.h"
 
 using util::MusicUtil;
 using util::TimeUtil;
@@ -146,7 +147,7 @@ TEST(MusicUtil, ATrackIsPreparedWhetherTheMusicIsOnOrOff) {
     audio->openDevice();
     MusicUtil::set_is_background_music_on(false);
     MusicUtil::PreloadBackgroundMusic("music/sfx_back_game.mp3");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + scaledToTheMachine(std::chrono::seconds(5));
     while (!audio->isMusicDecoded("music/sfx_back_game.mp3") && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Window/SharedMemoryPresent.h"
+#include "Tools/RealTime.h"
 
 #if defined(ZOZI_HAS_XCB_SHM)
 #include <xcb/xcb.h>
@@ -68,7 +69,7 @@ public:
     bool shows(const Image& picture) const {
         std::vector<std::uint32_t> expected(picture.pixels);
         for (auto& pixel : expected) pixel &= kColour;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + scaledToTheMachine(std::chrono::seconds(5));
         while (pixels() != expected) {
             if (std::chrono::steady_clock::now() > end) return false;
             std::this_thread::yield();

@@ -170,14 +170,15 @@ TEST(FramesShown, AtAnOnlineTablePlayedByAutoPlayWithTapsAsTheResultsCome) {
         ++hands;
         if (outcome.way == CS_WIN_TYPE::NoWinner) ++draws;
     };
-    const int wanted = rounds(1, 3);
     constexpr float kMostSecondsAHand = 900;
-    for (float seconds = 0; hands < wanted; seconds += 1.5f) {
-        ASSERT_LT(seconds, kMostSecondsAHand * wanted) << hands << " hands played";
-        const bool wasInTrusteeship = table->isInTrusteeship(OnlineTable::kMySeat);
-        game.sees("再来一局") ? game.tap("再来一局") : game.tap(engine::Vec2{640, 72});
-        game.wait(1.5f);
-        if (wasInTrusteeship && !table->isInTrusteeship(OnlineTable::kMySeat)) ++cancelled;
+    for (SeededRounds hand("hands", {.usually = 1, .soakingAtLeast = 1}); hand.next();) {
+        for (float seconds = 0; hands < hand.number(); seconds += 1.5f) {
+            ASSERT_LT(seconds, kMostSecondsAHand) << hands << " hands played";
+            const bool wasInTrusteeship = table->isInTrusteeship(OnlineTable::kMySeat);
+            game.sees("再来一局") ? game.tap("再来一局") : game.tap(engine::Vec2{640, 72});
+            game.wait(1.5f);
+            if (wasInTrusteeship && !table->isInTrusteeship(OnlineTable::kMySeat)) ++cancelled;
+        }
     }
     game.wait(3);
     std::printf("%d hands, %d of them draws; auto play cancelled %d times; %d frames, %d drawn again\n", hands, draws,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <chrono>
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "App/Script/LuaHelper.h"
 #include "Shared/Events/AttachedGameEvents.h"
 #include "Tests/SideGames/SideGameFixture.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Web/GameArchives.h"
 
 // The hostile games are listed beside the sample game, whose throw (game 1, message 1) the sandbox answers; a script
@@ -46,6 +50,28 @@ public:
     FrameClockHeld(const FrameClockHeld&) = delete;
     FrameClockHeld& operator=(const FrameClockHeld&) = delete;
     ~FrameClockHeld() {
+        scripts().setClock([] { return std::chrono::steady_clock::now(); });
+    }
+};
+
+// While it lives, the frame's clock counts the time that this thread, the game's, spends working, as long as a plain
+// build would take for it: for a test that a game's work costs the frame little, no load on the machine and no
+// sanitizer runs a call out of its time, while work out of proportion to it still does.
+class FrameClockOfWork {
+public:
+    FrameClockOfWork() {
+        clockid_t work{};
+        pthread_getcpuclockid(pthread_self(), &work);
+        scripts().setClock([work, began = std::chrono::steady_clock::now(), slowness = buildSlowness()] {
+            timespec spent{};
+            clock_gettime(work, &spent);
+            const std::chrono::duration<double> seconds(static_cast<double>(spent.tv_sec) + spent.tv_nsec * 1e-9);
+            return began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds / slowness);
+        });
+    }
+    FrameClockOfWork(const FrameClockOfWork&) = delete;
+    FrameClockOfWork& operator=(const FrameClockOfWork&) = delete;
+    ~FrameClockOfWork() {
         scripts().setClock([] { return std::chrono::steady_clock::now(); });
     }
 };

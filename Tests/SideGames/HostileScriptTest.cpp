@@ -209,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(NativeObjects, HostileGame, testing::ValuesIn(kGamesOfN
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Native work that grows with what the game holds is in proportion to it: setting many timers on one node takes no
-// longer for each than for the first.
+// longer for each than for the first. The frame's time is counted in the game's work, so that only work out of
+// proportion passes it, on however loaded a machine.
 TEST_F(HostileScripts, SetsAHundredThousandTimersOnOneNode) {
+    const FrameClockOfWork clock;
     serve(
         "local node = getAttachedGameContainer():add(engine.node())\n"
         "local nothing = function() end\n"
@@ -322,6 +324,7 @@ TEST_F(HostileScripts, IsEndedForTextsDrawnLargerThanTheyWereMade) {
 
 // A count past an int and a reader that would go on after a syntax error are read as plain Lua reads them.
 TEST_F(HostileScripts, ReadsCountsAndChunksAsPlainLuaDoes) {
+    const FrameClockOfWork clock;
     serve(
         "local calls, pieces = 0, {'x = = 1\\n', 'more', true}\n"
         "local _, why = load(function() calls = calls + 1 return pieces[calls] end, '=mine')\n"
@@ -395,6 +398,7 @@ protected:
 // the game's send raises an error in the game. The client's own messages still find room behind them; once the server
 // reads again, every one of them arrives in the order sent, on the same line.
 TEST_F(ClientsOwnWork, SendsWaitOnTheLineInOrderAndPastTheBoundRaiseAnError) {
+    const FrameClockOfWork clock;
     serve(kNumberedSends);
     server().clearReceived();
     server().setReading(false);
@@ -467,6 +471,7 @@ TEST_F(ClientsOwnWork, AGameWhoseLineIsCutEndsAsOneThatLeaves) {
 // A game that opens the top-up ten thousand times in one call has it opened once, at no cost to the frame; once the
 // player has closed it, the game may open it again.
 TEST_F(ClientsOwnWork, OpensTheTopUpOnceAtATime) {
+    const FrameClockOfWork clock;
     serve(
         "for i = 1, 10000 do onRecharge() end\n"
         "getAttachedGameContainer():add(engine.label('开了', 24))\n"
@@ -488,6 +493,7 @@ TEST_F(ClientsOwnWork, OpensTheTopUpOnceAtATime) {
 // The payment, one dialog that each opening builds afresh, is not built again under the player while it is open: the
 // goods that it offers stay those of the first opening.
 TEST_F(ClientsOwnWork, OpensThePaymentOnceAtATime) {
+    const FrameClockOfWork clock;
     const std::string first = getGoodsInfo(GoodsName{3}).name, later = getGoodsInfo(GoodsName{1}).name;
     ASSERT_NE(first, later);
     serve(

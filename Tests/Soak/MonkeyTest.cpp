@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <set>
@@ -99,10 +100,12 @@ public:
         m_inputsBetweenVisits = inputsBetweenVisits;
     }
 
-    void play(int inputs) {
+    // Each input is a round, played again from the monkey's seed with those before it.
+    void play(SeededRounds& inputs) {
         try {
             if (!m_haunt.empty()) tapInTurn(m_haunt);
-            for (int count = 1; count <= inputs && !testing::Test::HasFailure(); ++count) {
+            while (!testing::Test::HasFailure() && inputs.next()) {
+                const int count = inputs.number();
                 input();
                 m_seen.insert(currentScene());
                 ++m_inputsIn[currentScene()];
@@ -299,35 +302,31 @@ std::string namesOf(const std::set<SCENE>& scenes) {
     return names;
 }
 
-// Rounds from the hall: under the soak, with its frames checked, as many as fit its time, and so against the sandbox
-// under the sanitizers.
-constexpr int kRoundsSoaking = 200'000;
-constexpr int kRoundsAgainstTheSandboxSanitized = 40'000;
-int roundsFromTheHall(bool hasServer) {
-    return rounds(2500, kRoundsSoaking, 3000, Sanitized{hasServer ? kRoundsAgainstTheSandboxSanitized : 0});
-}
-// A short run goes where its seed leads it; a long one everywhere.
-bool goesEverywhere(bool hasServer) {
-    return roundsFromTheHall(hasServer) >= kRoundsAgainstTheSandboxSanitized;
-}
+// A short run goes where its seed leads it; one of this many inputs everywhere.
+constexpr int kInputsThatGoEverywhere = 40'000;
 
-// A run from the hall, reported; the scenes it went to.
-std::set<SCENE> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer) {
+// A run from the hall, reported: the scenes it went to, if it played inputs enough to go everywhere.
+std::optional<std::set<SCENE>> playFromTheHall(Driver& game, std::uint64_t seed, bool hasServer) {
     game.enterHall();
     Monkey monkey(game, seed, hasServer);
-    monkey.play(roundsFromTheHall(hasServer));
+    int inputs = 0;
+    {
+        SeededRounds rounds("inputs", {.usually = 2500, .soakingAtLeast = 2500});
+        monkey.play(rounds);
+        inputs = rounds.played();
+    }
     std::printf("scenes seen:%s; launched again %d times; typed %d times\n", namesOf(monkey.scenesSeen()).c_str(),
                 monkey.launches(), monkey.typed());
+    if (inputs < kInputsThatGoEverywhere) return std::nullopt;
     return monkey.scenesSeen();
 }
 
 TEST(Monkey, PlaysAgainstTheSandboxAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
-    const std::set<SCENE> seen = playFromTheHall(game, 7, true);
     using enum SCENE;
-    if (goesEverywhere(true)) {
-        EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
-                                                 CompetitionGame}));
+    if (const auto seen = playFromTheHall(game, 7, true)) {
+        EXPECT_THAT(*seen, testing::IsSupersetOf({Hall, Room, Game, Offline, OfflineGame, Privy, PrivyGame, Competition,
+                                                  CompetitionGame}));
     }
 }
 
@@ -338,7 +337,10 @@ TEST(Monkey, PlaysAtAnOnlineTableAndAlwaysFindsTheHall) {
     Driver game{{.server = Driver::Server::Sandbox}};
     game.enterHall();
     Monkey monkey(game, 5, {"changsha/button/btn_cs_online.png", "开始游戏"}, 150);
-    monkey.play(rounds(400, 4000, 1500));
+    {
+        SeededRounds inputs("inputs", {.usually = 400, .soakingAtLeast = 1500, .soakingCheckedAtLeast = 400});
+        monkey.play(inputs);
+    }
     const int frames = game.frameCheck() ? game.frameCheck()->frames() : 0;
     std::printf("scenes seen:%s; %d inputs at the table, %d of them over a dialog or page; %d frames checked\n",
                 namesOf(monkey.scenesSeen()).c_str(), monkey.inputsIn(SCENE::Game), monkey.inputsOverTheTable(),
@@ -349,10 +351,9 @@ TEST(Monkey, PlaysAtAnOnlineTableAndAlwaysFindsTheHall) {
 
 TEST(Monkey, PlaysWithoutAServerAndAlwaysFindsTheHall) {
     Driver game;
-    const std::set<SCENE> seen = playFromTheHall(game, 11, false);
     using enum SCENE;
-    if (goesEverywhere(false)) {
-        EXPECT_THAT(seen, testing::IsSupersetOf({Hall, Offline, OfflineGame}));
+    if (const auto seen = playFromTheHall(game, 11, false)) {
+        EXPECT_THAT(*seen, testing::IsSupersetOf({Hall, Offline, OfflineGame}));
     }
 }
 

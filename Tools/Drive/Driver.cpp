@@ -25,6 +25,7 @@
 #include "Platform/Desktop/DesktopHost.h"
 #include "Tools/Drive/FrameCheck.h"
 #include "Tools/Drive/WindowCheck.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using namespace engine;
@@ -32,8 +33,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How long, in real time, a frame waits for a transfer before game time goes on without it.
+// How long, in real time, a frame waits for a transfer before game time goes on without it: under valgrind, where the
+// work takes fifty times as long, fifty times as long. Not longer elsewhere, for a test may hold a transfer on purpose,
+// and the game gives one up after five seconds of silence.
 constexpr auto kPatience = 4s;
+std::chrono::milliseconds patience() {
+    return RUNNING_ON_VALGRIND ? std::chrono::ceil<std::chrono::milliseconds>(kPatience * buildSlowness()) : kPatience;
+}
 constexpr int kDragFrames = 12;
 constexpr int kMostFramesToStandStill = 120;
 // Long enough for the requests that follow a login to be answered and for the hall to slide in.
@@ -170,7 +176,7 @@ void Driver::enterEmptyScene() {
 void Driver::step() {
     {
         const HarnessWork harness(*this);
-        BackgroundWork::waitUntilIdle(kPatience);
+        BackgroundWork::waitUntilIdle(patience());
         if (m_parts->sandbox) {
             sandbox().game().advance(kFrameInterval);
             sandbox().game().settle(app->connectProxy->socket());

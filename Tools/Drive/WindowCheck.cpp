@@ -10,6 +10,7 @@
 #include "Engine/Window/Window.h"
 #include "Tools/Drive/Driver.h"
 #include "Tools/Drive/FrameCheck.h"
+#include "Tools/RealTime.h"
 
 #if defined(ZOZI_HAS_XCB_SHM)
 
@@ -21,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-// How long the display may take, in real time, to show a frame that it has been given.
+// How long the display may take, in real time, to show a frame that it has been given, on an idle machine.
 constexpr auto kDisplayPatience = std::chrono::seconds(2);
 constexpr std::uint32_t kColour = 0x00ffffff;
 
@@ -165,7 +166,7 @@ void WindowCheck::compare() {
     Image window = shown(size);
     if (FrameCheck::differencesBetween(window, m_whole) == 0) return;
     // The display may not have drawn all that it was given yet.
-    const auto end = std::chrono::steady_clock::now() + kDisplayPatience;
+    const auto end = std::chrono::steady_clock::now() + scaledToTheMachine(kDisplayPatience);
     int differences = 0;
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

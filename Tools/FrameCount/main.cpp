@@ -13,12 +13,16 @@
 
 #include <valgrind/callgrind.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -31,6 +35,14 @@
 #include "Tools/Drive/TappingPlayer.h"
 
 namespace {
+
+constexpr auto kUsage = R"(usage: zozi-framecount [FIRST [LAST]]
+Plays the seeded offline hands of the busiest-frame benchmark by taps, from the hall's offline button, and tells what
+the frames from FIRST to LAST cost, counted from 0 at the first after the hall. LAST is FIRST when it is left out, and
+without either every frame is told. It times them as the benchmark does, each frame at its best of three whole runs;
+under callgrind it counts their instructions, each frame's logic, walk and freeing dumped apart:
+    valgrind --tool=callgrind --collect-atstart=no --dump-instr=no zozi-framecount 3 10
+)";
 
 constexpr int kHands = 2;
 constexpr int kTimedRuns = 3;
@@ -168,11 +180,42 @@ void time(int first, int last) {
     }
 }
 
+// A frame's number as written: digits alone, from 0.
+std::optional<int> frameNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 0) return std::nullopt;
+    return number;
+}
+
+int refuse(const std::string& why) {
+    std::cerr << "zozi-framecount: " << why << "\n" << kUsage;
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int first = argc > 1 ? std::atoi(argv[1]) : 0;
-    const int last = argc > 2 ? std::atoi(argv[2]) : argc > 1 ? first : std::numeric_limits<int>::max() - 1;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    if (argc > 3) return refuse("at most two frames, FIRST and LAST");
+    int first = 0, last = std::numeric_limits<int>::max() - 1;
+    if (argc > 1) {
+        const auto number = frameNumber(argv[1]);
+        if (!number) return refuse(std::string("FIRST is a frame's number, from 0, not \"") + argv[1] + '"');
+        first = last = *number;
+    }
+    if (argc > 2) {
+        const auto number = frameNumber(argv[2]);
+        if (!number) return refuse(std::string("LAST is a frame's number, from 0, not \"") + argv[2] + '"');
+        if (*number < first) return refuse("LAST comes before FIRST");
+        last = *number;
+    }
     const ScratchFolder data;
     LaunchOptions options;
     options.dataFolder = data.path();

@@ -283,7 +283,10 @@ TEST_F(OfflineGame, SeededHandsEndWithEveryTileAndScoresThatCancel) {
     player.addEventListener(NTF_TILE_GRAB, [&] { untakenLastTile = 0; });
 
     std::set<CS_WIN_TYPE> ways;
-    for (int seed = 1; seed <= rounds(2000, 100'000, Sanitized{20'000}); ++seed) {
+    // Each hand is seeded by its number, yet the game carries something from the hands before it: a hand is played
+    // again with those before it.
+    for (SeededRounds hand("seeded hands", {.usually = 2000, .soakingAtLeast = 5000}); hand.next();) {
+        const int seed = hand.number();
         engine::Random::seed(seed);
         ASSERT_TRUE(player.playHand(*game, true)) << "seed " << seed;
         ASSERT_EQ(tilesAccountedFor(table, untakenLastTile), 108) << "seed " << seed;

@@ -29,8 +29,9 @@ protected:
 };
 
 TEST_F(OfflineJourney, HandsPlayedByTapsShowTheRealTilesAndAreCounted) {
-    const int hands = rounds(4, 200, 12, Sanitized{150});
-    for (int hand = 1; hand <= hands; ++hand) {
+    int hands = 0;
+    for (SeededRounds round("hands", {.usually = 4, .soakingAtLeast = 24, .soakingCheckedAtLeast = 6}); round.next();) {
+        const int hand = hands = round.number();
         for (int moves = 0; !player.seesResult(); ++moves) {
             ASSERT_LT(moves, 600) << "hand " << hand << " has stalled";
             if (const auto decks = game.shown<DeckBase>(); !decks.empty() && decks.front()->getCanPlay()) {

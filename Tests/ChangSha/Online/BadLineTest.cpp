@@ -100,9 +100,9 @@ struct OnABadLine : DealtHands {
 
 TEST_F(OnABadLine, EveryHandReachesItsResultAndEveryRejoinFindsTheDealersTable) {
     server().setLineFaults(faults(0));
-    const int hands = rounds(3, 1000, Sanitized{300});
-    for (int hand = 0; hand < hands; ++hand) {
-        SCOPED_TRACE(engine::format("hand %d", hand));
+    int hands = 0;
+    for (SeededRounds round("hands", {.usually = 3, .soakingAtLeast = 30}); round.next();) {
+        const int hand = hands++;
         game.sandbox().world()->me().money = 100'000;
         if (hand > 0) startHand();
         playToResult();

@@ -39,8 +39,8 @@ TEST_P(DealtHandsOnEitherWire, TwoHandsInARowAndBackToTheHall) {
 }
 
 TEST_P(DealtHandsOnEitherWire, AHandCutAtAnyMomentIsRejoinedAndReachesItsResult) {
-    for (int hand = 0; hand < rounds(3, 40, 16); ++hand) {
-        SCOPED_TRACE(hand);
+    for (SeededRounds round("hands", {.usually = 3, .soakingAtLeast = 10, .soakingCheckedAtLeast = 4}); round.next();) {
+        const int hand = round.number() - 1;
         game.sandbox().world()->me().money = 100'000;
         if (hand > 0) game.tap("再来一局");
         awaitHand();

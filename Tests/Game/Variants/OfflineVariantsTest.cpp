@@ -88,7 +88,8 @@ protected:
     // The shuffle follows the stepped clock, so every hand has its own wall.
     void playHands(int dealtWall) {
         std::set<WIN_TYPE> ways;
-        for (int hand = 1; hand <= rounds(100, 10'000, Sanitized{2000}); ++hand) {
+        for (SeededRounds round("hands", {.usually = 100, .soakingAtLeast = 500}); round.next();) {
+            const int hand = round.number();
             offer.reset();
             mustDiscard = hasResult = false;
             game->start();

@@ -22,6 +22,7 @@
 #include "Shared/Events/ConnectionEvents.h"
 #include "Shared/Events/ErrorEvents.h"
 #include "Shared/Events/OnlineGameEvents.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Sandbox.h"
 #include "Tools/Sandbox/Socket/Session.h"
 
@@ -341,7 +342,7 @@ TEST_F(Link, MessagesSentWhileConnectingGoFirstAndDieWithAFailure) {
 TEST_F(Link, AMessageSentAsTheLineOpensGoesBehindThoseThatWaitedForIt) {
     link.DoConnect();
     service.SendPong(1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + scaledToTheMachine(std::chrono::seconds(5));
     while (link.socket().GetState() != LinkState::Connected && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }

@@ -7,6 +7,7 @@
 #include "App/Config/Deployment.h"
 #include "App/Framework/AppModel.h"
 #include "Tools/Drive/Driver.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Sandbox.h"
 
 using namespace std::chrono_literals;
@@ -36,10 +37,12 @@ TEST(ServerOfItsOwn, IsGivenRealTimeToAnswerTheLoginWhileTheDriverStepsItsClock)
     EXPECT_EQ(servers.game().connectionsAccepted(), 1);
     EXPECT_GE(std::chrono::steady_clock::now() - began, kSilence);
 
-    // Once the line is answered the frames go on at the driver's pace again.
+    // Once the line is answered the frames go on at the driver's pace again: the game's thread does not sleep through
+    // their real time, however long a loaded machine or a slower build takes to step them.
     const auto answered = std::chrono::steady_clock::now();
+    const auto awake = timeAwake();
     game.wait(5);
-    EXPECT_LT(std::chrono::steady_clock::now() - answered, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - answered - (timeAwake() - awake), 2500ms);
     EXPECT_TRUE(model<RemoteModel>().getIsOnline());
     EXPECT_EQ(servers.game().connectionsAccepted(), 1);
 }

@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Net/Socket/Transport/CCSocketX.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Socket/Listener.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         constexpr int kSmallBuffer = 4096;
         setsockopt(listener.handle(), SOL_SOCKET, SO_RCVBUF, &kSmallBuffer, sizeof kSmallBuffer);
         line.Connect("127.0.0.1", listener.port());
-        ASSERT_TRUE(comesWithin(std::chrono::seconds(5), [&] {
+        ASSERT_TRUE(comesWithin(scaledToTheMachine(std::chrono::seconds(5)), [&] {
             if (!peer) peer = listener.accept();
             return peer && line.GetState() == LinkState::Connected;
         }));
@@ -71,7 +72,7 @@ protected:
     std::string readFromPeer(std::size_t count) {
         std::string read;
         std::array<char, 65536> chunk;
-        comesWithin(std::chrono::seconds(10), [&] {
+        comesWithin(scaledToTheMachine(std::chrono::seconds(10)), [&] {
             if (peer->socket.Wait(false, -1, std::chrono::milliseconds(100)).readable) {
                 const int got = peer->socket.Recv(chunk);
                 if (got > 0) read.append(chunk.data(), static_cast<std::size_t>(got));

@@ -296,7 +296,7 @@ protected:
 TEST_P(FailedReplies, LeaveNoWaitingAndTellThePlayer) {
     // Silence takes a minute of the client's time for each request, so it covers only some of them, in two halves
     // that can run side by side: every sixth together, and every third in a long run.
-    const std::size_t stride = GetParam().seconds > 10 ? rounds(12, 6) : 1;
+    const std::size_t stride = GetParam().seconds > 10 ? (isSoaking() ? 6 : 12) : 1;
     const std::vector<Ask> asks = everyAsk(game);
     for (std::size_t index = GetParam().half * stride / 2; index < asks.size(); index += stride) {
         const Ask& asked = asks[index];

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "BuildPaths.h"
+#include "Tools/RealTime.h"
 #include "Tools/Sandbox/Web/Routes.h"
 
 namespace sandbox {
@@ -208,7 +209,7 @@ std::vector<Request> WebServer::requests(const std::string& path) const {
 
 bool WebServer::waitFor(const std::string& path, size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(m_implementation->mutex);
-    return m_implementation->changed.wait_for(lock, limit,
+    return m_implementation->changed.wait_for(lock, scaledToTheMachine(limit),
                                               [&] { return m_implementation->requestsOf(path).size() >= count; });
 }
 

@@ -35,7 +35,8 @@ public:
     // The requests that have arrived, oldest first.
     std::vector<Request> requests(const std::string& path = kAnyPath) const;
     size_t count(const std::string& path = kAnyPath) const { return requests(path).size(); }
-    // Blocks until that many have arrived; false when the time runs out first.
+    // Blocks until that many have arrived; false when the time runs out first, the limit being what an idle machine
+    // would take, made as long as this one may.
     bool waitFor(const std::string& path, size_t count = 1,
                  std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     void forgetRequests();
