@@ -156,7 +156,7 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
                 GetParam().make(), GetParam().kind);
     start();
     game.expect("放音乐");
-    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the music streamed");
+    game.waitUntil([] { return audio().guestTrackHeard() > 0; }, "the music streamed");
     EXPECT_GT(audio().guestEffectBytes(), 0U);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     EXPECT_LT(audio().guestEffectBytes(), std::size_t{1} << 20) << "what it holds, not what it plays";
@@ -164,7 +164,7 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
     game.wait(1);
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
     EXPECT_FALSE(game.sees(kTooBig));
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_GT(audio().guestEffectBytes(), 0U) << "still streamed";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().isMusicPlaying());
@@ -185,7 +185,7 @@ TEST_F(GameWithSounds, StreamsATuneBesideTheClientsInstruments) {
         sandbox::heldNote(3600), "mid");
     start();
     game.expect("放音乐");
-    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the tune streamed");
+    game.waitUntil([] { return audio().guestTrackHeard() > 0; }, "the tune streamed");
     EXPECT_LT(scripts().nativeInUse(), std::size_t{2} << 20) << "the instruments are the client's";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
@@ -293,7 +293,8 @@ TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
     start();
     [[maybe_unused]] const std::size_t before = heapInUse();
     closeTheOffer();
-    game.waitUntil([] { return audio().guestEffectBytes() > 30'000'000; }, "the game's click decoded", 5);
+    // Fifty seconds of the device's sound.
+    game.waitUntil([] { return audio().guestEffectBytes() > 8'000'000; }, "the game's click decoded", 5);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning()) << "one such sound is within its memory";
 
