@@ -65,10 +65,14 @@ void closeInherited() {
     for (int fd = 3; fd < 1024; ++fd) close(fd);
 }
 
-// No new network, files or programs from here on: sockets, and programs run, are refused by a filter of the system's
-// calls; and where the system lets a program have namespaces of its own, it has a network of its own without a way out.
-void confine() {
+// Where the system lets a program have namespaces of its own, it has a network of its own without a way out; asked
+// while the program has one thread, as the system requires.
+void leaveTheNetwork() {
     unshare(CLONE_NEWUSER | CLONE_NEWNET);
+}
+
+// No new network or programs from here on: sockets, and programs run, are refused by a filter of the system's calls.
+void confine() {
 #if defined(__x86_64__)
     constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -242,6 +246,7 @@ int streamMusic(bool loops, rlim_t ceiling, rlim_t cpuSeconds) {
 
 int main(int argc, char** argv) {
     closeInherited();
+    leaveTheNetwork();
     std::signal(SIGPIPE, SIG_IGN);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (argc < 5 || (mode == "music" && argc < 8) || (mode != "music" && mode != "effects")) {

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "App/Framework/App.h"
@@ -230,6 +232,34 @@ TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
     game.expect("放声音");
     game.waitUntil([] { return audio().guestEffectBytes() > (std::size_t{20} << 20); }, "the tunes decoded");
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes());
+}
+
+// The main thread never waits on a game's decoding: while the game's tunes are decoded, the client's own click plays at
+// once every frame.
+TEST_F(GameWithSounds, PlaysTheClientsClickAtOnceWhileItsTunesAreDecoded) {
+    const std::string tune = sandbox::heldNote(20);
+    std::vector<sandbox::ArchiveEntry> archive{{"bad/"},
+                                               {"bad/src/"},
+                                               {"bad/src/main.lua",
+                                                "for i = 1, 6 do playEffectMusic(i .. '.mid') end\n"
+                                                "getAttachedGameContainer():add(engine.label('放声音', 24))"},
+                                               {"bad/res/"}};
+    for (int i = 1; i <= 6; ++i) archive.push_back({"bad/res/" + std::to_string(i) + ".mid", tune});
+    serve(archive);
+    constexpr auto kClick = "music/sfx_click.mp3";
+    audio().playEffect(kClick);
+    start();
+    game.expect("放声音");
+    std::chrono::steady_clock::duration longest{};
+    game.waitUntil(
+        [&] {
+            const auto started = std::chrono::steady_clock::now();
+            audio().playEffect(kClick);
+            longest = std::max(longest, std::chrono::steady_clock::now() - started);
+            return audio().guestEffectBytes() > (std::size_t{20} << 20);
+        },
+        "the tunes decoded");
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 
 // A sound of a few dozen bytes that decodes to an hour is stopped at the allowance that it was charged, and does not
