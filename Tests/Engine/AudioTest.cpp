@@ -583,12 +583,13 @@ TEST_F(AudioOnADevice, AGuestsSoundsAskedAtOnceAreQueuedAndDecodedOneAfterAnothe
     const auto started = std::chrono::steady_clock::now();
     for (int sound = 1; sound < kSounds; ++sound) audio.playGuestEffect(std::to_string(sound) + ".wav", charge);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    EXPECT_LE(threadsOfThisProcess(), threads) << "no thread for a sound asked";
+    std::size_t most = threadsOfThisProcess();
     EXPECT_TRUE(comesTrue([&] {
         MainQueue::run();
-        return charges > 200;
+        most = std::max(most, threadsOfThisProcess());
+        return charges > 400;
     })) << "decoded one after another";
-    EXPECT_LE(threadsOfThisProcess(), threads);
+    EXPECT_LE(most, threads) << "no thread for a sound asked";
     audio.forgetGuestEffects();
     EXPECT_TRUE(comesTrue([&] {
         MainQueue::run();
