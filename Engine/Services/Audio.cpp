@@ -234,6 +234,7 @@ struct Audio::GuestEffect {
 // take to decode while the track plays, ends the track, and the main thread is told.
 struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
     ~GuestTrack() {
+        firstHeard();
         if (pipe >= 0) close(pipe);
     }
     // What the client holds of it as it streams.
@@ -273,13 +274,9 @@ struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
         carried = have - whole;
         if (closed || now - lastHeard > GuestSoundDecoder::decodeTime()) end(!closed);
     }
-    // On the mixer's thread: a stepped run need no longer wait for it.
-    void firstHeard() {
-        MainQueue::post([rest = this->rest, track = weak_from_this()] {
-            if (!rest.lock()) return;
-            if (const auto heard = track.lock()) heard->untilHeard.reset();
-        });
-    }
+    // On any thread: a stepped run need no longer wait for it. The driver waits for such work before the main thread
+    // runs again, so the mixer's thread lets go of it itself.
+    void firstHeard() { untilHeard.store(nullptr); }
     // On the mixer's thread, once.
     void end(bool starved) {
         ended = true;
@@ -303,7 +300,7 @@ struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
     std::atomic<bool> ended = false;
     std::atomic<std::uint64_t> heard = 0;
     // From its start until it is first heard, so that a stepped run waits for its program meanwhile.
-    std::unique_ptr<BackgroundWork> untilHeard;
+    std::atomic<std::shared_ptr<BackgroundWork>> untilHeard;
     // The mixer's alone.
     std::vector<Uint8> buffer = std::vector<Uint8>(kTrackMixBytes);
     std::size_t carried = 0;
@@ -479,7 +476,7 @@ void Audio::startGuestTrack(GuestTrack& track, std::size_t room) {
     track.volume = static_cast<int>(m_musicVolume * MIX_MAX_VOLUME);
     track.paused = m_isMusicPaused;
     track.lastHeard = std::chrono::steady_clock::now();
-    if (!m_isMusicPaused) track.untilHeard = std::make_unique<BackgroundWork>();
+    if (!m_isMusicPaused) track.untilHeard.store(std::make_shared<BackgroundWork>());
     const Awake awake(*m_rest);
     Mix_HookMusic(&GuestTrack::mix, &track);
     g_streamsGuestTrack = !m_isMusicPaused;
@@ -501,7 +498,7 @@ void Audio::unhookGuestTrack(GuestTrack& track, bool kills) {
         Mix_HookMusic(nullptr, nullptr);
     }
     g_streamsGuestTrack = false;
-    track.untilHeard.reset();
+    track.firstHeard();
     const pid_t program = std::exchange(track.program, 0);
     if (track.pipe >= 0) close(std::exchange(track.pipe, -1));
     if (program <= 0) return;
@@ -535,7 +532,7 @@ void Audio::pauseMusic() {
     if (m_music) Mix_PauseMusic();
     if (m_guestTrack) {
         m_guestTrack->paused = m_isMusicPaused;
-        m_guestTrack->untilHeard.reset();
+        m_guestTrack->firstHeard();
         g_streamsGuestTrack = false;
     }
     if (m_playsDecoded) Mix_Pause(kMusicChannel);
