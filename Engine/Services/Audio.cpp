@@ -98,10 +98,10 @@ std::size_t heldBytes(const Mix_Chunk& track) {
 #endif
 }
 
-// Whether a sound whose headers do not tell its length may be decoded within `ceiling`. Some of the decoders' own
-// reading does not notice that the memory for it was refused, so what no sound needs is not decoded at all: a file of a
-// kind that is read whole into memory and then loaded, as a module, that is larger than half of what it may hold, and
-// an Ogg stream, which always tells its length, unless it has more links than any sound.
+// Whether a sound whose headers do not tell its length may be decoded within `ceiling`, a cheap first check before its
+// program is asked: what no sound needs is not decoded at all, a file of a kind that is read whole into memory and then
+// loaded, as a module, that is larger than half of what it may hold, and an Ogg stream, which always tells its length,
+// unless it has more links than any sound.
 bool mayDecodeUntold(const std::string& path, std::size_t ceiling) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -281,6 +281,7 @@ struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
     void end(bool starved) {
         ended = true;
         g_streamsGuestTrack = false;
+        firstHeard();
         MainQueue::post([audio = this->audio, rest = this->rest, track = weak_from_this(), starved] {
             if (!rest.lock()) return;
             if (const auto ending = track.lock()) audio->endGuestTrack(ending, starved);

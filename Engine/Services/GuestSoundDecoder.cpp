@@ -74,8 +74,18 @@ pid_t GuestSoundDecoder::start(const std::vector<std::string>& arguments, int in
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, 0);
     posix_spawn_file_actions_adddup2(&actions, output, 1);
+    // Whatever the client blocks or ignores, the system's limits end the program with their signals.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t process = 0;
-    const int failed = posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int failed = posix_spawn(&process, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) {
         log("GuestSoundDecoder >>> %s cannot be started: %s", program.c_str(), std::strerror(failed));
