@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ namespace {
 std::mutex g_programMutex;
 std::string g_program;
 std::atomic<long long> g_decodeMilliseconds = 10'000;
+// How long a program that has closed its end may take to end.
+constexpr int kEndingMilliseconds = 200;
 
 std::string programPath() {
     const std::lock_guard lock(g_programMutex);
@@ -145,8 +148,12 @@ void GuestSoundDecoder::reap(pid_t program, std::function<void(const std::string
     if (program <= 0) return;
     {
         const std::lock_guard lock(m_mutex);
-        // Ahead of what waits, so that a guest's ended program does not wait for the sounds asked after it.
-        m_queue.push_front([program, whenEnded = std::move(whenEnded)] {
+        m_reaps.push_back([program, whenEnded = std::move(whenEnded)] {
+            // One that closed its end and goes on is ended, so that waiting for it takes no longer than that.
+            const int ending = static_cast<int>(syscall(SYS_pidfd_open, program, 0));
+            pollfd ends{ending, POLLIN, 0};
+            if (ending < 0 || poll(&ends, 1, kEndingMilliseconds) <= 0) kill(program, SIGKILL);
+            if (ending >= 0) close(ending);
             int status = 0;
             while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
             }
@@ -159,24 +166,36 @@ void GuestSoundDecoder::reap(pid_t program, std::function<void(const std::string
 void GuestSoundDecoder::run() {
     for (;;) {
         std::function<void()> work;
+        bool counts = false;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stops || m_mustEnd || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_stops || m_mustEnd || !m_reaps.empty() || !m_queue.empty(); });
             if (m_stops) break;
             if (std::exchange(m_mustEnd, false)) {
                 lock.unlock();
                 endEffects();
                 continue;
             }
-            work = std::move(m_queue.front());
-            m_queue.pop_front();
-            ++m_running;
+            // An ended program is waited for ahead of the sounds asked, which are not the guest's holding.
+            auto& from = m_reaps.empty() ? m_queue : m_reaps;
+            counts = &from == &m_queue;
+            work = std::move(from.front());
+            from.pop_front();
+            if (counts) ++m_running;
         }
         work();
         work = nullptr;
+        if (!counts) continue;
         const std::lock_guard lock(m_mutex);
         --m_running;
     }
+    // The programs that have ended are waited for still, so that none is left behind.
+    std::deque<std::function<void()>> reaps;
+    {
+        const std::lock_guard lock(m_mutex);
+        reaps.swap(m_reaps);
+    }
+    for (auto& each : reaps) each();
     endEffects();
 }
 

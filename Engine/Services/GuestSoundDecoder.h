@@ -73,6 +73,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_queue;
+    // The waits for programs that have ended.
+    std::deque<std::function<void()>> m_reaps;
     std::size_t m_running = 0;
     bool m_stops = false;
     // The program that decodes effects, and the client's end of its socket; its process is signalled under the mutex

@@ -69,6 +69,11 @@ protected:
 
     static engine::Audio& audio() { return *engine::Audio::getInstance(); }
 
+    // Once the game has left: a decoding on its way when it left ends as its program is ended.
+    void expectNothingOfItsSoundsHeld() {
+        game.waitUntil([] { return !audio().holdsGuestEffects(); }, "nothing of its sounds held", 1);
+    }
+
     // A game that opens the client's top-up offer, whose close button plays the client's click, and ships a wave under
     // the click's name.
     void serveClickOfSamples(std::size_t samples) {
@@ -135,7 +140,7 @@ TEST_P(GameWithASound, HoldsItChargedUntilItLeaves) {
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, GameWithASound, testing::ValuesIn(kHeldSounds),
@@ -171,7 +176,7 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
     expectLeft();
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, GameWithATrack, testing::ValuesIn(kTracks),
@@ -192,7 +197,7 @@ TEST_F(GameWithSounds, StreamsATuneBesideTheClientsInstruments) {
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // The names that a game plays its sounds by are its own: none is kept for it, and one that leads to no sound is the
@@ -313,7 +318,7 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // The sound that the client's click leads to in the game's folders is the game's: charged to it and decoded off the
@@ -330,7 +335,7 @@ TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
 
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer keeps a heap of its own.
     EXPECT_LT(heapInUse(), before + 4'000'000) << "the client keeps nothing of the game's sound";
@@ -343,7 +348,7 @@ TEST_F(GameWithSounds, IsEndedWhenTheClientsClickLeadsToASoundLargerThanItsMemor
     start();
     closeTheOffer();
     expectEndedForMemory();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // Six texts of a million letters hold twelve bytes a letter once laid out, past the game's memory.
