@@ -292,6 +292,8 @@ struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
     std::shared_ptr<const void> charge = std::make_shared<const char>();
     std::string path;
     std::string file;
+    // What its decoder may take beside what it may hold, of the client's own.
+    std::size_t room = 0;
     pid_t program = 0;
     int pipe = -1;
     Uint16 format = 0;
@@ -447,10 +449,11 @@ void Audio::openGuestTrack(const std::shared_ptr<GuestTrack>& track, const Told&
         m_guestTrack.reset();
         return;
     }
-    startGuestTrack(*track, told.room);
+    track->room = told.room;
+    startGuestTrack(*track);
 }
 
-void Audio::startGuestTrack(GuestTrack& track, std::size_t room) {
+void Audio::startGuestTrack(GuestTrack& track) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     const int file = open(track.path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -463,7 +466,7 @@ void Audio::startGuestTrack(GuestTrack& track, std::size_t room) {
     fcntl(pipes[0], F_SETFL, O_NONBLOCK);
     track.program = GuestSoundDecoder::start(
         {"", "music", std::to_string(rate), std::to_string(format), std::to_string(channels), m_musicLoops ? "1" : "0",
-         std::to_string(kTrackBytes + room), std::to_string(kTrackCpuSeconds)},
+         std::to_string(kTrackBytes + track.room), std::to_string(kTrackCpuSeconds)},
         file, pipes[1]);
     close(file);
     close(pipes[1]);
@@ -560,7 +563,7 @@ void Audio::rewindMusic() {
         track->ended = false;
         track->carried = 0;
         track->heard = 0;
-        startGuestTrack(*track, isTune(track->path) ? kInstrumentsRoom : 0);
+        startGuestTrack(*track);
     }
     if (Mix_Chunk* track = m_playsDecoded ? Mix_GetChunk(kMusicChannel) : nullptr) {
         Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0);

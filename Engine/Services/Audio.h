@@ -131,8 +131,8 @@ private:
     void playGuestMusic(const std::string& path, const std::string& file);
     // Once the guest's track's headers have told what it may hold: charged, and then streamed.
     void openGuestTrack(const std::shared_ptr<GuestTrack>& track, const Told& told, const GuestCharge& charge);
-    // Starts its program, with `room` beside what the track may hold, and hears it.
-    void startGuestTrack(GuestTrack& track, std::size_t room);
+    // Starts its program and hears it.
+    void startGuestTrack(GuestTrack& track);
     // Once its program has ended by itself, or sent nothing for too long.
     void endGuestTrack(const std::shared_ptr<GuestTrack>& track, bool starved);
     // No longer heard, and its program ended, killed where it `kills`.

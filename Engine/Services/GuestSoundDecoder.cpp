@@ -184,10 +184,12 @@ void GuestSoundDecoder::run() {
             if (counts) ++m_running;
         }
         work();
+        // No longer pending before its mark ends, so that a stepped run that goes on once it has ended finds it done.
+        if (counts) {
+            const std::lock_guard lock(m_mutex);
+            --m_running;
+        }
         work = nullptr;
-        if (!counts) continue;
-        const std::lock_guard lock(m_mutex);
-        --m_running;
     }
     // The programs that have ended are waited for still, so that none is left behind.
     std::deque<std::function<void()>> reaps;
