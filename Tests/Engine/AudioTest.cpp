@@ -753,6 +753,30 @@ TEST_P(AGuestsOversizedSound, IsNotPlayedPastWhatItsDecoderMayHold) {
 INSTANTIATE_TEST_SUITE_P(Sounds, AGuestsOversizedSound, testing::ValuesIn(kOversizedSounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Comments past what the door reads, in an Ogg's second link and in a FLAC file's second comment block, which the mixer
+// copies as it opens the track: in the guest's program, within what a track may hold there, the track is heard, and the
+// client goes on to play the next sound.
+TEST_F(AudioOnADevice, AGuestsTrackOfACommentPastTheDoorIsHeardFromItsProgram) {
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    std::ofstream(guest / "five.ogg", std::ios::binary)
+        << sounds::vorbisTone(22050, 1, 0.25) +
+               sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(5 << 20, 'x')}}, 2);
+    std::ofstream(guest / "five.flac", std::ios::binary)
+        << sounds::withCommentBlocks(sounds::flacTone(22050, 1, 0.25), {16, 5 << 20});
+    Files::setSearchPaths({guest.string(), m_folder.string()});
+    for (const char* track : {"five.ogg", "five.flac"}) {
+        audio.setGuestFolders({guest.string()}, [](const auto&, std::size_t) { return true; });
+        audio.playMusic(track, true);
+        EXPECT_TRUE(comesTrue([&] {
+            MainQueue::run();
+            return audio.guestTrackHeard() > 0;
+        })) << track;
+        audio.forgetGuestEffects();
+    }
+    EXPECT_GE(audio.playEffect("beep.wav"), 1) << "the client's own";
+}
+
 // A guest's track is streamed from its program: a module of samples far larger than any track needs is not
 // opened, and an ordinary one streams, charged, until the guest goes.
 TEST_F(AudioOnADevice, AGuestsModuleIsStreamedWithinItsCharge) {
