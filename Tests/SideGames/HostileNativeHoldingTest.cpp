@@ -239,31 +239,27 @@ TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes());
 }
 
-// The main thread never waits on a game's decoding: while the game's tunes are decoded, the client's own click plays at
-// once every frame.
+// The main thread never waits on a game's decoding: while the game's tunes of an hour are decoded, as far as each may
+// hold, the client's own click plays at once every frame.
 TEST_F(GameWithSounds, PlaysTheClientsClickAtOnceWhileItsTunesAreDecoded) {
-    const std::string tune = sandbox::heldNote(20);
-    std::vector<sandbox::ArchiveEntry> archive{{"bad/"},
-                                               {"bad/src/"},
-                                               {"bad/src/main.lua",
-                                                "for i = 1, 6 do playEffectMusic(i .. '.mid') end\n"
-                                                "getAttachedGameContainer():add(engine.label('放声音', 24))"},
-                                               {"bad/res/"}};
-    for (int i = 1; i <= 6; ++i) archive.push_back({"bad/res/" + std::to_string(i) + ".mid", tune});
-    serve(archive);
+    serveSounds(
+        "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')\n"
+        "getAttachedGameContainer():add(engine.label('放声音', 24))",
+        sandbox::heldNote(3600), "mid");
     constexpr auto kClick = "music/sfx_click.mp3";
     audio().playEffect(kClick);
     start();
     game.expect("放声音");
     std::chrono::steady_clock::duration longest{};
+    int frames = 0;
     game.waitUntil(
         [&] {
             const auto started = std::chrono::steady_clock::now();
             audio().playEffect(kClick);
             longest = std::max(longest, std::chrono::steady_clock::now() - started);
-            return audio().guestEffectBytes() > (std::size_t{20} << 20);
+            return ++frames > 300;
         },
-        "the tunes decoded");
+        "five seconds of frames");
     EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 
