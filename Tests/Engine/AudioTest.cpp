@@ -491,7 +491,8 @@ const BrokenDecoder kBrokenDecoders[] = {
     {"ThatAnswersOutOfTurn", "printf x; exec sleep 60", "its decoder answered what it was not asked"},
 };
 
-class AGuestsBrokenDecoder : public AudioOnADevice, public testing::WithParamInterface<BrokenDecoder> {
+// The mixer on a device that plays nowhere, with its log taken down and the guest's program and time put back after.
+class AudioWithItsLog : public AudioOnADevice {
 protected:
     void SetUp() override {
         AudioOnADevice::SetUp();
@@ -510,6 +511,14 @@ protected:
         const std::lock_guard lock(m_mutex);
         return m_lines;
     }
+    // A program in the place of the guest's, a script of these lines.
+    void decodeWith(const std::string& script) {
+        const fs::path program = m_folder / "decoder";
+        std::ofstream(program) << "#!/bin/sh\n" << script;
+        fs::permissions(program, fs::perms::owner_all);
+        GuestSoundDecoder::setProgram(program.string());
+        GuestSoundDecoder::setDecodeTime(std::chrono::milliseconds(300));
+    }
 
 private:
     Log::Sink m_sink;
@@ -517,19 +526,14 @@ private:
     std::vector<std::string> m_lines;
 };
 
+class AGuestsBrokenDecoder : public AudioWithItsLog, public testing::WithParamInterface<BrokenDecoder> {};
+
 // However the program fails, that sound alone does not play, charged nothing, and the log says why; the client does
 // not wait for it, and the program is started again for the next sound, which plays.
 TEST_P(AGuestsBrokenDecoder, EndsThatSoundOnlyAndIsStartedAgainForTheNext) {
-    const fs::path program = m_folder / "decoder";
     const fs::path misbehaved = m_folder / "misbehaved";
-    std::ofstream(program) << "#!/bin/sh\n"
-                           << "if [ -e '" << misbehaved.string() << "' ]; then exec '" << soundProgram().string()
-                           << "' \"$@\"; fi\n"
-                           << "touch '" << misbehaved.string() << "'\n"
-                           << GetParam().misbehaviour << "\n";
-    fs::permissions(program, fs::perms::owner_all);
-    GuestSoundDecoder::setProgram(program.string());
-    GuestSoundDecoder::setDecodeTime(std::chrono::milliseconds(300));
+    decodeWith("if [ -e '" + misbehaved.string() + "' ]; then exec '" + soundProgram().string() + "' \"$@\"; fi\n" +
+               "touch '" + misbehaved.string() + "'\n" + GetParam().misbehaviour + "\n");
     std::vector<std::size_t> charged;
     const auto charge = [&](const std::shared_ptr<const void>&, std::size_t bytes) {
         charged.push_back(bytes);
@@ -556,6 +560,26 @@ TEST_P(AGuestsBrokenDecoder, EndsThatSoundOnlyAndIsStartedAgainForTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, AGuestsBrokenDecoder, testing::ValuesIn(kBrokenDecoders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A guest's track whose program sends nothing for longer than a sound may take to decode, while it plays, is stopped,
+// and the log says why; the client goes on.
+TEST_F(AudioWithItsLog, AGuestsTrackWhoseProgramSendsNothingIsStopped) {
+    decodeWith("exec sleep 60\n");
+    audio.setGuestFolders({m_folder.string()}, [](const auto&, std::size_t) { return true; });
+    audio.playMusic("track.wav", true);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() > 0;
+    })) << "its program started";
+    EXPECT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() == 0;
+    })) << "stopped";
+    EXPECT_EQ(audio.guestTrackHeard(), 0U);
+    EXPECT_THAT(lines(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("sent nothing"), testing::HasSubstr("track.wav"))));
+    EXPECT_TRUE(audio.isMusicPlaying()) << "the music until it is stopped, as a track that ends";
+}
 
 // Sounds asked for at once are queued to the guest's program and decoded one after another: the client starts no
 // thread for any of them, asking for them all takes less than a long frame, and what is still queued goes with the
