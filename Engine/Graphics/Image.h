@@ -32,10 +32,10 @@ struct Image {
         std::uint32_t leastWidth;
     };
     // The same, but a picture of more pixels than the bound comes smaller, each of its pixels the mean of the part of
-    // the picture that it covers. It is reduced as its rows are decoded (a JPEG by its decoder first, by eighths), so
-    // that reading it takes little more than the smaller picture. Only an interlaced PNG is read whole first, and a
-    // progressive JPEG's decoder holds the whole picture's coefficients. It refuses what decode() refuses, and a
-    // picture within the bound comes as decode() gives it.
+    // the picture that it covers. It is reduced as its rows are decoded (a JPEG by its decoder first, to a half, a
+    // quarter or an eighth), so that reading it takes little more than the smaller picture. Only an interlaced PNG is
+    // read whole first, and a progressive JPEG's decoder holds the whole picture's coefficients. It refuses what
+    // decode() refuses, and a picture within the bound comes as decode() gives it.
     static std::shared_ptr<Image> decode(std::string_view bytes, Bound bound);
     // How many decodes have begun in the process, on every thread: what a picture costs to show is counted in them.
     static std::uint64_t decodesSoFar();

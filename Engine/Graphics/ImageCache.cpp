@@ -408,7 +408,28 @@ ImageCache::Loader& ImageCache::loader() {
     return *m_loader;
 }
 
+ImagePtr ImageCache::find(const std::string& file, std::uint32_t shownWidth) {
+    followSearchPaths();
+    const auto found = m_images.find(file);
+    if (found == m_images.end() || !found->second.isDownloaded) {
+        if (auto kept = findKept(file)) return kept.image;
+        return isFromOutside(file) ? defer(file, shownWidth) : find(file);
+    }
+    Entry& entry = found->second;
+    entry.lastUse = ++m_uses;
+    const Size wanted = Image::sizeWithin(entry.decoding.whole, boundToShow(entry.decoding.whole, shownWidth));
+    const bool isNarrower = entry.image->width < static_cast<int>(wanted.width);
+    // The one kept stays, and is handed out, until the one decoded again has come and takes its place: there must be
+    // room for both.
+    if (!isNarrower || (!m_undecoded.contains(file) && pixelsOf(wanted) > roomForDownloaded())) return entry.image;
+    return defer(file, shownWidth);
+}
+
 ImagePtr ImageCache::find(const std::string& file) {
+    // One decoded smaller for want of room is decoded again at its size once there is room.
+    if (const auto found = m_images.find(file); found != m_images.end() && found->second.decoding.isShort) {
+        return find(file, static_cast<std::uint32_t>(found->second.decoding.whole.width));
+    }
     if (auto kept = findKept(file)) return kept.image;
     if (isFromOutside(file)) return defer(file);
     // An undecoded picture handed to a sprite is decoded here at once when something must read its pixels now.
@@ -464,7 +485,20 @@ ImagePtr ImageCache::findOrDefer(const std::string& file) {
     return defer(file);
 }
 
-ImagePtr ImageCache::defer(const std::string& file) {
+Image::Bound ImageCache::boundToShow(Size whole, std::uint32_t shownWidth) {
+    const auto wholeWidth = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(whole.width));
+    const auto width = std::clamp<std::uint64_t>(shownWidth, 1, wholeWidth);
+    const auto height =
+        std::max<std::uint64_t>(1, (static_cast<std::uint64_t>(whole.height) * width + wholeWidth / 2) / wholeWidth);
+    Image::Bound bound{width * height, static_cast<std::uint32_t>(width)};
+    if (fromTheWeb) {
+        bound.pixels = std::min(bound.pixels, fromTheWeb->pixels);
+        bound.leastWidth = std::min(bound.leastWidth, fromTheWeb->leastWidth);
+    }
+    return bound;
+}
+
+ImagePtr ImageCache::defer(const std::string& file, std::optional<std::uint32_t> shownWidth) {
     const bool isWanted = m_openDeferrals == 0;
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
         // Drawn next, it no longer keeps those who wait for the deferred pictures waiting.
@@ -481,7 +515,17 @@ ImagePtr ImageCache::defer(const std::string& file) {
         return nullptr;
     }
     std::optional<Image::Bound> bound = boundFor(file);
-    auto size = decodedSizeOf(file, bound);
+    Decoding decoding;
+    std::optional<Size> size;
+    if (isDownloaded(file)) {
+        if (const auto whole = decodedSizeOf(file, std::nullopt)) {
+            decoding.whole = *whole;
+            if (shownWidth) bound = boundToShow(*whole, *shownWidth);
+            size = bound ? Image::sizeWithin(*whole, *bound) : *whole;
+        }
+    } else {
+        size = decodedSizeOf(file, bound);
+    }
     if (!size && isOutside) {
         log("ImageCache >>> refused picture %s: %s", file, kNoHeader);
         return nullptr;
@@ -489,18 +533,19 @@ ImagePtr ImageCache::defer(const std::string& file) {
     if (!size) return find(file);
     // Room is taken as it is ordered, so that the pictures decoding together fit too.
     if (isDownloaded(file) && !makeRoomForDownloaded(pixelsOf(*size))) {
-        const auto smaller = smallerWithinRoom(file);
+        const auto smaller = smallerWithinRoom(file, bound ? bound->leastWidth : 1);
         if (!smaller) {
             log("ImageCache >>> no room for picture %s", file);
             return nullptr;
         }
         std::tie(size, bound) = *smaller;
+        decoding.isShort = true;
     }
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
     m_undecoded.emplace(file, image);
     if (isOutside) m_fromOutside.insert(file);
     if (isDownloaded(file)) {
-        m_reserved.emplace(file, pixelsOf(*size));
+        m_reserved.emplace(file, Reserved{pixelsOf(*size), decoding});
         m_downloadedPixels += pixelsOf(*size);
     }
     // One to be drawn next counts as decoded where it was asked for.
@@ -736,11 +781,15 @@ SpriteFrame ImageCache::findFrame(const std::string& name) {
 }
 
 ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image, bool isStored) {
+    Decoding decoding;
     if (const auto waiting = m_undecoded.find(file); waiting != m_undecoded.end()) {
         // The picture handed out undecoded takes these pixels, so that those who hold it see them.
         auto undecoded = std::move(waiting->second);
         m_undecoded.erase(waiting);
-        if (const auto reserved = m_reserved.extract(file)) m_downloadedPixels -= reserved.mapped();
+        if (const auto reserved = m_reserved.extract(file)) {
+            m_downloadedPixels -= reserved.mapped().pixels;
+            decoding = reserved.mapped().decoding;
+        }
         const bool isWanted = m_wanted.erase(file) > 0;
         const bool isArrived = image && image->size() == undecoded->size();
         // As it was when it was handed out: an attached game's folders may have gone from the search since.
@@ -765,19 +814,29 @@ ImagePtr ImageCache::keep(const std::string& file, std::shared_ptr<Image> image,
         }
         if (!m_waits.empty()) endWaits();
     }
-    const ImagePtr kept = isStored ? store(file, std::move(image)) : std::move(image);
+    const ImagePtr kept = isStored ? store(file, std::move(image), decoding) : std::move(image);
     if (auto arrivals = m_arrivals.extract(file)) {
         for (const auto& done : arrivals.mapped()) done(kept);
     }
     return kept;
 }
 
-ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image) {
+ImagePtr ImageCache::store(const std::string& file, std::shared_ptr<Image> image, Decoding decoding) {
     if (!image) return nullptr;
     const PictureName name(file);
-    const auto [entry, isNew] =
-        m_images.try_emplace(name.str(), Entry{image, ++m_uses, image->pixels.size(), name, isDownloaded(file)});
-    if (!isNew) return entry->second.image;
+    // Read other than through defer(), a downloaded picture is known by its own size from its header.
+    if (decoding.whole == Size{})
+        decoding.whole = isDownloaded(file) ? sizeInHeaderOf(file).value_or(image->size()) : image->size();
+    const auto [entry, isNew] = m_images.try_emplace(
+        name.str(), Entry{image, ++m_uses, image->pixels.size(), name, isDownloaded(file), decoding});
+    if (!isNew) {
+        Entry& kept = entry->second;
+        // A downloaded picture decoded again, to show larger, takes the place of the one kept.
+        if (!kept.isDownloaded || image->width <= kept.image->width) return kept.image;
+        m_pixels -= kept.pixels;
+        m_downloadedPixels -= kept.pixels;
+        kept = Entry{image, ++m_uses, image->pixels.size(), name, true, decoding};
+    }
     m_pixels += entry->second.pixels;
     if (entry->second.isDownloaded) {
         m_downloadedPixels += entry->second.pixels;
@@ -797,9 +856,11 @@ std::optional<Size> ImageCache::decodedSizeOf(const std::string& file, std::opti
     return bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
 }
 
-std::optional<std::pair<Size, Image::Bound>> ImageCache::smallerWithinRoom(const std::string& file) const {
+std::optional<std::pair<Size, Image::Bound>> ImageCache::smallerWithinRoom(const std::string& file,
+                                                                           std::uint32_t leastWidth) const {
     if (!fromTheWeb || m_downloadedPixels >= kDownloadedBudgetInPixels) return std::nullopt;
-    const Image::Bound bound{kDownloadedBudgetInPixels - m_downloadedPixels, fromTheWeb->leastWidth};
+    const Image::Bound bound{kDownloadedBudgetInPixels - m_downloadedPixels,
+                             std::min(leastWidth, fromTheWeb->leastWidth)};
     const auto size = decodedSizeOf(file, bound);
     if (!size || pixelsOf(*size) > bound.pixels) return std::nullopt;
     return std::pair(*size, bound);

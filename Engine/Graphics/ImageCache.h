@@ -91,8 +91,9 @@ public:
     static std::optional<Size> sizeInHeaderOf(const std::string& file);
     // The pixels that the screen shows the scene at. A downloaded picture, and one decoded from a message, comes whole
     // up to four times as many pixels, and one of more comes smaller, to that many, as Image::decode(bytes, bound)
-    // reduces it, but never narrower than the screen; whoever shows it stretches it to its own size. The game's own
-    // pictures and an attached game's come whole.
+    // reduces it, but never narrower than the screen; whoever shows it stretches it to its own size. Those are the
+    // most that a downloaded picture may take: one asked for at the width that it shows at comes at that width. The
+    // game's own pictures and an attached game's come whole.
     static void setScreen(Size pixels);
 
     // By resource name or absolute path; null when the file is missing or is no picture. A picture from outside (one in
@@ -101,6 +102,11 @@ public:
     // one whose pixels then do not decode never gets any, and shows nothing. A downloaded picture is also null when
     // the downloaded pictures' budget has no room for it.
     ImagePtr find(const std::string& file);
+    // The same for a downloaded picture that shows this many of the window's pixels wide: it is decoded at that width,
+    // its height as its shape gives, but never larger than it is nor than the screen allows. One kept narrower than
+    // that, or decoded smaller for want of room, is decoded again at it as soon as the budget has room for it besides
+    // the one kept, which is handed out until then; one kept wider is handed out as it is.
+    ImagePtr find(const std::string& file, std::uint32_t shownWidth);
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
     // The same for a picture that only canvases read, such as a sprite's. A PNG that is not kept comes at once with its
@@ -207,12 +213,19 @@ public:
 
 private:
     class Loader;
+    // What a downloaded picture was decoded for: its own size, and whether it came smaller than it was asked at for
+    // want of room.
+    struct Decoding {
+        Size whole;
+        bool isShort = false;
+    };
     struct Entry {
         ImagePtr image;
         std::uint64_t lastUse;
         std::size_t pixels;
         PictureName name;
         bool isDownloaded;
+        Decoding decoding;
     };
     using Entries = std::unordered_map<std::string_view, Entry, PictureNameHash, std::equal_to<>>;
     struct SheetFrame {
@@ -231,13 +244,15 @@ private:
     // `isStored` is false for a picture read from folders that no longer lead its name to that file: whoever holds it
     // undecoded gets its pixels, and the name is read anew when it is next asked for.
     ImagePtr keep(const std::string& file, std::shared_ptr<Image> image, bool isStored = true);
-    ImagePtr store(const std::string& file, std::shared_ptr<Image> image);
+    ImagePtr store(const std::string& file, std::shared_ptr<Image> image, Decoding decoding);
     // A kept picture as a whole frame, counted as used, or one decoded ahead that waits to be stored; no frame when it
     // is neither.
     SpriteFrame findKept(const std::string& file);
     ImagePtr findOrDefer(const std::string& file);
     // For a picture that is not kept: handed out undecoded with its size and ordered first, or else read at once.
-    ImagePtr defer(const std::string& file);
+    ImagePtr defer(const std::string& file, std::optional<std::uint32_t> shownWidth = {});
+    // Within what a downloaded picture of that size is decoded to show at that width.
+    static Image::Bound boundToShow(Size whole, std::uint32_t shownWidth);
     // Notes a picture handed out undecoded in every deferral open.
     void noteOnItsWay(const ImagePtr& image);
     // Decodes these undecoded pictures now, on the workers and here, and keeps them.
@@ -263,8 +278,10 @@ private:
     // The size that a picture is decoded at, from its header; none when the header is refused.
     static std::optional<Size> decodedSizeOf(const std::string& file, std::optional<Image::Bound> bound);
     // A downloaded picture for which the budget has no room at its size is decoded smaller, to the room that is left,
-    // but never narrower than the screen: the size and the bound, or none when even that takes more.
-    std::optional<std::pair<Size, Image::Bound>> smallerWithinRoom(const std::string& file) const;
+    // but never narrower than the width that it is asked at, `leastWidth`, or than the screen where that is narrower:
+    // the size and the bound, or none when even that takes more.
+    std::optional<std::pair<Size, Image::Bound>> smallerWithinRoom(const std::string& file,
+                                                                   std::uint32_t leastWidth) const;
     Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();
@@ -276,7 +293,12 @@ private:
     std::map<std::string, std::shared_ptr<Image>> m_undecoded;
     std::unordered_set<std::string> m_wanted;       // of those undecoded, the ones that the next drawing shows
     std::unordered_set<std::string> m_fromOutside;  // of those undecoded, the ones from outside
-    std::unordered_map<std::string, std::size_t> m_reserved;  // of those undecoded, the downloaded ones' pixels
+    // Of those undecoded, the downloaded ones' pixels and what they are decoded for.
+    struct Reserved {
+        std::size_t pixels;
+        Decoding decoding;
+    };
+    std::unordered_map<std::string, Reserved> m_reserved;
     std::vector<std::function<void()>> m_whenDecoded;
     std::map<std::string, std::vector<std::function<void(ImagePtr)>>> m_arrivals;  // by file, of those undecoded
     // The deferrals open now, which note each picture handed out undecoded.

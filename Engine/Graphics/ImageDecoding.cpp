@@ -14,10 +14,10 @@
 #include <csetjmp>
 #include <cstring>
 #include <mutex>
-#include <span>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Reduction.h"
 
 namespace engine {
 namespace {
@@ -53,124 +53,15 @@ bool isWithinBounds(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= Image::kLargestSide && height <= Image::kLargestSide;
 }
 
-std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
-    return channel * alpha / 255;
-}
-
-// Turns the red, green, blue and alpha bytes, as the decoder left them in these pixels, into premultiplied pixels
-// where they lie.
-void premultiplyInPlace(std::uint32_t* pixels, std::size_t count) {
-    for (std::uint32_t& pixel : std::span(pixels, count)) {
-        std::uint8_t bytes[4];
-        std::memcpy(bytes, &pixel, sizeof bytes);
-        const std::uint32_t alpha = bytes[3];
-        pixel = alpha << 24 | premultiplied(bytes[0], alpha) << 16 | premultiplied(bytes[1], alpha) << 8 |
-                premultiplied(bytes[2], alpha);
-    }
-}
-
-void premultiplyInPlace(Image& image) {
-    premultiplyInPlace(image.pixels.data(), image.pixels.size());
-}
-
 std::uint32_t dividedUp(std::uint32_t value, std::uint32_t by) {
     return (value + by - 1) / by;
 }
 
-// How much of each of the smaller picture's pixels along one side a pixel of the larger covers, in parts of which the
-// larger's pixel has `smaller` and the smaller's has `larger`: the first it falls in, and how much of it; the rest of
-// it, if any, falls in the next.
-struct Span {
-    std::uint32_t first;
-    std::uint32_t inFirst;
-};
-
-std::vector<Span> spansOf(std::uint32_t larger, std::uint32_t smaller) {
-    std::vector<Span> spans(larger);
-    for (std::uint32_t at = 0; at < larger; ++at) {
-        const std::uint64_t begin = std::uint64_t{at} * smaller, end = begin + smaller;
-        const auto first = static_cast<std::uint32_t>(begin / larger);
-        const std::uint64_t firstEnds = std::uint64_t{first + 1} * larger;
-        spans[at] = {first, static_cast<std::uint32_t>(std::min(end, firstEnds) - begin)};
-    }
-    return spans;
-}
-
-// Makes a picture smaller as its rows come, top first, holding no more than the smaller picture and two rows of sums:
-// each of its pixels is the mean of the part of the larger picture that it covers, each pixel of that weighed by how
-// much of it lies there. Every channel is meant alike, so the pixels may be premultiplied ARGB or any other order of
-// four bytes.
-class RowResampling {
-public:
-    RowResampling(std::uint32_t width, std::uint32_t height, Size smaller)
-        : m_width(width),
-          m_height(height),
-          m_image(std::make_shared<Image>(static_cast<int>(smaller.width), static_cast<int>(smaller.height))),
-          m_columns(spansOf(width, static_cast<std::uint32_t>(m_image->width))),
-          m_rows(spansOf(height, static_cast<std::uint32_t>(m_image->height))),
-          m_row(static_cast<std::size_t>(m_image->width) * 4),
-          m_sums(static_cast<std::size_t>(m_image->width) * 4) {}
-
-    void add(const std::uint32_t* row) {
-        std::ranges::fill(m_row, 0);
-        const auto smallerWidth = static_cast<std::uint32_t>(m_image->width);
-        for (std::uint32_t x = 0; x < m_width; ++x) {
-            const Span span = m_columns[x];
-            std::uint32_t* first = &m_row[static_cast<std::size_t>(span.first) * 4];
-            const std::uint32_t inNext = smallerWidth - span.inFirst;
-            for (int channel = 0; channel < 4; ++channel) {
-                const std::uint32_t level = row[x] >> (channel * 8) & 0xff;
-                first[channel] += level * span.inFirst;
-                if (inNext > 0) first[4 + channel] += level * inNext;
-            }
-        }
-        const Span span = m_rows[m_rowsIn];
-        addRow(span.inFirst);
-        const auto smallerHeight = static_cast<std::uint32_t>(m_image->height);
-        if (span.inFirst < smallerHeight) {
-            finishRow();
-            addRow(smallerHeight - span.inFirst);
-        }
-        ++m_rowsIn;
-        if (m_rowsIn == m_height || m_rows[m_rowsIn].first != m_rowsOut) finishRow();
-    }
-    bool isWhole() const { return m_rowsIn == m_height; }
-    std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
-
-private:
-    void addRow(std::uint32_t weight) {
-        for (std::size_t at = 0; at < m_sums.size(); ++at) m_sums[at] += std::uint64_t{m_row[at]} * weight;
-    }
-    void finishRow() {
-        if (m_rowsOut >= static_cast<std::uint32_t>(m_image->height)) return;
-        const std::uint64_t whole = std::uint64_t{m_width} * m_height;
-        std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
-        for (int x = 0; x < m_image->width; ++x) {
-            std::uint64_t* sums = &m_sums[static_cast<std::size_t>(x) * 4];
-            std::uint32_t pixel = 0;
-            for (int channel = 0; channel < 4; ++channel) {
-                pixel |= static_cast<std::uint32_t>((sums[channel] + whole / 2) / whole) << (channel * 8);
-                sums[channel] = 0;
-            }
-            out[x] = pixel;
-        }
-        ++m_rowsOut;
-    }
-
-    std::uint32_t m_width;
-    std::uint32_t m_height;
-    std::shared_ptr<Image> m_image;
-    std::vector<Span> m_columns;
-    std::vector<Span> m_rows;
-    std::vector<std::uint32_t> m_row;   // the row that came, across the smaller picture
-    std::vector<std::uint64_t> m_sums;  // of the smaller picture's row being made
-    std::uint32_t m_rowsIn = 0;
-    std::uint32_t m_rowsOut = 0;
-};
-
 struct PngSource {
     std::string_view bytes;
     bool isInterlaced = false;
+    // Some of its pixels may be less than opaque, and are premultiplied as they are read.
+    bool isTranslucent = false;
     std::uint32_t height = 0;
     // Every row of the picture has been read, and reading stopped there.
     bool isWhole = false;
@@ -227,7 +118,7 @@ private:
 constexpr png_byte kUnreadChunks[] = "tEXt\0zTXt\0iTXt\0sPLT";
 
 // The decoder jumps back here from a fault, so these functions hold nothing that has to be destroyed.
-bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::uint32_t& height) {
+bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::uint32_t& height, bool& isTranslucent) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, Image::kLargestSide, Image::kLargestSide);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnreadChunks, sizeof kUnreadChunks / 5);
@@ -235,10 +126,13 @@ bool readPngHeader(png_structp png, png_infop info, std::uint32_t& width, std::u
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
     if (!isWithinBounds(width, height)) return false;
-    // Every layout is read as eight bits of red, green, blue and alpha.
+    isTranslucent =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    // Every layout is read as eight bits of blue, green, red and alpha, the pixels as they lie in memory.
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
+    png_set_bgr(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -252,19 +146,19 @@ bool readPngRows(png_structp png, png_bytepp rows, const PngSource& source) {
 }
 
 // Reading stops inside the last row once its pixels are out, and that row is then added here.
-bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowResampling& resampling,
+bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowReduction& resampling,
                  const PngSource& source) {
     if (setjmp(png_jmpbuf(png))) {
         if (!source.isWhole) return false;
         if (!resampling.isWhole()) {
-            premultiplyInPlace(row, width);
+            if (source.isTranslucent) premultiplyInPlace(row, width);
             resampling.add(row);
         }
         return true;
     }
     while (!resampling.isWhole()) {
         png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-        premultiplyInPlace(row, width);
+        if (source.isTranslucent) premultiplyInPlace(row, width);
         resampling.add(row);
     }
     return true;
@@ -276,7 +170,7 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
     PngSource source{bytes};
     png_set_read_fn(reading.png(), &source, readPngBytes);
     std::uint32_t width = 0, height = 0;
-    if (!readPngHeader(reading.png(), reading.info(), width, height)) return nullptr;
+    if (!readPngHeader(reading.png(), reading.info(), width, height, source.isTranslucent)) return nullptr;
     source.isInterlaced = png_get_interlace_type(reading.png(), reading.info()) != PNG_INTERLACE_NONE;
     source.height = height;
 
@@ -284,7 +178,7 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
     const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
     const bool isReduced = smaller != whole;
     if (isReduced && !source.isInterlaced) {
-        RowResampling resampling(width, height, smaller);
+        RowReduction resampling(Size(width, height), smaller);
         std::vector<std::uint32_t> row(width);
         if (!readPngRows(reading.png(), row.data(), width, resampling, source)) return nullptr;
         return resampling.take();
@@ -299,9 +193,9 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
         rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<std::size_t>(y) * width);
     }
     if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
-    premultiplyInPlace(*image);
+    if (source.isTranslucent) premultiplyInPlace(image->pixels.data(), image->pixels.size());
     if (!isReduced) return image;
-    RowResampling resampling(width, height, smaller);
+    RowReduction resampling(Size(width, height), smaller);
     for (std::uint32_t y = 0; y < height; ++y) {
         resampling.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
     }
@@ -410,12 +304,14 @@ bool readJpegHeader(JpegReading& reading) {
 }
 
 // The least number of eighths at which the decoder gives a picture that covers the smaller one: it reads them from its
-// coefficients at a fraction of the work.
+// coefficients at a fraction of the work. Only halvings are taken: the decoder's transforms of one, two and four
+// eighths are as quick as its whole one, and those of three, five, six and seven take up to twice as long as the
+// whole, which then costs less even with the rest of the reduction after it.
 std::uint32_t eighthsFor(std::uint32_t width, std::uint32_t height, Size smaller) {
     std::uint32_t eighths = 1;
     while (eighths < 8 && (dividedUp(width * eighths, 8) < static_cast<std::uint32_t>(smaller.width) ||
                            dividedUp(height * eighths, 8) < static_cast<std::uint32_t>(smaller.height))) {
-        ++eighths;
+        eighths *= 2;
     }
     return eighths;
 }
@@ -434,7 +330,7 @@ bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width
     return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
 }
 
-bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowResampling& resampling) {
+bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowReduction& resampling) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
     while (jpeg->output_scanline < jpeg->output_height) {
@@ -476,7 +372,7 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
     std::uint32_t width = 0, height = 0;
     if (!startJpeg(reading, eighthsFor(jpeg->image_width, jpeg->image_height, smaller), width, height)) return nullptr;
     if (Size(width, height) != smaller) {
-        RowResampling resampling(width, height, smaller);
+        RowReduction resampling(Size(width, height), smaller);
         std::vector<std::uint32_t> row(width);
         if (!readJpegRows(reading, row.data(), resampling)) return nullptr;
         return resampling.take();

@@ -98,67 +98,6 @@ std::size_t heldBytes(const Mix_Chunk& track) {
 #endif
 }
 
-// Whether a sound whose headers do not tell its length may be decoded within `ceiling`, a cheap first check before its
-// program is asked: what no sound needs is not decoded at all, a file of a kind that is read whole into memory and then
-// loaded, as a module, that is larger than half of what it may hold, and an Ogg stream, which always tells its length,
-// unless it has more links than any sound.
-bool mayDecodeUntold(const std::string& path, std::size_t ceiling) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > ceiling / 2) return false;
-    char magic[4] = {};
-    std::ifstream(path, std::ios::binary).read(magic, sizeof magic);
-    return std::string_view(magic, sizeof magic) != "OggS";
-}
-
-// The bytes of the comments or tags that a sound's file begins with: the second packet of an Ogg stream, the comment
-// block of a FLAC file, or the ID3v2 tag of MPEG audio; none where there are none or the file is of another kind.
-std::uint64_t commentBytesOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char head[27] = {};
-    if (!file.read(reinterpret_cast<char*>(head), 10)) return 0;
-    const auto little = [](const unsigned char* bytes) {
-        return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-               std::uint32_t{bytes[3]} << 24;
-    };
-    if (std::memcmp(head, "ID3", 3) == 0)
-        return std::uint64_t{head[6] & 0x7fu} << 21 | (head[7] & 0x7fu) << 14 | (head[8] & 0x7fu) << 7 |
-               (head[9] & 0x7fu);
-    if (std::memcmp(head, "fLaC", 4) == 0) {
-        // Metadata blocks, each of a type and a length, until the last.
-        file.seekg(4);
-        for (unsigned char block[4]; file.read(reinterpret_cast<char*>(block), 4);) {
-            const std::uint32_t bytes = std::uint32_t{block[1]} << 16 | block[2] << 8 | block[3];
-            if ((block[0] & 0x7f) == 4) return bytes;
-            if (block[0] & 0x80) break;
-            file.seekg(bytes, std::ios::cur);
-        }
-        return 0;
-    }
-    if (std::memcmp(head, "OggS", 4) != 0) return 0;
-    // The pages of the first stream, until its second packet ends.
-    file.seekg(0);
-    std::uint64_t bytes = 0;
-    std::uint32_t serial = 0;
-    int packet = 0;
-    for (bool first = true; file.read(reinterpret_cast<char*>(head), 27) && std::memcmp(head, "OggS", 4) == 0;) {
-        unsigned char lacing[255];
-        const int segments = head[26];
-        if (!file.read(reinterpret_cast<char*>(lacing), segments)) break;
-        if (first) serial = little(head + 14);
-        first = false;
-        std::uint64_t body = 0;
-        for (int i = 0; i < segments; ++i) {
-            body += lacing[i];
-            if (little(head + 14) != serial) continue;
-            if (packet == 1) bytes += lacing[i];
-            if (lacing[i] < 255 && ++packet == 2) return bytes;
-        }
-        file.seekg(static_cast<std::streamoff>(body), std::ios::cur);
-    }
-    return bytes;
-}
-
 // Whether the file is a tune, which a synthesizer plays.
 bool isTune(const std::string& path) {
     char head[12] = {};
@@ -637,12 +576,8 @@ Audio::Told Audio::tell(const std::string& path, int rate, std::uint16_t format,
         told.bytes = kTrackBytes;
     else
         told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
-    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
     // A cheap first check: comments and files that no sound needs are not handed to the decoder at all.
-    if (commentBytesOf(path) > ceiling / 8)
-        told.refusal = "its comments are longer than its sound";
-    else if (!length && !mayDecodeUntold(path, ceiling))
-        told.refusal = "its file holds more than any sound";
+    told.refusal = refusalOfSound(path, length, told.bytes.value_or(0));
     told.room = isTune(path) ? kInstrumentsRoom : 0;
     return told;
 }

@@ -18,6 +18,7 @@ public:
 
     // What scrolls goes in here.
     Node* content() const { return m_content; }
+    Axis getAxis() const { return m_axis; }
     // Also goes back to the start.
     void setContentSize(Size size);
 
@@ -38,8 +39,6 @@ protected:
     virtual void onScrolled() {}
     // A touch that ended without a drag, in the content's space.
     virtual void onTapped(Vec2) {}
-
-    Axis getAxis() const { return m_axis; }
 
     bool watchesDescendantTouches() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;

@@ -1,6 +1,12 @@
 #include "Platform/Desktop/LaunchOptions.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "App/Config/Deployment.h"
@@ -28,6 +34,33 @@ std::string defaultDataFolder() {
     return (shared && *shared ? shared : std::string(home ? home : ".") + "/.local/share") + "/zozi";
 }
 
+// Held by the one game that plays from a data folder, for as long as it runs: a second one over the same folder would
+// log the first out with the same guest and overwrite its settings and records. Once held, the file tells the game's
+// process id. It is not handed to the programs that the game starts.
+void holdDataFolder(const std::string& folder) {
+    static int held = -1;
+    const std::string path = folder + "/" + LaunchOptions::kDataFolderLock;
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        char told[32] = {};
+        const bool isTold =
+            pread(descriptor, told, sizeof told - 1, 0) > 0 && std::string_view(told).starts_with("pid ");
+        close(descriptor);
+        if (error != EWOULDBLOCK) throw std::runtime_error("cannot lock " + path + ": " + std::strerror(error));
+        const std::string holder =
+            isTold ? " (process " + std::string(told + 4, std::strcspn(told + 4, "\n")) + ")" : "";
+        throw std::runtime_error("another game" + holder + " plays from " + folder +
+                                 ": close that one, or give this one a data folder of its own with --data");
+    }
+    const std::string own = "pid " + std::to_string(getpid()) + "\n";
+    if (ftruncate(descriptor, 0) != 0 || pwrite(descriptor, own.data(), own.size(), 0) < 0)
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    if (held >= 0) close(held);
+    held = descriptor;
+}
+
 }  // namespace
 
 void LaunchOptions::declare(CLI::App& parser) {
@@ -50,6 +83,7 @@ void LaunchOptions::declare(CLI::App& parser) {
 void LaunchOptions::apply() const {
     const auto data = dataFolder.empty() ? defaultDataFolder() : dataFolder;
     if (!engine::Files::makeFolders(data)) throw std::runtime_error("cannot use " + data + " as the data folder");
+    holdDataFolder(data);
     engine::Files::setDataDir(data);
 
     std::vector<std::string> searched;

@@ -328,6 +328,41 @@ TEST_F(AccountJourneys, APasswordChangeWhoseAnswerIsLostShowsWhatTheServerDid) {
     game.expect("修改密码");
 }
 
+// A reset of another account's password whose answer is lost is not found out by logging in to it: that login would
+// take the place of the one that plays. The failure stands, and the player stays who they were.
+TEST_F(AccountJourneys, AResetOfAnotherAccountWhoseAnswerIsLostLeavesThePlayerLoggedIn) {
+    constexpr auto kOtherPhone = "13900000000";
+    signUpAs(AccountDialog::Upgrade, "升级账号");
+    {
+        auto world = game.sandbox().world();
+        sandbox::Player& other = world->addPlayer();
+        other.account = "other1";
+        other.passwordDigest = sandbox::sha256("remembered");
+        other.mobile = kOtherPhone;
+    }
+    const std::string session = model<RemoteModel>().getSession();
+    const std::size_t logins = web().count("/account/login");
+
+    dispatchEvent(NTF_ACCOUNT_DIALOG_SHOW, AccountDialog::Login);
+    game.tap("忘记密码");
+    game.tap("手机找回密码");
+    fill("请输入手机号", kOtherPhone);
+    fill("请输入验证码", kCode);
+    game.tap("验  证");
+    fill("密码为6-16位", "secret3");
+    web().script("/safe/mobile/findpwd/resetpwd", {sandbox::Reply::usual().cut()});
+    game.tap("确定");
+    game.expect("哎呀，网络实在太差啦，多试几次吧！");
+    EXPECT_EQ(game.sandbox().world()->findPlayer(&sandbox::Player::account, "other1")->passwordDigest,
+              sandbox::sha256("secret3"))
+        << "the server made the reset";
+    EXPECT_EQ(web().count("/account/login"), logins);
+    EXPECT_EQ(model<RemoteModel>().getSession(), session);
+    EXPECT_EQ(model<UserModel>().getMyUserInfo().accountName, "abc123");
+    EXPECT_TRUE(model<RemoteModel>().getIsOnline());
+    EXPECT_FALSE(game.sees("密码重置成功"));
+}
+
 TEST_F(AccountJourneys, BalancesAreFetchedAgainAndTheGiftQueryMovesThePopUpsOn) {
     game.sandbox().world()->me().money = 5;
     game.sandbox().world()->me().coin = 7;

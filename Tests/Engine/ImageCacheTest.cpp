@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/Frame.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Services/Files.h"
@@ -719,6 +720,112 @@ TEST(ImageCache, TheDownloadedPicturesStayWithinTheirBudget) {
     held.clear();
     for (std::size_t index = 0; index <= kFitting; ++index) cache.remove(fileOf(index));
     ImageCache::setScreen({1280, 720});
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// A downloaded picture is decoded at the width that it shows at, its height as its shape gives, and never larger than
+// it is. Shown wider, it is decoded again, and the one kept is handed out until the new one has come and takes its
+// place; shown narrower, the wider one kept does.
+TEST(ImageCache, ADownloadedPictureIsDecodedAtTheWidthThatItShowsAt) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({1280, 720});
+    const std::string file = Files::dataPath("cache/shown.png");
+    ASSERT_TRUE(Files::write(file, encoded(1000, 500, Image::Format::Png)));
+    const ImagePtr narrow = cache.find(file, 200);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->size(), Size(200, 100));
+    finishBackgroundWork();
+    EXPECT_TRUE(narrow->isDecoded());
+    EXPECT_EQ(cache.find(file, 150), narrow);
+
+    const ImagePtr wide = cache.find(file, 600);
+    EXPECT_EQ(wide->size(), Size(600, 300));
+    EXPECT_EQ(cache.require(file).image, narrow);
+    finishBackgroundWork();
+    EXPECT_TRUE(wide->isDecoded());
+    EXPECT_EQ(cache.require(file).image, wide);
+    const ImagePtr whole = cache.find(file, 5000);
+    EXPECT_EQ(whole->size(), Size(1000, 500));
+    finishBackgroundWork();
+    EXPECT_EQ(cache.find(file, 700), whole);
+    cache.remove(file);
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// A downloaded picture decoded smaller for want of room is known to be so: once there is room, it is decoded again at
+// the size that it shows at, while it is shown and when it is asked for anew.
+TEST(ImageCache, APictureDecodedSmallerForWantOfRoomIsDecodedAgainOnceThereIsRoom) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({1024, 1024});
+    cache.removeUnused();
+    constexpr int kSide = 1000;
+    constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
+    const std::string png = encoded(kSide, kSide, Image::Format::Png);
+    const auto fileOf = [](std::size_t index) {
+        return Files::dataPath("cache/room" + std::to_string(index) + ".png");
+    };
+    std::vector<ImagePtr> held;
+    for (std::size_t index = 0; index < kFitting; ++index) {
+        ASSERT_TRUE(Files::write(fileOf(index), png));
+        held.push_back(cache.find(fileOf(index)));
+    }
+    const std::string file = Files::dataPath("cache/short.png");
+    ASSERT_TRUE(Files::write(file, encoded(1600, 800, Image::Format::Png)));
+    ImagePtr shown = cache.find(file, 1600);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GE(shown->width, 1024);
+    EXPECT_LT(shown->width, 1600);
+    finishBackgroundWork();
+    EXPECT_EQ(cache.find(file, 1600), shown);
+
+    held.resize(kFitting - 2);
+    const ImagePtr again = cache.find(file, 1600);
+    EXPECT_EQ(again->size(), Size(1600, 800));
+    finishBackgroundWork();
+    EXPECT_TRUE(again->isDecoded());
+
+    // Let go of and asked for anew, as a page that opens again asks.
+    shown = nullptr;
+    const std::weak_ptr<const Image> whole = again;
+    cache.remove(file);
+    held.resize(kFitting);
+    for (std::size_t index = kFitting - 2; index < kFitting; ++index) held[index] = cache.find(fileOf(index));
+    finishBackgroundWork();
+    const ImagePtr small = cache.find(file);
+    ASSERT_NE(small, nullptr);
+    EXPECT_LT(small->width, 1600);
+    finishBackgroundWork();
+    held.resize(kFitting - 2);
+    const ImagePtr anew = cache.find(file);
+    EXPECT_EQ(anew->size(), Size(1600, 800));
+    finishBackgroundWork();
+
+    held.clear();
+    for (std::size_t index = 0; index < kFitting; ++index) cache.remove(fileOf(index));
+    cache.remove(file);
+    ImageCache::setScreen({1280, 720});
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
+// Waits for room are served in rounds, a frame apart: one that comes while a round is served, as from one served that
+// waits again, waits for the next round, and is not lost.
+TEST(ImageCache, AWaitForRoomThatComesWhileWaitsAreServedWaitsForTheNextRound) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({1280, 720});
+    const std::string file = Files::dataPath("cache/waiting.png");
+    ASSERT_TRUE(Files::write(file, encoded(10, 10, Image::Format::Png)));
+    const auto waiter = std::make_shared<int>();
+    int served = 0;
+    std::function<void()> waitAgain = [&] {
+        if (++served < 3) cache.whenRoomFor(file, waiter, waitAgain);
+    };
+    cache.whenRoomFor(file, waiter, waitAgain);
+    std::vector<int> rounds;
+    for (int frame = 0; frame < 4; ++frame) {
+        advanceFrame();
+        rounds.push_back(served);
+    }
+    EXPECT_THAT(rounds, ElementsAre(1, 2, 3, 3));
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
 

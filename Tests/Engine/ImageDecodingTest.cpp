@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Reduction.h"
 #include "Tests/Support/ProgressiveJpeg.h"
 
 using namespace engine;
@@ -298,6 +299,78 @@ TEST(ImageDecoding, APictureOfMorePixelsThanItsBoundComesSmaller) {
         }
     }
     EXPECT_EQ(Image::decode(plain, {70, 1})->pixels, Image::decode(plain)->pixels);
+}
+
+// The reduction comes within a few hundredths of a level of the exact mean of each part, before rounding, at ratios
+// near one, where a smaller pixel takes two or three of the larger (as after the JPEG decoder's own halvings), and far
+// from one, where it takes many; a sharp pattern and a noisy one, in every channel, across rows of every length that
+// its vectors split unevenly.
+TEST(ImageDecoding, AReductionKeepsTheMeanOfEachPart) {
+    Image noisy(97, 61), sharp(97, 61);
+    std::uint32_t seed = 7;
+    for (std::size_t at = 0; at < noisy.pixels.size(); ++at) {
+        seed = seed * 1664525 + 1013904223;
+        noisy.pixels[at] = seed;
+        const int x = static_cast<int>(at % 97), y = static_cast<int>(at / 97);
+        sharp.pixels[at] = (x + y) % 2 ? 0xffffffff : 0xff000000 | static_cast<std::uint32_t>(x * 2) << 8;
+    }
+    const Size sizes[] = {{91, 57}, {90, 60}, {97, 30}, {48, 30}, {30, 20}, {13, 9}, {7, 61}, {1, 1}};
+    for (const auto vectors : RowReduction::vectorsOffered()) {
+        for (const Image* whole : {&noisy, &sharp}) {
+            for (const Size& size : sizes) {
+                SCOPED_TRACE(testing::Message()
+                             << (vectors == RowReduction::Vectors::Wide ? "wide, " : "narrow, ")
+                             << (whole == &noisy ? "noisy to " : "sharp to ") << size.width << " x " << size.height);
+                RowReduction reduction(whole->size(), size, vectors);
+                for (int y = 0; y < whole->height; ++y) {
+                    EXPECT_FALSE(reduction.isWhole());
+                    reduction.add(whole->pixels.data() + static_cast<std::size_t>(y) * whole->width);
+                }
+                const auto smaller = reduction.take();
+                ASSERT_NE(smaller, nullptr);
+                ASSERT_EQ(smaller->size(), size);
+                double worst = 0;
+                for (int y = 0; y < smaller->height; ++y) {
+                    for (int x = 0; x < smaller->width; ++x) {
+                        const std::uint32_t pixel = smaller->pixels[static_cast<std::size_t>(y) * smaller->width + x];
+                        const auto mean = areaMean(*whole, size, x, y);
+                        for (int channel = 0; channel < 4; ++channel) {
+                            worst = std::max(worst, std::abs((pixel >> (channel * 8) & 0xff) - mean[channel]));
+                        }
+                    }
+                }
+                EXPECT_LT(worst, 0.5 + 0.05);
+            }
+        }
+    }
+}
+
+// A translucent PNG's pixels are premultiplied as they are read, each colour times its alpha and rounded down, and an
+// opaque one's come as they are.
+TEST(ImageDecoding, ATranslucentPngIsPremultiplied) {
+    constexpr int kWidth = 7, kHeight = 3;
+    std::string rows;
+    std::vector<std::uint32_t> wanted;
+    for (int y = 0; y < kHeight; ++y) {
+        rows += '\0';
+        for (int x = 0; x < kWidth; ++x) {
+            const auto red = static_cast<std::uint32_t>(40 * x + 11), green = static_cast<std::uint32_t>(255 - 30 * x),
+                       blue = static_cast<std::uint32_t>(90 * y), alpha = static_cast<std::uint32_t>(x * 41 + y * 2);
+            rows +=
+                {static_cast<char>(red), static_cast<char>(green), static_cast<char>(blue), static_cast<char>(alpha)};
+            wanted.push_back(alpha << 24 | red * alpha / 255 << 16 | green * alpha / 255 << 8 | blue * alpha / 255);
+        }
+    }
+    const std::string header = bigEndian32(kWidth) + bigEndian32(kHeight) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+                            pngChunk("IDAT", packed(rows)) + pngChunk("IEND", "");
+    const auto image = Image::decode(png);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixels, wanted);
+
+    Image opaque(kWidth, kHeight);
+    for (std::size_t at = 0; at < opaque.pixels.size(); ++at) opaque.pixels[at] = 0xff000000 | 0x010305 * at;
+    EXPECT_EQ(Image::decode(opaque.encode(Image::Format::Png).value())->pixels, opaque.pixels);
 }
 
 // Within four screens of pixels, every poster and banner that a server sends comes whole, one just over the window's

@@ -131,6 +131,28 @@ TEST(Node, IsNeverAddedBelowItself) {
     bottom->setX(5);
 }
 
+// A node marked to hide what lies below it hides nothing once it has gone, neither through itself nor through another
+// node made after it, maybe in its place, that hides nothing.
+TEST(Node, ANodeThatHidesWhatLiesBelowHidesNothingOnceItHasGone) {
+    const Size window = windowSize();
+    Node* below = runningScene()->add(make<Node>(Size{100, 100}), {.at = {10, 10}});
+    std::weak_ptr<const void> gone;
+    {
+        const auto page = make<Node>(window);
+        page->setHidesWhatLiesBelow(Node::Hides::ItsBox);
+        runningScene()->add(page);
+        gone = page->lifetime();
+        EXPECT_TRUE(below->isHiddenBelow());
+        page->removeFromParent();
+    }
+    Ref::collect();
+    ASSERT_TRUE(gone.expired());
+    Node* after = runningScene()->add(make<Node>(window));
+    EXPECT_FALSE(below->isHiddenBelow());
+    after->removeFromParent();
+    below->removeFromParent();
+}
+
 TEST(Node, OnlyAVisibleChangeAsksForAFrame) {
     Node* node = runningScene()->add(square(Colors::Red), {.visible = false});
     Stage::takeChanged();

@@ -1,11 +1,26 @@
 #include <malloc.h>
 
-#include "Engine/Core/TimeTick.h"
+#include <mutex>
+#include <thread>
+
+#include "Engine/Core/Frame.h"
+#include "Engine/Core/FreedMemory.h"
+#include "Engine/Core/MainQueue.h"
 #include "Tests/Script/ScriptFixture.h"
 
 using engine::Ref;
 
 namespace {
+
+// A frame, and the work that it handed to other threads.
+void stepAFrame() {
+    engine::stepFrame();
+    engine::BackgroundWork::waitUntilIdle(std::chrono::seconds(10));
+}
+
+void stepASecond() {
+    for (int frame = 0; frame < 60; ++frame) stepAFrame();
+}
 
 // A game whose main script needs a module of a name that every game might use, and answers the host.
 void writeGame(const std::string& folder, const std::string& mark) {
@@ -145,7 +160,7 @@ TEST_F(ScriptTest, AGameThatEndsLeavesTheSharedTablesAsItFoundThem) {
 }
 
 // However many timers and listeners a game held, the next game starts in an interpreter as small as the first one's,
-// and the process holds no more than before it.
+// and a second after it ends the process holds no more than before it.
 TEST_F(ScriptTest, TheNextGameStartsAsAFreshOne) {
     write("package/fresh/src/main.lua", "collectgarbage() startedAt = collectgarbage('count')");
     const auto startedAt = [&] {
@@ -161,10 +176,49 @@ TEST_F(ScriptTest, TheNextGameStartsAsAFreshOne) {
         const auto taken = mallinfo2().uordblks;
         ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
         host().clearScriptFile();
-        // A frame passes.
-        Ref::collect();
-        engine::TimeTick::runTimers(0);
+        stepASecond();
         EXPECT_LT(startedAt(), fresh + 64) << held;
         EXPECT_LT(static_cast<double>(mallinfo2().uordblks) - static_cast<double>(taken), 1e6) << held;
     }
+}
+
+// A game that leaves holding many native objects leaves in a frame as short as one that held few: their charges are
+// forgotten a share a frame, and the memory that they took goes back to the system on a thread of its own once they
+// are all forgotten, within a second.
+TEST_F(ScriptTest, WhatAGameHeldGoesBackAShareAFrameAndOffTheMainThread) {
+    std::mutex mutex;
+    std::vector<std::thread::id> givers;
+    std::size_t forgottenWhenGiven = 0;
+    luahelper::LuaEngine& scripts = host().getEngine();
+    engine::FreedMemory::setGiver([&] {
+        const std::lock_guard lock(mutex);
+        givers.push_back(std::this_thread::get_id());
+        forgottenWhenGiven = scripts.chargesOfNativeObjects();
+    });
+    stepASecond();
+    givers.clear();
+    const std::size_t before = scripts.chargesOfNativeObjects();
+    write("package/holder/src/main.lua", "for i = 1, 50000 do engine.addEventListener('n' .. i, function() end) end");
+    ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
+    const std::size_t held = scripts.chargesOfNativeObjects() - before;
+    ASSERT_GE(held, 50000u);
+
+    host().clearScriptFile();
+    std::size_t last = scripts.chargesOfNativeObjects();
+    std::size_t mostInAFrame = before + held - last;
+    int frames = 0;
+    for (; frames < 60 && scripts.chargesOfNativeObjects() > before; ++frames) {
+        stepAFrame();
+        mostInAFrame = std::max(mostInAFrame, last - scripts.chargesOfNativeObjects());
+        last = scripts.chargesOfNativeObjects();
+    }
+    EXPECT_EQ(scripts.chargesOfNativeObjects(), before) << "all forgotten within a second";
+    EXPECT_LE(mostInAFrame, held / 4) << "a share a frame";
+    EXPECT_GT(frames, 1);
+    stepAFrame();
+    engine::FreedMemory::setGiver({});
+    const std::lock_guard lock(mutex);
+    ASSERT_EQ(givers.size(), 1u) << "given back once, when all is forgotten";
+    EXPECT_NE(givers.front(), std::this_thread::get_id()) << "off the main thread";
+    EXPECT_EQ(forgottenWhenGiven, before);
 }

@@ -1,6 +1,8 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <vector>
 
 #include "Tests/Script/ScriptFixture.h"
 
@@ -263,21 +265,37 @@ TEST_F(ScriptLimitsTest, AJoinIsStoppedBeforeACopyThatWouldTakeTheFramePastItsTi
 }
 
 // What the process takes for a game's data, with the allocator's own share, and for its listeners and timers, those of
-// names of their own and those of one name, counts against the game's memory.
+// names of their own and those of one name, counts against the game's memory. What the allocator holds is looked at
+// the same way whatever ran before in this process: blocks given pages of their own count, and its cache of freed small
+// blocks stands full at both looks, so that none that waits there counts as used. The host's own records of the game
+// that runs, its folders and its file, are the client's.
 TEST_F(ScriptLimitsTest, WhatAGameHoldsIsChargedWhatTheProcessTakesForIt) {
+    constexpr std::size_t kHostsOwnRecords = 4096;
+    const auto takenNow = [] {
+        std::vector<void*> freed;
+        freed.reserve(64 * 64);
+        for (std::size_t size = 24; size <= 1032; size += 16) {
+            for (int i = 0; i < 64; ++i) freed.push_back(std::malloc(size));
+        }
+        for (void* block : freed) std::free(block);
+        const auto allocator = mallinfo2();
+        return allocator.uordblks + allocator.hblkhd;
+    };
     for (const char* held : {"kept = {} for i = 1, 2e4 do kept[i] = {i} end",
                              "for i = 1, 2e4 do engine.addEventListener('n' .. i, heard) end",
                              "for i = 1, 2e4 do engine.addEventListener('one', heard) end",
                              "kept = engine.node() for i = 1, 2e4 do kept:after(1e6, heard) end"}) {
         write("package/holder/src/main.lua", std::string("heard = function() end\n") + held);
         lua_gc(state(), LUA_GCCOLLECT, 0);
-        const auto taken = mallinfo2().uordblks;
+        const auto taken = takenNow();
         const std::size_t charged = engineOf().memoryInUse() + engineOf().nativeInUse();
         ASSERT_TRUE(host().executeScriptFile(engine::Files::dataPath("package/holder"), "main.lua"));
         lua_gc(state(), LUA_GCCOLLECT, 0);
-        const auto grown = static_cast<double>(mallinfo2().uordblks - taken);
+        const auto grown = static_cast<double>(takenNow() - taken);
         if (grown == 0) GTEST_SKIP() << "the allocator does not tell what it holds";
-        EXPECT_LE(grown, static_cast<double>(engineOf().memoryInUse() + engineOf().nativeInUse() - charged)) << held;
+        EXPECT_LE(grown,
+                  static_cast<double>(engineOf().memoryInUse() + engineOf().nativeInUse() - charged + kHostsOwnRecords))
+            << held;
         host().clearScriptFile();
     }
 }

@@ -44,6 +44,20 @@ TEST_F(DialogTest, OnlyATapThatBeginsAndEndsOutsideClosesAndNothingBelowFeelsIt)
     EXPECT_TRUE(engine::Stage::getInstance()->wantsToQuit());
 }
 
+// A dialog that dims the screen hides what its panel covers whole from the pictures below, and not what shows through
+// the dimming beside it.
+TEST_F(DialogTest, ADimmingDialogHidesWhatItsPanelCoversAndNothingBeside) {
+    const Vec2 middle = windowSize().center();
+    const auto covered = show(make<Node>(Size{40, 40}), {.at = middle, .anchor = Anchor::Center});
+    const auto beside = show(make<Node>(Size{40, 40}), {.at = kCorner});
+    EXPECT_FALSE(covered->isHiddenBelow());
+    const auto dialog = show(make<ExitConfirmDialog>());
+    EXPECT_TRUE(covered->isHiddenBelow());
+    EXPECT_FALSE(beside->isHiddenBelow());
+    dialog->removeFromParent();
+    EXPECT_FALSE(covered->isHiddenBelow());
+}
+
 TEST_F(DialogTest, TheBackKeyClosesTheTopmostDialogThatListens) {
     const auto lowest = show(make<EscapeDialog>());
     const auto middle = show(make<EscapeDialog>());

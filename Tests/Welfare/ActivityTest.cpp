@@ -165,9 +165,9 @@ TEST_F(Activities, APosterTallerThanItsFrameShowsAtItsOwnSizeAndScrolls) {
     EXPECT_NEAR(seen.b, foot.b, 8);
 }
 
-// The hall's banners, served as large as pictures come, take most of the budget of downloaded pictures, and leave no
-// room for the list's posters beside them: hidden under the list, they give their pixels back, and each tab's poster
-// shows. Once the list has gone, they show again.
+// The hall's banners and the list's posters, served as large as pictures come, are each decoded for the box in which
+// they show, and all fit the budget of downloaded pictures: each tab's poster shows over the banners, and once the
+// list has gone, the banners show again.
 TEST_F(Activities, TheListsPostersShowOverTheHallsLargestBanners) {
     const std::vector<std::string> banners{"/res/sandbox/hall_private.png", "/res/sandbox/hall_tournament.png",
                                            "/res/sandbox/hall_duel.png"};

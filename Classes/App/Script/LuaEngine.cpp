@@ -6,6 +6,8 @@
 #include <ranges>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "App/Script/ChargedFunctions.h"
 #include "App/Script/Patterns.h"
 #include "App/Script/RandomNumbers.h"
@@ -36,8 +38,22 @@ constexpr std::size_t kBlockHeader = sizeof(std::size_t);
 constexpr std::size_t kBlockAlignment = 2 * sizeof(std::size_t);
 constexpr std::size_t kSmallestBlock = 4 * sizeof(std::size_t);
 
-constexpr std::size_t takenForBlock(std::size_t bytes) {
-    return std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+// A block this large may be given pages of its own, whichever way the allocator's threshold for that stands: whole
+// pages, the block and its header.
+constexpr std::size_t kLeastMappedBlock = std::size_t{128} << 10;
+
+std::size_t pageBytes() {
+    static const auto bytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return bytes;
+}
+
+inline std::size_t takenForBlock(std::size_t bytes) {
+    const std::size_t taken =
+        std::max(kSmallestBlock, (bytes + kBlockHeader + kBlockAlignment - 1) & ~(kBlockAlignment - 1));
+    if (bytes < kLeastMappedBlock) [[likely]]
+        return taken;
+    const std::size_t page = pageBytes();
+    return (taken + kBlockHeader + page - 1) / page * page;
 }
 
 // A copy whose time is worth a look at the clock before it is made, and how long it takes at the most for each of its
@@ -584,6 +600,7 @@ bool LuaEngine::roomFor(std::size_t bytes) {
 }
 
 void LuaEngine::forgetFreedObjects() {
+    m_isForgettingInParts = false;
     std::erase_if(m_nativeObjects, [this](const auto& entry) {
         if (!entry.second.life.expired()) return false;
         m_memory.native -= entry.second.bytes;
@@ -591,6 +608,35 @@ void LuaEngine::forgetFreedObjects() {
     });
     m_nativeObjectsKept = m_nativeObjects.size();
     if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
+}
+
+bool LuaEngine::forgetFreedObjectsInPart(std::size_t most) {
+    // Charging another object leaves the place of the walk where it was, unless the charges are spread over more
+    // buckets; the walk then begins again.
+    if (!m_isForgettingInParts || m_nativeObjects.bucket_count() != m_forgettingAmong) {
+        m_isForgettingInParts = true;
+        m_forgettingAmong = m_nativeObjects.bucket_count();
+        m_forgettingAt = m_nativeObjects.begin();
+    }
+    for (std::size_t walked = 0; m_forgettingAt != m_nativeObjects.end() && walked < most; ++walked) {
+        if (m_forgettingAt->second.life.expired()) {
+            m_memory.native -= m_forgettingAt->second.bytes;
+            const auto gone = m_forgettingAt++;
+            m_forgotten.push_back(m_nativeObjects.extract(gone));
+        } else {
+            ++m_forgettingAt;
+        }
+    }
+    if (m_forgettingAt != m_nativeObjects.end()) return false;
+    m_isForgettingInParts = false;
+    m_nativeObjectsKept = m_nativeObjects.size();
+    if (m_nativeObjects.bucket_count() > 4 * m_nativeObjectsKept + 1024) m_nativeObjects.rehash(0);
+    return true;
+}
+
+std::function<void()> LuaEngine::forgottenToLetGo() {
+    auto forgotten = std::make_shared<std::vector<Charges::node_type>>(std::exchange(m_forgotten, {}));
+    return [forgotten] { forgotten->clear(); };
 }
 
 void LuaEngine::countInstructions(lua_State* state, lua_Debug*) {

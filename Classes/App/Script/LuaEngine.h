@@ -92,6 +92,13 @@ public:
     std::size_t memoryInUse() const { return m_memory.used; }
     // Lets go of the charges of the native objects that are gone.
     void forgetFreedObjects();
+    // The same a share at a time: walks so many of the charges on from where the last share ended, and tells whether
+    // the walk has come to the end, all that were gone when it began forgotten. A new walk begins at the start. The
+    // records of what it forgets are kept, to be let go of all together and on any thread.
+    bool forgetFreedObjectsInPart(std::size_t most);
+    std::function<void()> forgottenToLetGo();
+    void beginForgettingInParts() { m_isForgettingInParts = false; }
+    std::size_t chargesOfNativeObjects() const { return m_nativeObjects.size(); }
     // Of the native objects that still exist.
     std::size_t nativeInUse() {
         forgetFreedObjects();
@@ -254,8 +261,14 @@ private:
     std::atomic<bool> m_overdue{false};
     SwitchBarrier m_switchBarrier;
     std::uint64_t m_lastArming = 0;
-    std::unordered_map<const void*, NativeObject> m_nativeObjects;
+    using Charges = std::unordered_map<const void*, NativeObject>;
+    Charges m_nativeObjects;
     std::size_t m_nativeObjectsKept = 0;  // after the last look for freed ones
+    // Where the walk in parts has come to, and among how many buckets it began.
+    bool m_isForgettingInParts = false;
+    Charges::iterator m_forgettingAt;
+    std::size_t m_forgettingAmong = 0;
+    std::vector<Charges::node_type> m_forgotten;
     ScriptStop m_stop = ScriptStop::None;
     std::function<void(ScriptStop)> m_reportStop;
     std::shared_ptr<lua_State> m_state;

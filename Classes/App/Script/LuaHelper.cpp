@@ -1,13 +1,14 @@
 #include "App/Script/LuaHelper.h"
 
-#include <malloc.h>
-
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "App/Config/Deployment.h"
 #include "App/Framework/AppModel.h"
 #include "App/Framework/SceneStage.h"
 #include "App/Util/MusicUtil.h"
+#include "Engine/Core/FreedMemory.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Files.h"
 #include "SideGames/Model/AttachedGameModel.h"
@@ -15,6 +16,10 @@
 
 namespace luahelper {
 namespace {
+
+// The charges of a game's native objects are forgotten a share a frame, a thirtieth of them or this many.
+constexpr std::size_t kFramesToForget = 30;
+constexpr std::size_t kLeastForgottenAFrame = 8192;
 
 // The three functions through which the host talks to a game; none may outlive it.
 constexpr const char* kGameCallbacks[] = {"ReceiveTcpMsg", "ReceiveMoneyChange", "ReceiveDestroyGame"};
@@ -371,14 +376,33 @@ void LuaHelper::clearScriptFile() {
             m_leftRunning = false;
         }
     }
-    // What the game held is garbage now; the next game starts with the memory free, and what was freed goes back to the
-    // system.
+    // What the game held is garbage now; the next game starts with the memory free.
     lua_gc(state, LUA_GCCOLLECT, 0);
-    m_engine.forgetFreedObjects();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    giveBackWhatTheGameHeld();
     m_engine.resume();
+}
+
+// Its native objects go once the frame ends, and the charges of a hundred thousand of them take milliseconds to forget:
+// a share of them is forgotten in each frame after, all within half a second, and then the records of those charges
+// are freed and what was freed goes back to the system, off the main thread.
+void LuaHelper::giveBackWhatTheGameHeld() {
+    m_engine.beginForgettingInParts();
+    if (std::exchange(m_isGivingBack, true)) return;
+    engine::MainQueue::post([] {
+        if (LuaHelper::hasInstance()) LuaHelper::getInstance()->forgetAShareOfWhatTheGameHeld();
+    });
+}
+
+void LuaHelper::forgetAShareOfWhatTheGameHeld() {
+    const std::size_t share = std::max(kLeastForgottenAFrame, m_engine.chargesOfNativeObjects() / kFramesToForget);
+    if (!m_engine.forgetFreedObjectsInPart(share)) {
+        engine::MainQueue::post([] {
+            if (LuaHelper::hasInstance()) LuaHelper::getInstance()->forgetAShareOfWhatTheGameHeld();
+        });
+        return;
+    }
+    m_isGivingBack = false;
+    engine::FreedMemory::giveBack(m_engine.forgottenToLetGo());
 }
 
 void LuaHelper::clearWhatWasLeftRunning() {

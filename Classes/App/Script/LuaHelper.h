@@ -110,6 +110,8 @@ private:
     // A game that leaves from inside a call of its own is stopped there; what that call still holds is cleared once it
     // has returned, and at the latest before the next game starts.
     void clearWhatWasLeftRunning();
+    void giveBackWhatTheGameHeld();
+    void forgetAShareOfWhatTheGameHeld();
 
     LuaEngine m_engine;
     Bindings m_bindings{m_engine};
@@ -122,6 +124,7 @@ private:
     bool m_hasLeft = false;
     bool m_hasPlayedMusic = false;
     bool m_isInitialized = false;
+    bool m_isGivingBack = false;
 };
 
 }  // namespace luahelper

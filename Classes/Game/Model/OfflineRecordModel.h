@@ -6,6 +6,8 @@
 #include "Shared/Records/ResultRecords.h"
 
 // The player's stored record against the robots of one family of rules, and whether such a hand is running.
+// The record is loaded once and written whole after each hand, which is safe because a game holds its data folder for
+// itself: no other game writes the record meanwhile.
 class OfflineRecordModel : public Model {
 public:
     void init() override { loadRecord(); }

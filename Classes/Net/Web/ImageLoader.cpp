@@ -8,8 +8,10 @@
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Graphics/ImageCache.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/HttpClient.h"
+#include "Engine/Widgets/ScrollView.h"
 
 namespace {
 
@@ -51,6 +53,37 @@ void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
 }
 
+// How many of the window's pixels wide a picture of this size shows in the container: its box in the window, but no
+// larger than the container's box when the container has a size, than each clipping view above it, nor than the
+// window, for it is seen no larger. A view that scrolls bounds it across its axis only: a picture that scrolls is
+// decoded at the view's width and the height that its shape gives.
+std::uint32_t shownWidthOf(const engine::Node& container, engine::Size size) {
+    const engine::Rect box = container.toWorld().boundsOf({{}, size});
+    if (box.width < 1 || box.height < 1) return 1;
+    float share = 1;
+    const auto bound = [&](engine::Size within, bool isWidthBound, bool isHeightBound) {
+        if (isWidthBound && within.width > 0) share = std::min(share, within.width / box.width);
+        if (isHeightBound && within.height > 0) share = std::min(share, within.height / box.height);
+    };
+    if (container.getWidth() > 0 && container.getHeight() > 0) bound(container.getWorldBox().size(), true, true);
+    for (const engine::Node* above = &container; above; above = above->getParent()) {
+        const auto* clip = dynamic_cast<const engine::ClipRect*>(above);
+        if (!clip) continue;
+        const auto* view = dynamic_cast<const engine::ScrollView*>(above);
+        const bool isVertical = !view || view->getAxis() == engine::Axis::Vertical;
+        const bool isHorizontal = !view || view->getAxis() == engine::Axis::Horizontal;
+        bound(clip->toWorld().boundsOf(clip->getClipRegion()).size(), isVertical, isHorizontal);
+    }
+    bound(engine::windowSize(), true, true);
+    return static_cast<std::uint32_t>(std::max(1.0f, std::ceil(box.width * share)));
+}
+
+// The same for a picture put in a container, which may have been taken out of it since and show nowhere.
+std::uint32_t widthShown(const engine::Node& picture, engine::Size size) {
+    const engine::Node* container = picture.getParent();
+    return container ? shownWidthOf(*container, size) : 1;
+}
+
 // At the size that the file's header gives, whatever number of pixels it was decoded at, so that every screen lays it
 // out as it is.
 RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
@@ -74,7 +107,7 @@ void ImageLoader::removeDrafts() {
 // which the downloaded pictures have no room leaves the placeholder, and its file stays: false then. The finish event
 // is sent once it shows.
 bool ImageLoader::show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
-    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path);
+    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path, shownWidthOf(*info.container, size));
     if (!image) {
         engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
         attachImageToContainer(*info.container, info.anchor, info.placeholder);
@@ -83,8 +116,9 @@ bool ImageLoader::show(const ImageLoadInfo& info, const std::string& path, engin
     info.container->removeAllChildren();
     const RefPtr<engine::Sprite> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
     std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
-    m_shown.push_back({shown->lifetime(), shown.get(), path, size});
+    m_shown.push_back({shown->lifetime(), shown.get(), path, size, info.placeholder});
     engine::ImageCache::getInstance()->setGiveBackUnseen(guarded([this] { giveBackHidden(); }));
+    if (!isTicking(&ImageLoader::followShownSizes)) tick(&ImageLoader::followShownSizes, kSizesFollowedEvery);
     engine::ImageCache::getInstance()->whenArrived(
         path, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
                path](const engine::ImagePtr& arrived) {
@@ -100,18 +134,60 @@ bool ImageLoader::show(const ImageLoadInfo& info, const std::string& path, engin
 }
 
 // Called by the picture cache when it is short of room: the pictures go back to it, and it lets go of them, the least
-// recently used first, as far as it must. They stay in their places with their sizes, showing nothing.
+// recently used first, as far as it must. Each shows its placeholder meanwhile, as it did before its picture came; one
+// without a placeholder stays in its place with its size, showing nothing.
 void ImageLoader::giveBackHidden() {
     bool isAnyGivenBack = false;
     for (ShownPicture& shown : m_shown) {
         if (shown.isGivenBack || shown.lifetime.expired() || !shown.picture->isHiddenBelow()) continue;
-        engine::SpriteFrame none;
-        none.name = engine::PictureName(shown.path);
-        shown.picture->setFrame(std::move(none));
-        shown.picture->setShownSize(shown.size);
+        showPlaceholder(shown);
         shown.isGivenBack = isAnyGivenBack = true;
     }
     if (isAnyGivenBack) tick(&ImageLoader::takeBackSeen, 0);
+}
+
+void ImageLoader::showPlaceholder(const ShownPicture& shown) {
+    if (!shown.placeholder.empty())
+        return shown.picture->setFrame(engine::ImageCache::getInstance()->require(shown.placeholder));
+    engine::SpriteFrame none;
+    none.name = engine::PictureName(shown.path);
+    shown.picture->setFrame(std::move(none));
+    shown.picture->setShownSize(shown.size);
+}
+
+// Puts the picture in place of what shows, at once when it has its pixels and otherwise once they have come, so that
+// what showed stays until then. A picture that then does not decode leaves it.
+void ImageLoader::replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image) {
+    const auto put = [picture = shown.picture, path = shown.path, size = shown.size](const engine::ImagePtr& arrived) {
+        picture->setFrame({arrived, {{}, arrived->size()}, engine::PictureName(path)});
+        picture->setShownSize(size);
+    };
+    if (image->isDecoded()) return put(image);
+    shown.isReplacing = true;
+    engine::ImageCache::getInstance()->whenArrived(
+        shown.path,
+        guarded([this, lifetime = shown.lifetime, picture = shown.picture, put](const engine::ImagePtr& arrived) {
+            if (lifetime.expired()) return;
+            for (ShownPicture& waiting : m_shown) {
+                if (waiting.picture == picture && !waiting.lifetime.expired()) waiting.isReplacing = false;
+            }
+            if (arrived) put(arrived);
+        }));
+}
+
+// While pictures show: one that shows larger than it was decoded for, or was decoded smaller for want of room, is
+// decoded again at the size that it shows at, once there is room for it.
+void ImageLoader::followShownSizes() {
+    std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
+    if (m_shown.empty()) return unTick(&ImageLoader::followShownSizes);
+    auto* cache = engine::ImageCache::getInstance();
+    for (ShownPicture& shown : m_shown) {
+        if (shown.isGivenBack || shown.isReplacing || !shown.picture->isShown()) continue;
+        const engine::ImagePtr& current = shown.picture->getFrame().image;
+        if (!current || !current->isDecoded() || current->width >= shown.size.width) continue;
+        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
+        if (image && image != current) replaceWhenArrived(shown, image);
+    }
 }
 
 // Each frame while some have given their pixels back. A picture that the cache no longer keeps is decoded anew, and
@@ -127,7 +203,7 @@ void ImageLoader::takeBackSeen() {
             shown.isGivenBack = false;
             continue;
         }
-        const engine::ImagePtr image = cache->find(shown.path);
+        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
         if (!image) {
             shown.isWaitingForRoom = true;
             cache->whenRoomFor(shown.path, shown.lifetime, guarded([this, picture = shown.picture] {
@@ -137,9 +213,8 @@ void ImageLoader::takeBackSeen() {
                                }));
             continue;
         }
-        shown.picture->setFrame({image, {{}, image->size()}, engine::PictureName(shown.path)});
-        shown.picture->setShownSize(shown.size);
         shown.isGivenBack = false;
+        replaceWhenArrived(shown, image);
     }
     if (std::ranges::none_of(m_shown, &ShownPicture::isGivenBack)) unTick(&ImageLoader::takeBackSeen);
 }
@@ -271,8 +346,9 @@ void ImageLoader::save(const std::string& body, const std::string& url) {
     auto work = std::make_unique<engine::BackgroundWork>();
     m_saver = std::jthread([body, url, path = getCachePath(url), work = std::move(work)] {
         const char* refusal = engine::ImageCache::refusalFromOutside(body);
+        // Room is made before the file is written, so that the folder stays within its bound while it is.
+        if (!refusal) keepCacheWithin(kMostCachedBytes - std::min<std::uintmax_t>(body.size(), kMostCachedBytes), path);
         const bool isSaved = !refusal && engine::Files::write(path, body);
-        if (isSaved) keepCacheWithin(kMostCachedBytes, path);
         engine::MainQueue::post([url, isSaved, refusal] {
             if (hasInstance()) getInstance()->onSaved(isSaved, url, refusal);
         });
@@ -313,8 +389,13 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url, const char* refu
     engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
     auto* cache = engine::ImageCache::getInstance();
     cache->remove(path);
-    // Decoded before it is shown, as the screen would be; held meanwhile, so that the room made for others keeps it.
-    const engine::ImagePtr picture = cache->find(path);
+    // Decoded before it is shown, as the screen would be, at the widest that those who wait show it at; held meanwhile,
+    // so that the room made for others keeps it.
+    std::uint32_t width = 1;
+    if (const auto size = engine::ImageCache::sizeInHeaderOf(path)) {
+        for (const ImageLoadInfo& info : m_waiting[url]) width = std::max(width, shownWidthOf(*info.container, *size));
+    }
+    const engine::ImagePtr picture = cache->find(path, width);
     if (!picture) {
         // Its containers wait for room with their placeholders; it is read through as it shows.
         engine::log("ImageLoader::onLoadComplete >>> error: no room for picture[path=%s]", path);

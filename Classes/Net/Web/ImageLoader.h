@@ -50,7 +50,7 @@ public:
     // The downloaded pictures' files are kept within this many bytes, the least recently shown let go first.
     static constexpr std::uintmax_t kMostCachedBytes = 64 << 20;
     // Removes the least recently shown of them until the rest take no more than `most`, but never `kept`. Off the
-    // game's thread: each save does it.
+    // game's thread: each save does it before it writes, leaving room for the file that it writes.
     static void keepCacheWithin(std::uintmax_t most, const std::string& kept);
     // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
     static void removeDrafts();
@@ -59,8 +59,12 @@ private:
     // Shows the picture in the container at once, with its pixels to follow; false when the downloaded pictures have
     // no room for it.
     bool show(const ImageLoadInfo& info, const std::string& path, engine::Size size);
+    struct ShownPicture;
     void giveBackHidden();
+    void showPlaceholder(const ShownPicture& shown);
     void takeBackSeen();
+    void replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image);
+    void followShownSizes();
     bool isLoading(const std::string& url, ImageLoadInfo info);
     void forget(const engine::Node* container);
     void waitForRoom(const ImageLoadInfo& info, const std::string& path, engine::Size size);
@@ -82,15 +86,20 @@ private:
     };
     std::map<const engine::Node*, WaitForRoom> m_waitingForRoom;
     std::uint64_t m_lastWaitForRoom = 0;
-    // The downloaded pictures shown, each with whether it has given its pixels back while hidden, and whether it then
-    // waits for room to take them again.
+    // How often the sizes at which the pictures show are looked at, in seconds.
+    static constexpr float kSizesFollowedEvery = 0.25f;
+    // The downloaded pictures shown, each with whether it has given its pixels back while hidden, whether it then
+    // waits for room to take them again, and whether its pixels, decoded anew, are on their way to take the place of
+    // what shows.
     struct ShownPicture {
         std::weak_ptr<const void> lifetime;
         engine::Sprite* picture;
         std::string path;
         engine::Size size;
+        std::string placeholder;
         bool isGivenBack = false;
         bool isWaitingForRoom = false;
+        bool isReplacing = false;
     };
     std::vector<ShownPicture> m_shown;
     std::string m_saving;

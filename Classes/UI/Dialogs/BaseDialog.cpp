@@ -11,9 +11,10 @@ BaseDialog::BaseDialog(Color dim, Size size) : ModalLayer(dim, size) {
     m_container = add(make<Node>(),
                       {.at = WindowUtil::sizeDevice.center(), .anchor = Anchor::Center, .scale = WindowUtil::scaleFit});
     m_container->setCascade(true);
-    // A dialog that dims the screen stands in for the screens below: once it has faded in, the pictures that they show
-    // count as hidden, and give their pixels back when the dialog's own have no room.
-    if (dim.a > 0) m_container->setHidesWhatLiesBelow(Hides::TheWindow);
+    // A dialog that dims the screen stands in for the screens below: once it has faded in, the pictures that its panel
+    // covers whole count as hidden, and give their pixels back when the dialog's own have no room. What shows through
+    // the dimming around it keeps its pixels.
+    if (dim.a > 0) m_container->setHidesWhatLiesBelow(Hides::ItsBox);
     m_bgNode = m_container->add(make<Node>());
     m_titleNode = m_container->add(make<Node>(), {.anchor = Anchor::Center});
     m_lineNode = m_container->add(make<Node>(), {.anchor = Anchor::Center});

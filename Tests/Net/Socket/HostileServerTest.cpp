@@ -356,8 +356,8 @@ std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) 
 INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
 // The hall's three banners served as flat PNGs of the largest side that the game takes. Each shows at its own size, in
-// its frame, and is decoded within four screens of pixels, but no narrower than the window, so that the three fit the
-// downloaded pictures' budget rather than cost hundreds of megabytes.
+// its frame, and is decoded for the frame's box in the window, within four screens of pixels, so that the three fit
+// the downloaded pictures' budget rather than cost hundreds of megabytes.
 TEST(LargestBanners, ShowAtTheirOwnSizeAndDecodedNoLarger) {
     Driver game{{.server = Driver::Server::Sandbox}};
     auto& web = game.sandbox().web();
@@ -377,14 +377,14 @@ TEST(LargestBanners, ShowAtTheirOwnSizeAndDecodedNoLarger) {
     };
     game.waitUntil([&] { return std::ranges::all_of(cached, isDecoded); }, "the banners");
 
-    const engine::Size window = engine::windowSize();
-    for (const auto& file : cached) {
-        const auto image = cache->find(file);
-        EXPECT_LE(image->width * image->height, 4 * window.width * window.height) << file;
-        EXPECT_GE(image->width, window.width) << file;
-    }
     const auto* shown = dynamic_cast<const engine::Sprite*>(game.find(cached.front()));
     ASSERT_NE(shown, nullptr) << game.dump();
+    const engine::Rect frame = shown->getParent()->getWorldBox();
+    for (const auto& file : cached) {
+        const auto image = cache->find(file);
+        EXPECT_EQ(image->width, static_cast<int>(std::ceil(std::min(frame.width, frame.height)))) << file;
+        EXPECT_EQ(image->height, image->width) << file;
+    }
     EXPECT_TRUE(shown->getFrame().image->isDecoded());
     EXPECT_EQ(shown->getSize(), engine::Size(engine::Image::kLargestSide, engine::Image::kLargestSide));
     EXPECT_EQ(shown->getScaleX(), 1);

@@ -1,6 +1,10 @@
 #include "Net/Web/ImageLoader.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "Engine/Core/Log.h"
@@ -8,6 +12,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "Tests/Net/Web/WebFixture.h"
 
 using engine::Files;
@@ -279,6 +284,96 @@ TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBound) {
     EXPECT_LE(total, ImageLoader::kMostCachedBytes);
 }
 
+// What a folder's files took at the most at any moment while it was watched, as the kernel tells of each change in
+// order: a file counts at its final size from the moment it is made, and a file moved over another replaces it.
+class FolderPeak {
+public:
+    explicit FolderPeak(const std::string& folder) : m_folder(folder), m_watch(inotify_init1(IN_NONBLOCK)) {
+        EXPECT_GE(m_watch, 0);
+        EXPECT_GE(inotify_add_watch(m_watch, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO), 0);
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            m_sizes[file.path().filename().string()] = file.file_size();
+        }
+    }
+    ~FolderPeak() { close(m_watch); }
+
+    std::uintmax_t bytes() {
+        struct Change {
+            std::uint32_t mask, cookie;
+            std::string name;
+        };
+        std::vector<Change> changes;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t length; (length = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                EXPECT_FALSE(event->mask & IN_Q_OVERFLOW);
+                changes.push_back({event->mask, event->cookie, event->len ? event->name : ""});
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        // Where each file made goes in the end, following its moves.
+        const auto finalSize = [&](std::size_t made) {
+            std::string name = changes[made].name;
+            for (std::size_t later = made + 1; later < changes.size(); ++later) {
+                const Change& change = changes[later];
+                if (change.name != name || !(change.mask & (IN_MOVED_FROM | IN_DELETE))) continue;
+                if (change.mask & IN_DELETE) return std::uintmax_t{0};
+                const auto to = std::find_if(
+                    changes.begin() + static_cast<std::ptrdiff_t>(later), changes.end(),
+                    [&](const Change& next) { return next.mask & IN_MOVED_TO && next.cookie == change.cookie; });
+                if (to == changes.end()) return std::uintmax_t{0};
+                name = to->name;
+                later = static_cast<std::size_t>(to - changes.begin());
+            }
+            std::error_code gone;
+            const auto size = std::filesystem::file_size(m_folder + "/" + name, gone);
+            return gone ? std::uintmax_t{0} : size;
+        };
+        std::map<std::uint32_t, std::uintmax_t> moving;
+        const auto total = [this] {
+            std::uintmax_t sum = 0;
+            for (const auto& [name, size] : m_sizes) sum += size;
+            return sum;
+        };
+        std::uintmax_t most = total();
+        for (std::size_t at = 0; at < changes.size(); ++at) {
+            const Change& change = changes[at];
+            if (change.mask & IN_CREATE) m_sizes[change.name] = finalSize(at);
+            if (change.mask & IN_MOVED_FROM) moving[change.cookie] = m_sizes[change.name];
+            if (change.mask & (IN_MOVED_FROM | IN_DELETE)) m_sizes.erase(change.name);
+            if (change.mask & IN_MOVED_TO) m_sizes[change.name] = moving[change.cookie];
+            most = std::max(most, total());
+        }
+        return most;
+    }
+
+private:
+    std::string m_folder;
+    int m_watch;
+    std::map<std::string, std::uintmax_t> m_sizes;
+};
+
+// A download into a full folder makes room for its file before it writes it, so that the folder is never past its
+// bound, not even while the file is being written.
+TEST_F(ImageLoaderTest, TheDownloadedPicturesFilesStayWithinTheirBoundWhileOneIsSaved) {
+    namespace fs = std::filesystem;
+    constexpr int kPlanted = 4;
+    constexpr std::uintmax_t kEach = ImageLoader::kMostCachedBytes / kPlanted;
+    const auto poster = *Files::read("sandbox/hall_duel.png");
+    for (int index = 0; index < kPlanted; ++index) {
+        const std::string path = ImageLoader::getCachePath("http://127.0.0.1:1/full" + std::to_string(index) + ".png");
+        ASSERT_TRUE(Files::write(path, poster));
+        fs::resize_file(path, kEach);
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(kPlanted - index));
+    }
+    FolderPeak peak(Files::dataPath("cache"));
+    load(second, kPoster);
+    finishDownloads();
+    EXPECT_EQ(pictureIn(second)->getWidth(), kPosterWidth);
+    EXPECT_LE(peak.bytes(), ImageLoader::kMostCachedBytes);
+}
+
 // Several containers that wait for room are served in the order they came: room for one picture shows the first one's.
 TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
     const engine::Size side{400, 400};
@@ -306,9 +401,10 @@ TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
     EXPECT_EQ(shown, 2);
 }
 
-// A picture for which the budget has no room at the size that it comes at is decoded smaller, to the room that is
-// left, as long as it is no narrower than the window; it shows at its own size all the same.
-TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
+// A picture wider than the window, in a container of no size of its own, is decoded no wider than the window, which is
+// as much of it as is seen, and so fits the little room that is left, where it would not whole; it shows at its own
+// size all the same.
+TEST_F(ImageLoaderTest, APictureWiderThanTheWindowIsDecodedAtTheWindowsWidth) {
     const engine::Size window = engine::windowSize();
     const engine::Size own{window.width * 2, window.height};
     const auto least = static_cast<std::size_t>(window.width * window.height / 2);
@@ -322,14 +418,48 @@ TEST_F(ImageLoaderTest, APictureThatFindsNoRoomIsDecodedSmallerBeforeItWaits) {
     const auto picture = pictureIn(first);
     const auto& image = dynamic_cast<const engine::Sprite&>(*picture).getFrame().image;
     runUntil([&] { return image->isDecoded(); });
-    EXPECT_GE(image->width, window.width);
-    EXPECT_LT(image->width, own.width);
+    EXPECT_EQ(image->size(), engine::Size(window.width, window.height / 2));
     EXPECT_EQ(picture->getSize(), own);
 }
 
+// A downloaded picture is decoded for the box in which it shows, in the window's pixels: a container's box, or the
+// width of a view that it scrolls in, whatever its own size. Shown larger later, it is decoded again for that, and what
+// shows stays until the larger one has come.
+TEST_F(ImageLoaderTest, APictureIsDecodedForTheBoxInWhichItShows) {
+    const engine::Size own{1000, 2000};
+    server().always("/large.png", Reply::body(flatPng(own)));
+    server().always("/scrolled.png", Reply::body(flatPng(own)));
+    const auto box = make<Node>(engine::Size{100, 150});
+    engine::runningScene()->add(box);
+    const auto view = make<engine::ScrollView>(engine::Size{300, 200});
+    engine::runningScene()->add(view);
+    Node* scrolled = view->content()->add(make<Node>());
+    load(box, "/large.png");
+    load(scrolled, "/scrolled.png");
+    const auto frameIn = [](const Node* container) -> const engine::SpriteFrame& {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(container)).getFrame();
+    };
+    runUntil([&] { return shown == 2 && frameIn(box).image->isDecoded() && frameIn(scrolled).image->isDecoded(); });
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(75, 150));
+    EXPECT_EQ(frameIn(scrolled).image->size(), engine::Size(300, 600));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+
+    box->setScale(2);
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !frameIn(box).image->isDecoded();
+        return frameIn(box).image->width == 150;
+    });
+    EXPECT_FALSE(isEverEmpty);
+    EXPECT_EQ(frameIn(box).image->size(), engine::Size(150, 300));
+    EXPECT_EQ(pictureIn(box)->getSize(), own);
+    box->removeFromParent();
+    view->removeFromParent();
+}
+
 // A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
-// and the page's picture shows; one that the page leaves partly seen keeps them. Once the page has gone, the picture
-// below takes its pixels again, decoded anew, at the size it showed at.
+// and shows its placeholder meanwhile, and the page's picture shows; one that the page leaves partly seen keeps them.
+// Once the page has gone, the picture below takes its pixels again, decoded anew, at the size it showed at.
 TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPicture) {
     const engine::Size window = engine::windowSize();
     server().always("/hall.png", Reply::body(flatPng(window)));
@@ -356,13 +486,19 @@ TEST_F(ImageLoaderTest, APictureThatAPageHidesGivesItsPixelsBackToThePagesPictur
 
     page->setSize(window);
     runUntil([&] { return pictureIn(second)->getCaption() == path; });
-    EXPECT_FALSE(hallPicture());
-    EXPECT_EQ(pictureIn(first)->getSize(), window);
+    EXPECT_EQ(pictureIn(first)->getCaption(), kPlaceholder);
     EXPECT_EQ(shown, 2);
 
+    // The box below is never empty: its placeholder shows until the picture, decoded anew, has come.
     page->removeFromParent();
     held.clear();
-    runUntil([&] { return hallPicture() && hallPicture().image->isDecoded(); });
+    const std::string hall = ImageLoader::getCachePath(server().url("/hall.png"));
+    bool isEverEmpty = false;
+    runUntil([&] {
+        isEverEmpty = isEverEmpty || !hallPicture() || !hallPicture().image->isDecoded();
+        return pictureIn(first)->getCaption() == hall;
+    });
+    EXPECT_FALSE(isEverEmpty);
     EXPECT_EQ(pictureIn(first)->getSize(), window);
     first->removeFromParent();
 }
