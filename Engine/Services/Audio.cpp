@@ -3,11 +3,18 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #if defined(__GLIBC__) || defined(__ANDROID__)
 #include <malloc.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,8 +30,8 @@
 #include "Engine/Core/Faults.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
-#include "Engine/Services/DecodingMeter.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/GuestSoundDecoder.h"
 #include "Engine/Services/SoundLength.h"
 
 namespace engine {
@@ -44,21 +51,27 @@ constexpr auto kLongestRest = std::chrono::milliseconds(250);
 // about 20 seconds of the device's sound, which a decoder that would hold more is stopped at.
 constexpr std::uint64_t kUntoldSoundBytes = 8 << 20;
 
-// What a guest's track may hold as it is opened: its decoder's state, its comments and tags, and the whole of a module
-// with its samples. Opened, it is charged what it holds and what its decoder may hold more as it plays, at a link of
-// another rate or width: an ordinary track's decoder holds a few hundred kilobytes.
+// What a guest's track's decoder may hold beside the client, as its program opens and streams it: its state, its
+// comments and tags, and the whole of a module with its samples.
 constexpr std::uint64_t kTrackBytes = 8 << 20;
-constexpr std::size_t kTrackGrowth = 512 << 10;
+// What the client holds of a guest's track as it streams: the pipe that its program fills ahead of the mixer, about
+// a second and a half of the device's sound, and what the mixer takes at a time.
+constexpr std::size_t kTrackPipeBytes = 256 << 10;
+constexpr std::size_t kTrackMixBytes = 16 << 10;
+// The processor time that a guest's track may take as it plays, hours of sound for any decoder.
+constexpr int kTrackCpuSeconds = 600;
 
-// A tune is played by a synthesizer that loads the client's instruments for each tune that it decodes, and lets go of
-// them once it is decoded: room beside what the game is charged, the client's own, and taken for one tune at a time.
+// A tune is played by a synthesizer that loads the client's instruments for each tune that it decodes: room beside
+// what the game is charged, taken in the program that decodes it.
 constexpr std::size_t kInstrumentsRoom = 24 << 20;
 
-// The mixer's decoders of some kinds keep what they decode with in one place for every file, so that two files of
-// such a kind decoded at once break each other: a guest's effects are decoded one at a time.
-std::mutex g_guestDecoding;
-// A guest's files are read for their headers one at a time too.
-std::mutex g_guestTelling;
+// The names that a guest plays its sounds by are resolved once while it runs, but only short ones and only so many,
+// so that what is kept of them stays small whatever it plays.
+constexpr std::size_t kLongestKeptName = 256;
+constexpr std::size_t kMostKeptNames = 1024;
+
+// Whether a guest's track streams now, which keeps the mixer's thread from resting.
+std::atomic<bool> g_streamsGuestTrack = false;
 
 // The file that a path leads to, written one way: "./a.mp3", "././a.mp3" and "a.mp3" in one folder are one file.
 std::string fileOf(const std::string& path) {
@@ -69,7 +82,7 @@ std::string fileOf(const std::string& path) {
 
 // Whether an effect or the music is playing and not paused.
 bool isSounding() {
-    if (Mix_PlayingMusic() && !Mix_PausedMusic()) return true;
+    if (g_streamsGuestTrack || (Mix_PlayingMusic() && !Mix_PausedMusic())) return true;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (Mix_Playing(channel) && !Mix_Paused(channel)) return true;
     }
@@ -93,47 +106,6 @@ bool isTune(const std::string& path) {
     return bytes.starts_with("MThd") || (bytes.starts_with("RIFF") && bytes.substr(8) == "RMID");
 }
 
-// Whether this is the mixer's thread, which decodes the music as it mixes.
-thread_local bool t_mixes = false;
-
-SDL_RWops* innerOf(SDL_RWops* file) {
-    return static_cast<SDL_RWops*>(file->hidden.unknown.data1);
-}
-
-// A guest's track's file, which its decoder reads as it plays: once the mixer's thread reads or seeks in it, the thread
-// counts against the track's meter until the mix ends, so that what the decoder allocates as it decodes the next
-// samples is counted. Other threads count against it while they take their turns at it.
-SDL_RWops* meteredFile(const std::string& path, DecodingMeter& meter) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    SDL_RWops* metered = SDL_AllocRW();
-    if (!metered) {
-        SDL_RWclose(file);
-        return nullptr;
-    }
-    metered->type = SDL_RWOPS_UNKNOWN;
-    metered->hidden.unknown.data1 = file;
-    metered->hidden.unknown.data2 = &meter;
-    static constexpr auto decodes = [](SDL_RWops* self) {
-        if (t_mixes) DecodingMeter::takeUp(static_cast<DecodingMeter*>(self->hidden.unknown.data2));
-        return innerOf(self);
-    };
-    metered->size = [](SDL_RWops* self) { return SDL_RWsize(innerOf(self)); };
-    metered->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
-        return SDL_RWseek(decodes(self), offset, whence);
-    };
-    metered->read = [](SDL_RWops* self, void* into, size_t size, size_t count) {
-        return SDL_RWread(decodes(self), into, size, count);
-    };
-    metered->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
-    metered->close = [](SDL_RWops* self) {
-        const int closed = SDL_RWclose(innerOf(self));
-        SDL_FreeRW(self);
-        return closed;
-    };
-    return metered;
-}
-
 void forEachEffectChannel(void (*change)(int channel)) {
     for (int channel = kFirstEffectChannel; channel < kChannels; ++channel) change(channel);
 }
@@ -145,12 +117,7 @@ void forEachEffectChannel(void (*change)(int channel)) {
 // time. It holds the mixer's lock while it waits, which every call takes, so a caller first wakes it. The silence it
 // had mixed is played before what the call starts.
 struct Audio::Rest {
-    static void SDLCALL afterMix(void* rest, Uint8*, int) {
-        // The mixer's thread counts against a guest's track's meter only while it decodes the track, within a mix.
-        t_mixes = true;
-        DecodingMeter::takeUp(nullptr);
-        static_cast<Rest*>(rest)->waitWhileSilent();
-    }
+    static void SDLCALL afterMix(void* rest, Uint8*, int) { static_cast<Rest*>(rest)->waitWhileSilent(); }
 
     void waitWhileSilent() {
         std::unique_lock lock(mutex);
@@ -187,50 +154,101 @@ struct Audio::Decoded {
     std::shared_future<Mix_Chunk*> chunk;
 };
 
-// A guest's effect, its headers read and then decoded on threads of their own, and then held by the main thread. Its
-// charge is what the guest is charged for it, and lives as long as what it decoded.
+// A guest's effect, its headers read and then decoded by its program, and then held by the main thread. Its charge is
+// what the guest is charged for it, and lives as long as what it decoded.
 struct Audio::GuestEffect {
     ~GuestEffect() {
-        // Waits for a decoding that is still on its way, as the device closes.
-        if (Mix_Chunk* track = decoding.valid() ? decoding.get() : nullptr) Mix_FreeChunk(track);
+        if (chunk) Mix_FreeChunk(chunk);
     }
-    bool isDecoded() const {
-        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
-    // Whether its headers are still read, or it is still decoded.
-    bool isOnItsWay() const { return isBeingTold || (decoding.valid() && !isDecoded()); }
 
-    // Until the main thread has what its headers tell.
-    bool isBeingTold = false;
-    std::future<void> telling;
-    std::shared_future<Mix_Chunk*> decoding;
+    // Until its samples, or why there are none, have come back.
+    bool isOnItsWay = false;
+    Mix_Chunk* chunk = nullptr;
     std::shared_ptr<const void> charge = std::make_shared<const char>();
     bool playsOnceDecoded = false;
 };
 
-// A guest's track, its headers read and then opened on threads of their own, and then streamed by the mixer's thread.
-// Its meter counts what it holds on every thread that opens or decodes it, and its charge is what the guest is charged
-// for it.
-struct Audio::GuestTrack {
+// A guest's track, decoded by a program of its own into a pipe that the mixer's thread reads as it mixes, never
+// waiting on it: what has not come yet is silence. A program that ends, or sends nothing for longer than a sound may
+// take to decode while the track plays, ends the track, and the main thread is told.
+struct Audio::GuestTrack : std::enable_shared_from_this<GuestTrack> {
     ~GuestTrack() {
-        // Waits for an opening that is still on its way, as the device closes. Freed, it stops.
-        if (Mix_Music* music = opening.valid() ? opening.get() : nullptr) Mix_FreeMusic(music);
+        firstHeard();
+        if (pipe >= 0) close(pipe);
     }
-    bool isOpened() const {
-        return opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // What the client holds of it as it streams.
+    std::size_t heldBytes() const { return program > 0 ? kTrackPipeBytes + kTrackMixBytes : 0; }
+
+    static void SDLCALL mix(void* self, Uint8* stream, int length) {
+        static_cast<GuestTrack*>(self)->mixInto(stream, length);
     }
-    bool isOnItsWay() const { return isBeingTold || (opening.valid() && !isOpened()); }
-    // What it holds of the guest's, the client's instruments that a tune is played with apart.
-    std::size_t heldBytes() const { return meter ? meter->held() - std::min(meter->held(), room) : 0; }
+    void mixInto(Uint8* stream, int length) {
+        const auto now = std::chrono::steady_clock::now();
+        if (ended) return;
+        if (paused) {
+            lastHeard = now;
+            return;
+        }
+        const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(length), buffer.size());
+        std::size_t have = carried;
+        bool closed = false;
+        while (have < wanted) {
+            const ssize_t got = read(pipe, buffer.data() + have, wanted - have);
+            if (got > 0) {
+                have += static_cast<std::size_t>(got);
+            } else if (got == 0) {
+                closed = true;
+                break;
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        const std::size_t whole = have - have % frame;
+        if (whole > 0) {
+            SDL_MixAudioFormat(stream, buffer.data(), format, static_cast<Uint32>(whole), volume);
+            if (heard.fetch_add(whole) == 0) firstHeard();
+            lastHeard = now;
+        }
+        std::memmove(buffer.data(), buffer.data() + whole, have - whole);
+        carried = have - whole;
+        if (closed || now - lastHeard > GuestSoundDecoder::decodeTime()) end(!closed);
+    }
+    // On any thread: a stepped run need no longer wait for it. The driver waits for such work before the main thread
+    // runs again, so the mixer's thread lets go of it itself.
+    void firstHeard() { untilHeard.store(nullptr); }
+    // On the mixer's thread, once.
+    void end(bool starved) {
+        ended = true;
+        g_streamsGuestTrack = false;
+        firstHeard();
+        MainQueue::post([audio = this->audio, rest = this->rest, track = weak_from_this(), starved] {
+            if (!rest.lock()) return;
+            if (const auto ending = track.lock()) audio->endGuestTrack(ending, starved);
+        });
+    }
 
     bool isBeingTold = false;
-    std::future<void> telling;
-    std::shared_ptr<DecodingMeter> meter;
-    std::size_t room = 0;
-    std::shared_future<Mix_Music*> opening;
-    // Whether it was opened within its charge, and streams.
-    bool streams = false;
     std::shared_ptr<const void> charge = std::make_shared<const char>();
+    std::string path;
+    std::string file;
+    // What its decoder may take beside what it may hold, of the client's own.
+    std::size_t room = 0;
+    pid_t program = 0;
+    int pipe = -1;
+    Uint16 format = 0;
+    std::size_t frame = 4;
+    std::atomic<int> volume = MIX_MAX_VOLUME;
+    std::atomic<bool> paused = false;
+    std::atomic<bool> ended = false;
+    std::atomic<std::uint64_t> heard = 0;
+    // From its start until it is first heard, so that a stepped run waits for its program meanwhile.
+    std::atomic<std::shared_ptr<BackgroundWork>> untilHeard;
+    // The mixer's alone.
+    std::vector<Uint8> buffer = std::vector<Uint8>(kTrackMixBytes);
+    std::size_t carried = 0;
+    std::chrono::steady_clock::time_point lastHeard = std::chrono::steady_clock::now();
+    Audio* audio = nullptr;
+    std::weak_ptr<Rest> rest;
 };
 
 bool Audio::isMixerResting() const {
@@ -240,16 +258,20 @@ bool Audio::isMixerResting() const {
 
 // Effects are played again and again, and without a device none is kept loaded, so the disk is asked once for each
 // file while the folders searched stay the same. A missing file is still reported on every play. The names that a
-// guest plays, by `charge` or while its folders are searched, are its own: none is remembered, so that nothing of them
-// is held for it, and one that leads to no sound is the guest's to mend, not a fault of the client's.
-std::string Audio::findSound(const std::string& file, const GuestCharge& charge) {
-    if (charge) {
-        const auto path = Files::find(file);
-        return path ? fileOf(*path) : "";
-    }
+// guest plays, by `charge` or while its folders are searched, are its own: few are remembered, only for as long as it
+// runs, and one that leads to no sound is the guest's to mend, not a fault of the client's.
+const std::string& Audio::findSound(const std::string& file, const GuestCharge& charge) {
     if (auto searched = Files::getSearchPaths(); m_foundIn != searched) {
         m_foundIn = std::move(searched);
         m_paths.clear();
+        m_guestPaths.clear();
+    }
+    if (charge) {
+        if (const auto found = m_guestPaths.find(file); found != m_guestPaths.end()) return found->second;
+        const auto path = Files::find(file);
+        m_unkeptPath = path ? fileOf(*path) : "";
+        if (file.size() > kLongestKeptName || m_guestPaths.size() >= kMostKeptNames) return m_unkeptPath;
+        return m_guestPaths.emplace(file, m_unkeptPath).first->second;
     }
     auto found = m_paths.find(file);
     if (found == m_paths.end()) {
@@ -260,10 +282,7 @@ std::string Audio::findSound(const std::string& file, const GuestCharge& charge)
     return found->second;
 }
 
-Audio::Audio() : m_rest(std::make_shared<Rest>()) {
-    // Before any guest's effect is decoded under its meter, and from the thread that calls into SDL.
-    DecodingMeter::install();
-}
+Audio::Audio() : m_rest(std::make_shared<Rest>()) {}
 
 Audio::~Audio() {
     closeDevice();
@@ -275,9 +294,8 @@ void Audio::openDevice() {
     m_hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
     if (!m_hasDevice) return log("Audio::openDevice >>> playing without sound: %s", SDL_GetError());
-    // The decoders' libraries are made ready here, each kind that the mixer decodes, so that a sound decoded on
-    // another thread never readies one at the same time as a sound loaded on this one: two sounds of a kind decoded
-    // first at once break what the mixer keeps of them.
+    // The decoders' libraries are made ready here, each kind that the mixer decodes, so that a track decoded on
+    // another thread never readies one at the same time as a sound loaded on this one.
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_OPUS | MIX_INIT_MOD | MIX_INIT_MID);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kFirstEffectChannel);
@@ -294,8 +312,7 @@ void Audio::closeDevice() {
     // Waits for any decoding, which reads the device's format.
     m_decoded.clear();
     m_guestEffects.clear();
-    m_forgottenGuestEffects.clear();
-    m_forgottenGuestTracks.clear();
+    m_decoder.reset();
     if (!std::exchange(m_hasDevice, false)) return;
     // The mixer keeps what runs after each mix past its closing, and would call it as it opens again, before it is
     // told anew: for another Audio, whose rest this one's is not.
@@ -307,7 +324,7 @@ void Audio::playMusic(const std::string& file, bool loops) {
     const Awake awake(*m_rest);
     stopMusic();
     m_musicFile = file;
-    const std::string path = findSound(file, m_guestCharge);
+    const std::string& path = findSound(file, m_guestCharge);
     if (!m_hasDevice) return;
     m_musicLoops = loops;
     if (isGuests(path)) return playGuestMusic(path, file);
@@ -319,7 +336,7 @@ void Audio::playMusic(const std::string& file, bool loops) {
 void Audio::preloadMusic(const std::string& file) {
     if (!m_hasDevice) return;
     // A guest's track is not decoded for the client to keep: it is decoded as it plays.
-    const std::string path = findSound(file, m_guestCharge);
+    const std::string& path = findSound(file, m_guestCharge);
     if (path.empty() || isGuests(path) || m_decoded.contains(path)) return;
     auto decoded = std::make_shared<Decoded>();
     try {
@@ -336,91 +353,109 @@ void Audio::playDecodedMusic(Mix_Chunk* track) {
     if (m_playsDecoded && m_isMusicPaused) Mix_Pause(kMusicChannel);
 }
 
-// A guest's track is streamed as the client's are, but the guest's way: its headers read and then opened off this
-// thread, charged, and decoded by the mixer's thread under the meter that it was opened under, so that it never holds
-// more than the guest is charged for it. It starts once opened.
+GuestSoundDecoder* Audio::guestDecoder() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!m_decoder && m_hasDevice && Mix_QuerySpec(&rate, &format, &channels))
+        m_decoder = std::make_unique<GuestSoundDecoder>(GuestSoundDecoder::Format{rate, format, channels});
+    return m_decoder.get();
+}
+
+// A guest's track is streamed by a program of its own: its headers read off this thread, charged what the client
+// holds of it as it streams, and then heard as its program decodes it.
 void Audio::playGuestMusic(const std::string& path, const std::string& file) {
     if (path.empty() || !m_guestCharge) return;
     auto track = std::make_shared<GuestTrack>();
+    track->path = path;
+    track->file = file;
+    track->audio = this;
+    track->rest = m_rest;
     m_guestTrack = track;
     const std::weak_ptr<GuestTrack> waiting = track;
-    track->telling =
-        tellOffThisThread(path, true, [this, path, file, waiting, charge = m_guestCharge](const Told& told) {
-            if (const auto track = waiting.lock()) openGuestTrack(track, path, file, told, charge);
-        });
-    track->isBeingTold = track->telling.valid();
+    track->isBeingTold = tellOffThisThread(path, true, [this, waiting, charge = m_guestCharge](const Told& told) {
+        if (const auto track = waiting.lock()) openGuestTrack(track, told, charge);
+    });
 }
 
-void Audio::openGuestTrack(const std::shared_ptr<GuestTrack>& track, const std::string& path, const std::string& file,
-                           const Told& told, const GuestCharge& charge) {
+void Audio::openGuestTrack(const std::shared_ptr<GuestTrack>& track, const Told& told, const GuestCharge& charge) {
     track->isBeingTold = false;
-    if (!track->charge) {
-        // Let go of while its headers were read.
-        std::erase(m_forgottenGuestTracks, track);
-        return;
+    if (!track->charge || m_guestTrack != track) return;
+    if (told.refusal) {
+        m_guestTrack.reset();
+        return log("Audio::playMusic >>> not played, %s: %s", told.refusal, track->file.c_str());
     }
-    if (told.refusal) return log("Audio::playMusic >>> not played, %s: %s", told.refusal, file.c_str());
-    const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(told.bytes.value_or(0), SIZE_MAX));
-    if (!charge(track->charge, ceiling)) {
-        if (m_guestTrack == track) m_guestTrack.reset();
+    if (!charge(track->charge, kTrackPipeBytes + kTrackMixBytes)) {
+        m_guestTrack.reset();
         return;
     }
     track->room = told.room;
-    track->meter =
-        std::make_shared<DecodingMeter>(ceiling + std::min(told.room, SIZE_MAX - ceiling), DecodingMeter::Apart{});
-    const std::weak_ptr<GuestTrack> waiting = track;
-    const std::weak_ptr<Rest> rest = m_rest;
-    auto work = std::make_unique<BackgroundWork>();
-    try {
-        track->opening = std::async(std::launch::async, [this, path, file, ceiling, meter = track->meter, waiting, rest,
-                                                         charge, work = std::move(work)]() mutable {
-                             const std::unique_ptr<BackgroundWork> ending = std::move(work);
-                             Mix_Music* music = nullptr;
-                             bool fits = true;
-                             {
-                                 const std::lock_guard oneAtATime(g_guestDecoding);
-                                 const DecodingMeter::Turn turn(*meter);
-                                 music = Mix_LoadMUS_RW(meteredFile(path, *meter), 1);
-                                 fits = !meter->wasRefused();
-                             }
-                             SDL_TLSCleanup();
-                             if (!fits) {
-                                 log("Audio::playMusic >>> not played, it holds more opened than the %zu bytes it may: "
-                                     "%s",
-                                     ceiling, file.c_str());
-                                 if (music) Mix_FreeMusic(std::exchange(music, nullptr));
-                             }
-                             MainQueue::post([this, waiting, rest, charge] {
-                                 if (!rest.lock()) return;
-                                 if (const auto track = waiting.lock()) streamGuestTrack(track, charge);
-                             });
-                             return music;
-                         }).share();
-    } catch (const std::system_error& error) {
-        log("Audio::playMusic >>> %s", error.what());
-    }
+    startGuestTrack(*track);
 }
 
-void Audio::streamGuestTrack(const std::shared_ptr<GuestTrack>& track, const GuestCharge& charge) {
-    // What the track holds may be freed here, which the mixer must be awake for.
-    const Awake awake(*m_rest);
-    if (!track->charge) {
-        // Let go of while it was opened: what it opened goes now.
-        std::erase(m_forgottenGuestTracks, track);
-        return;
+void Audio::startGuestTrack(GuestTrack& track) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    const int file = open(track.path.c_str(), O_RDONLY | O_CLOEXEC);
+    int pipes[2] = {-1, -1};
+    if (!Mix_QuerySpec(&rate, &format, &channels) || file < 0 || pipe2(pipes, O_CLOEXEC) != 0) {
+        if (file >= 0) close(file);
+        return log("Audio::playMusic >>> not played, its file cannot be read: %s", track.file.c_str());
     }
-    Mix_Music* music = track->opening.get();
-    // One that did not open holds nothing; what the meter still counts was freed on another thread.
-    if (!music) track->meter.reset();
-    // What it holds opened, and room for what its decoder holds more as it plays, which it may hold no more than.
-    const std::size_t held = track->heldBytes();
-    const std::size_t charged = music ? held + kTrackGrowth : 0;
-    if (!charge(track->charge, charged) || !music || m_guestTrack != track) return;
-    track->meter->setCeiling(charged + track->room);
-    track->streams = true;
-    // What the decoder allocates as it starts counts as the mixer's does.
-    const DecodingMeter::Turn turn(*track->meter);
-    if (Mix_PlayMusic(music, m_musicLoops ? -1 : 1) == 0 && m_isMusicPaused) Mix_PauseMusic();
+    fcntl(pipes[0], F_SETPIPE_SZ, static_cast<int>(kTrackPipeBytes));
+    fcntl(pipes[0], F_SETFL, O_NONBLOCK);
+    track.program = GuestSoundDecoder::start(
+        {"", "music", std::to_string(rate), std::to_string(format), std::to_string(channels), m_musicLoops ? "1" : "0",
+         std::to_string(kTrackBytes + track.room), std::to_string(kTrackCpuSeconds)},
+        file, pipes[1]);
+    close(file);
+    close(pipes[1]);
+    if (track.program <= 0) {
+        close(pipes[0]);
+        return log("Audio::playMusic >>> not played, its decoder cannot be started: %s", track.file.c_str());
+    }
+    track.pipe = pipes[0];
+    track.format = format;
+    track.frame = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    track.volume = static_cast<int>(m_musicVolume * MIX_MAX_VOLUME);
+    track.paused = m_isMusicPaused;
+    track.lastHeard = std::chrono::steady_clock::now();
+    if (!m_isMusicPaused) track.untilHeard.store(std::make_shared<BackgroundWork>());
+    const Awake awake(*m_rest);
+    Mix_HookMusic(&GuestTrack::mix, &track);
+    g_streamsGuestTrack = !m_isMusicPaused;
+}
+
+void Audio::endGuestTrack(const std::shared_ptr<GuestTrack>& track, bool starved) {
+    if (m_guestTrack != track) return;
+    if (starved)
+        log("Audio::playMusic >>> stopped, its decoder sent nothing for longer than a sound may take: %s",
+            track->file.c_str());
+    // What the track holds goes; the music, as the client's does when it ends, stays the music until it is stopped.
+    unhookGuestTrack(*track, starved);
+    track->charge.reset();
+}
+
+void Audio::unhookGuestTrack(GuestTrack& track, bool kills) {
+    {
+        const Awake awake(*m_rest);
+        Mix_HookMusic(nullptr, nullptr);
+    }
+    g_streamsGuestTrack = false;
+    track.firstHeard();
+    const pid_t program = std::exchange(track.program, 0);
+    if (track.pipe >= 0) close(std::exchange(track.pipe, -1));
+    if (program <= 0) return;
+    if (kills) kill(program, SIGKILL);
+    const std::string file = track.file;
+    if (GuestSoundDecoder* decoder = guestDecoder()) {
+        decoder->reap(program, [file, kills](const std::string& why) {
+            if (!kills && why != "ended with status 0")
+                log("Audio::playMusic >>> stopped, its decoder %s: %s", why.c_str(), file.c_str());
+        });
+    } else {
+        kill(program, SIGKILL);
+        waitpid(program, nullptr, 0);
+    }
 }
 
 bool Audio::isMusicDecoded(const std::string& file) {
@@ -437,23 +472,37 @@ Mix_Chunk* Audio::decodedMusic(const std::string& path) const {
 void Audio::pauseMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = isMusicPlaying();
-    if (m_music || m_guestTrack) Mix_PauseMusic();
+    if (m_music) Mix_PauseMusic();
+    if (m_guestTrack) {
+        m_guestTrack->paused = m_isMusicPaused;
+        m_guestTrack->firstHeard();
+        g_streamsGuestTrack = false;
+    }
     if (m_playsDecoded) Mix_Pause(kMusicChannel);
 }
 
 void Audio::resumeMusic() {
     const Awake awake(*m_rest);
     m_isMusicPaused = false;
-    if (m_music || m_guestTrack) Mix_ResumeMusic();
+    if (m_music) Mix_ResumeMusic();
+    if (m_guestTrack) {
+        m_guestTrack->paused = false;
+        g_streamsGuestTrack = m_guestTrack->program > 0 && !m_guestTrack->ended;
+    }
     if (m_playsDecoded) Mix_Resume(kMusicChannel);
 }
 
 void Audio::rewindMusic() {
     const Awake awake(*m_rest);
     if (m_music) Mix_RewindMusic();
-    if (m_guestTrack && m_guestTrack->streams) {
-        const DecodingMeter::Turn turn(*m_guestTrack->meter);
-        Mix_RewindMusic();
+    // A guest's track starts again from its file, in a program of its own.
+    if (m_guestTrack && m_guestTrack->program > 0) {
+        const auto track = m_guestTrack;
+        unhookGuestTrack(*track, true);
+        track->ended = false;
+        track->carried = 0;
+        track->heard = 0;
+        startGuestTrack(*track);
     }
     if (Mix_Chunk* track = m_playsDecoded ? Mix_GetChunk(kMusicChannel) : nullptr) {
         Mix_PlayChannel(kMusicChannel, track, m_musicLoops ? -1 : 0);
@@ -474,12 +523,11 @@ void Audio::letGoOfGuestTrack() {
     auto track = std::exchange(m_guestTrack, nullptr);
     if (!track) return;
     track->charge.reset();
-    // One on its way goes once it has come; any other goes here, and stops.
-    if (track->isOnItsWay()) m_forgottenGuestTracks.push_back(std::move(track));
+    unhookGuestTrack(*track, true);
 }
 
 int Audio::playEffect(const std::string& file) {
-    const std::string path = findSound(file, m_guestCharge);
+    const std::string& path = findSound(file, m_guestCharge);
     if (isGuests(path)) return playGuestEffect(file, m_guestCharge);
     if (onEffect) onEffect(file);
     Mix_Chunk* effect = loadEffect(path);
@@ -489,7 +537,7 @@ int Audio::playEffect(const std::string& file) {
 }
 
 void Audio::preload(const std::string& file) {
-    if (const std::string path = findSound(file, m_guestCharge); !isGuests(path)) loadEffect(path);
+    if (const std::string& path = findSound(file, m_guestCharge); !isGuests(path)) loadEffect(path);
 }
 
 // Kept by the file that the name leads to, so that a name that the folders searched lead elsewhere plays that file.
@@ -502,7 +550,7 @@ Mix_Chunk* Audio::loadEffect(const std::string& path) {
 
 int Audio::playGuestEffect(const std::string& file, const GuestCharge& charge) {
     if (onEffect) onEffect(file);
-    const std::string path = findSound(file, charge);
+    const std::string& path = findSound(file, charge);
     if (!m_hasDevice || path.empty()) return kAnyChannel;
     if (const auto found = m_guestEffects.find(path); found != m_guestEffects.end()) return playGuest(*found->second);
     askForGuestEffect(path, file, charge);
@@ -516,10 +564,9 @@ void Audio::askForGuestEffect(const std::string& path, const std::string& file, 
     m_guestEffects.emplace(path, effect);
     effect->playsOnceDecoded = true;
     const std::weak_ptr<GuestEffect> waiting = effect;
-    effect->telling = tellOffThisThread(path, false, [this, path, file, waiting, charge](const Told& told) {
+    effect->isOnItsWay = tellOffThisThread(path, false, [this, path, file, waiting, charge](const Told& told) {
         if (const auto effect = waiting.lock()) decodeGuestEffect(effect, path, file, told, charge);
     });
-    effect->isBeingTold = effect->telling.valid();
 }
 
 Audio::Told Audio::tell(const std::string& path, int rate, std::uint16_t format, int channels, bool streams) {
@@ -529,49 +576,54 @@ Audio::Told Audio::tell(const std::string& path, int rate, std::uint16_t format,
         told.bytes = kTrackBytes;
     else
         told.bytes = length ? length->bytesHeldDecoded(rate, format, channels) : kUntoldSoundBytes;
+    // A cheap first check: comments and files that no sound needs are not handed to the decoder at all.
     told.refusal = refusalOfSound(path, length, told.bytes.value_or(0));
     told.room = isTune(path) ? kInstrumentsRoom : 0;
     return told;
 }
 
-std::future<void> Audio::tellOffThisThread(const std::string& path, bool streams,
-                                           std::function<void(const Told& told)> whenTold) {
+bool Audio::tellOffThisThread(const std::string& path, bool streams, std::function<void(const Told& told)> whenTold) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
-    const std::weak_ptr<Rest> rest = m_rest;
-    // Its headers may lead through the whole of a long file: they are read off this thread, one file at a time, so that
-    // a guest that asks for many long ones at once takes no more than a thread's time of the client's. Marked from the
-    // moment that it is asked for, so that a stepped run cannot go on before the thread has begun.
-    auto work = std::make_unique<BackgroundWork>();
-    try {
-        return std::async(std::launch::async, [path, rate, format, channels, streams, rest,
-                                               whenTold = std::move(whenTold), work = std::move(work)]() mutable {
-            const std::unique_ptr<BackgroundWork> ending = std::move(work);
-            Told told;
-            {
-                const std::lock_guard oneAtATime(g_guestTelling);
-                told = tell(path, rate, format, channels, streams);
-            }
-            MainQueue::post([told, rest, whenTold = std::move(whenTold)] {
-                if (rest.lock()) whenTold(told);
-            });
+    GuestSoundDecoder* decoder = guestDecoder();
+    if (!decoder || !Mix_QuerySpec(&rate, &format, &channels)) return false;
+    // Its headers may lead through the whole of a long file: they are read on the decoder's thread, in turn with the
+    // sounds asked before it. Marked from the moment that it is asked for, so that a stepped run cannot go on before
+    // it is read.
+    decoder->queue([path, rate, format, channels, streams, rest = std::weak_ptr<Rest>(m_rest),
+                    whenTold = std::move(whenTold), work = std::make_shared<BackgroundWork>()] {
+        const Told told = tell(path, rate, format, channels, streams);
+        MainQueue::post([told, rest, whenTold] {
+            if (rest.lock()) whenTold(told);
         });
-    } catch (const std::system_error& error) {
-        log("Audio::playGuestEffect >>> %s", error.what());
-        return {};
-    }
+    });
+    return true;
 }
+
+namespace {
+
+// An effect's samples on their way to the main thread, freed unless a chunk takes them.
+struct SamplesOnTheirWay {
+    ~SamplesOnTheirWay() { SDL_free(samples.bytes); }
+    Mix_Chunk* intoChunk() {
+        auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+        if (!chunk) return nullptr;
+        chunk->allocated = 1;
+        chunk->abuf = std::exchange(samples.bytes, nullptr);
+        chunk->alen = static_cast<Uint32>(samples.size);
+        chunk->volume = MIX_MAX_VOLUME;
+        return chunk;
+    }
+    GuestSoundDecoder::Samples samples;
+};
+
+}  // namespace
 
 void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path,
                               const std::string& file, const Told& told, const GuestCharge& charge) {
     const auto& bytes = told.bytes;
-    effect->isBeingTold = false;
-    if (!effect->charge) {
-        // Let go of while its headers were read.
-        std::erase(m_forgottenGuestEffects, effect);
-        return;
-    }
+    effect->isOnItsWay = false;
+    if (!effect->charge) return;
     if (!bytes) {
         log("Audio::playGuestEffect >>> not played, it cannot be converted for the device: %s", file.c_str());
         return;
@@ -582,80 +634,57 @@ void Audio::decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const 
     }
     // The decoder may hold no more than the game is charged for, whatever the file then holds.
     const std::size_t ceiling = static_cast<std::size_t>(std::min<std::uint64_t>(*bytes, SIZE_MAX));
-    if (!charge(effect->charge, ceiling)) {
+    GuestSoundDecoder* decoder = guestDecoder();
+    if (!decoder || !charge(effect->charge, ceiling)) {
         m_guestEffects.erase(path);
         return;
     }
-    const std::size_t metered = ceiling + std::min(told.room, SIZE_MAX - ceiling);
-    const std::weak_ptr<GuestEffect> waiting = effect;
-    const std::weak_ptr<Rest> rest = m_rest;
-    auto work = std::make_unique<BackgroundWork>();
-    try {
-        effect->decoding = std::async(std::launch::async, [this, path, file, ceiling, metered, waiting, rest, charge,
-                                                           work = std::move(work)]() mutable {
-                               // It ends with the thread's work, not with the decoded track that the lambda is kept
-                               // beside.
-                               const std::unique_ptr<BackgroundWork> ending = std::move(work);
-                               Mix_Chunk* decoded = nullptr;
-                               bool fits = true;
-                               {
-                                   const std::lock_guard oneAtATime(g_guestDecoding);
-                                   const DecodingMeter meter(metered);
-                                   decoded = Mix_LoadWAV(path.c_str());
-                                   fits = !meter.wasRefused();
-                               }
-                               // What SDL kept for this thread, such as the text of an error a decoder set, which a
-                               // thread that SDL did not start would leave behind.
-                               SDL_TLSCleanup();
-                               if (!fits) {
-                                   log("Audio::playGuestEffect >>> not played, it holds more decoded than the %zu "
-                                       "bytes it may: %s",
-                                       ceiling, file.c_str());
-                                   if (const auto awake = rest.lock(); decoded && awake) {
-                                       const Awake wake(*awake);
-                                       Mix_FreeChunk(std::exchange(decoded, nullptr));
-                                   }
-                               }
-                               MainQueue::post([this, waiting, rest, charge] {
-                                   const auto awake = rest.lock();
-                                   if (!awake) return;
-                                   // What the effect holds may be freed here, which the mixer must be awake for.
-                                   const Awake wake(*awake);
-                                   auto effect = waiting.lock();
-                                   if (!effect) return;
-                                   Mix_Chunk* track = effect->decoding.get();
-                                   if (!effect->charge) {
-                                       // Let go of while it was decoded: what it decoded goes now.
-                                       std::erase(m_forgottenGuestEffects, effect);
-                                       return;
-                                   }
-                                   const bool plays = std::exchange(effect->playsOnceDecoded, false);
-                                   // What it holds decoded may differ from what its headers told; one that does not
-                                   // decode holds nothing.
-                                   if (!charge(effect->charge, track ? heldBytes(*track) : 0) || !track) return;
-                                   if (plays) Mix_PlayChannel(kAnyChannel, track, 0);
-                               });
-                               return decoded;
-                           }).share();
-    } catch (const std::system_error& error) {
-        log("Audio::playGuestEffect >>> %s", error.what());
-    }
+    const std::size_t room = std::min(told.room, SIZE_MAX - ceiling);
+    effect->isOnItsWay = true;
+    decoder->queue([this, decoder, path, file, ceiling, room, waiting = std::weak_ptr<GuestEffect>(effect),
+                    rest = std::weak_ptr<Rest>(m_rest), charge, work = std::make_shared<BackgroundWork>()] {
+        auto held = std::make_shared<SamplesOnTheirWay>();
+        held->samples = decoder->decode(path, ceiling + room);
+        if (held->samples.bytes && held->samples.size > ceiling) {
+            held->samples.why = "it holds more decoded than the " + std::to_string(ceiling) + " bytes it may";
+            SDL_free(std::exchange(held->samples.bytes, nullptr));
+        }
+        MainQueue::post([this, held, waiting, rest, charge, file] {
+            if (!rest.lock()) return;
+            const auto effect = waiting.lock();
+            if (!effect || !effect->charge) return;
+            effect->isOnItsWay = false;
+            const bool plays = std::exchange(effect->playsOnceDecoded, false);
+            if (!held->samples.bytes) {
+                log("Audio::playGuestEffect >>> not played, %s: %s", held->samples.why.c_str(), file.c_str());
+                // One that does not decode holds nothing.
+                charge(effect->charge, 0);
+                return;
+            }
+            effect->chunk = held->intoChunk();
+            // What it holds decoded may differ from what its headers told.
+            if (!charge(effect->charge, effect->chunk ? heldBytes(*effect->chunk) : 0) || !effect->chunk) return;
+            if (plays) {
+                const Awake awake(*m_rest);
+                Mix_PlayChannel(kAnyChannel, effect->chunk, 0);
+            }
+        });
+    });
 }
 
 int Audio::playGuest(GuestEffect& effect) {
-    if (effect.isOnItsWay()) {
+    if (effect.isOnItsWay) {
         effect.playsOnceDecoded = true;
         return kAnyChannel;
     }
-    if (!effect.isDecoded()) return kAnyChannel;
-    Mix_Chunk* track = effect.decoding.get();
-    if (!track || !effect.charge) return kAnyChannel;
+    if (!effect.chunk || !effect.charge) return kAnyChannel;
     const Awake awake(*m_rest);
-    return Mix_PlayChannel(kAnyChannel, track, 0);
+    return Mix_PlayChannel(kAnyChannel, effect.chunk, 0);
 }
 
 void Audio::setGuestFolders(std::vector<std::string> folders, GuestCharge charge) {
     m_guestFolders.clear();
+    m_guestPaths.clear();
     for (std::string& folder : folders) {
         if (folder.empty()) continue;
         // As the paths of the sounds found in it are written.
@@ -674,30 +703,30 @@ bool Audio::isGuests(const std::string& path) const {
 void Audio::forgetGuestEffects() {
     m_guestFolders.clear();
     m_guestCharge = nullptr;
+    m_guestPaths.clear();
     const Awake awake(*m_rest);
     // The guest's track stops with it, streamed or on its way.
     if (m_guestTrack) stopMusic();
-    std::erase_if(m_forgottenGuestEffects, [](const auto& effect) { return !effect->isOnItsWay(); });
-    std::erase_if(m_forgottenGuestTracks, [](const auto& track) { return !track->isOnItsWay(); });
-    for (auto& [path, effect] : m_guestEffects) {
-        effect->charge.reset();
-        effect->playsOnceDecoded = false;
-        if (effect->isOnItsWay()) m_forgottenGuestEffects.push_back(std::move(effect));
-    }
+    for (auto& [path, effect] : m_guestEffects) effect->charge.reset();
     // Freeing a track halts the channels that play it.
     m_guestEffects.clear();
+    // What is queued for it goes, and its program ends; what is on its way is let go of as it comes.
+    if (m_decoder) m_decoder->endGuest();
 }
 
 std::size_t Audio::guestEffectBytes() const {
     std::size_t bytes = 0;
-    const auto add = [&bytes](const GuestEffect& effect) {
-        if (effect.isDecoded()) bytes += effect.decoding.get() ? heldBytes(*effect.decoding.get()) : 0;
-    };
-    for (const auto& [path, effect] : m_guestEffects) add(*effect);
-    for (const auto& effect : m_forgottenGuestEffects) add(*effect);
+    for (const auto& [path, effect] : m_guestEffects) bytes += effect->chunk ? heldBytes(*effect->chunk) : 0;
     if (m_guestTrack) bytes += m_guestTrack->heldBytes();
-    for (const auto& track : m_forgottenGuestTracks) bytes += track->heldBytes();
     return bytes;
+}
+
+std::uint64_t Audio::guestTrackHeard() const {
+    return m_guestTrack ? m_guestTrack->heard.load() : 0;
+}
+
+bool Audio::holdsGuestEffects() const {
+    return !m_guestEffects.empty() || m_guestTrack || (m_decoder && m_decoder->pending() > 0);
 }
 
 void Audio::pauseEffects() {
@@ -727,6 +756,7 @@ void Audio::setMusicVolume(float volume) {
     const int level = static_cast<int>(m_musicVolume * MIX_MAX_VOLUME);
     Mix_VolumeMusic(level);
     Mix_Volume(kMusicChannel, level);
+    if (m_guestTrack) m_guestTrack->volume = level;
 }
 
 void Audio::setEffectsVolume(float volume) {

@@ -16,6 +16,8 @@ struct _Mix_Music;
 
 namespace engine {
 
+class GuestSoundDecoder;
+
 // One music track and any number of effects. Until a device is opened, and where there is none, it keeps its state
 // and stays silent. While nothing sounds, the mixer's thread waits for the next sound rather than mix silence.
 // A track that was decoded beforehand plays from memory on a channel of its own; any other is decoded as it plays.
@@ -66,28 +68,26 @@ public:
     // decoded, for as long as `sound` lives; an effect refused is not played.
     using GuestCharge = std::function<bool(const std::shared_ptr<const void>& sound, std::size_t bytes)>;
     // Effects of a guest, such as a downloaded game, that the client does not keep for good. Each file is decoded
-    // once, on a thread of its own, after the charge has agreed to what its headers tell that it takes decoded, or to
-    // an allowance where they do not tell it; the decoder may hold no more than that, and a sound that would is not
-    // played. One asked for meanwhile plays once it is decoded. Gives the id that stopEffect() takes, or -1 while it
-    // is decoded or when it does not play.
+    // once, in a program of the guest's own that the system bounds, one file after another, after the charge has
+    // agreed to what its headers tell that it takes decoded, or to an allowance where they do not tell it; a sound
+    // that would hold more, or whose program crashes, ends or runs past its time, is not played, and the log says why.
+    // One asked for meanwhile plays once it is decoded. Gives the id that stopEffect() takes, or -1 while it is decoded
+    // or when it does not play.
     int playGuestEffect(const std::string& file, const GuestCharge& charge);
     // While a guest runs, a sound that a name leads to in one of its folders is the guest's, whoever plays it:
-    // playEffect() plays it as playGuestEffect() does, charged by `charge`; playMusic() reads its headers and opens it
-    // off this thread, charged the same way, and streams it once opened, every allocation of its decoder on any thread
-    // counted against what it was charged; preload() and preloadMusic() leave it to be decoded when it is played.
-    // Until forgetGuestEffects().
+    // playEffect() plays it as playGuestEffect() does, charged by `charge`; playMusic() reads its headers off this
+    // thread and streams it from a program of its own, charged what the client holds of it as it streams; preload()
+    // and preloadMusic() leave it to be decoded when it is played. Until forgetGuestEffects().
     void setGuestFolders(std::vector<std::string> folders, GuestCharge charge);
-    // Stops the guest's effects and its track and lets go of them, of their charges and of the guest's folders; one
-    // still being decoded is let go once it is.
+    // Stops the guest's effects and its track, lets go of them, of their charges and of the guest's folders, drops
+    // what is queued for it and ends its programs; one on its way is let go of as it comes.
     void forgetGuestEffects();
-    // The bytes that the guest's decoded effects take, those let go of included until they are freed, and what its
-    // track holds as it streams.
+    // The bytes that the guest's decoded effects take, and what the client holds of its track as it streams.
     std::size_t guestEffectBytes() const;
-    // Whether any sound of the guest is held, decoded, streamed or on its way, one let go of on its way included.
-    bool holdsGuestEffects() const {
-        return !m_guestEffects.empty() || !m_forgottenGuestEffects.empty() || m_guestTrack ||
-               !m_forgottenGuestTracks.empty();
-    }
+    // Whether any sound of the guest is held, streamed or on its way, one let go of on its way included.
+    bool holdsGuestEffects() const;
+    // The bytes of the guest's track that have been heard since it last started, its pauses apart.
+    std::uint64_t guestTrackHeard() const;
 
 private:
     struct Rest;
@@ -122,24 +122,27 @@ private:
     };
     // Reads the headers of a guest's sound, of a track where it `streams`, in the device's format.
     static Told tell(const std::string& path, int rate, std::uint16_t format, int channels, bool streams);
-    // Reads them on a thread of its own, and hands what they tell to `whenTold` on this thread, unless this has gone
-    // meanwhile. Gives the thread's end; nothing valid where there is no thread, nor a device.
-    std::future<void> tellOffThisThread(const std::string& path, bool streams,
-                                        std::function<void(const Told& told)> whenTold);
-    // Once the guest's effect's headers have told what it takes decoded: charged, and then decoded on a thread of its
-    // own.
+    // Reads them on the decoder's thread, and hands what they tell to `whenTold` on this thread, unless this has gone
+    // meanwhile. Whether they are to be read: not without a device.
+    bool tellOffThisThread(const std::string& path, bool streams, std::function<void(const Told& told)> whenTold);
+    // Once the guest's effect's headers have told what it takes decoded: charged, and then decoded in its program.
     void decodeGuestEffect(const std::shared_ptr<GuestEffect>& effect, const std::string& path, const std::string& file,
                            const Told& told, const GuestCharge& charge);
     void playGuestMusic(const std::string& path, const std::string& file);
-    // Once the guest's track's headers have told what it may hold: charged, and then opened on a thread of its own.
-    void openGuestTrack(const std::shared_ptr<GuestTrack>& track, const std::string& path, const std::string& file,
-                        const Told& told, const GuestCharge& charge);
-    // Once it is opened: charged what it holds, and streamed.
-    void streamGuestTrack(const std::shared_ptr<GuestTrack>& track, const GuestCharge& charge);
-    // Stops the guest's track and lets go of it, at once or once what is on its way has come.
+    // Once the guest's track's headers have told what it may hold: charged, and then streamed.
+    void openGuestTrack(const std::shared_ptr<GuestTrack>& track, const Told& told, const GuestCharge& charge);
+    // Starts its program and hears it.
+    void startGuestTrack(GuestTrack& track);
+    // Once its program has ended by itself, or sent nothing for too long.
+    void endGuestTrack(const std::shared_ptr<GuestTrack>& track, bool starved);
+    // No longer heard, and its program ended, killed where it `kills`.
+    void unhookGuestTrack(GuestTrack& track, bool kills);
+    // Stops the guest's track and lets go of it.
     void letGoOfGuestTrack();
     // On the music's channel, as the track loops and is paused.
     void playDecodedMusic(Mix_Chunk* track);
+    // Made at the first sound of a guest's that is asked for; none without a device.
+    GuestSoundDecoder* guestDecoder();
 
     // Of the full path of its file.
     Mix_Chunk* loadEffect(const std::string& path);
@@ -149,7 +152,7 @@ private:
     Mix_Chunk* decodedMusic(const std::string& path) const;
     void forgetDecodedMusic();
     // The full path of a sound file, or empty where there is none; a guest's name where there is a `charge`.
-    std::string findSound(const std::string& file, const GuestCharge& charge);
+    const std::string& findSound(const std::string& file, const GuestCharge& charge);
 
     std::shared_ptr<Rest> m_rest;
     bool m_hasDevice = false;
@@ -162,8 +165,6 @@ private:
     bool m_playsDecoded = false;
     // The guest's track that streams, or is to stream once opened.
     std::shared_ptr<GuestTrack> m_guestTrack;
-    // Let go of while they were told or opened.
-    std::vector<std::shared_ptr<GuestTrack>> m_forgottenGuestTracks;
     bool m_musicLoops = false;
     // By the full path of their files, so that a name that the folders searched lead elsewhere plays that file.
     std::map<std::string, std::shared_ptr<Decoded>, std::less<>> m_decoded;
@@ -171,11 +172,13 @@ private:
     // The full paths of the files that the client's names lead to, by the names.
     std::map<std::string, std::string, std::less<>> m_paths;
     std::map<std::string, std::shared_ptr<GuestEffect>, std::less<>> m_guestEffects;  // by the full path
-    // Let go of while they were decoded.
-    std::vector<std::shared_ptr<GuestEffect>> m_forgottenGuestEffects;
-    std::vector<std::string> m_guestFolders;  // each ending in a slash
+    std::vector<std::string> m_guestFolders;                                          // each ending in a slash
     GuestCharge m_guestCharge;
     std::vector<std::string> m_foundIn;
+    // The full paths that the guest's names lead to, by the names, of those that are kept; and the last of the others.
+    std::map<std::string, std::string, std::less<>> m_guestPaths;
+    std::string m_unkeptPath;
+    std::unique_ptr<GuestSoundDecoder> m_decoder;
 };
 
 }  // namespace engine

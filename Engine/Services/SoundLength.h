@@ -31,12 +31,10 @@ struct SoundLength {
 // decoded; none for a file of another kind, or one whose length its headers do not tell.
 std::optional<SoundLength> soundLengthOf(const std::string& path);
 
-// Why a sound is not decoded at all where its decoder may hold `ceiling` bytes, or null where it may be. The mixer
-// copies each comment, and the copy would not notice that its memory was refused: comments longer than an eighth of the
-// ceiling, which the decoder's library and the mixer could not both hold beside the sound, refuse it. Some decoders'
-// own reading does not notice a refusal either: a file whose headers do not tell its `length` (as soundLengthOf read
-// it) is refused where it holds more than any sound: one larger than half the ceiling, or an Ogg stream, which tells
-// its length unless it has more links than any sound.
+// Why a sound is not decoded at all where its decoder may hold `ceiling` bytes, or null where it may be: a cheap first
+// check before a decoder is asked. Comments longer than an eighth of the ceiling refuse it; so does a file whose
+// headers do not tell its `length` (as soundLengthOf read it) that holds more than any sound: one larger than half the
+// ceiling, or an Ogg stream, which tells its length unless it has more links than any sound.
 const char* refusalOfSound(const std::string& path, const std::optional<SoundLength>& length, std::uint64_t ceiling);
 
 }  // namespace engine

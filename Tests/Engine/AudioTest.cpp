@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,16 +18,20 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "BuildPaths.h"
 #include "Engine/Core/Faults.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/MainQueue.h"
 #include "Engine/Services/Audio.h"
-#include "Engine/Services/DecodingMeter.h"
 #include "Engine/Services/Files.h"
+#include "Engine/Services/GuestSoundDecoder.h"
 #include "Engine/Services/SoundLength.h"
 #include "Tests/Support/EncodedSounds.h"
 
@@ -87,9 +93,9 @@ void writeTone(const fs::path& file, double seconds) {
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
-// Whether `condition` holds within two seconds.
+// Whether `condition` holds within ten seconds, as long as a loaded machine may take to start a program.
 bool comesTrue(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -412,21 +418,19 @@ TEST_F(AudioOnADevice, AGuestsTrackUnderTheNameOfTheClientsDecodedOneStreamsTheG
     EXPECT_FALSE(audio.isMusicDecoded("track.wav"));
     audio.playMusic("track.wav", false);
     audio.pauseMusic();
-    EXPECT_FALSE(Mix_PlayingMusic()) << "not opened on this thread";
     EXPECT_THAT(charged, testing::IsEmpty()) << "its headers are not read on this thread";
     ASSERT_TRUE(comesTrue([&] {
         MainQueue::run();
-        return charged.size() == 2;
+        return charged.size() == 1;
     }));
-    EXPECT_LT(charged[1], charged[0]) << "charged what it holds opened, not what it might";
     EXPECT_GT(audio.guestEffectBytes(), 0U);
-    EXPECT_LE(audio.guestEffectBytes(), charged[1]);
-    ASSERT_TRUE(Mix_PlayingMusic());
-    EXPECT_TRUE(Mix_PausedMusic()) << "as it was asked to be meanwhile";
+    EXPECT_LE(audio.guestEffectBytes(), charged[0]) << "charged what the client holds of it as it streams";
+    EXPECT_LT(charged[0], std::size_t{1} << 20) << "not what its decoder holds";
     EXPECT_FALSE(Mix_Playing(0)) << "streamed, not decoded";
-    EXPECT_STREQ(Mix_GetMusicTitle(nullptr), "the guest's");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(audio.guestTrackHeard(), 0U) << "paused, as it was asked to be meanwhile";
     audio.resumeMusic();
-    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(comesTrue([&] { return audio.guestTrackHeard() > 0; })) << "heard once resumed";
 
     audio.forgetGuestEffects();
     EXPECT_FALSE(audio.isMusicPlaying()) << "it goes with the guest";
@@ -461,8 +465,208 @@ std::string waveOf(std::uint16_t encoding, std::uint16_t channels, std::uint32_t
     return wave;
 }
 
+// The program that decodes a guest's sounds, built beside this one.
+fs::path soundProgram() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "zozi-sounds";
+}
+
+// The threads of this process now.
+std::size_t threadsOfThisProcess() {
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+// A program in the place of the one that decodes a guest's effects: it misbehaves so the first time it is started, and
+// is the real one every time after.
+struct BrokenDecoder {
+    const char* name;
+    const char* misbehaviour;
+    const char* why;
+};
+
+const BrokenDecoder kBrokenDecoders[] = {
+    {"ThatCrashes", "kill -SEGV $$", "its decoder crashed with signal 11"},
+    {"ThatEnds", "exit 3", "its decoder ended with status 3"},
+    {"ThatHangs", "exec sleep 60", "it took longer than 300 ms to decode"},
+    {"ThatAnswersOutOfTurn", "printf x; exec sleep 60", "its decoder answered what it was not asked"},
+};
+
+// The mixer on a device that plays nowhere, with its log taken down and the guest's program and time put back after.
+class AudioWithItsLog : public AudioOnADevice {
+protected:
+    void SetUp() override {
+        AudioOnADevice::SetUp();
+        m_sink = Log::setSink([this](std::string_view line) {
+            const std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        GuestSoundDecoder::setProgram("");
+        GuestSoundDecoder::setDecodeTime(std::chrono::seconds(10));
+        AudioOnADevice::TearDown();
+        Log::setSink(m_sink);
+    }
+    std::vector<std::string> lines() {
+        const std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+    // A program in the place of the guest's, a script of these lines.
+    void decodeWith(const std::string& script) {
+        const fs::path program = m_folder / "decoder";
+        std::ofstream(program) << "#!/bin/sh\n" << script;
+        fs::permissions(program, fs::perms::owner_all);
+        GuestSoundDecoder::setProgram(program.string());
+        GuestSoundDecoder::setDecodeTime(std::chrono::milliseconds(300));
+    }
+
+private:
+    Log::Sink m_sink;
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class AGuestsBrokenDecoder : public AudioWithItsLog, public testing::WithParamInterface<BrokenDecoder> {};
+
+// However the program fails, that sound alone does not play, charged nothing, and the log says why; the client does
+// not wait for it, and the program is started again for the next sound, which plays.
+TEST_P(AGuestsBrokenDecoder, EndsThatSoundOnlyAndIsStartedAgainForTheNext) {
+    const fs::path misbehaved = m_folder / "misbehaved";
+    decodeWith("if [ -e '" + misbehaved.string() + "' ]; then exec '" + soundProgram().string() + "' \"$@\"; fi\n" +
+               "touch '" + misbehaved.string() + "'\n" + GetParam().misbehaviour + "\n");
+    std::vector<std::size_t> charged;
+    const auto charge = [&](const std::shared_ptr<const void>&, std::size_t bytes) {
+        charged.push_back(bytes);
+        return true;
+    };
+    EXPECT_EQ(audio.playGuestEffect("beep.wav", charge), -1);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return charged.size() == 2;
+    }));
+    EXPECT_EQ(charged[1], 0U) << "it holds nothing";
+    EXPECT_EQ(audio.guestEffectBytes(), 0U);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_THAT(lines(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("not played"), testing::HasSubstr(GetParam().why),
+                                                 testing::HasSubstr("beep.wav"))));
+    EXPECT_EQ(audio.playGuestEffect("track.wav", charge), -1);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() > 0;
+    })) << "the next sound is decoded";
+    EXPECT_TRUE(comesTrue([&] { return Mix_Playing(-1) > 0; })) << "and plays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, AGuestsBrokenDecoder, testing::ValuesIn(kBrokenDecoders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A guest's track whose program sends nothing for longer than a sound may take to decode, while it plays, is stopped,
+// and the log says why; the client goes on.
+TEST_F(AudioWithItsLog, AGuestsTrackWhoseProgramSendsNothingIsStopped) {
+    decodeWith("exec sleep 60\n");
+    audio.setGuestFolders({m_folder.string()}, [](const auto&, std::size_t) { return true; });
+    audio.playMusic("track.wav", true);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() > 0;
+    })) << "its program started";
+    EXPECT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() == 0;
+    })) << "stopped";
+    EXPECT_EQ(audio.guestTrackHeard(), 0U);
+    EXPECT_THAT(lines(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("sent nothing"), testing::HasSubstr("track.wav"))));
+    EXPECT_TRUE(audio.isMusicPlaying()) << "the music until it is stopped, as a track that ends";
+}
+
+// Sounds asked for at once are queued to the guest's program and decoded one after another: the client starts no
+// thread for any of them, asking for them all takes less than a long frame, and what is still queued goes with the
+// guest.
+TEST_F(AudioOnADevice, AGuestsSoundsAskedAtOnceAreQueuedAndDecodedOneAfterAnother) {
+    const fs::path guest = m_folder / "many";
+    fs::create_directories(guest);
+    constexpr int kSounds = 9900;
+    const std::string wave = waveOf(1, 1, 8000, 16, 80);
+    for (int sound = 0; sound < kSounds; ++sound)
+        std::ofstream(guest / (std::to_string(sound) + ".wav"), std::ios::binary) << wave;
+    Files::setSearchPaths({guest.string()});
+    std::size_t charges = 0;
+    const auto charge = [&](const std::shared_ptr<const void>&, std::size_t) {
+        ++charges;
+        return true;
+    };
+    // The program, and the thread that waits on it, are started for the first.
+    audio.playGuestEffect("0.wav", charge);
+    ASSERT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return audio.guestEffectBytes() > 0;
+    }));
+    const std::size_t threads = threadsOfThisProcess();
+    const auto started = std::chrono::steady_clock::now();
+    for (int sound = 1; sound < kSounds; ++sound) audio.playGuestEffect(std::to_string(sound) + ".wav", charge);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    std::size_t most = threadsOfThisProcess();
+    EXPECT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        most = std::max(most, threadsOfThisProcess());
+        return charges > 400;
+    })) << "decoded one after another";
+    EXPECT_LE(most, threads) << "no thread for a sound asked";
+    audio.forgetGuestEffects();
+    EXPECT_TRUE(comesTrue([&] {
+        MainQueue::run();
+        return !audio.holdsGuestEffects();
+    })) << "what was queued goes with the guest";
+}
+
+// The program that streams a guest's track hands over every sample of it in the device's format, however long it is,
+// and ends once it has: ten minutes of a wave, and a chained Ogg whose links change rate and width.
+TEST_F(AudioOnADevice, AGuestsTrackIsStreamedWholeToItsEnd) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const std::tuple<const char*, std::string, double> tracks[] = {
+        {"ten.wav", waveOf(1, 1, 8000, 8, 8000 * 600), 600},
+        {"chained.ogg",
+         sounds::vorbisTone(22050, 1, 1) + sounds::vorbisTone(48000, 2, 1, {}, 2) +
+             sounds::vorbisTone(8000, 1, 1, {}, 3),
+         3},
+    };
+    for (const auto& [name, bytes, seconds] : tracks) {
+        std::ofstream(m_folder / name, std::ios::binary) << bytes;
+        const int file = open((m_folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+        int pipes[2];
+        ASSERT_EQ(pipe2(pipes, O_CLOEXEC), 0);
+        const pid_t program = GuestSoundDecoder::start({"", "music", std::to_string(rate), std::to_string(format),
+                                                        std::to_string(channels), "0", "8388608", "600"},
+                                                       file, pipes[1]);
+        close(file);
+        close(pipes[1]);
+        ASSERT_GT(program, 0);
+        std::vector<char> piece(1 << 16);
+        std::uint64_t streamed = 0;
+        for (ssize_t got; (got = read(pipes[0], piece.data(), piece.size())) != 0;) {
+            if (got > 0)
+                streamed += static_cast<std::uint64_t>(got);
+            else if (errno != EINTR)
+                break;
+        }
+        close(pipes[0]);
+        int status = 0;
+        waitpid(program, &status, 0);
+        EXPECT_EQ(GuestSoundDecoder::whyEnded(status), "ended with status 0") << name;
+        // Up to a mix of silence past its end; a decoder that converts the rate may end a little short of it.
+        const double heard = static_cast<double>(streamed) / static_cast<double>(frameBytes) / rate;
+        EXPECT_GE(heard, seconds - 0.1) << name;
+        EXPECT_LE(heard, seconds + 0.1) << name;
+    }
+}
+
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
-// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates, and
+// it holds once decoded, and frames that the decoder reaches. Waves of other widths and rates, and
 // AIFF files, are converted in a buffer as large as the conversion's largest step; MPEG audio, Ogg Vorbis and Opus and
 // FLAC are decoded straight to the device's format, all of it queued before it is copied into the buffer that is kept,
 // a chained Ogg link after link at each one's rate, and one that tells a loop is decoded once.
@@ -544,21 +748,28 @@ protected:
     }
 };
 
-// What the library allocates for it counts against what the guest was charged, so that its decoding is stopped there:
-// it does not play, and holds nothing. Every allocation of the decoder must be seen for that.
-TEST_P(AGuestsOversizedSound, IsStoppedAtWhatItWasCharged) {
-    if (!DecodingMeter::seesEveryAllocation && GetParam().isDecoded)
-        GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
+// A decoder that its file makes take more memory than the guest was charged for the sound, with the room of any
+// decoder's own, is refused it by the system, in the sound's program: the effect does not play and holds nothing, the
+// track is not heard, and the client goes on.
+TEST_P(AGuestsOversizedSound, IsNotPlayedPastWhatItsDecoderMayHold) {
     for (const bool asMusic : {false, true}) {
         const auto charged = play(asMusic);
-        ASSERT_EQ(charged.size(), GetParam().isDecoded ? 2U : 0U) << (asMusic ? "music" : "effect");
-        if (GetParam().isDecoded) {
+        if (!GetParam().isDecoded) {
+            EXPECT_THAT(charged, testing::IsEmpty()) << (asMusic ? "music" : "effect") << ": refused at the door";
+        } else if (asMusic) {
+            ASSERT_EQ(charged.size(), 1U) << "what the client holds of it as it streams";
+            EXPECT_TRUE(comesTrue([&] {
+                MainQueue::run();
+                return audio.guestEffectBytes() == 0;
+            })) << "its program ended";
+            EXPECT_EQ(audio.guestTrackHeard(), 0U);
+        } else {
+            ASSERT_EQ(charged.size(), 2U);
             EXPECT_LT(charged[0], kLongTag) << "the charge that its decoding was held to";
             EXPECT_EQ(charged[1], 0U) << "it holds nothing";
         }
         EXPECT_EQ(audio.guestEffectBytes(), 0U);
         EXPECT_EQ(Mix_Playing(-1), 0) << "it does not play";
-        EXPECT_FALSE(Mix_PlayingMusic());
         audio.forgetGuestEffects();
     }
 }
@@ -566,7 +777,31 @@ TEST_P(AGuestsOversizedSound, IsStoppedAtWhatItWasCharged) {
 INSTANTIATE_TEST_SUITE_P(Sounds, AGuestsOversizedSound, testing::ValuesIn(kOversizedSounds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A guest's track is opened off this thread and streamed: a module of samples far larger than any track needs is not
+// Comments past what the door reads, in an Ogg's second link and in a FLAC file's second comment block, which the mixer
+// copies as it opens the track: in the guest's program, within what a track may hold there, the track is heard, and the
+// client goes on to play the next sound.
+TEST_F(AudioOnADevice, AGuestsTrackOfACommentPastTheDoorIsHeardFromItsProgram) {
+    const fs::path guest = m_folder / "guest";
+    fs::create_directories(guest);
+    std::ofstream(guest / "five.ogg", std::ios::binary)
+        << sounds::vorbisTone(22050, 1, 0.25) +
+               sounds::vorbisTone(22050, 1, 0.25, {{"COMMENT", std::string(5 << 20, 'x')}}, 2);
+    std::ofstream(guest / "five.flac", std::ios::binary)
+        << sounds::withCommentBlocks(sounds::flacTone(22050, 1, 0.25), {16, 5 << 20});
+    Files::setSearchPaths({guest.string(), m_folder.string()});
+    for (const char* track : {"five.ogg", "five.flac"}) {
+        audio.setGuestFolders({guest.string()}, [](const auto&, std::size_t) { return true; });
+        audio.playMusic(track, true);
+        EXPECT_TRUE(comesTrue([&] {
+            MainQueue::run();
+            return audio.guestTrackHeard() > 0;
+        })) << track;
+        audio.forgetGuestEffects();
+    }
+    EXPECT_GE(audio.playEffect("beep.wav"), 1) << "the client's own";
+}
+
+// A guest's track is streamed from its program: a module of samples far larger than any track needs is not
 // opened, and an ordinary one streams, charged, until the guest goes.
 TEST_F(AudioOnADevice, AGuestsModuleIsStreamedWithinItsCharge) {
     const fs::path guest = m_folder / "guest";
@@ -584,53 +819,19 @@ TEST_F(AudioOnADevice, AGuestsModuleIsStreamedWithinItsCharge) {
     EXPECT_THAT(charged, testing::IsEmpty()) << "not opened";
     EXPECT_FALSE(Mix_PlayingMusic());
     audio.playMusic("small.xm", true);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "not opened on this thread";
     ASSERT_TRUE(comesTrue([&] {
         MainQueue::run();
-        return charged.size() == 2;
+        return audio.guestTrackHeard() > 0;
     }));
+    ASSERT_EQ(charged.size(), 1U);
     EXPECT_GT(audio.guestEffectBytes(), 0U);
-    EXPECT_LE(audio.guestEffectBytes(), charged[1]);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_LE(audio.guestEffectBytes(), charged[0]);
     audio.forgetGuestEffects();
-    EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_FALSE(audio.holdsGuestEffects());
 }
 
-// What a guest's track's decoder allocates as the mixer's thread decodes it counts against the track, as what it
-// allocated as it was opened does: the links of a chained Ogg, decoded at their own rates and widths, hold what each
-// takes as the mixer reaches it, never more than the track was charged.
-TEST_F(AudioOnADevice, AGuestsTrackCountsWhatItsDecoderHoldsAsItPlays) {
-    if (!DecodingMeter::seesEveryAllocation) GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
-    const fs::path guest = m_folder / "guest";
-    fs::create_directories(guest);
-    std::ofstream(guest / "links.ogg", std::ios::binary)
-        << sounds::vorbisTone(8000, 1, 0.1) + sounds::vorbisTone(44100, 2, 0.1, {}, 2);
-    Files::setSearchPaths({guest.string()});
-    std::vector<std::size_t> charged;
-    audio.setGuestFolders({guest.string()}, [&](const auto&, std::size_t bytes) {
-        charged.push_back(bytes);
-        return true;
-    });
-    audio.playMusic("links.ogg", true);
-    ASSERT_TRUE(comesTrue([&] {
-        MainQueue::run();
-        return Mix_PlayingMusic();
-    }));
-    // Each link lasts a tenth of a second, and the track loops; a loaded machine may mix it late.
-    std::set<std::size_t> held;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (held.size() < 2 && std::chrono::steady_clock::now() < end) {
-        held.insert(audio.guestEffectBytes());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_GE(held.size(), 2U) << "what it holds changes as its links are decoded";
-    EXPECT_LE(*held.rbegin(), charged.back());
-    EXPECT_TRUE(Mix_PlayingMusic());
-}
-
 // What the mixer holds for a sound decoded is told from its headers alone, before anything is decoded: never less than
-// it holds at any moment of decoding, which its meter measures, and not much more. Waves of other widths and rates, and
+// it holds once decoded, and frames that the decoder reaches. Waves of other widths and rates, and
 // AIFF files, are converted in a buffer as large as the conversion's largest step; MPEG audio, Ogg Vorbis and Opus and
 // FLAC are decoded straight to the device's format, all of it queued before it is copied into the buffer that is kept,
 // a chained Ogg link after link at each one's rate, and one that tells a loop is decoded once.
@@ -674,20 +875,9 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
         ASSERT_TRUE(length) << file;
         const auto told = length->bytesHeldDecoded(rate, format, channels);
         ASSERT_TRUE(told) << file;
-        Mix_Chunk* decoded = nullptr;
-        std::size_t peak = 0;
-        {
-            const DecodingMeter meter(SIZE_MAX);
-            decoded = Mix_LoadWAV(path->c_str());
-            peak = meter.peak();
-        }
+        Mix_Chunk* decoded = Mix_LoadWAV(path->c_str());
         ASSERT_NE(decoded, nullptr) << file;
-        const std::size_t held = malloc_usable_size(decoded->abuf);
-        EXPECT_GE(*told, peak) << file << ": while it is decoded";
-        EXPECT_GE(peak, held) << file;
-        // Where the meter sees only SDL, the room that the decoders' libraries take is not among what it measures.
-        const double unseen = DecodingMeter::seesEveryAllocation ? 0 : 196'608.0 * length->streams;
-        EXPECT_LE(*told, peak * 1.1 + 262'144 + unseen) << file;
+        EXPECT_GE(*told, malloc_usable_size(decoded->abuf)) << file;
         // The frames told, at the device's rate, against those decoded: a decoder that converts the rate may end a
         // little short of them.
         const double toldFrames = static_cast<double>(length->frames) * rate / length->rate;
@@ -696,103 +886,6 @@ TEST_F(AudioOnADevice, TellsWhatASoundHoldsDecodedBeforeDecodingIt) {
         EXPECT_LE(toldFrames, decodedFrames * 1.05 + 2048) << file;
         Mix_FreeChunk(decoded);
     }
-}
-
-// Under a meter a thread is given no more than the ceiling, counting what it takes back, while another thread is not
-// metered. A sound decoded under a ceiling lower than its decoding needs is refused whole, and holds nothing after.
-TEST_F(AudioOnADevice, ADecoderHoldsNoMoreThanItsMeterAllows) {
-    // Started before the meter, so that starting it is not metered.
-    std::atomic<int> step = 0;
-    std::thread other([&] {
-        while (step.load() == 0) std::this_thread::yield();
-        void* block = SDL_malloc(5 << 20);
-        step = block ? 2 : 3;
-        SDL_free(block);
-    });
-    constexpr std::size_t kKilobyte = 1024;
-    std::vector<void*> small;
-    small.reserve(40);
-    {
-        const DecodingMeter meter(2000 * kKilobyte);
-        void* block = SDL_malloc(1200 * kKilobyte);
-        ASSERT_NE(block, nullptr);
-        EXPECT_FALSE(meter.wasRefused());
-        EXPECT_EQ(SDL_malloc(900 * kKilobyte), nullptr);
-        EXPECT_TRUE(meter.wasRefused());
-        block = SDL_realloc(block, 1800 * kKilobyte);
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(SDL_realloc(block, 2100 * kKilobyte), nullptr) << "the block stays as it was";
-        EXPECT_EQ(SDL_calloc(3, 100 * kKilobyte), nullptr);
-        // Small blocks past the ceiling come from the reserve, until it is spent.
-        for (int i = 0; i < 40; ++i) small.push_back(SDL_malloc(60 * kKilobyte));
-        EXPECT_NE(small[0], nullptr);
-        EXPECT_EQ(small.back(), nullptr);
-        for (void* each : small) SDL_free(each);
-        step = 1;
-        while (step.load() == 1) std::this_thread::yield();
-        EXPECT_EQ(step.load(), 2) << "another thread is not metered";
-        SDL_free(block);
-        void* again = SDL_calloc(10, 100 * kKilobyte);
-        EXPECT_NE(again, nullptr);
-        SDL_free(again);
-        EXPECT_EQ(meter.held(), 0U);
-        EXPECT_GE(meter.peak(), 1800 * kKilobyte);
-        EXPECT_LE(meter.peak(), 2000 * kKilobyte + DecodingMeter::kReserve);
-    }
-    other.join();
-    // Long enough that its samples are held in large blocks.
-    writeTone(m_folder / "long.wav", 3);
-    const std::string path = (m_folder / "long.wav").string();
-    // What the first sound readies once for all is not its own.
-    Mix_FreeChunk(Mix_LoadWAV(path.c_str()));
-    std::size_t needed = 0;
-    {
-        const DecodingMeter meter(SIZE_MAX);
-        Mix_FreeChunk(Mix_LoadWAV(path.c_str()));
-        needed = meter.peak();
-        EXPECT_FALSE(meter.wasRefused());
-    }
-    const DecodingMeter meter(needed / 2);
-    EXPECT_EQ(Mix_LoadWAV(path.c_str()), nullptr);
-    EXPECT_TRUE(meter.wasRefused());
-    EXPECT_EQ(meter.held(), 0U);
-}
-
-// Every allocation of the metered thread counts, whichever library makes it and by whichever of the allocator's
-// calls, and a block from before the meter is freed as it would have been, its bytes never taken from what is held.
-TEST(DecodingMeter, CountsEveryAllocationOfItsThread) {
-    if (!DecodingMeter::seesEveryAllocation) GTEST_SKIP() << "the sanitizer's allocator stands where the meter would";
-    void* before = std::malloc(3000);
-    // Through pointers, so that the compiler cannot leave out a pair of calls that it sees through.
-    static void* (*volatile allocate)(std::size_t) = std::malloc;
-    static void* (*volatile resize)(void*, std::size_t) = std::realloc;
-    static void (*volatile release)(void*) = std::free;
-    constexpr std::size_t kLarge = DecodingMeter::kSmallBlock;
-    const DecodingMeter meter(16 * kLarge);
-    void* plain = allocate(4 * kLarge);
-    ASSERT_NE(plain, nullptr);
-    EXPECT_GE(meter.held(), 4 * kLarge);
-    void* aligned = nullptr;
-    ASSERT_EQ(posix_memalign(&aligned, 4096, 4 * kLarge), 0);
-    void* cleared = std::calloc(4, kLarge);
-    ASSERT_NE(cleared, nullptr);
-    EXPECT_GE(meter.held(), 12 * kLarge);
-    const std::size_t held = meter.held();
-    release(before);
-    EXPECT_EQ(meter.held(), held) << "a block from before the meter";
-    EXPECT_FALSE(meter.wasRefused());
-    EXPECT_EQ(allocate(5 * kLarge), nullptr);
-    EXPECT_EQ(errno, ENOMEM);
-    EXPECT_EQ(resize(plain, 9 * kLarge), nullptr) << "the block stays as it was";
-    EXPECT_EQ(aligned_alloc(64, 5 * kLarge), nullptr);
-    EXPECT_EQ(posix_memalign(&before, 64, 5 * kLarge), ENOMEM);
-    EXPECT_THROW(static_cast<void>(std::make_unique<char[]>(5 * kLarge)), std::bad_alloc);
-    EXPECT_TRUE(meter.wasRefused());
-    release(plain);
-    release(aligned);
-    release(cleared);
-    EXPECT_EQ(meter.held(), 0U);
-    EXPECT_LE(meter.peak(), 16 * kLarge);
 }
 
 // An Ogg page of one whole packet, without the checksum, which is not read.

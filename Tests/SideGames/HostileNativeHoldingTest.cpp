@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "App/Framework/App.h"
@@ -66,6 +68,11 @@ protected:
     }
 
     static engine::Audio& audio() { return *engine::Audio::getInstance(); }
+
+    // Once the game has left: a decoding on its way when it left ends as its program is ended.
+    void expectNothingOfItsSoundsHeld() {
+        game.waitUntil([] { return !audio().holdsGuestEffects(); }, "nothing of its sounds held", 1);
+    }
 
     // A game that opens the client's top-up offer, whose close button plays the client's click, and ships a wave under
     // the click's name.
@@ -133,7 +140,7 @@ TEST_P(GameWithASound, HoldsItChargedUntilItLeaves) {
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, GameWithASound, testing::ValuesIn(kHeldSounds),
@@ -156,7 +163,7 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
                 GetParam().make(), GetParam().kind);
     start();
     game.expect("放音乐");
-    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the music streamed");
+    game.waitUntil([] { return audio().guestTrackHeard() > 0; }, "the music streamed");
     EXPECT_GT(audio().guestEffectBytes(), 0U);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     EXPECT_LT(audio().guestEffectBytes(), std::size_t{1} << 20) << "what it holds, not what it plays";
@@ -164,12 +171,12 @@ TEST_P(GameWithATrack, StreamsItChargedUntilItLeaves) {
     game.wait(1);
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
     EXPECT_FALSE(game.sees(kTooBig));
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_GT(audio().guestEffectBytes(), 0U) << "still streamed";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, GameWithATrack, testing::ValuesIn(kTracks),
@@ -185,12 +192,12 @@ TEST_F(GameWithSounds, StreamsATuneBesideTheClientsInstruments) {
         sandbox::heldNote(3600), "mid");
     start();
     game.expect("放音乐");
-    game.waitUntil([] { return Mix_PlayingMusic() != 0; }, "the tune streamed");
+    game.waitUntil([] { return audio().guestTrackHeard() > 0; }, "the tune streamed");
     EXPECT_LT(scripts().nativeInUse(), std::size_t{2} << 20) << "the instruments are the client's";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
     EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // The names that a game plays its sounds by are its own: none is kept for it, and one that leads to no sound is the
@@ -230,6 +237,30 @@ TEST_F(GameWithSounds, DecodesTunesOneAfterAnother) {
     game.expect("放声音");
     game.waitUntil([] { return audio().guestEffectBytes() > (std::size_t{20} << 20); }, "the tunes decoded");
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes());
+}
+
+// The main thread never waits on a game's decoding: while the game's tunes of an hour are decoded, as far as each may
+// hold, the client's own click plays at once every frame.
+TEST_F(GameWithSounds, PlaysTheClientsClickAtOnceWhileItsTunesAreDecoded) {
+    serveSounds(
+        "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')\n"
+        "getAttachedGameContainer():add(engine.label('放声音', 24))",
+        sandbox::heldNote(3600), "mid");
+    constexpr auto kClick = "music/sfx_click.mp3";
+    audio().playEffect(kClick);
+    start();
+    game.expect("放声音");
+    std::chrono::steady_clock::duration longest{};
+    int frames = 0;
+    game.waitUntil(
+        [&] {
+            const auto started = std::chrono::steady_clock::now();
+            audio().playEffect(kClick);
+            longest = std::max(longest, std::chrono::steady_clock::now() - started);
+            return ++frames > 300;
+        },
+        "five seconds of frames");
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 
 // A sound of a few dozen bytes that decodes to an hour is stopped at the allowance that it was charged, and does not
@@ -283,7 +314,7 @@ TEST_F(GameWithSounds, PlaysItsOggAndFlacEffectsChargedByWhatTheyHold) {
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // The sound that the client's click leads to in the game's folders is the game's: charged to it and decoded off the
@@ -293,13 +324,14 @@ TEST_F(GameWithSounds, ChargesItsSoundThatTheClientsClickLeadsTo) {
     start();
     [[maybe_unused]] const std::size_t before = heapInUse();
     closeTheOffer();
-    game.waitUntil([] { return audio().guestEffectBytes() > 30'000'000; }, "the game's click decoded", 5);
+    // Fifty seconds of the device's sound.
+    game.waitUntil([] { return audio().guestEffectBytes() > 8'000'000; }, "the game's click decoded", 5);
     EXPECT_GE(scripts().nativeInUse(), audio().guestEffectBytes()) << "charged to the game";
     EXPECT_TRUE(model<AttachedGameModel>().isGameRunning()) << "one such sound is within its memory";
 
     luahelper::LuaHelper::getInstance()->getLuaDataHelper().CallLuaFuncPar("leave", {}, {});
     expectLeft();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer keeps a heap of its own.
     EXPECT_LT(heapInUse(), before + 4'000'000) << "the client keeps nothing of the game's sound";
@@ -312,7 +344,7 @@ TEST_F(GameWithSounds, IsEndedWhenTheClientsClickLeadsToASoundLargerThanItsMemor
     start();
     closeTheOffer();
     expectEndedForMemory();
-    EXPECT_FALSE(audio().holdsGuestEffects());
+    expectNothingOfItsSoundsHeld();
 }
 
 // Six texts of a million letters hold twelve bytes a letter once laid out, past the game's memory.

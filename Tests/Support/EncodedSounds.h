@@ -214,6 +214,35 @@ inline void putBig(std::string& bytes, std::uint64_t value, int count) {
     for (int i = count; i-- > 0;) bytes += static_cast<char>(value >> (8 * i) & 0xff);
 }
 
+// A FLAC file with comment blocks of these many bytes each after its others, as a file may hold more than one.
+inline std::string withCommentBlocks(const std::string& flac, const std::vector<std::size_t>& sizes) {
+    if (flac.size() < 8 || flac.compare(0, 4, "fLaC") != 0) return flac;
+    std::string blocks = flac.substr(0, 4);
+    std::size_t at = 4;
+    for (bool last = false; !last && at + 4 <= flac.size();) {
+        last = (flac[at] & 0x80) != 0;
+        const std::size_t length = static_cast<unsigned char>(flac[at + 1]) << 16 |
+                                   static_cast<unsigned char>(flac[at + 2]) << 8 |
+                                   static_cast<unsigned char>(flac[at + 3]);
+        blocks += static_cast<char>(flac[at] & 0x7f);
+        blocks += flac.substr(at + 1, 3 + length);
+        at += 4 + length;
+    }
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string comment = "COMMENT=" + std::string(sizes[i], 'x');
+        std::string body;
+        putLittle(body, 4, 4);
+        body += "zozi";
+        putLittle(body, 1, 4);
+        putLittle(body, static_cast<std::uint32_t>(comment.size()), 4);
+        body += comment;
+        blocks += static_cast<char>(4 | (i + 1 == sizes.size() ? 0x80 : 0));
+        putBig(blocks, body.size(), 3);
+        blocks += body;
+    }
+    return blocks + flac.substr(at);
+}
+
 // An AIFF file, or an AIFF-C one where `compression` is given, of the sample bytes given; its COMM chunk tells
 // `frames` of `bits` bits, which the bytes need not hold.
 inline std::string aiffOf(int rate, int channels, int bits, std::uint32_t frames, const std::string& samples,

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,8 @@ struct HostileGame {
     // A sound file of its own, and what it holds, when it ships one.
     const char* soundFile = nullptr;
     std::string (*sound)() = nullptr;
+    // How many copies of that sound it ships besides, as 1.wav, 2.wav and so on.
+    int copies = 0;
 
     bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || sound; }
 };
@@ -131,6 +135,29 @@ const HostileGame kGames[] = {
          return sounds::vorbisTone(22050, 1, 0.5) +
                 sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(kLongTag, 'x')}}, 2);
      }},
+    // Comments past what the door reads, in a FLAC file's second comment block and an Ogg's second link.
+    {"FlacEffectOfAFiveMegabyteCommentInItsSecondBlock", "playEffectMusic('a.flac')", 0, true, 0, "a.flac",
+     [] {
+         return sounds::withCommentBlocks(sounds::flacTone(22050, 1, 0.5), {16, 5 << 20});
+     }},
+    {"FlacOfAFiveMegabyteCommentInItsSecondBlockAsMusic", "playBackgroundMusic('a.flac', true)", 0, true, 0, "a.flac",
+     [] {
+         return sounds::withCommentBlocks(sounds::flacTone(22050, 1, 0.5), {16, 5 << 20});
+     }},
+    {"OggOfAFiveMegabyteCommentInItsSecondLinkAsMusic", "playBackgroundMusic('a.ogg', true)", 0, true, 0, "a.ogg",
+     [] {
+         return sounds::vorbisTone(22050, 1, 0.5) +
+                sounds::vorbisTone(22050, 1, 0.5, {{"COMMENT", std::string(5 << 20, 'x')}}, 2);
+     }},
+    // A tune of 512 notes at once, whose synthesizer works on many threads.
+    {"DenseTuneAsAnEffect", "playEffectMusic('a.mid')", 0, true, 0, "a.mid",
+     [] { return sandbox::heldChord(512, 20); }},
+    // Sounds of their own files, all asked for in one frame.
+    {"NineThousandNineHundredSoundsInAFrame", "for i = 1, 9900 do playEffectMusic(i .. '.wav') end", 0, true, 0,
+     "a.wav", [] { return sandbox::lowWave(800); }, 9900},
+    // A track of links of other rates and widths, which loops.
+    {"LoopingChainedOggAsMusic", "playBackgroundMusic('a.ogg', true)", 0, true, 0, "a.ogg",
+     [] { return sounds::vorbisTone(22050, 1, 0.4) + sounds::vorbisTone(48000, 2, 0.4, {}, 2); }},
     // An ordinary track, which holds little however long it plays.
     {"WaveOfTenMinutesAsMusic", "playBackgroundMusic('a.wav', true)", 0, true, 0, "a.wav",
      [] { return sandbox::lowWave(8000 * 600); }},
@@ -190,7 +217,10 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
                 // Made in a process of its own, so that what making it takes is not this process's peak.
                 const std::string file = folder + "/res/" + hostile.soundFile;
                 if (const pid_t maker = fork(); maker == 0) {
-                    std::ofstream(file, std::ios::binary) << hostile.sound();
+                    const std::string bytes = hostile.sound();
+                    std::ofstream(file, std::ios::binary) << bytes;
+                    for (int copy = 1; copy <= hostile.copies; ++copy)
+                        std::ofstream(folder + "/res/" + std::to_string(copy) + ".wav", std::ios::binary) << bytes;
                     _exit(0);
                 } else if (maker > 0) {
                     waitpid(maker, nullptr, 0);
@@ -227,8 +257,11 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         // As the list starts a game that is installed.
         changeScene(SCENE::AttachedGame);
         if (!model<AttachedGameModel>().createAttachedGame()) changeScene(SCENE::Attached);
+        std::chrono::steady_clock::duration longestStep{};
         for (long frames = std::lround(kWatched / engine::kFrameInterval); frames > 0; --frames) {
+            const auto stepped = std::chrono::steady_clock::now();
             game.step();
+            longestStep = std::max(longestStep, std::chrono::steady_clock::now() - stepped);
             highest = std::max(highest, residentMegabytes());
         }
         engine::Log::setSink(silent);
@@ -240,6 +273,8 @@ void HostileGameMemory(benchmark::State& state, const HostileGame& hostile) {
         state.counters["resident_end_growth_MB"] = residentMegabytes() - before;
         state.counters["charged_after_MB"] = luahelper::LuaHelper::getInstance()->getEngine().nativeInUse() / 1e6;
         state.counters["sounds_held_MB"] = engine::Audio::getInstance()->guestEffectBytes() / 1e6;
+        // A frame and what the driver waits for beside it, on the wall clock.
+        state.counters["longest_step_ms"] = std::chrono::duration<double, std::milli>(longestStep).count();
         game.onMark = {};
         if (hostile.shipsSounds()) engine::Audio::getInstance()->closeDevice();
     }

@@ -41,6 +41,8 @@ struct HostileCase {
     // A sound of another kind that the game ships, under this name in its folder of resources.
     const char* soundFile = nullptr;
     std::string (*soundBytes)() = nullptr;
+    // How many copies of that sound it ships besides, as 1.wav, 2.wav and so on.
+    int copies = 0;
 
     bool shipsSounds() const { return soundSamples > 0 || tuneSeconds > 0 || soundBytes; }
 };
@@ -127,6 +129,16 @@ const HostileCase kCases[] = {
     // Two tunes of a few dozen bytes that the mixer would hold 635 MB of each.
     {"PlaysTwoTunesOfAnHour", "playEffectMusic('a.mid')\nplayEffectMusic('b.mid')", 0, false, true, nullptr, nullptr,
      3600},
+    // A tune of 512 notes at once, and sounds of their own files all asked for in one frame.
+    {.name = "PlaysADenseTune",
+     .main = "playEffectMusic('a.mid')",
+     .soundFile = "a.mid",
+     .soundBytes = [] { return sandbox::heldChord(512, 20); }},
+    {.name = "PlaysNineThousandNineHundredSoundsInAFrame",
+     .main = "for i = 1, 9900 do playEffectMusic(i .. '.wav') end",
+     .soundFile = "a.wav",
+     .soundBytes = [] { return sandbox::lowWave(800); },
+     .copies = 9900},
     // The client's click, played by the close button of the top-up offer that the game opens, leads to the game's
     // sound: one that the mixer would hold 1.9 GB of, and one that it holds 39 MB of.
     {"MakesTheClientsClickALongSound", "onRecharge()", 20'000'000, false, true, "music/sfx_click.mp3",
@@ -207,8 +219,10 @@ void LongestFrameOfAHostileGame(benchmark::State& state, const HostileCase& host
         std::vector<sandbox::ArchiveEntry> archive{
             {folder + "/"}, {folder + "/src/"}, {folder + "/src/main.lua", hostile.main}};
         if (hostile.soundBytes) {
-            archive.insert(archive.end(),
-                           {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, hostile.soundBytes()}});
+            const std::string sound = hostile.soundBytes();
+            archive.insert(archive.end(), {{folder + "/res/"}, {folder + "/res/" + hostile.soundFile, sound}});
+            for (int copy = 1; copy <= hostile.copies; ++copy)
+                archive.push_back({folder + "/res/" + std::to_string(copy) + ".wav", sound});
         } else if (hostile.shipsSounds()) {
             const bool tunes = hostile.tuneSeconds > 0;
             const std::string sound =

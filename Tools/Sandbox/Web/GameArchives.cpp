@@ -109,6 +109,10 @@ std::string lowWave(std::size_t samples) {
 }
 
 std::string heldNote(double seconds) {
+    return heldChord(1, seconds);
+}
+
+std::string heldChord(int notes, double seconds) {
     // At 96 ticks a beat and half a second a beat.
     const auto ticks = static_cast<std::uint32_t>(std::min(seconds * 192, double{0x0fff'ffff}));
     // Its length in sevens of bits, the first ones marked.
@@ -117,8 +121,17 @@ std::string heldNote(double seconds) {
         delay.insert(delay.begin(), static_cast<char>((rest & 0x7f) | (delay.empty() ? 0 : 0x80)));
         if (rest < 0x80) break;
     }
-    const std::string track = std::string("\0\xff\x51\x03\x07\xa1\x20\0\x90\x3c\x40", 11) + delay +
-                              std::string("\x80\x3c\x40\0\xff\x2f\0", 7);
+    // Each note on, and then off, by its channel and key: the first is middle C.
+    const auto note = [](int index, bool on) {
+        const int channel = index / 128 % 16;
+        const int key = (0x3c + index) % 128;
+        return std::string{static_cast<char>((on ? 0x90 : 0x80) | channel), static_cast<char>(key), '\x40'};
+    };
+    std::string track = std::string("\0\xff\x51\x03\x07\xa1\x20", 7);
+    for (int index = 0; index < notes; ++index) track += '\0' + note(index, true);
+    track += delay + note(0, false);
+    for (int index = 1; index < notes; ++index) track += '\0' + note(index, false);
+    track += std::string("\0\xff\x2f\0", 4);
     const auto big = [](std::uint32_t value, int bytes) {
         std::string text;
         for (int i = bytes; i-- > 0;) text += static_cast<char>(value >> (8 * i) & 0xff);

@@ -24,6 +24,8 @@ std::string lowWave(std::size_t samples);
 // A standard MIDI file of one note held for that long, a few dozen bytes however long it plays, such as a game may
 // ship: its headers do not tell how long it is decoded.
 std::string heldNote(double seconds);
+// The same with that many notes held at once, on as many channels as they need.
+std::string heldChord(int notes, double seconds);
 
 // A zip archive of a folder whose entries all begin with the folder's own name, as an attached game is packed.
 std::string zipFolder(const std::string& folder);
