@@ -13,6 +13,37 @@ using Tiles = std::vector<int>;
 
 namespace {
 
+// The last tile of the wall, drawn for hai-di, is shown nowhere until a seat takes it, and a hand that every seat
+// passes ends with it untaken. Each hand begins without it.
+class LastTileOfTheWall : public EventWrapper {
+public:
+    LastTileOfTheWall() {
+        addEventListener(NTF_PROCESS, [this](const ProcessStep& step) {
+            if (step.step == PROCESS::Start) isUntaken = false;
+        });
+        addEventListener(NTF_HAIDI_ACTION, [this] { isUntaken = true; });
+        addEventListener(NTF_TILE_GRAB, [this] { isUntaken = false; });
+    }
+
+    bool isUntaken = false;
+};
+
+// Every tile that the model still shows, with those that only the result holds.
+int tilesAccountedFor(const CSGameModel& table, bool isLastTileUntaken) {
+    int count = table.getRemainTiles() + isLastTileUntaken;
+    std::set<int> winningTiles;
+    for (int seat = 0; seat < kChangShaSeats; ++seat) {
+        count += table.getHandTiles(seat).tiles.size() + table.getOutTiles(seat).size() +
+                 4 * table.getKongTiles(seat).size() +
+                 3 * (table.getPongTiles(seat).size() + table.getChowTiles(seat).size());
+        if (const Tiles won = table.getHuTiles(seat); !won.empty()) winningTiles.insert(won.front());
+    }
+    using enum CS_WIN_TYPE;
+    const bool birdIsWinningTile = table.getWinType() == HaiDiDraw || table.getWinType() == HaiDiDiscard;
+    return count + winningTiles.size() + (table.getWinType() == KongYaoDraw) +
+           (birdIsWinningTile ? 0 : table.getCatchBirds().size());
+}
+
 class OfflineGame : public testing::Test {
 protected:
     OfflineGame() {
@@ -38,6 +69,18 @@ protected:
         engine::stepFor(1.5f);
     }
 
+    // Plays the hand seeded by its number with the player's choices at random: every tile is accounted for at its end,
+    // and the scores cancel.
+    void playSeeded(int seed) {
+        engine::Random::seed(seed);
+        ASSERT_TRUE(player.playHand(*game, true)) << "seed " << seed;
+        ASSERT_EQ(tilesAccountedFor(table, lastTile.isUntaken), 108) << "seed " << seed;
+        int sum = 0;
+        for (const auto& item : table.getResultData().items) sum += item.total_score;
+        ASSERT_EQ(sum, 0) << "seed " << seed;
+        ASSERT_EQ(table.getWinner().empty(), table.getResultType() == RESULT_TYPE::NoWinner) << "seed " << seed;
+    }
+
     // Robots without a start-of-hand win, of whom the first throws 8 away at once.
     const Tiles right{8, 1, 2, 17, 18, 19, 21, 22, 33, 34, 36, 37, 38};
     const Tiles opposite{1, 3, 4, 5, 17, 18, 21, 22, 23, 33, 34, 36, 37};
@@ -45,6 +88,7 @@ protected:
 
     CSGameModel& table = model<CSGameModel>();
     ViewlessPlayer player;
+    LastTileOfTheWall lastTile;
     RefPtr<CSOfflineDefaultGame> game;
 };
 
@@ -261,44 +305,27 @@ TEST_F(OfflineGame, ARobotsPongBeatsThePlayersChowWhoIsAskedToWait) {
     EXPECT_TRUE(table.getChowTiles(SEAT::Self).empty());
 }
 
-// Every tile that the model still shows, with those that only the result holds.
-int tilesAccountedFor(const CSGameModel& table, int untakenLastTile) {
-    int count = table.getRemainTiles() + untakenLastTile;
-    std::set<int> winningTiles;
-    for (int seat = 0; seat < kChangShaSeats; ++seat) {
-        count += table.getHandTiles(seat).tiles.size() + table.getOutTiles(seat).size() +
-                 4 * table.getKongTiles(seat).size() +
-                 3 * (table.getPongTiles(seat).size() + table.getChowTiles(seat).size());
-        if (const Tiles won = table.getHuTiles(seat); !won.empty()) winningTiles.insert(won.front());
-    }
-    using enum CS_WIN_TYPE;
-    const bool birdIsWinningTile = table.getWinType() == HaiDiDraw || table.getWinType() == HaiDiDiscard;
-    return count + winningTiles.size() + (table.getWinType() == KongYaoDraw) +
-           (birdIsWinningTile ? 0 : table.getCatchBirds().size());
-}
-
 TEST_F(OfflineGame, SeededHandsEndWithEveryTileAndScoresThatCancel) {
-    int untakenLastTile = 0;
-    player.addEventListener(NTF_HAIDI_ACTION, [&] { untakenLastTile = 1; });
-    player.addEventListener(NTF_TILE_GRAB, [&] { untakenLastTile = 0; });
-
     std::set<CS_WIN_TYPE> ways;
     // Each hand is seeded by its number, yet the game carries something from the hands before it: a hand is played
     // again with those before it.
     for (SeededRounds hand("seeded hands", {.usually = 2000, .soakingAtLeast = 5000}); hand.next();) {
-        const int seed = hand.number();
-        engine::Random::seed(seed);
-        ASSERT_TRUE(player.playHand(*game, true)) << "seed " << seed;
-        ASSERT_EQ(tilesAccountedFor(table, untakenLastTile), 108) << "seed " << seed;
-        int sum = 0;
-        for (const auto& item : table.getResultData().items) sum += item.total_score;
-        ASSERT_EQ(sum, 0) << "seed " << seed;
-        ASSERT_EQ(table.getWinner().empty(), table.getResultType() == RESULT_TYPE::NoWinner) << "seed " << seed;
+        playSeeded(hand.number());
         ways.insert(table.getWinType());
     }
     using enum CS_WIN_TYPE;
     EXPECT_THAT(ways,
                 testing::IsSupersetOf({None, SelfDrawn, Discard, HaiDiDraw, KongYaoDraw, KongYaoDiscard, RobbedKong}));
+}
+
+// A drawn hand whose last tile no seat took, then one won on the banker's first discard, in which nobody draws.
+TEST_F(OfflineGame, ALastTileLeftUntakenIsNotCountedInTheNextHand) {
+    table.setBankerSeat(SEAT::Left);
+    playSeeded(107292);
+    ASSERT_EQ(table.getResultType(), RESULT_TYPE::NoWinner);
+    ASSERT_TRUE(lastTile.isUntaken);
+    playSeeded(107293);
+    EXPECT_EQ(table.getWinType(), CS_WIN_TYPE::Earthly);
 }
 
 }  // namespace
