@@ -316,6 +316,11 @@ TEST_F(SampleGameDownload, IsDownloadedPlayedAndLeft) {
     game.expectGone("下载成功，点击开始游戏吧");
     game.tap(kIcon);
     EXPECT_EQ(currentScene(), SCENE::AttachedGame);
+    // The game's screen hears no back key: the game alone decides when it ends.
+    game.back();
+    game.wait(0.5f);
+    EXPECT_EQ(currentScene(), SCENE::AttachedGame);
+    EXPECT_TRUE(model<AttachedGameModel>().isGameRunning());
     game.tap(coin);
     game.waitUntil([this] { return game.sees("赢了 100 豆"); }, "the sandbox's answer");
     game.tap("离开");
@@ -324,6 +329,8 @@ TEST_F(SampleGameDownload, IsDownloadedPlayedAndLeft) {
     EXPECT_FALSE(model<AttachedGameModel>().isGameRunning());
     EXPECT_EQ(beans(), beansOnServer());
     EXPECT_FALSE(game.sees(coin));
+    game.back();
+    game.waitUntil([] { return currentScene() == SCENE::Hall; }, "the hall, from the list by back");
 }
 
 }  // namespace

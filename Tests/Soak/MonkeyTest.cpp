@@ -48,6 +48,10 @@ const std::vector<std::string> kTexts{"123456",
 // The buttons that answer a question of leaving: a table's, a tournament's, and the tips that close a table.
 const std::vector<std::string> kWaysOut{"确认逃跑", "逃 跑", "退 赛", "确认", "确 定"};
 
+// A downloaded game's screen hears no back key: the game alone decides when it ends, so a player leaves by its own
+// button. This is the button of the sandbox's game.
+constexpr auto kGamesWayOut = "离开";
+
 // Places to go from the hall, by the links that activities and notices carry.
 const std::vector<QYINNERLINK> kLinks{
     {InnerLinkType::Shop, 0},     {InnerLinkType::Shop, 1},        {InnerLinkType::Shop, 2},
@@ -86,8 +90,9 @@ const std::vector<std::vector<std::string>> kRoutes{
     {"button/btn_classic.png"},
 };
 
-// Plays at random, from its own seed, and every few hundred inputs presses back until the hall shows. Then it goes
-// somewhere else, by a link or by the hall's buttons; or, for a monkey that haunts one place, there again.
+// Plays at random, from its own seed, and every few hundred inputs presses back (or leaves a downloaded game by its
+// own button) until the hall shows. Then it goes somewhere else, by a link or by the hall's buttons; or, for a monkey
+// that haunts one place, there again.
 class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed, bool hasServer) : m_game(game), m_seed(seed), m_hasServer(hasServer) {
@@ -233,16 +238,21 @@ private:
     // In the hall, and not on the way out of it: the hall may go on to the room list by itself.
     static bool isAtRest() { return currentScene() == SCENE::Hall && !isWaiting(); }
 
-    // Yes to any question of leaving, or else back, until the hall shows.
+    // Yes to any question of leaving; in a downloaded game with nothing over it, its own way out; or else back, until
+    // the hall shows.
     bool goHome() {
         for (int press = 0; press < kMostBackPresses && !isAtRest(); ++press) {
             const auto way = std::ranges::find_if(kWaysOut, [&](const std::string& way) { return buttonOf(way); });
-            if (way == kWaysOut.end()) {
-                note("back, on the way home");
-                m_game.back();
-            } else {
+            if (way != kWaysOut.end()) {
                 note("tap \"" + *way + "\", on the way home");
                 m_game.tap(buttonOf(*way));
+            } else if (currentScene() == SCENE::AttachedGame && !isAnythingOpenOverTheTable() &&
+                       buttonOf(kGamesWayOut)) {
+                note(engine::format("tap \"%s\", on the way home", kGamesWayOut));
+                m_game.tap(buttonOf(kGamesWayOut));
+            } else {
+                note("back, on the way home");
+                m_game.back();
             }
             m_game.wait(1);
         }
