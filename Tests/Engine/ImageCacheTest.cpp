@@ -480,6 +480,42 @@ std::string bmp() {
     return bytes;
 }
 
+// The downloaded pictures' budget filled with pictures of 1000 a side on a screen of 1024 a side, each of them held,
+// and one more file of the same beside them, which does not fit.
+class FilledBudget {
+public:
+    static constexpr int kSide = 1000;
+    static constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
+
+    explicit FilledBudget(std::string name) : m_name(std::move(name)) {
+        auto& cache = *ImageCache::getInstance();
+        ImageCache::setScreen({1024, 1024});
+        cache.removeUnused();
+        const std::string png = encoded(kSide, kSide, Image::Format::Png);
+        for (std::size_t index = 0; index <= kFitting; ++index)
+            isWritten = Files::write(fileOf(index), png) && isWritten;
+        for (std::size_t index = 0; index < kFitting; ++index) held.push_back(cache.find(fileOf(index)));
+    }
+    // Lets go of them all, and of their files, and gives the screen back its usual size.
+    ~FilledBudget() {
+        held.clear();
+        for (std::size_t index = 0; index <= kFitting; ++index) ImageCache::getInstance()->remove(fileOf(index));
+        ImageCache::setScreen({1280, 720});
+    }
+    FilledBudget(const FilledBudget&) = delete;
+    FilledBudget& operator=(const FilledBudget&) = delete;
+
+    std::string fileOf(std::size_t index) const {
+        return Files::dataPath("cache/" + m_name + std::to_string(index) + ".png");
+    }
+
+    std::vector<ImagePtr> held;
+    bool isWritten = true;
+
+private:
+    std::string m_name;
+};
+
 }  // namespace
 
 // Only the two formats that the game uses are read, each by its signature, and a picture larger than the game shows is
@@ -688,38 +724,27 @@ TEST(ImageCache, ADownloadedPictureOfMoreThanFourScreensOfPixelsComesSmaller) {
 // make room, and a new one that still finds none is refused until some is free. The game's own pictures do not count.
 TEST(ImageCache, TheDownloadedPicturesStayWithinTheirBudget) {
     auto& cache = *ImageCache::getInstance();
-    ImageCache::setScreen({1024, 1024});
-    cache.removeUnused();
-    constexpr int kSide = 1000;
-    constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
-    const std::string png = encoded(kSide, kSide, Image::Format::Png);
-    const auto fileOf = [](std::size_t index) {
-        return Files::dataPath("cache/held" + std::to_string(index) + ".png");
-    };
-    std::vector<ImagePtr> held;
-    for (std::size_t index = 0; index <= kFitting; ++index) ASSERT_TRUE(Files::write(fileOf(index), png));
-    for (std::size_t index = 0; index < kFitting; ++index) held.push_back(cache.find(fileOf(index)));
+    FilledBudget budget("held");
+    constexpr std::size_t kFitting = FilledBudget::kFitting;
+    std::vector<ImagePtr>& held = budget.held;
+    ASSERT_TRUE(budget.isWritten);
     ASSERT_THAT(held, testing::Not(testing::Contains(nullptr)));
     finishBackgroundWork();
-    EXPECT_EQ(cache.find(fileOf(kFitting)), nullptr);
+    EXPECT_EQ(cache.find(budget.fileOf(kFitting)), nullptr);
     EXPECT_NE(cache.requireToDraw("bg/bg_offline.jpg").image, nullptr);
 
     // Two are let go by those who showed them, the first of them used earlier.
     const std::weak_ptr<const Image> older = held[3], newer = held[7];
-    cache.find(fileOf(3));
-    cache.find(fileOf(7));
+    cache.find(budget.fileOf(3));
+    cache.find(budget.fileOf(7));
     held[3].reset();
     held[7].reset();
-    const ImagePtr last = cache.find(fileOf(kFitting));
+    const ImagePtr last = cache.find(budget.fileOf(kFitting));
     ASSERT_NE(last, nullptr);
     finishBackgroundWork();
     EXPECT_TRUE(last->isDecoded());
     EXPECT_TRUE(older.expired());
     EXPECT_FALSE(newer.expired());
-
-    held.clear();
-    for (std::size_t index = 0; index <= kFitting; ++index) cache.remove(fileOf(index));
-    ImageCache::setScreen({1280, 720});
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
 
@@ -756,19 +781,10 @@ TEST(ImageCache, ADownloadedPictureIsDecodedAtTheWidthThatItShowsAt) {
 // the size that it shows at, while it is shown and when it is asked for anew.
 TEST(ImageCache, APictureDecodedSmallerForWantOfRoomIsDecodedAgainOnceThereIsRoom) {
     auto& cache = *ImageCache::getInstance();
-    ImageCache::setScreen({1024, 1024});
-    cache.removeUnused();
-    constexpr int kSide = 1000;
-    constexpr std::size_t kFitting = ImageCache::kDownloadedBudget / (kSide * kSide * sizeof(std::uint32_t));
-    const std::string png = encoded(kSide, kSide, Image::Format::Png);
-    const auto fileOf = [](std::size_t index) {
-        return Files::dataPath("cache/room" + std::to_string(index) + ".png");
-    };
-    std::vector<ImagePtr> held;
-    for (std::size_t index = 0; index < kFitting; ++index) {
-        ASSERT_TRUE(Files::write(fileOf(index), png));
-        held.push_back(cache.find(fileOf(index)));
-    }
+    FilledBudget budget("room");
+    constexpr std::size_t kFitting = FilledBudget::kFitting;
+    std::vector<ImagePtr>& held = budget.held;
+    ASSERT_TRUE(budget.isWritten);
     const std::string file = Files::dataPath("cache/short.png");
     ASSERT_TRUE(Files::write(file, encoded(1600, 800, Image::Format::Png)));
     ImagePtr shown = cache.find(file, 1600);
@@ -789,7 +805,7 @@ TEST(ImageCache, APictureDecodedSmallerForWantOfRoomIsDecodedAgainOnceThereIsRoo
     const std::weak_ptr<const Image> whole = again;
     cache.remove(file);
     held.resize(kFitting);
-    for (std::size_t index = kFitting - 2; index < kFitting; ++index) held[index] = cache.find(fileOf(index));
+    for (std::size_t index = kFitting - 2; index < kFitting; ++index) held[index] = cache.find(budget.fileOf(index));
     finishBackgroundWork();
     const ImagePtr small = cache.find(file);
     ASSERT_NE(small, nullptr);
@@ -800,10 +816,7 @@ TEST(ImageCache, APictureDecodedSmallerForWantOfRoomIsDecodedAgainOnceThereIsRoo
     EXPECT_EQ(anew->size(), Size(1600, 800));
     finishBackgroundWork();
 
-    held.clear();
-    for (std::size_t index = 0; index < kFitting; ++index) cache.remove(fileOf(index));
     cache.remove(file);
-    ImageCache::setScreen({1280, 720});
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
 
