@@ -169,17 +169,17 @@ const Format kFormats[] = {{"Jpeg", [] { return bannerJpeg(false); }, true},
                            {"InterlacedPng", [] { return bannerPng(true); }, false}};
 
 // The bounds that the client reads a downloaded picture within: four screens of pixels at each window size, never
-// narrower than the window, and the hall's banner box at 1920x1080 (260 x 450 at the design's 1280 x 720).
+// narrower than the window; and, for a picture shown in the hall's banner box (260 wide at the design's 1280 x 720),
+// the box's width at three window sizes and the height that the square picture's shape gives.
 struct Shown {
     const char* name;
     engine::Image::Bound bound;
 };
 
-const Shown kShown[] = {{"1024x768", {4 * 1024 * 768, 1024}},
-                        {"1280x720", {4 * 1280 * 720, 1280}},
-                        {"1920x1080", {4 * 1920 * 1080, 1920}},
-                        {"2560x1440", {4 * 2560 * 1440, 2560}},
-                        {"BannerBoxAt1920x1080", {390 * 675, 390}}};
+const Shown kShown[] = {{"1024x768", {4 * 1024 * 768, 1024}},      {"1280x720", {4 * 1280 * 720, 1280}},
+                        {"1920x1080", {4 * 1920 * 1080, 1920}},    {"2560x1440", {4 * 2560 * 1440, 2560}},
+                        {"BannerBoxAt1280x720", {260 * 260, 260}}, {"BannerBoxAt1920x1080", {390 * 390, 390}},
+                        {"BannerBoxAt2560x1440", {520 * 520, 520}}};
 
 double bestOf(int rounds, const std::function<void()>& work) {
     double best = 1e300;
