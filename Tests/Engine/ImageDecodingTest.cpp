@@ -148,12 +148,19 @@ std::string jpegOfScans(int scans, const std::string& before = "") {
     return bytes + "\xff\xd9";
 }
 
-// How much the highest resident set of a process grows while it runs `work`, in a copy of this one made for it.
+// How much the highest resident set of a process grows while it runs `work`, in a copy of this one made for it. The
+// allocator serves a block from the memory that it holds free before it asks the system for more, and what earlier work
+// freed may still be resident: a copy that reused it would count none of it. So that is handed back first, and the copy
+// keeps large blocks apart and gives freed ones back as the picture cache's decoding threads have it, whatever earlier
+// work did to the allocator's thresholds.
 long residentGrowthKilobytesOf(const std::function<void()>& work) {
+    malloc_trim(0);
     int pipe[2];
     if (::pipe(pipe) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
         const long before = highestResidentKilobytes();
         work();
         const long growth = highestResidentKilobytes() - before;
@@ -451,8 +458,7 @@ constexpr bool kIsFreedMemoryHeldBack = false;
 }  // namespace
 
 // Only one decoder at a time holds as much of a picture as that: four progressive JPEGs of the largest side decoded on
-// four threads at once take little more than one of them does. Each thread's freed blocks go back to the system, as the
-// picture cache's decoding threads have them.
+// four threads at once take little more than one of them does.
 TEST(ImageDecoding, DecodersThatHoldMuchOfAPictureTakeTurns) {
     if (kIsFreedMemoryHeldBack) GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back";
     constexpr int kSide = static_cast<int>(Image::kLargestSide);
@@ -461,7 +467,6 @@ TEST(ImageDecoding, DecodersThatHoldMuchOfAPictureTakeTurns) {
     const long one = residentGrowthKilobytesOf([&] { Image::decode(bytes, kShown); });
     std::atomic<int> read = 0;
     const long four = residentGrowthKilobytesOf([&] {
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&] { read += Image::decode(bytes, kShown) != nullptr; });
