@@ -30,8 +30,8 @@ public:
     std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
 
 private:
-    void addWeighed(const std::uint32_t* row, std::uint32_t weight);
-    void finishRow();
+    // Emptied for the next smaller row, unless its sums are set aside already.
+    void finishRow(bool isEmptied = true);
 
     bool m_isWide;
     std::uint32_t m_width;
@@ -57,8 +57,10 @@ private:
     std::vector<std::uint32_t> m_firsts;
     std::vector<std::int32_t> m_pairWeights;
     std::vector<std::int32_t> m_spreadWeights;
-    // The row being summed, its channels in 128ths of a level, with room for the pairs read past its end.
+    // The row being summed, its channels in 128ths of a level, with room for the pairs read past its end; and the
+    // next, where a row that lies in both is set aside while the first is finished.
     std::vector<std::int16_t> m_sums;
+    std::vector<std::int16_t> m_nextSums;
     std::uint32_t m_rowsIn = 0;
     std::uint32_t m_rowsOut = 0;
 };
