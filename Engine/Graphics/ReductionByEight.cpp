@@ -82,7 +82,7 @@ void weighFoursByTwo(const WeighedRow& row, int from, int width) {
 // by its weights in one step.
 int weighTwosByFour(const WeighedRow& row, int from, int width) {
     const __m256i rounding = _mm256_set1_epi32(row.halfLevel);
-    // The four pixels' levels lie as the first, third, second and fourth in the lower half of each 128 bits.
+    // Packed, the first and third pixels lie at the start of the lower 128 bits, the second and fourth of the upper.
     const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0);
     const auto weighed = [&](int x) {
         const __m256i two = _mm256_inserti128_si256(
