@@ -27,26 +27,39 @@ std::uint32_t weightOf(std::uint64_t from, std::uint64_t to, std::uint64_t whole
 constexpr std::uint32_t kMostRowsSummedStraight = 4;
 
 // Adds a row, each of its channels times `weight` / 65536 and shifted up to 128ths of a level, to the sums: in all,
-// what the row's weights of 32768 make, in 128ths. Four pixels at a time, their eight channels in each half.
-void addStraight(std::int16_t* sums, const std::uint32_t* row, std::uint32_t width, std::uint16_t weight, bool isWide) {
+// what the row's weights of 32768 make, in 128ths. Where `nextSums` is given, the row lies in two smaller rows, and is
+// also set there times `nextWeight` in the same pass. Four pixels at a time, their eight channels in each half.
+void addStraight(std::int16_t* sums, std::int16_t* nextSums, const std::uint32_t* row, std::uint32_t width,
+                 std::uint16_t weight, std::uint16_t nextWeight, bool isWide) {
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
+    const __m128i nextWeights = _mm_set1_epi16(static_cast<short>(nextWeight));
     std::uint32_t x = 0;
     if (isWide) {
-        reduction::addStraightByEight(sums, row, 0, width, weight);
+        if (nextSums) {
+            reduction::splitStraightByEight(sums, nextSums, row, 0, width, weight, nextWeight);
+        } else {
+            reduction::addStraightByEight(sums, row, 0, width, weight);
+        }
         x = width / 8 * 8;
     }
     for (; x + 4 <= width; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i low = _mm_unpacklo_epi8(zero, pixels), high = _mm_unpackhi_epi8(zero, pixels);
         auto* at = reinterpret_cast<__m128i*>(sums + static_cast<std::size_t>(x) * 4);
-        const __m128i low = _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, pixels), weights);
-        const __m128i high = _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, pixels), weights);
-        _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), low));
-        _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), high));
+        _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_mulhi_epu16(low, weights)));
+        _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_mulhi_epu16(high, weights)));
+        if (nextSums) {
+            auto* next = reinterpret_cast<__m128i*>(nextSums + static_cast<std::size_t>(x) * 4);
+            _mm_storeu_si128(next, _mm_mulhi_epu16(low, nextWeights));
+            _mm_storeu_si128(next + 1, _mm_mulhi_epu16(high, nextWeights));
+        }
     }
     for (; x < width; ++x) {
         for (int channel = 0; channel < 4; ++channel) {
             const std::uint32_t level = row[x] >> (channel * 8) & 0xff;
-            sums[static_cast<std::size_t>(x) * 4 + channel] += static_cast<std::int16_t>((level << 8) * weight >> 16);
+            const std::size_t at = static_cast<std::size_t>(x) * 4 + channel;
+            sums[at] += static_cast<std::int16_t>((level << 8) * weight >> 16);
+            if (nextSums) nextSums[at] = static_cast<std::int16_t>((level << 8) * nextWeight >> 16);
         }
     }
 }
@@ -142,28 +155,34 @@ RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
     }
     // Four are read from each smaller pixel's first where it takes no more.
     m_sums.resize((static_cast<std::size_t>(m_width) + 2 * std::max(m_pairs, 2)) * 4);
+    if (!m_isSummedExactly) m_nextSums.resize(m_sums.size());
     if (m_isWide && m_pairs <= 2) {
-        m_spreadWeights.resize(smallerWidth * 8);
+        m_spreadWeights.resize(smallerWidth * 4 * m_pairs);
         for (std::size_t x = 0; x < smallerWidth; ++x) {
             for (int pair = 0; pair < m_pairs; ++pair) {
-                std::fill_n(m_spreadWeights.begin() + static_cast<std::ptrdiff_t>(x * 8 + pair * 4), 4,
+                std::fill_n(m_spreadWeights.begin() + static_cast<std::ptrdiff_t>((x * m_pairs + pair) * 4), 4,
                             m_pairWeights[x * m_pairs + pair]);
             }
         }
     }
 }
 
-void RowReduction::addWeighed(const std::uint32_t* row, std::uint32_t weight) {
-    if (m_isSummedExactly) return addExactly(m_wholeSums.data(), row, m_width, weight);
-    addStraight(m_sums.data(), row, m_width, static_cast<std::uint16_t>(weight), m_isWide);
-}
-
 void RowReduction::add(const std::uint32_t* row) {
     const RowWeights weights = m_rows[m_rowsIn];
-    addWeighed(row, weights.inFirst);
-    if (weights.inNext > 0) {
-        finishRow();
-        addWeighed(row, weights.inNext);
+    if (m_isSummedExactly) {
+        addExactly(m_wholeSums.data(), row, m_width, weights.inFirst);
+        if (weights.inNext > 0) {
+            finishRow();
+            addExactly(m_wholeSums.data(), row, m_width, weights.inNext);
+        }
+    } else if (weights.inNext > 0) {
+        // The row is read once for both smaller rows: the next one's sums are set aside as the first is finished.
+        addStraight(m_sums.data(), m_nextSums.data(), row, m_width, static_cast<std::uint16_t>(weights.inFirst),
+                    static_cast<std::uint16_t>(weights.inNext), m_isWide);
+        finishRow(false);
+        std::swap(m_sums, m_nextSums);
+    } else {
+        addStraight(m_sums.data(), nullptr, row, m_width, static_cast<std::uint16_t>(weights.inFirst), 0, m_isWide);
     }
     ++m_rowsIn;
     if (m_rowsIn == m_height || m_rows[m_rowsIn].first != m_rowsOut) finishRow();
@@ -171,7 +190,7 @@ void RowReduction::add(const std::uint32_t* row) {
 
 // Each smaller pixel from the pixels that it covers, two of them at a time: their channels side by side in pairs, each
 // pair multiplied by the two weights and added in one step.
-void RowReduction::finishRow() {
+void RowReduction::finishRow(bool isEmptied) {
     if (m_rowsOut >= static_cast<std::uint32_t>(m_image->height)) return;
     std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
     std::int32_t halfLevel = 1 << (kLevelShift - 1);
@@ -190,9 +209,8 @@ void RowReduction::finishRow() {
     int x = 0;
     if (m_isWide) {
         const std::int32_t* spread = m_spreadWeights.empty() ? nullptr : m_spreadWeights.data();
-        reduction::weighByTwo({m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out},
-                              0, m_image->width);
-        x = m_image->width / 2 * 2;
+        x = reduction::weighByTwo(
+            {m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out}, 0, m_image->width);
     }
     const std::int32_t* pairWeights = m_pairWeights.data() + static_cast<std::ptrdiff_t>(x) * m_pairs;
     for (; x < m_image->width; ++x, pairWeights += m_pairs) {
@@ -206,7 +224,7 @@ void RowReduction::finishRow() {
         const __m128i levels = _mm_packs_epi32(_mm_srai_epi32(sum, kLevelShift), _mm_setzero_si128());
         out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(levels, levels)));
     }
-    std::fill(m_sums.begin(), m_sums.begin() + static_cast<std::ptrdiff_t>(m_width) * 4, 0);
+    if (isEmptied) std::fill(m_sums.begin(), m_sums.begin() + static_cast<std::ptrdiff_t>(m_width) * 4, 0);
     ++m_rowsOut;
 }
 

@@ -11,10 +11,11 @@ namespace engine {
 
 // Makes a picture smaller as its rows come, top first, holding no more than the smaller picture and a row or two of
 // sums: each of its pixels is the mean of the part of the larger picture that it covers, each pixel of that weighed by
-// how much of it lies there. Every channel is meant alike, so the pixels may be premultiplied ARGB or any other order
+// how much of it lies there. Every channel is treated alike, so the pixels may be premultiplied ARGB or any other order
 // of four bytes. A smaller row is summed in 128ths of a level, and each smaller pixel is weighed from them in 16384ths,
 // so that a channel comes within a few hundredths of a level of the exact mean before it is rounded. The rows are
-// weighed four or eight pixels at a time, and each smaller pixel from two of the larger at a time, or from four.
+// weighed four or eight pixels at a time, a row that lies in two smaller rows once for both, and each smaller pixel
+// from two of the larger at a time, or from four; where each takes no more than two, four smaller pixels at a time.
 class RowReduction {
 public:
     // The vectors that it weighs with: of 128 bits, which every processor of the kind offers, or of 256. Each gives the
@@ -30,8 +31,8 @@ public:
     std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
 
 private:
-    void addWeighed(const std::uint32_t* row, std::uint32_t weight);
-    void finishRow();
+    // Emptied for the next smaller row, unless its sums are set aside already.
+    void finishRow(bool isEmptied = true);
 
     bool m_isWide;
     std::uint32_t m_width;
@@ -57,8 +58,10 @@ private:
     std::vector<std::uint32_t> m_firsts;
     std::vector<std::int32_t> m_pairWeights;
     std::vector<std::int32_t> m_spreadWeights;
-    // The row being summed, its channels in 128ths of a level, with room for the pairs read past its end.
+    // The row being summed, its channels in 128ths of a level, with room for the pairs read past its end; and the
+    // next, where a row that lies in both is set aside while the first is finished.
     std::vector<std::int16_t> m_sums;
+    std::vector<std::int16_t> m_nextSums;
     std::uint32_t m_rowsIn = 0;
     std::uint32_t m_rowsOut = 0;
 };

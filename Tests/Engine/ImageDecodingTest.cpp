@@ -352,6 +352,39 @@ TEST(ImageDecoding, AReductionKeepsTheMeanOfEachPart) {
     }
 }
 
+// Where each smaller pixel takes two of the larger, as at fifteen sixteenths, they are weighed four at a time: each
+// from its own pair of pixels and weights, and in the same pixels with either vectors.
+TEST(ImageDecoding, AReductionOfFifteenSixteenthsWeighsEachPixelFromItsOwnPair) {
+    Image noisy(96, 48);
+    std::uint32_t seed = 11;
+    for (std::uint32_t& pixel : noisy.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = seed;
+    }
+    const Size size(90, 45);
+    std::vector<std::uint32_t> first;
+    for (const auto vectors : RowReduction::vectorsOffered()) {
+        SCOPED_TRACE(vectors == RowReduction::Vectors::Wide ? "wide" : "narrow");
+        RowReduction reduction(noisy.size(), size, vectors);
+        for (int y = 0; y < noisy.height; ++y) reduction.add(noisy.pixels.data() + static_cast<std::size_t>(y) * 96);
+        const auto smaller = reduction.take();
+        ASSERT_NE(smaller, nullptr);
+        double worst = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const std::uint32_t pixel = smaller->pixels[static_cast<std::size_t>(y) * size.width + x];
+                const auto mean = areaMean(noisy, size, x, y);
+                for (int channel = 0; channel < 4; ++channel) {
+                    worst = std::max(worst, std::abs((pixel >> (channel * 8) & 0xff) - mean[channel]));
+                }
+            }
+        }
+        EXPECT_LT(worst, 0.5 + 0.05);
+        if (first.empty()) first = smaller->pixels;
+        EXPECT_EQ(smaller->pixels, first);
+    }
+}
+
 // A translucent PNG's pixels are premultiplied as they are read, each colour times its alpha and rounded down, and an
 // opaque one's come as they are.
 TEST(ImageDecoding, ATranslucentPngIsPremultiplied) {

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
@@ -191,30 +193,45 @@ double bestOf(int rounds, const std::function<void()>& work) {
     return best;
 }
 
+// The best of each of two works, taken in turn round after round, so that a change in how fast the machine runs
+// falls on both alike.
+std::pair<double, double> bestOfEachInTurn(int rounds, const std::function<void()>& first,
+                                           const std::function<void()>& second) {
+    std::pair<double, double> best{1e300, 1e300};
+    for (int round = 0; round < rounds; ++round) {
+        best.first = std::min(best.first, bestOf(1, first));
+        best.second = std::min(best.second, bestOf(1, second));
+    }
+    return best;
+}
+
 // The client's whole road for a downloaded picture of 4096 a side, from its bytes to the pixels that it shows, beside a
-// plain decode of the whole of the same file by the format's own library: the best of five rounds of each, in this
-// thread's processor time, and `ratio`, ours over the plain one.
+// plain decode of the whole of the same file by the format's own library: the best of five rounds of each, taken in
+// turn, in this thread's processor time, and `ratio`, ours over the plain one.
 void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatIndex, const Shown& shown) {
     static std::vector<std::string> encoded(std::size(kFormats));
     const Format& format = kFormats[formatIndex];
     std::string& bytes = encoded[formatIndex];
     if (bytes.empty()) bytes = format.encode();
     engine::Size size;
-    double ours = 0;
+    double ours = 0, plain = 0;
     for (auto _ : state) {
-        ours = bestOf(kRounds, [&] {
-            const auto image = engine::Image::decode(bytes, shown.bound);
-            if (image) size = image->size();
-            benchmark::DoNotOptimize(image);
-        });
+        std::tie(ours, plain) = bestOfEachInTurn(
+            kRounds,
+            [&] {
+                const auto image = engine::Image::decode(bytes, shown.bound);
+                if (image) size = image->size();
+                benchmark::DoNotOptimize(image);
+            },
+            // Each round makes its picture anew, as ours does, but leaves its memory as it comes, unset until it is
+            // decoded.
+            [&] {
+                std::unique_ptr<unsigned char[]> plainPixels;
+                format.isJpeg ? plainJpegDecode(bytes, plainPixels) : plainPngDecode(bytes, plainPixels);
+                benchmark::DoNotOptimize(plainPixels.get());
+            });
         state.SetIterationTime(ours / 1e3);
     }
-    // Each round makes its picture anew, as ours does, but leaves its memory as it comes, unset until it is decoded.
-    const double plain = bestOf(kRounds, [&] {
-        std::unique_ptr<unsigned char[]> plainPixels;
-        format.isJpeg ? plainJpegDecode(bytes, plainPixels) : plainPngDecode(bytes, plainPixels);
-        benchmark::DoNotOptimize(plainPixels.get());
-    });
     state.counters["ours_ms"] = ours;
     state.counters["plain_ms"] = plain;
     state.counters["ratio"] = ours / plain;
