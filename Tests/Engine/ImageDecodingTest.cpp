@@ -625,6 +625,12 @@ TEST(ImageDecoding, AProgressiveJpegReadAtAnEighthComesAsTheWholeFileDoesAtAnEig
          {640, 384, Colours::NoneShared},
          true,
          withGarbageInTheFirstColoursLaterScans},
+        {"cut short before its third scan",
+         {640, 384},
+         false,
+         [](std::string jpeg) {
+             return jpeg.substr(0, jpeg.find("\xff\xda", jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2) + 2));
+         }},
         {"cut short in its last scan",
          {640, 384, Colours::NoneShared},
          true,
