@@ -240,7 +240,7 @@ void forEachMarker(std::string_view bytes, Visit visit) {
         at += 2;
         if (marker.type == 0) continue;
         const bool hasLength =
-            marker.type != kTemporary && (marker.type < kFirstRestart || marker.type > kStartOfPicture);
+            marker.type != kTemporary && (marker.type < kFirstRestart || marker.type > kEndOfPicture);
         if (hasLength) {
             if (at + 2 > bytes.size()) return;
             at += std::size_t{byteAt(at)} << 8 | byteAt(at + 1);

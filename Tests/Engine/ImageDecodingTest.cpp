@@ -575,15 +575,35 @@ void patternedRow(int y, std::vector<JSAMPLE>& row) {
 
 using Colours = ProgressiveJpegRecipe::Colours;
 
-// The coded data after each scan header of the scans that bring only later coefficients of the first colour, replaced
-// by seeded bytes that hold no marker.
-std::string withGarbageInTheFirstColoursLaterScans(std::string jpeg) {
-    std::uint32_t seed = 99;
+struct CodedData {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The coded data of each scan of a well-made JPEG that brings later coefficients of one colour named in `colours`, up
+// to the marker after it.
+std::vector<CodedData> laterCoefficientsOf(const std::string& jpeg, std::string_view colours) {
+    std::vector<CodedData> found;
     for (auto at = jpeg.find("\xff\xda"); at != std::string::npos; at = jpeg.find("\xff\xda", at + 2)) {
         const auto headerEnd = at + 2 + (static_cast<std::uint8_t>(jpeg[at + 2]) << 8 | jpeg[at + 3]);
-        const bool isOfTheFirstColoursLaterCoefficients = jpeg[at + 4] == 1 && jpeg[at + 5] == 1 && jpeg[at + 7] != 0;
-        if (!isOfTheFirstColoursLaterCoefficients) continue;
-        for (auto byte = headerEnd; static_cast<std::uint8_t>(jpeg[byte]) != 0xff || jpeg[byte + 1] == 0; ++byte) {
+        if (jpeg[at + 4] != 1 || jpeg[at + 7] == 0 || colours.find(jpeg[at + 5]) == std::string_view::npos) continue;
+        auto end = jpeg.find('\xff', headerEnd);
+        const auto isInTheData = [&](std::size_t next) {
+            const auto byte = static_cast<std::uint8_t>(jpeg[next]);
+            return byte == 0 || (byte >= 0xd0 && byte <= 0xd7);
+        };
+        while (end != std::string::npos && end + 1 < jpeg.size() && isInTheData(end + 1))
+            end = jpeg.find('\xff', end + 2);
+        if (end != std::string::npos && end + 1 < jpeg.size()) found.push_back({headerEnd, end});
+    }
+    return found;
+}
+
+// That data of the first colour replaced by seeded bytes that hold no marker.
+std::string withGarbageInTheFirstColoursLaterScans(std::string jpeg) {
+    std::uint32_t seed = 99;
+    for (const CodedData& data : laterCoefficientsOf(jpeg, "\x01")) {
+        for (auto byte = data.begin; byte < data.end; ++byte) {
             seed = seed * 1664525 + 1013904223;
             jpeg[byte] = static_cast<char>(seed >> 24 == 0xff ? 0x7f : seed >> 24);
         }
@@ -660,7 +680,17 @@ TEST(ImageDecoding, AProgressiveJpegReadAtAnEighthComesAsTheWholeFileDoesAtAnEig
         ASSERT_NE(image, nullptr);
         ASSERT_EQ(image->size(), size);
         EXPECT_EQ(image->pixels, wanted->pixels);
-        EXPECT_EQ(handed < bytes.size(), made.isShortened) << handed << " of " << bytes.size() << " bytes handed";
+        // The colour is shared between four pixels: the decoder reads it at an eighth from more than its first
+        // coefficients.
+        std::size_t needed = bytes.size();
+        const auto readFromTheFirstOnly = made.recipe.colours == Colours::SharedBetweenFour
+                                              ? std::string_view("\x01")
+                                              : std::string_view("\x01\x02\x03");
+        for (const CodedData& data : laterCoefficientsOf(bytes, readFromTheFirstOnly)) {
+            if (made.isShortened) needed -= data.end - data.begin;
+        }
+        EXPECT_EQ(handed, needed) << "of " << bytes.size();
+        EXPECT_EQ(handed < bytes.size(), made.isShortened);
 
         const std::uint64_t beforeTwoEighths = Image::jpegBytesDecodedSoFar();
         EXPECT_NE(Image::decode(bytes, {static_cast<std::size_t>(width / 4) * (height / 4), 1}), nullptr);
