@@ -39,6 +39,9 @@ struct Image {
     static std::shared_ptr<Image> decode(std::string_view bytes, Bound bound);
     // How many decodes have begun in the process, on every thread: what a picture costs to show is counted in them.
     static std::uint64_t decodesSoFar();
+    // How many bytes of JPEGs have been handed to their decoder, on every thread: a progressive picture read at an
+    // eighth is handed only what its pixels are made of.
+    static std::uint64_t jpegBytesDecodedSoFar();
     // The size that a PNG's or a JPEG's header gives, without decoding it; nothing for anything else, and for a size
     // that decode() refuses.
     static std::optional<Size> sizeInHeader(std::string_view bytes);

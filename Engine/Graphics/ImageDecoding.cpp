@@ -9,11 +9,15 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Graphics/Image.h"
@@ -36,6 +40,7 @@ constexpr std::size_t kDecoderOwn = 1 << 20;
 std::mutex largeDecoding;
 
 std::atomic<std::uint64_t> decodesBegun{0};
+std::atomic<std::uint64_t> jpegBytesHanded{0};
 
 // The turn to hold much of a picture at once, taken only by a decoder that needs it and held until it ends.
 class DecodingTurn {
@@ -208,33 +213,129 @@ constexpr int kMostScans = 1000;
 // What a JPEG decoder is given to work in, besides what it holds of the picture, and before that is known.
 constexpr long kJpegMemoryBeside = static_cast<long>(kMostHeldBeside);
 
-// The scans of a JPEG, counted by their markers without decoding any. Markers are found as the decoder finds them:
-// past whatever bytes lie before one, its padding of 0xff bytes, and the coded data of a scan, in which a 0xff is
-// followed by a zero; every segment but the restart marks and the end has a length. Counting stops at the end of the
-// picture, or once there are more scans than the decoder would read, and nothing is allocated: a picture of too many
-// scans is refused before the decoder takes any of its working memory.
-bool hasTooManyScans(std::string_view bytes) {
-    constexpr char kMarker = '\xff';
-    constexpr std::uint8_t kStartOfScan = 0xda, kEndOfPicture = 0xd9, kFirstRestart = 0xd0, kStartOfPicture = 0xd8,
-                           kTemporary = 0x01;
+constexpr char kMarker = '\xff';
+constexpr std::uint8_t kStartOfScan = 0xda, kEndOfPicture = 0xd9, kFirstRestart = 0xd0, kLastRestart = 0xd7,
+                       kStartOfPicture = 0xd8, kTemporary = 0x01, kFirstFrame = 0xc0;
+
+// A marker of a JPEG: where its 0xff stands, and where its segment ends, past the length that it gives.
+struct JpegMarker {
+    std::uint8_t type;
+    std::size_t at;
+    std::size_t end;
+};
+
+// The markers of a JPEG after its first, found as the decoder finds them: past whatever bytes lie before one, its
+// padding of 0xff bytes, and the coded data of a scan, in which a 0xff is followed by a zero; every segment but the
+// restart marks and the end has a length. Each is handed to `visit` until it returns false, or the picture or its bytes
+// end; nothing is allocated.
+template <typename Visit>
+void forEachMarker(std::string_view bytes, Visit visit) {
     const auto byteAt = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
-    int scans = 0;
     std::size_t at = 2;
     for (;;) {
         at = bytes.find(kMarker, at);
         while (at != std::string_view::npos && at + 1 < bytes.size() && bytes[at + 1] == kMarker) ++at;
-        if (at == std::string_view::npos || at + 1 >= bytes.size()) return false;
-        const std::uint8_t type = byteAt(at + 1);
+        if (at == std::string_view::npos || at + 1 >= bytes.size()) return;
+        JpegMarker marker{byteAt(at + 1), at, 0};
         at += 2;
-        if (type == 0) continue;
-        if (type == kEndOfPicture) return false;
-        const bool hasLength = type != kTemporary && (type < kFirstRestart || type > kStartOfPicture);
+        if (marker.type == 0) continue;
+        const bool hasLength =
+            marker.type != kTemporary && (marker.type < kFirstRestart || marker.type > kEndOfPicture);
         if (hasLength) {
-            if (at + 2 > bytes.size()) return false;
+            if (at + 2 > bytes.size()) return;
             at += std::size_t{byteAt(at)} << 8 | byteAt(at + 1);
         }
-        if (type == kStartOfScan && ++scans > kMostScans) return true;
+        marker.end = at;
+        if (!visit(marker) || marker.type == kEndOfPicture) return;
     }
+}
+
+// The scans of a JPEG, counted by their markers without decoding any. Counting stops once there are more than the
+// decoder would read: a picture of too many scans is refused before the decoder takes any of its working memory.
+bool hasTooManyScans(std::string_view bytes) {
+    int scans = 0;
+    forEachMarker(bytes,
+                  [&scans](const JpegMarker& marker) { return marker.type != kStartOfScan || ++scans <= kMostScans; });
+    return scans > kMostScans;
+}
+
+// The colours of a picture, by the ids that its scans name them by.
+using ColourIds = std::bitset<256>;
+
+// The colours of a picture read at an eighth, and those of them that the decoder reads through the first coefficient
+// of each block alone.
+struct ColoursAtAnEighth {
+    ColourIds all;
+    ColourIds firstOnly;
+};
+
+// A scan's header as the decoder reads it: the colours that it brings, the coefficients from `first` to `last` of each,
+// and the bit down to which it brings them, the last when zero.
+struct ScanHeader {
+    std::size_t colours;
+    std::array<std::uint8_t, 4> ids;
+    std::uint8_t first;
+    std::uint8_t last;
+    std::uint8_t bit;
+};
+
+std::optional<ScanHeader> scanHeaderAt(std::string_view bytes, const JpegMarker& scan) {
+    constexpr std::size_t kMostColours = 4, kLastCoefficient = 63;
+    const auto byteAt = [&bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    if (scan.end > bytes.size() || scan.end < scan.at + 5) return std::nullopt;
+    ScanHeader header{byteAt(scan.at + 4), {}, 0, 0, 0};
+    if (header.colours == 0 || header.colours > kMostColours || scan.end != scan.at + 8 + 2 * header.colours) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < header.colours; ++index) header.ids[index] = byteAt(scan.at + 5 + 2 * index);
+    const std::size_t tail = scan.at + 5 + 2 * header.colours;
+    header.first = byteAt(tail);
+    header.last = byteAt(tail + 1);
+    header.bit = byteAt(tail + 2) & 0x0f;
+    if (header.first > header.last || header.last > kLastCoefficient) return std::nullopt;
+    return header;
+}
+
+// Where the coded data of a scan lies, from the end of its header to the marker after it.
+struct CodedData {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The coded data of each scan that brings only later coefficients of one colour that the decoder reads through the
+// first coefficient of each block alone. The scan's header stays, so that the decoder checks it and counts what it
+// brings just as it would. Only data that holds nothing but coded bytes and restart marks, and ends at a marker that
+// the decoder reads between scans, is taken: whatever else it holds, the decoder meets as it did. Nothing is taken
+// unless the scans bring every coefficient of every colour down to its last bit: the decoder smooths the blocks of a
+// picture that comes short of that, from what it has of their later coefficients.
+std::vector<CodedData> codedDataUnread(std::string_view bytes, const ColoursAtAnEighth& colours) {
+    std::array<std::bitset<64>, 256> whole;
+    bool isEveryScanRead = true;
+    std::vector<CodedData> unread;
+    std::optional<std::size_t> unreadFrom;
+    forEachMarker(bytes, [&](const JpegMarker& marker) {
+        const bool isRestart = marker.type >= kFirstRestart && marker.type <= kLastRestart;
+        if (unreadFrom && isRestart) return true;
+        if (unreadFrom && marker.type >= kFirstFrame) unread.push_back({*unreadFrom, marker.at});
+        unreadFrom.reset();
+        if (marker.type != kStartOfScan) return true;
+        const auto scan = scanHeaderAt(bytes, marker);
+        isEveryScanRead = scan.has_value();
+        for (std::size_t index = 0; scan && index < scan->colours; ++index) {
+            if (!colours.all.test(scan->ids[index])) isEveryScanRead = false;
+            for (int coefficient = scan->first; coefficient <= scan->last; ++coefficient) {
+                whole[scan->ids[index]].set(coefficient, scan->bit == 0);
+            }
+        }
+        if (isEveryScanRead && scan->colours == 1 && scan->first > 0 && colours.firstOnly.test(scan->ids[0])) {
+            unreadFrom = marker.end;
+        }
+        return isEveryScanRead;
+    });
+    for (std::size_t id = 0; id < whole.size(); ++id) {
+        if (colours.all.test(id) && !whole[id].all()) isEveryScanRead = false;
+    }
+    return isEveryScanRead ? unread : std::vector<CodedData>{};
 }
 
 struct JpegErrors {
@@ -316,16 +417,66 @@ std::uint32_t eighthsFor(std::uint32_t width, std::uint32_t height, Size smaller
     return eighths;
 }
 
-bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width, std::uint32_t& height) {
-    if (setjmp(reading.fault())) return false;
-    jpeg_decompress_struct* jpeg = reading.get();
+void askForEighths(jpeg_decompress_struct* jpeg, std::uint32_t eighths) {
     jpeg->scale_num = eighths;
     jpeg->scale_denom = 8;
-    width = dividedUp(jpeg->image_width * eighths, 8);
-    height = dividedUp(jpeg->image_height * eighths, 8);
     // Blue, green, red and alpha bytes are the pixels of an opaque picture as they lie in memory.
     jpeg->out_color_space = JCS_EXT_BGRA;
     jpeg->quantize_colors = FALSE;
+}
+
+// The colours of a picture read at an eighth. Those that the decoder's smallest transform gives take only the first
+// coefficient of each block; a colour shared between pixels comes by a larger one, which takes later coefficients too.
+// False for a picture that the decoder would not start.
+bool findColoursAtAnEighth(JpegReading& reading, ColoursAtAnEighth& colours) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    askForEighths(jpeg, 1);
+    jpeg_calc_output_dimensions(jpeg);
+    for (int index = 0; index < jpeg->num_components; ++index) {
+        const jpeg_component_info& colour = jpeg->comp_info[index];
+        // Two colours of one id could not be told apart by the scans that name them.
+        if (colours.all.test(colour.component_id)) {
+            colours.firstOnly.reset();
+            return true;
+        }
+        colours.all.set(colour.component_id);
+        if (colour.DCT_scaled_size == 1) colours.firstOnly.set(colour.component_id);
+    }
+    return true;
+}
+
+// What follows the header of a progressive picture read at an eighth, less the coded data that the eighth does not
+// read; nothing where all of it is read.
+std::string restReadAtAnEighth(std::string_view bytes, std::size_t headerEnd, const ColoursAtAnEighth& colours) {
+    const auto unread = codedDataUnread(bytes, colours);
+    if (unread.empty() || unread.front().begin < headerEnd) return {};
+    std::size_t length = bytes.size() - headerEnd;
+    for (const CodedData& data : unread) length -= data.end - data.begin;
+    std::string rest;
+    rest.reserve(length);
+    std::size_t from = headerEnd;
+    for (const CodedData& data : unread) {
+        rest.append(bytes.substr(from, data.begin - from));
+        from = data.end;
+    }
+    rest.append(bytes.substr(from));
+    return rest;
+}
+
+bool readOnIn(JpegReading& reading, const std::string& rest) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_mem_src(reading.get(), reinterpret_cast<const unsigned char*>(rest.data()),
+                 static_cast<unsigned long>(rest.size()));
+    return true;
+}
+
+bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width, std::uint32_t& height) {
+    if (setjmp(reading.fault())) return false;
+    jpeg_decompress_struct* jpeg = reading.get();
+    askForEighths(jpeg, eighths);
+    width = dividedUp(jpeg->image_width * eighths, 8);
+    height = dividedUp(jpeg->image_height * eighths, 8);
     jpeg_start_decompress(jpeg);
     return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
 }
@@ -369,8 +520,21 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
     const DecodingTurn turn(held);
     if (turn.isTaken()) jpeg->mem->max_memory_to_use = static_cast<long>(Image::kMostHeldWhileDecoding);
 
+    // At an eighth, a progressive picture's decoder goes on past the header in a copy of the rest that leaves out what
+    // it would decode and not read: the later coefficients of most colours, which are most of the work.
+    const std::uint32_t eighths = eighthsFor(jpeg->image_width, jpeg->image_height, smaller);
+    const std::size_t headerEnd = bytes.size() - jpeg->src->bytes_in_buffer;
+    std::string rest;
+    if (eighths == 1 && jpeg->progressive_mode && !jpeg->arith_code) {
+        ColoursAtAnEighth colours;
+        if (!findColoursAtAnEighth(reading, colours)) return nullptr;
+        if (colours.firstOnly.any()) rest = restReadAtAnEighth(bytes, headerEnd, colours);
+        if (!rest.empty() && !readOnIn(reading, rest)) return nullptr;
+    }
+    jpegBytesHanded += rest.empty() ? bytes.size() : headerEnd + rest.size();
+
     std::uint32_t width = 0, height = 0;
-    if (!startJpeg(reading, eighthsFor(jpeg->image_width, jpeg->image_height, smaller), width, height)) return nullptr;
+    if (!startJpeg(reading, eighths, width, height)) return nullptr;
     if (Size(width, height) != smaller) {
         RowReduction resampling(Size(width, height), smaller);
         std::vector<std::uint32_t> row(width);
@@ -400,6 +564,10 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes, Bound bound) {
 
 std::uint64_t Image::decodesSoFar() {
     return decodesBegun.load();
+}
+
+std::uint64_t Image::jpegBytesDecodedSoFar() {
+    return jpegBytesHanded.load();
 }
 
 std::optional<Size> Image::sizeInHeader(std::string_view bytes, Bound bound) {

@@ -11,7 +11,9 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <csetjmp>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "Engine/Graphics/Image.h"
@@ -534,4 +536,251 @@ TEST(ImageDecoding, TheSizeOfAPictureWithinABoundIsKnownFromItsHeader) {
         }
     }
     EXPECT_EQ(Image::sizeInHeader("no picture", Image::Bound{10, 10}), std::nullopt);
+}
+
+namespace {
+
+struct LibraryReading {
+    jpeg_decompress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf fault{};
+};
+
+[[noreturn]] void leaveLibraryReading(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<LibraryReading*>(jpeg->client_data)->fault, 1);
+}
+
+// The decoder jumps back here from a fault, so this holds nothing that has to be destroyed.
+bool readAtAnEighth(LibraryReading& reading, std::string_view bytes, Image& into) {
+    if (setjmp(reading.fault)) return false;
+    jpeg_decompress_struct* jpeg = &reading.jpeg;
+    jpeg_mem_src(jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(jpeg, TRUE);
+    jpeg->scale_num = 1;
+    jpeg->scale_denom = 8;
+    jpeg->out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(jpeg);
+    into = Image(static_cast<int>(jpeg->output_width), static_cast<int>(jpeg->output_height));
+    while (jpeg->output_scanline < jpeg->output_height) {
+        JSAMPROW row[] = {reinterpret_cast<JSAMPROW>(into.pixels.data() +
+                                                     static_cast<std::size_t>(jpeg->output_scanline) * into.width)};
+        jpeg_read_scanlines(jpeg, row, 1);
+    }
+    jpeg_finish_decompress(jpeg);
+    return true;
+}
+
+// The JPEG library's own decode of the whole of a file at an eighth, its block smoothing as it comes; nothing where the
+// library gives up on the file.
+std::shared_ptr<Image> theLibrarysEighth(std::string_view bytes) {
+    LibraryReading reading;
+    reading.jpeg.err = jpeg_std_error(&reading.errors);
+    reading.errors.error_exit = leaveLibraryReading;
+    reading.errors.output_message = [](j_common_ptr) {};
+    reading.jpeg.client_data = &reading;
+    jpeg_create_decompress(&reading.jpeg);
+    auto image = std::make_shared<Image>(0, 0);
+    const bool isRead = readAtAnEighth(reading, bytes, *image);
+    jpeg_destroy_decompress(&reading.jpeg);
+    return isRead ? image : nullptr;
+}
+
+// The bound within which a picture comes at an eighth of its size, where the sizes divide by eight.
+Image::Bound anEighthOf(int width, int height) {
+    return {static_cast<std::size_t>(width / 8) * (height / 8), 1};
+}
+
+// Broad shading, sharp detail and a little grain in every colour, so that every coefficient of every block bears on
+// the picture.
+void patternedRow(int y, std::vector<JSAMPLE>& row) {
+    const bool isGrey = row.size() % 3 != 0;
+    const std::size_t width = isGrey ? row.size() : row.size() / 3;
+    std::uint32_t seed = static_cast<std::uint32_t>(y) * 2654435761u;
+    for (std::size_t x = 0; x < width; ++x) {
+        seed = seed * 1664525 + 1013904223;
+        const int grain = static_cast<int>(seed >> 28);
+        const auto level = [](double value) { return static_cast<JSAMPLE>(std::clamp(value, 0.0, 255.0)); };
+        const double shade = 128 + 100 * std::sin(static_cast<double>(x) / 37.0);
+        if (isGrey) {
+            row[x] = level(shade + ((x ^ static_cast<std::size_t>(y)) & 63) + grain);
+            continue;
+        }
+        row[x * 3] = level(shade + grain);
+        row[x * 3 + 1] = static_cast<JSAMPLE>((x ^ static_cast<std::size_t>(y)) & 255);
+        row[x * 3 + 2] = level(128 + 90 * std::cos(y / 13.0 + static_cast<double>(x) / 50.0) + grain);
+    }
+}
+
+using Colours = ProgressiveJpegRecipe::Colours;
+
+struct CodedData {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The coded data of each scan of a well-made JPEG that brings later coefficients of one colour named in `colours`, up
+// to the marker after it.
+std::vector<CodedData> laterCoefficientsOf(const std::string& jpeg, std::string_view colours) {
+    std::vector<CodedData> found;
+    for (auto at = jpeg.find("\xff\xda"); at != std::string::npos; at = jpeg.find("\xff\xda", at + 2)) {
+        const auto headerEnd = at + 2 + (static_cast<std::uint8_t>(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+        if (jpeg[at + 4] != 1 || jpeg[at + 7] == 0 || colours.find(jpeg[at + 5]) == std::string_view::npos) continue;
+        auto end = jpeg.find('\xff', headerEnd);
+        const auto isInTheData = [&](std::size_t next) {
+            const auto byte = static_cast<std::uint8_t>(jpeg[next]);
+            return byte == 0 || (byte >= 0xd0 && byte <= 0xd7);
+        };
+        while (end != std::string::npos && end + 1 < jpeg.size() && isInTheData(end + 1))
+            end = jpeg.find('\xff', end + 2);
+        if (end != std::string::npos && end + 1 < jpeg.size()) found.push_back({headerEnd, end});
+    }
+    return found;
+}
+
+// That data of the first colour replaced by seeded bytes that hold no marker.
+std::string withGarbageInTheFirstColoursLaterScans(std::string jpeg) {
+    std::uint32_t seed = 99;
+    for (const CodedData& data : laterCoefficientsOf(jpeg, "\x01")) {
+        for (auto byte = data.begin; byte < data.end; ++byte) {
+            seed = seed * 1664525 + 1013904223;
+            jpeg[byte] = static_cast<char>(seed >> 24 == 0xff ? 0x7f : seed >> 24);
+        }
+    }
+    return jpeg;
+}
+
+}  // namespace
+
+// A progressive JPEG read at an eighth comes exactly as the JPEG library's decode of the whole file at an eighth gives
+// it, while its decoder is handed only what that is made of: the later coefficients of a colour that the eighth reads
+// from the first alone are left out, where the picture's coefficients all come whole. At two eighths every scan bears
+// on the picture, and all are handed.
+TEST(ImageDecoding, AProgressiveJpegReadAtAnEighthComesAsTheWholeFileDoesAtAnEighth) {
+    // The first coefficients of each colour in two steps, some of each colour's own and some together, with later
+    // coefficients of every colour between them.
+    const std::vector<jpeg_scan_info> firstInSteps = {
+        {1, {0}, 0, 0, 0, 1},  {1, {0}, 1, 63, 0, 1},      {2, {1, 2}, 0, 0, 0, 1}, {1, {1}, 1, 63, 0, 0},
+        {1, {2}, 1, 63, 0, 0}, {3, {0, 1, 2}, 0, 0, 1, 0}, {1, {0}, 1, 63, 1, 0}};
+    // The first colour's later coefficients never come down to their last bit, so the library smooths its blocks from
+    // them: every scan bears on the eighth.
+    const std::vector<jpeg_scan_info> neverWhole = {
+        {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+    struct Case {
+        const char* name;
+        ProgressiveJpegRecipe recipe;
+        bool isShortened = true;
+        std::function<std::string(std::string)> made = [](std::string jpeg) { return jpeg; };
+    };
+    const Case cases[] = {
+        {"the library's order, colour shared between four pixels", {640, 384}},
+        {"the library's order, no colour shared", {640, 384, Colours::NoneShared}},
+        {"grey", {640, 384, Colours::Grey}},
+        {"first coefficients in two steps, later ones between", {640, 384, Colours::SharedBetweenFour, firstInSteps}},
+        {"a restart every five blocks", {640, 384, Colours::SharedBetweenFour, {}, 5}},
+        {"an odd size", {1999, 1001}},
+        {"later coefficients that never come whole", {640, 384, Colours::NoneShared, neverWhole}, false},
+        {"garbage in the later coefficients",
+         {640, 384, Colours::NoneShared},
+         true,
+         withGarbageInTheFirstColoursLaterScans},
+        {"cut short before its third scan",
+         {640, 384},
+         false,
+         [](std::string jpeg) {
+             return jpeg.substr(0, jpeg.find("\xff\xda", jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2) + 2));
+         }},
+        {"cut short in its last scan",
+         {640, 384, Colours::NoneShared},
+         true,
+         [](std::string jpeg) { return jpeg.substr(0, jpeg.size() - 2000); }},
+    };
+    for (const Case& made : cases) {
+        SCOPED_TRACE(made.name);
+        const int width = made.recipe.width, height = made.recipe.height;
+        const std::string bytes = made.made(progressiveJpeg(made.recipe, patternedRow));
+        const auto whole = theLibrarysEighth(bytes);
+        ASSERT_NE(whole, nullptr);
+        // The odd size comes a little smaller than its eighth, reduced from it.
+        const Image::Bound bound = width % 8 ? Image::Bound{200 * 100, 1} : anEighthOf(width, height);
+        const Size size = Image::sizeWithin(Size(width, height), bound);
+        auto wanted = whole;
+        if (size != whole->size()) {
+            RowReduction reduction(whole->size(), size);
+            for (int y = 0; y < whole->height; ++y) {
+                reduction.add(whole->pixels.data() + static_cast<std::size_t>(y) * whole->width);
+            }
+            wanted = reduction.take();
+        }
+
+        const std::uint64_t before = Image::jpegBytesDecodedSoFar();
+        const auto image = Image::decode(bytes, bound);
+        const std::uint64_t handed = Image::jpegBytesDecodedSoFar() - before;
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->size(), size);
+        EXPECT_EQ(image->pixels, wanted->pixels);
+        // The colour is shared between four pixels: the decoder reads it at an eighth from more than its first
+        // coefficients.
+        std::size_t needed = bytes.size();
+        const auto readFromTheFirstOnly = made.recipe.colours == Colours::SharedBetweenFour
+                                              ? std::string_view("\x01")
+                                              : std::string_view("\x01\x02\x03");
+        for (const CodedData& data : laterCoefficientsOf(bytes, readFromTheFirstOnly)) {
+            if (made.isShortened) needed -= data.end - data.begin;
+        }
+        EXPECT_EQ(handed, needed) << "of " << bytes.size();
+        EXPECT_EQ(handed < bytes.size(), made.isShortened);
+
+        const std::uint64_t beforeTwoEighths = Image::jpegBytesDecodedSoFar();
+        EXPECT_NE(Image::decode(bytes, {static_cast<std::size_t>(width / 4) * (height / 4), 1}), nullptr);
+        EXPECT_EQ(Image::jpegBytesDecodedSoFar() - beforeTwoEighths, bytes.size());
+    }
+}
+
+// A progressive JPEG cut short anywhere, or with a few of its bytes after its header damaged, reads at an eighth as the
+// library reads the whole of it at an eighth, or is refused where the library gives up: the bytes are read no further
+// than they go, whatever markers the damage makes.
+TEST(ImageDecoding, ADamagedProgressiveJpegReadsAtAnEighthAsTheWholeFileDoes) {
+    constexpr int kWidth = 256, kHeight = 128;
+    const std::string jpeg = progressiveJpeg({kWidth, kHeight, Colours::SharedBetweenFour, {}, 3}, patternedRow);
+    const auto headerEnd = [&] {
+        const auto scan = jpeg.find("\xff\xda");
+        return scan + 2 + (static_cast<std::uint8_t>(jpeg[scan + 2]) << 8 | jpeg[scan + 3]);
+    }();
+    std::vector<std::string> damaged;
+    for (std::size_t length = 0; length < jpeg.size(); length += 1 + length / 40)
+        damaged.push_back(jpeg.substr(0, length));
+    for (auto at = jpeg.find('\xff', 2); at != std::string::npos; at = jpeg.find('\xff', at + 1)) {
+        for (std::size_t after = 0; after < 4 && at + after < jpeg.size(); ++after)
+            damaged.push_back(jpeg.substr(0, at + after));
+    }
+    std::mt19937 random(2024);
+    constexpr std::uint8_t kMarkerKinds[] = {0x00, 0xd0, 0xd3, 0xd8, 0xd9, 0xda, 0xc4, 0xdd, 0x01, 0x50, 0xfe, 0xe1};
+    for (int copy = 0; copy < 400; ++copy) {
+        std::string bytes = jpeg;
+        for (int change = 0; change < 1 + copy % 3; ++change) {
+            const std::size_t at = headerEnd + random() % (bytes.size() - headerEnd - 1);
+            switch (random() % 3) {
+                case 0: bytes[at] = static_cast<char>(random()); break;
+                case 1:
+                    bytes[at] = '\xff';
+                    bytes[at + 1] = static_cast<char>(kMarkerKinds[random() % std::size(kMarkerKinds)]);
+                    break;
+                default: bytes[at] = '\xff'; break;
+            }
+        }
+        damaged.push_back(bytes);
+    }
+    int read = 0;
+    for (const std::string& bytes : damaged) {
+        // Held in a block of its own length, so that a read past its end shows.
+        const std::vector<char> held(bytes.begin(), bytes.end());
+        const std::string_view view(held.data(), held.size());
+        const auto wanted = theLibrarysEighth(view);
+        const auto image = Image::decode(view, anEighthOf(kWidth, kHeight));
+        ASSERT_EQ(image != nullptr, wanted != nullptr) << bytes.size() << " bytes";
+        if (!image) continue;
+        ++read;
+        ASSERT_EQ(image->pixels, wanted->pixels) << bytes.size() << " bytes";
+    }
+    EXPECT_GT(read, static_cast<int>(damaged.size()) / 2);
 }
