@@ -215,7 +215,7 @@ constexpr long kJpegMemoryBeside = static_cast<long>(kMostHeldBeside);
 
 constexpr char kMarker = '\xff';
 constexpr std::uint8_t kStartOfScan = 0xda, kEndOfPicture = 0xd9, kFirstRestart = 0xd0, kLastRestart = 0xd7,
-                       kStartOfPicture = 0xd8, kTemporary = 0x01, kFirstFrame = 0xc0;
+                       kTemporary = 0x01, kFirstFrame = 0xc0;
 
 // A marker of a JPEG: where its 0xff stands, and where its segment ends, past the length that it gives.
 struct JpegMarker {
