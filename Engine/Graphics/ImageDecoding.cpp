@@ -169,7 +169,13 @@ bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowRe
     return true;
 }
 
-std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bound> bound) {
+bool liesWithin(const Image::Part& part, Size size) {
+    return part.width > 0 && part.height > 0 && part.x + part.width <= static_cast<std::uint32_t>(size.width) &&
+           part.y + part.height <= static_cast<std::uint32_t>(size.height);
+}
+
+std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bound> bound,
+                                 std::optional<Image::Part> part) {
     PngReading reading;
     if (!reading) return nullptr;
     PngSource source{bytes};
@@ -181,9 +187,12 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
 
     const Size whole(width, height);
     const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
-    const bool isReduced = smaller != whole;
+    if (part && !liesWithin(*part, smaller)) return nullptr;
+    const Image::Part shown = part.value_or(
+        Image::Part{0, 0, static_cast<std::uint32_t>(smaller.width), static_cast<std::uint32_t>(smaller.height)});
+    const bool isReduced = smaller != whole || part;
     if (isReduced && !source.isInterlaced) {
-        RowReduction resampling(Size(width, height), smaller);
+        RowReduction resampling(Size(width, height), smaller, shown);
         std::vector<std::uint32_t> row(width);
         if (!readPngRows(reading.png(), row.data(), width, resampling, source)) return nullptr;
         return resampling.take();
@@ -200,8 +209,8 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
     if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
     if (source.isTranslucent) premultiplyInPlace(image->pixels.data(), image->pixels.size());
     if (!isReduced) return image;
-    RowReduction resampling(Size(width, height), smaller);
-    for (std::uint32_t y = 0; y < height; ++y) {
+    RowReduction resampling(Size(width, height), smaller, shown);
+    for (std::uint32_t y = 0; !resampling.isWhole(); ++y) {
         resampling.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
     }
     return resampling.take();
@@ -484,12 +493,13 @@ bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width
 bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowReduction& resampling) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
-    while (jpeg->output_scanline < jpeg->output_height) {
+    while (!resampling.isWhole()) {
         JSAMPROW rows[] = {reinterpret_cast<JSAMPROW>(row)};
         if (jpeg_read_scanlines(jpeg, rows, 1) != 1) return false;
         resampling.add(row);
     }
-    jpeg_finish_decompress(jpeg);
+    // A part is whole before the picture's last rows, which are left unread.
+    if (jpeg->output_scanline == jpeg->output_height) jpeg_finish_decompress(jpeg);
     return true;
 }
 
@@ -505,13 +515,15 @@ bool readJpegRows(JpegReading& reading, Image& image) {
     return true;
 }
 
-std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::Bound> bound) {
+std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::Bound> bound,
+                                  std::optional<Image::Part> part) {
     if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
     if (!readJpegHeader(reading)) return nullptr;
     jpeg_decompress_struct* jpeg = reading.get();
     const Size whole(jpeg->image_width, jpeg->image_height);
     const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
+    if (part && !liesWithin(*part, smaller)) return nullptr;
 
     // The coefficients are taken as the decoding starts, and a picture that needs more than the turn allows is refused
     // before.
@@ -535,8 +547,10 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
 
     std::uint32_t width = 0, height = 0;
     if (!startJpeg(reading, eighths, width, height)) return nullptr;
-    if (Size(width, height) != smaller) {
-        RowReduction resampling(Size(width, height), smaller);
+    if (Size(width, height) != smaller || part) {
+        RowReduction resampling(Size(width, height), smaller,
+                                part.value_or(Image::Part{0, 0, static_cast<std::uint32_t>(smaller.width),
+                                                          static_cast<std::uint32_t>(smaller.height)}));
         std::vector<std::uint32_t> row(width);
         if (!readJpegRows(reading, row.data(), resampling)) return nullptr;
         return resampling.take();
@@ -550,15 +564,22 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     ++decodesBegun;
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt);
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt, std::nullopt);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt, std::nullopt);
     return nullptr;
 }
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes, Bound bound) {
     ++decodesBegun;
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound);
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound, std::nullopt);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound, std::nullopt);
+    return nullptr;
+}
+
+std::shared_ptr<Image> Image::decodePart(std::string_view bytes, Bound bound, Part part) {
+    ++decodesBegun;
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound, part);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound, part);
     return nullptr;
 }
 

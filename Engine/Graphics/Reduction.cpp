@@ -101,13 +101,19 @@ std::span<const RowReduction::Vectors> RowReduction::vectorsOffered() {
 }
 
 RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
+    : RowReduction(larger, smaller,
+                   {0, 0, static_cast<std::uint32_t>(smaller.width), static_cast<std::uint32_t>(smaller.height)},
+                   vectors) {}
+
+RowReduction::RowReduction(Size larger, Size smaller, Image::Part part, Vectors vectors)
     : m_isWide(vectors == Vectors::Wide),
       m_width(static_cast<std::uint32_t>(larger.width)),
       m_height(static_cast<std::uint32_t>(larger.height)),
-      m_image(std::make_shared<Image>(static_cast<int>(smaller.width), static_cast<int>(smaller.height))),
+      m_part(part),
+      m_image(std::make_shared<Image>(static_cast<int>(part.width), static_cast<int>(part.height))),
       m_rows(m_height) {
     // A row of the larger picture is `smallerHeight` parts high and one of the smaller `m_height`; across alike.
-    const auto smallerHeight = static_cast<std::uint64_t>(m_image->height);
+    const auto smallerHeight = static_cast<std::uint64_t>(smaller.height);
     m_rowsTaken.resize(smallerHeight);
     for (std::uint32_t y = 0; y < m_height; ++y) {
         const std::uint64_t begin = y * smallerHeight, end = begin + smallerHeight;
@@ -130,7 +136,7 @@ RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
         }
     }
 
-    const auto smallerWidth = static_cast<std::uint64_t>(m_image->width);
+    const auto smallerWidth = static_cast<std::uint64_t>(smaller.width);
     std::uint64_t mostTaken = 1;
     for (std::uint64_t x = 0; x < smallerWidth; ++x) {
         const std::uint64_t first = x * m_width / smallerWidth, last = ((x + 1) * m_width - 1) / smallerWidth;
@@ -191,8 +197,17 @@ void RowReduction::add(const std::uint32_t* row) {
 // Each smaller pixel from the pixels that it covers, two of them at a time: their channels side by side in pairs, each
 // pair multiplied by the two weights and added in one step.
 void RowReduction::finishRow(bool isEmptied) {
-    if (m_rowsOut >= static_cast<std::uint32_t>(m_image->height)) return;
-    std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
+    if (m_rowsOut >= m_part.y + m_part.height) return;
+    if (m_rowsOut < m_part.y) {
+        // Above the part: summed only for the rows that it shares with the part's first.
+        if (m_isSummedExactly) std::ranges::fill(m_wholeSums, 0);
+        if (isEmptied) std::fill(m_sums.begin(), m_sums.begin() + static_cast<std::ptrdiff_t>(m_width) * 4, 0);
+        ++m_rowsOut;
+        return;
+    }
+    // Its pixels across are those from the part's left side to its right.
+    const int from = static_cast<int>(m_part.x), to = static_cast<int>(m_part.x + m_part.width);
+    std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut - m_part.y) * m_image->width;
     std::int32_t halfLevel = 1 << (kLevelShift - 1);
     if (m_isSummedExactly) {
         // In 128ths of a level, rounded.
@@ -206,14 +221,14 @@ void RowReduction::finishRow(bool isEmptied) {
         halfLevel += static_cast<std::int32_t>(m_rowsTaken[m_rowsOut] * kPixelWhole / 2);
     }
     const __m128i rounding = _mm_set1_epi32(halfLevel);
-    int x = 0;
+    int x = from;
     if (m_isWide) {
         const std::int32_t* spread = m_spreadWeights.empty() ? nullptr : m_spreadWeights.data();
         x = reduction::weighByTwo(
-            {m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out}, 0, m_image->width);
+            {m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out}, from, to);
     }
     const std::int32_t* pairWeights = m_pairWeights.data() + static_cast<std::ptrdiff_t>(x) * m_pairs;
-    for (; x < m_image->width; ++x, pairWeights += m_pairs) {
+    for (; x < to; ++x, pairWeights += m_pairs) {
         const std::int16_t* at = m_sums.data() + static_cast<std::size_t>(m_firsts[x]) * 4;
         __m128i sum = rounding;
         for (int pair = 0; pair < m_pairs; ++pair, at += 8) {
@@ -222,7 +237,7 @@ void RowReduction::finishRow(bool isEmptied) {
             sum = _mm_add_epi32(sum, _mm_madd_epi16(sideBySide, _mm_set1_epi32(pairWeights[pair])));
         }
         const __m128i levels = _mm_packs_epi32(_mm_srai_epi32(sum, kLevelShift), _mm_setzero_si128());
-        out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(levels, levels)));
+        out[x - from] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(levels, levels)));
     }
     if (isEmptied) std::fill(m_sums.begin(), m_sums.begin() + static_cast<std::ptrdiff_t>(m_width) * 4, 0);
     ++m_rowsOut;

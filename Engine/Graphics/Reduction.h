@@ -25,9 +25,12 @@ public:
     static std::span<const Vectors> vectorsOffered();
 
     RowReduction(Size larger, Size smaller, Vectors vectors = vectorsOffered().back());
+    // Only the part of the smaller picture that `part` covers, within it, is made: the picture that take() gives is of
+    // the part's size, and it is whole once the part's last row is, before the larger picture's last rows come.
+    RowReduction(Size larger, Size smaller, Image::Part part, Vectors vectors = vectorsOffered().back());
 
     void add(const std::uint32_t* row);
-    bool isWhole() const { return m_rowsIn == m_height; }
+    bool isWhole() const { return m_rowsIn == m_height || m_rowsOut >= m_part.y + m_part.height; }
     std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
 
 private:
@@ -37,6 +40,7 @@ private:
     bool m_isWide;
     std::uint32_t m_width;
     std::uint32_t m_height;
+    Image::Part m_part;
     std::shared_ptr<Image> m_image;
     // Down the picture: for each of its rows, the smaller row that it begins in, and its weights in that one and in
     // the next, of the 32768 that each smaller row has.

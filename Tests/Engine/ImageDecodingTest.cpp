@@ -784,3 +784,72 @@ TEST(ImageDecoding, ADamagedProgressiveJpegReadsAtAnEighthAsTheWholeFileDoes) {
     }
     EXPECT_GT(read, static_cast<int>(damaged.size()) / 2);
 }
+
+// A part of a picture comes as the same part of the picture that its bound gives: whole or reduced, from a PNG in
+// rows, interlaced or translucent, or a JPEG in one scan or several, and by either vectors' reduction. A part that
+// does not lie within that picture is refused.
+TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
+    Image patterned(333, 217);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < patterned.height; ++y) {
+        for (int x = 0; x < patterned.width; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const auto level = static_cast<std::uint32_t>((x * 7 + y * 3) & 0xff);
+            patterned.pixels[static_cast<std::size_t>(y) * patterned.width + x] =
+                0xff000000 | level << 16 | (seed >> 24) << 8 | static_cast<std::uint32_t>(y & 0xff);
+        }
+    }
+    Image translucent = patterned;
+    for (std::size_t at = 0; at < translucent.pixels.size(); at += 7) translucent.pixels[at] = 0x80402010;
+    const std::pair<const char*, std::string> pictures[] = {
+        {"PNG", patterned.encode(Image::Format::Png).value()},
+        {"translucent PNG", translucent.encode(Image::Format::Png).value()},
+        {"interlaced PNG", interlacedPng(patterned)},
+        {"JPEG", patterned.encode(Image::Format::Jpeg).value()},
+        {"progressive JPEG", progressiveJpeg(333, 217)}};
+    for (const auto& [name, bytes] : pictures) {
+        for (const Image::Bound bound :
+             {Image::Bound{333 * 217, 1}, Image::Bound{150 * 98, 1}, Image::Bound{30 * 20, 1}}) {
+            const auto whole = Image::decode(bytes, bound);
+            ASSERT_NE(whole, nullptr) << name;
+            const auto w = static_cast<std::uint32_t>(whole->width), h = static_cast<std::uint32_t>(whole->height);
+            for (const Image::Part part :
+                 {Image::Part{0, 0, w, h}, Image::Part{0, 0, 10, 7}, Image::Part{w - 13, h - 9, 13, 9},
+                  Image::Part{w / 3, h / 4, w / 2, 1}, Image::Part{5, h - 1, 1, 1}}) {
+                SCOPED_TRACE(testing::Message() << name << " within " << bound.pixels << " pixels, part at " << part.x
+                                                << ", " << part.y << " of " << part.width << " x " << part.height);
+                const auto shown = Image::decodePart(bytes, bound, part);
+                ASSERT_NE(shown, nullptr);
+                ASSERT_EQ(shown->size(), Size(part.width, part.height));
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << "at " << x << ", " << y;
+                    }
+                }
+            }
+            EXPECT_EQ(Image::decodePart(bytes, bound, {w - 1, 0, 2, 1}), nullptr) << name;
+            EXPECT_EQ(Image::decodePart(bytes, bound, {0, h - 1, 1, 2}), nullptr) << name;
+            EXPECT_EQ(Image::decodePart(bytes, bound, {0, 0, 0, 1}), nullptr) << name;
+        }
+    }
+    const Size smaller(150, 98);
+    const Image::Part part{37, 41, 77, 23};
+    for (const auto vectors : RowReduction::vectorsOffered()) {
+        SCOPED_TRACE(vectors == RowReduction::Vectors::Wide ? "wide" : "narrow");
+        RowReduction whole(patterned.size(), smaller, vectors), shown(patterned.size(), smaller, part, vectors);
+        for (int y = 0; y < patterned.height; ++y) {
+            const std::uint32_t* row = patterned.pixels.data() + static_cast<std::size_t>(y) * patterned.width;
+            whole.add(row);
+            if (!shown.isWhole()) shown.add(row);
+        }
+        const auto all = whole.take(), some = shown.take();
+        ASSERT_NE(all, nullptr);
+        ASSERT_NE(some, nullptr);
+        for (std::uint32_t y = 0; y < part.height; ++y) {
+            for (std::uint32_t x = 0; x < part.width; ++x) {
+                ASSERT_EQ(some->pixels[y * part.width + x], all->pixels[(part.y + y) * 150 + part.x + x]);
+            }
+        }
+    }
+}
