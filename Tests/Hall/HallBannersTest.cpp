@@ -88,6 +88,20 @@ TEST(HallBanners, ABannerLargerThanItsBoxShowsItsPartAsSharpAsItsOwnPixels) {
     }
     ASSERT_GT(all, 0);
     EXPECT_GT(pure * 10, all * 9) << pure << " of " << all << " pixels pure";
+
+    // The carousel moves each banner with its box: what shows of each stays as it was decoded, once.
+    game.waitUntil(
+        [&] {
+            return std::ranges::all_of(kBanners, [&](const std::string& banner) {
+                const auto* sprite =
+                    dynamic_cast<const engine::Sprite*>(game.find(ImageLoader::getCachePath(web.url(banner))));
+                return sprite && sprite->getFrame() && sprite->getFrame().image->isDecoded();
+            });
+        },
+        "every banner", 30);
+    const std::uint64_t decodes = engine::Image::decodesSoFar();
+    game.wait(17);
+    EXPECT_EQ(engine::Image::decodesSoFar(), decodes);
 }
 
 }  // namespace
