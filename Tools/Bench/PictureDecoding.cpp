@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -170,18 +171,31 @@ const Format kFormats[] = {{"Jpeg", [] { return bannerJpeg(false); }, true},
                            {"Png", [] { return bannerPng(false); }, false},
                            {"InterlacedPng", [] { return bannerPng(true); }, false}};
 
-// The bounds that the client reads a downloaded picture within: four screens of pixels at each window size, never
-// narrower than the window; and, for a picture shown in the hall's banner box (260 wide at the design's 1280 x 720),
-// the box's width at three window sizes and the height that the square picture's shape gives.
+// What the client reads a downloaded picture as: within four screens of pixels at each window size, never narrower
+// than the window; or, for the hall's banner, the part that its box shows.
 struct Shown {
     const char* name;
     engine::Image::Bound bound;
+    std::optional<engine::Image::Part> part;
 };
 
-const Shown kShown[] = {{"1024x768", {4 * 1024 * 768, 1024}},      {"1280x720", {4 * 1280 * 720, 1280}},
-                        {"1920x1080", {4 * 1920 * 1080, 1920}},    {"2560x1440", {4 * 2560 * 1440, 2560}},
-                        {"BannerBoxAt1280x720", {260 * 260, 260}}, {"BannerBoxAt1920x1080", {390 * 390, 390}},
-                        {"BannerBoxAt2560x1440", {520 * 520, 520}}};
+// The hall's banner box is 260 x 450 in the design of 1280 x 720, which the window draws at the scale that fits the
+// design in it. The banner is laid out at its own size from the box's bottom left, so the box shows that much of it
+// from its bottom left corner, which is decoded at the scale it is drawn at, never above its own pixels.
+Shown bannerBoxAt(const char* name, engine::Size window) {
+    constexpr engine::Size kDesign{1280, 720}, kBox{260, 450};
+    const float drawnAt = std::min({1.0f, window.width / kDesign.width, window.height / kDesign.height});
+    const auto scaled = [drawnAt](float length) { return static_cast<std::uint32_t>(std::lround(length * drawnAt)); };
+    const std::uint32_t side = scaled(static_cast<float>(kSide)), width = scaled(kBox.width),
+                        height = scaled(kBox.height);
+    return {name, {static_cast<std::size_t>(side) * side, side}, engine::Image::Part{0, side - height, width, height}};
+}
+
+// At 1920 x 1080 and 2560 x 1440 the banner is drawn larger than its own pixels, so they ask what 1280 x 720 asks.
+const Shown kShown[] = {
+    {"1024x768", {4 * 1024 * 768, 1024}, std::nullopt},   {"1280x720", {4 * 1280 * 720, 1280}, std::nullopt},
+    {"1920x1080", {4 * 1920 * 1080, 1920}, std::nullopt}, {"2560x1440", {4 * 2560 * 1440, 2560}, std::nullopt},
+    bannerBoxAt("BannerBoxAt1024x768", {1024, 768}),      bannerBoxAt("BannerBoxAt1280x720", {1280, 720})};
 
 double bestOf(int rounds, const std::function<void()>& work) {
     double best = 1e300;
@@ -219,7 +233,8 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
         std::tie(ours, plain) = bestOfEachInTurn(
             kRounds,
             [&] {
-                const auto image = engine::Image::decode(bytes, shown.bound);
+                const auto image = shown.part ? engine::Image::decodePart(bytes, shown.bound, *shown.part)
+                                              : engine::Image::decode(bytes, shown.bound);
                 if (image) size = image->size();
                 benchmark::DoNotOptimize(image);
             },
