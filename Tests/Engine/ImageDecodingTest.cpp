@@ -838,10 +838,21 @@ TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
     for (const auto vectors : RowReduction::vectorsOffered()) {
         SCOPED_TRACE(vectors == RowReduction::Vectors::Wide ? "wide" : "narrow");
         RowReduction whole(patterned.size(), smaller, vectors), shown(patterned.size(), smaller, part, vectors);
+        // Handed only the rows and columns that it says it reads, the rest of each row left as nothing that a
+        // picture holds.
+        const RowReduction::Span rows = shown.rowsRead(), columns = shown.columnsRead();
+        ASSERT_GT(rows.from, 0u);
+        ASSERT_GT(columns.from, 0u);
+        ASSERT_LT(columns.to, static_cast<std::uint32_t>(patterned.width));
+        shown.skipRowsAbove();
+        std::vector<std::uint32_t> handed(static_cast<std::size_t>(patterned.width), 0x7f7f7f7f);
         for (int y = 0; y < patterned.height; ++y) {
             const std::uint32_t* row = patterned.pixels.data() + static_cast<std::size_t>(y) * patterned.width;
             whole.add(row);
-            if (!shown.isWhole()) shown.add(row);
+            if (static_cast<std::uint32_t>(y) < rows.from || shown.isWhole()) continue;
+            ASSERT_LT(static_cast<std::uint32_t>(y), rows.to);
+            std::copy(row + columns.from, row + columns.to, handed.begin() + columns.from);
+            shown.add(handed.data());
         }
         const auto all = whole.take(), some = shown.take();
         ASSERT_NE(all, nullptr);
@@ -849,6 +860,94 @@ TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
         for (std::uint32_t y = 0; y < part.height; ++y) {
             for (std::uint32_t x = 0; x < part.width; ++x) {
                 ASSERT_EQ(some->pixels[y * part.width + x], all->pixels[(part.y + y) * 150 + part.x + x]);
+            }
+        }
+    }
+}
+
+// A part of a JPEG is decoded from the columns that hold it and the rows from its first on, and comes as that part of
+// the picture its bound gives, pixel for pixel: whatever the colours are shared between, in one scan or several,
+// restarting or not, at its own size or read by the decoder at a half or an eighth, reduced after or not, for parts
+// at each edge and corner, at odd places and of odd sizes; and where the picture is cut short or damaged, as the
+// decoder gives the whole of it.
+TEST(ImageDecoding, APartOfAJpegComesAsThatPartOfTheWholeWhereverItLies) {
+    constexpr int kWidth = 517, kHeight = 301;
+    const auto cutAt = [](double share) {
+        return [share](std::string jpeg) { return jpeg.substr(0, static_cast<std::size_t>(jpeg.size() * share)); };
+    };
+    const auto cutBeforeThirdScan = [](std::string jpeg) {
+        return jpeg.substr(0, jpeg.find("\xff\xda", jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2) + 2));
+    };
+    // Bytes of the coded data two thirds of the way through, none of them a marker.
+    const auto damagedAtTwoThirds = [](std::string jpeg) {
+        for (std::size_t at = jpeg.size() * 2 / 3; at < jpeg.size() * 2 / 3 + 40; at += 7) {
+            if (jpeg[at] != '\xff' && jpeg[at - 1] != '\xff') jpeg[at] = static_cast<char>(jpeg[at] ^ 0x5a);
+        }
+        return jpeg;
+    };
+    struct Case {
+        const char* name;
+        ProgressiveJpegRecipe recipe;
+        std::function<std::string(std::string)> made = [](std::string jpeg) { return jpeg; };
+    };
+    const auto inOneScan = [](Colours colours, unsigned restartInterval = 0) {
+        return ProgressiveJpegRecipe{kWidth, kHeight, colours, {}, restartInterval, false};
+    };
+    const Case cases[] = {
+        {"colour shared between four pixels", inOneScan(Colours::SharedBetweenFour)},
+        {"colour shared between two pixels", inOneScan(Colours::SharedBetweenTwo)},
+        {"no colour shared", inOneScan(Colours::NoneShared)},
+        {"grey", inOneScan(Colours::Grey)},
+        {"a restart every three blocks", inOneScan(Colours::SharedBetweenFour, 3)},
+        {"cut short halfway", inOneScan(Colours::SharedBetweenFour), cutAt(0.5)},
+        {"damaged two thirds of the way", inOneScan(Colours::SharedBetweenFour), damagedAtTwoThirds},
+        {"damaged two thirds of the way, restarting", inOneScan(Colours::SharedBetweenTwo, 2), damagedAtTwoThirds},
+        {"progressive, colour shared between four pixels", {kWidth, kHeight}},
+        {"progressive, colour shared between two pixels", {kWidth, kHeight, Colours::SharedBetweenTwo}},
+        {"progressive, no colour shared", {kWidth, kHeight, Colours::NoneShared}},
+        {"progressive grey", {kWidth, kHeight, Colours::Grey}},
+        {"progressive, restarting", {kWidth, kHeight, Colours::SharedBetweenFour, {}, 5}},
+        // Smoothed by the decoder from the first coefficients of the blocks around each.
+        {"progressive, cut short before its third scan", {kWidth, kHeight}, cutBeforeThirdScan},
+        {"progressive, no colour shared, cut short before its third scan",
+         {kWidth, kHeight, Colours::NoneShared},
+         cutBeforeThirdScan},
+        {"progressive, cut short in its last scan", {kWidth, kHeight}, cutAt(0.9)},
+    };
+    // Its own size; a half and an eighth as the decoder reads them; a quarter reduced further.
+    const Image::Bound bounds[] = {{kWidth * kHeight, 1}, {259 * 151, 259}, {65 * 38, 65}, {200 * 116, 1}};
+    for (const Case& made : cases) {
+        const std::string bytes = made.made(progressiveJpeg(made.recipe, patternedRow));
+        for (const Image::Bound bound : bounds) {
+            const auto whole = Image::decode(bytes, bound);
+            ASSERT_NE(whole, nullptr) << made.name;
+            const auto w = static_cast<std::uint32_t>(whole->width), h = static_cast<std::uint32_t>(whole->height);
+            std::vector<Image::Part> parts = {{w / 3 + 1, h / 3 + 1, w / 4 + 3, h / 5 + 1},
+                                              {0, 3, 7, h - 3},
+                                              {w - 11, h / 2, 11, 9},
+                                              {w - 5, 0, 5, 3},
+                                              {0, h / 2, w / 2, h / 2},
+                                              {w / 2, 0, 1, h},
+                                              {0, h - 1, w, 1},
+                                              {17, 16, 1, 1}};
+            // Beginning or ending where a block of every colour does, at any scale the decoder reads at: the
+            // columns that the decoder is asked for begin or end there too.
+            for (std::uint32_t x = 8; x < w; x += 8) {
+                parts.push_back({x, h / 3, 1, 9});
+                parts.push_back({0, h / 2, x, 1});
+            }
+            for (const Image::Part part : parts) {
+                SCOPED_TRACE(testing::Message() << made.name << " at " << w << " x " << h << ", part at " << part.x
+                                                << ", " << part.y << " of " << part.width << " x " << part.height);
+                const auto shown = Image::decodePart(bytes, bound, part);
+                ASSERT_NE(shown, nullptr);
+                ASSERT_EQ(shown->size(), Size(part.width, part.height));
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << "at " << x << ", " << y;
+                    }
+                }
             }
         }
     }
