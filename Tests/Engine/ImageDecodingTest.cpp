@@ -867,9 +867,9 @@ TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
 
 // A part of a JPEG is decoded from the columns that hold it and the rows from its first on, and comes as that part of
 // the picture its bound gives, pixel for pixel: whatever the colours are shared between, in one scan or several,
-// restarting or not, at its own size or read by the decoder at a half or an eighth, reduced after or not, for parts
-// at each edge and corner, at odd places and of odd sizes; and where the picture is cut short or damaged, as the
-// decoder gives the whole of it.
+// restarting or not, at its own size or read by the decoder at a half, a quarter or an eighth, reduced after or not,
+// for parts at each edge and corner, at odd places and of odd sizes; and where the picture is cut short or damaged, as
+// the decoder gives the whole of it.
 TEST(ImageDecoding, APartOfAJpegComesAsThatPartOfTheWholeWhereverItLies) {
     constexpr int kWidth = 517, kHeight = 301;
     const auto cutAt = [](double share) {
@@ -914,8 +914,9 @@ TEST(ImageDecoding, APartOfAJpegComesAsThatPartOfTheWholeWhereverItLies) {
          cutBeforeThirdScan},
         {"progressive, cut short in its last scan", {kWidth, kHeight}, cutAt(0.9)},
     };
-    // Its own size; a half and an eighth as the decoder reads them; a quarter reduced further.
-    const Image::Bound bounds[] = {{kWidth * kHeight, 1}, {259 * 151, 259}, {65 * 38, 65}, {200 * 116, 1}};
+    // Its own size; a half, a quarter and an eighth as the decoder reads them; a half reduced further.
+    const Image::Bound bounds[] = {
+        {kWidth * kHeight, 1}, {259 * 151, 259}, {130 * 76, 130}, {65 * 38, 65}, {200 * 116, 1}};
     for (const Case& made : cases) {
         const std::string bytes = made.made(progressiveJpeg(made.recipe, patternedRow));
         for (const Image::Bound bound : bounds) {
@@ -951,4 +952,59 @@ TEST(ImageDecoding, APartOfAJpegComesAsThatPartOfTheWholeWhereverItLies) {
             }
         }
     }
+}
+
+// A damaged or cut short JPEG gives a part that reaches its last row as the whole decode gives it, or is refused where
+// the whole is: the rows passed over above the part and the columns beside it are read as the whole decode reads them.
+TEST(ImageDecoding, ADamagedJpegGivesItsPartAsTheWholeDecodeDoes) {
+    constexpr int kWidth = 300, kHeight = 140;
+    const ProgressiveJpegRecipe recipes[] = {
+        {kWidth, kHeight, Colours::SharedBetweenFour, {}, 0, false},
+        {kWidth, kHeight, Colours::SharedBetweenTwo, {}, 2, false},
+        {kWidth, kHeight, Colours::SharedBetweenFour, {}, 3},
+    };
+    std::mt19937 random(59);
+    constexpr std::uint8_t kMarkerKinds[] = {0x00, 0xd0, 0xd3, 0xd8, 0xd9, 0xda, 0xc4, 0xdd, 0x01, 0xff};
+    int decoded = 0, refused = 0;
+    for (const ProgressiveJpegRecipe& recipe : recipes) {
+        const std::string jpeg = progressiveJpeg(recipe, patternedRow);
+        std::vector<std::string> damaged;
+        for (std::size_t length = jpeg.size() / 4; length < jpeg.size(); length += 1 + length / 30)
+            damaged.push_back(jpeg.substr(0, length));
+        for (int copy = 0; copy < 150; ++copy) {
+            std::string bytes = jpeg;
+            for (int change = 0; change < 1 + copy % 3; ++change) {
+                const std::size_t at = jpeg.size() / 4 + random() % (jpeg.size() * 3 / 4 - 1);
+                bytes[at] = copy % 2 ? static_cast<char>(random()) : '\xff';
+                if (copy % 4 == 0) bytes[at + 1] = static_cast<char>(kMarkerKinds[random() % std::size(kMarkerKinds)]);
+            }
+            damaged.push_back(bytes);
+        }
+        for (const std::string& bytes : damaged) {
+            // Held in a block of its own length, so that a read past its end shows.
+            const std::vector<char> held(bytes.begin(), bytes.end());
+            const std::string_view view(held.data(), held.size());
+            for (const Image::Bound bound : {Image::Bound{kWidth * kHeight, 1}, Image::Bound{150 * 70, 150}}) {
+                const auto whole = Image::decode(view, bound);
+                const Size size = Image::sizeWithin(Size(kWidth, kHeight), bound);
+                const auto w = static_cast<std::uint32_t>(size.width), h = static_cast<std::uint32_t>(size.height);
+                const Image::Part part{w / 2 + 3, h * 2 / 3, w / 4, h - h * 2 / 3};
+                const auto shown = Image::decodePart(view, bound, part);
+                ASSERT_EQ(shown != nullptr, whole != nullptr) << bytes.size() << " bytes";
+                if (!whole) {
+                    ++refused;
+                    continue;
+                }
+                ++decoded;
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << bytes.size() << " bytes, at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(decoded, 100);
+    EXPECT_GT(refused, 10);
 }
