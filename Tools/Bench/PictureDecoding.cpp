@@ -181,14 +181,19 @@ struct Shown {
 
 // The hall's banner box is 260 x 450 in the design of 1280 x 720, which the window draws at the scale that fits the
 // design in it. The banner is laid out at its own size from the box's bottom left, so the box shows that much of it
-// from its bottom left corner, which is decoded at the scale it is drawn at, never above its own pixels.
+// from its bottom left corner. The client decodes the picture at the scale that makes that part as wide as the box is
+// drawn, never above its own pixels, and the part of it from the first row and column that the box reaches into to
+// the last.
 Shown bannerBoxAt(const char* name, engine::Size window) {
-    constexpr engine::Size kDesign{1280, 720}, kBox{260, 450};
-    const float drawnAt = std::min({1.0f, window.width / kDesign.width, window.height / kDesign.height});
-    const auto scaled = [drawnAt](float length) { return static_cast<std::uint32_t>(std::lround(length * drawnAt)); };
-    const std::uint32_t side = scaled(static_cast<float>(kSide)), width = scaled(kBox.width),
-                        height = scaled(kBox.height);
-    return {name, {static_cast<std::size_t>(side) * side, side}, engine::Image::Part{0, side - height, width, height}};
+    constexpr double kDesignWidth = 1280, kDesignHeight = 720, kBoxWidth = 260, kBoxHeight = 450;
+    const double drawnAt = std::min({1.0, window.width / kDesignWidth, window.height / kDesignHeight});
+    const auto shownWidth = std::ceil(kBoxWidth * drawnAt - 1e-3);
+    const auto side = static_cast<std::uint32_t>(std::ceil(kSide * shownWidth / kBoxWidth));
+    const double toDecoded = static_cast<double>(side) / kSide;
+    const auto top = static_cast<std::uint32_t>(std::floor((kSide - kBoxHeight) * toDecoded));
+    const auto right = static_cast<std::uint32_t>(std::ceil(kBoxWidth * toDecoded));
+    const std::size_t pixels = side == kSide ? static_cast<std::size_t>(kSide) * kSide : 1;
+    return {name, {pixels, side}, engine::Image::Part{0, top, right, side - top}};
 }
 
 // At 1920 x 1080 and 2560 x 1440 the banner is drawn larger than its own pixels, so they ask what 1280 x 720 asks.
