@@ -223,8 +223,9 @@ std::array<double, 4> areaMean(const Image& whole, Size smaller, int x, int y) {
     return sums;
 }
 
-// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture.
-std::string interlacedPng(const Image& opaque) {
+// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture, with these chunks
+// before its pixels' data.
+std::string interlacedPng(const Image& opaque, const std::string& before = "") {
     struct Pass {
         int x, y, columnStep, rowStep;
     };
@@ -244,7 +245,7 @@ std::string interlacedPng(const Image& opaque) {
     const std::string header = bigEndian32(static_cast<std::uint32_t>(opaque.width)) +
                                bigEndian32(static_cast<std::uint32_t>(opaque.height)) +
                                std::string("\x08\x02\x00\x00\x01", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed(rows)) +
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before + pngChunk("IDAT", packed(rows)) +
            pngChunk("IEND", "");
 }
 
@@ -801,10 +802,14 @@ TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
     }
     Image translucent = patterned;
     for (std::size_t at = 0; at < translucent.pixels.size(); at += 7) translucent.pixels[at] = 0x80402010;
+    // Every seventh pixel of one colour, which the interlaced picture names as clear.
+    Image keyed = patterned;
+    for (std::size_t at = 0; at < keyed.pixels.size(); at += 7) keyed.pixels[at] = 0xff102030;
     const std::pair<const char*, std::string> pictures[] = {
         {"PNG", patterned.encode(Image::Format::Png).value()},
         {"translucent PNG", translucent.encode(Image::Format::Png).value()},
         {"interlaced PNG", interlacedPng(patterned)},
+        {"translucent interlaced PNG", interlacedPng(keyed, pngChunk("tRNS", std::string("\0\x10\0\x20\0\x30", 6)))},
         {"JPEG", patterned.encode(Image::Format::Jpeg).value()},
         {"progressive JPEG", progressiveJpeg(333, 217)}};
     for (const auto& [name, bytes] : pictures) {
