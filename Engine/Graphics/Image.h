@@ -37,6 +37,14 @@ struct Image {
     // read whole first, and a progressive JPEG's decoder holds the whole picture's coefficients. It refuses what
     // decode() refuses, and a picture within the bound comes as decode() gives it.
     static std::shared_ptr<Image> decode(std::string_view bytes, Bound bound);
+    // Pixels from a corner, across and down, within a picture.
+    struct Part {
+        std::uint32_t x, y, width, height;
+    };
+    // The part of the picture that decode(bytes, bound) gives, as it gives it, made alone: its rows below the part are
+    // not decoded where the format allows. Null where decode() would give null, and for a part that does not lie
+    // within that picture.
+    static std::shared_ptr<Image> decodePart(std::string_view bytes, Bound bound, Part part);
     // How many decodes have begun in the process, on every thread: what a picture costs to show is counted in them.
     static std::uint64_t decodesSoFar();
     // How many bytes of JPEGs have been handed to their decoder, on every thread: a progressive picture read at an

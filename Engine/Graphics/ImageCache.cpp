@@ -1,6 +1,8 @@
 #include "Engine/Graphics/ImageCache.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -34,6 +36,11 @@ std::shared_ptr<Image> readImage(const std::string& file, std::optional<Image::B
     return decodeWithin(Files::read(file).value_or(""), bound);
 }
 
+// The downloaded pictures are those that the web loader keeps, under their absolute names in their folder.
+bool isDownloaded(std::string_view file) {
+    return !Files::dataPath().empty() && file.starts_with(Files::dataPath("cache/"));
+}
+
 // The folders searched when a picture was ordered. The workers find its file in them, so that its pixels come from the
 // file whose header gave its size, whatever the game's thread has searched since.
 struct Searched {
@@ -45,9 +52,42 @@ Searched searchedNow() {
     return {std::make_shared<const std::vector<std::string>>(Files::getSearchPaths()), Files::searchPathsChanges()};
 }
 
-std::shared_ptr<Image> readImage(const std::string& file, const Searched& searched, std::optional<Image::Bound> bound) {
+// A part of a downloaded picture is kept under its file's name with the part after this mark.
+constexpr char kPartMark = '#';
+
+// The file that a picture's name reads, and the part of it that the name asks for, if any.
+struct NamedPart {
+    std::string_view file;
+    std::optional<Image::Part> part;
+};
+
+NamedPart partNamed(std::string_view name) {
+    const auto mark = name.rfind(kPartMark);
+    if (mark == std::string_view::npos || !isDownloaded(name)) return {name, std::nullopt};
+    std::array<std::uint32_t, 4> numbers{};
+    const char* at = name.data() + mark + 1;
+    const char* const end = name.data() + name.size();
+    for (std::size_t place = 0; place < numbers.size(); ++place) {
+        const auto [next, fault] = std::from_chars(at, end, numbers[place]);
+        const char expected = place + 1 < numbers.size() ? ',' : '\0';
+        if (fault != std::errc{} || (expected ? (next == end || *next != expected) : next != end)) {
+            return {name, std::nullopt};
+        }
+        at = next + 1;
+    }
+    return {name.substr(0, mark), Image::Part{numbers[0], numbers[1], numbers[2], numbers[3]}};
+}
+
+std::string fileOf(const std::string& name) {
+    return std::string(partNamed(name).file);
+}
+
+std::shared_ptr<Image> readImage(const std::string& file, const Searched& searched, std::optional<Image::Bound> bound,
+                                 std::optional<Image::Part> part = {}) {
     const auto path = Files::find(file, *searched.folders);
-    return decodeWithin(path ? Files::read(*path).value_or("") : "", bound);
+    const std::string bytes = path ? Files::read(*path).value_or("") : "";
+    if (part && bound) return Image::decodePart(bytes, *bound, *part);
+    return decodeWithin(bytes, bound);
 }
 
 // Whether the name still leads to the file that it was read from. On the game's thread.
@@ -57,19 +97,14 @@ bool stillLeadsThere(const std::string& file, const Searched& searched) {
 
 // Pictures from outside lie in two folders of the player's data: the downloaded pictures' cache, and the attached
 // games' archives. They are decoded on the workers only, and no drawing waits for them: each shows once it has arrived.
-bool isFromOutside(const std::string& file) {
+bool isFromOutside(const std::string& name) {
     if (Files::dataPath().empty()) return false;
-    const auto path = Files::find(file);
+    const auto path = Files::find(fileOf(name));
     if (!path) return false;
     const std::string normal = std::filesystem::path(*path).lexically_normal().string();
     return std::ranges::any_of(std::initializer_list<const char*>{"cache/", "package/"}, [&](const char* folder) {
         return normal.starts_with(std::filesystem::path(Files::dataPath(folder)).lexically_normal().string());
     });
-}
-
-// The downloaded pictures are those that the web loader keeps, under their absolute names in their folder.
-bool isDownloaded(std::string_view file) {
-    return !Files::dataPath().empty() && file.starts_with(Files::dataPath("cache/"));
 }
 
 // How many pixels a picture from a web reply may have, as many times as the screen has: enough for every poster and
@@ -159,8 +194,10 @@ public:
         }
     }
 
-    // Within the bound that the file's folder gives, unless another is given.
-    void load(const std::string& file, Done done, bool isUrgent = false, std::optional<Image::Bound> bound = {}) {
+    // Within the bound that the file's folder gives, unless another is given; of a part of a downloaded picture, that
+    // part of the picture that the bound gives.
+    void load(const std::string& file, Done done, bool isUrgent = false, std::optional<Image::Bound> bound = {},
+              std::optional<Image::Part> part = {}) {
         const std::lock_guard lock(m_mutex);
         const std::uint64_t id = ++m_lastId;
         m_waiting.emplace(id, std::move(done));
@@ -169,6 +206,7 @@ public:
                     .searched = searchedNow(),
                     .id = id,
                     .bound = bound ? bound : boundFor(file),
+                    .part = part,
                     .work = std::make_unique<BackgroundWork>()};
         isUrgent ? m_orders.push_front(std::move(order)) : m_orders.push_back(std::move(order));
         m_ordered.notify_one();
@@ -307,6 +345,7 @@ private:
         Searched searched;  // of a file
         std::uint64_t id = kAhead;
         std::optional<Image::Bound> bound;  // of a picture decoded within one
+        std::optional<Image::Part> part;    // of a part of a picture
         std::optional<std::string> bytes;
         std::unique_ptr<BackgroundWork> work;
         std::vector<ImagePtr> released;
@@ -328,7 +367,7 @@ private:
                 continue;
             }
             auto image = order.bytes ? decodeWithin(*order.bytes, order.bound)
-                                     : readImage(order.file, order.searched, order.bound);
+                                     : readImage(order.file, order.searched, order.bound, order.part);
             if (order.id == kAhead) {
                 deliverAhead({std::move(order.file), std::move(image), std::move(order.searched)});
             } else {
@@ -417,7 +456,7 @@ ImagePtr ImageCache::find(const std::string& file, std::uint32_t shownWidth) {
     }
     Entry& entry = found->second;
     entry.lastUse = ++m_uses;
-    const Size wanted = Image::sizeWithin(entry.decoding.whole, boundToShow(entry.decoding.whole, shownWidth));
+    const Size wanted = readingOf(entry.decoding, boundToShow(shownSizeOf(entry.decoding), shownWidth)).size;
     const bool isNarrower = entry.image->width < static_cast<int>(wanted.width);
     // The one kept stays, and is handed out, until the one decoded again has come and takes its place: there must be
     // room for both.
@@ -428,7 +467,7 @@ ImagePtr ImageCache::find(const std::string& file, std::uint32_t shownWidth) {
 ImagePtr ImageCache::find(const std::string& file) {
     // One decoded smaller for want of room is decoded again at its size once there is room.
     if (const auto found = m_images.find(file); found != m_images.end() && found->second.decoding.isShort) {
-        return find(file, static_cast<std::uint32_t>(found->second.decoding.whole.width));
+        return find(file, static_cast<std::uint32_t>(shownSizeOf(found->second.decoding).width));
     }
     if (auto kept = findKept(file)) return kept.image;
     if (isFromOutside(file)) return defer(file);
@@ -485,6 +524,79 @@ ImagePtr ImageCache::findOrDefer(const std::string& file) {
     return defer(file);
 }
 
+std::string ImageCache::partName(const std::string& file, Image::Part part) {
+    return file + kPartMark + std::to_string(part.x) + ',' + std::to_string(part.y) + ',' + std::to_string(part.width) +
+           ',' + std::to_string(part.height);
+}
+
+std::optional<ImageCache::Decoding> ImageCache::decodingOf(const std::string& name) {
+    const auto [file, part] = partNamed(name);
+    const auto whole = decodedSizeOf(std::string(file), std::nullopt);
+    if (!whole) return std::nullopt;
+    if (part && !(part->width > 0 && part->height > 0 && part->x + part->width <= whole->width &&
+                  part->y + part->height <= whole->height)) {
+        return std::nullopt;
+    }
+    return Decoding{.whole = *whole, .part = part};
+}
+
+Size ImageCache::shownSizeOf(const Decoding& decoding) {
+    return decoding.part ? Size(decoding.part->width, decoding.part->height) : decoding.whole;
+}
+
+// A part takes the scale at which its own size comes within the bound, and the whole picture is decoded at that scale
+// as far as the part's last row: it comes as the whole pixels of that picture that hold the part.
+ImageCache::Reading ImageCache::readingOf(const Decoding& decoding, Image::Bound bound) {
+    if (!decoding.part) return {bound, std::nullopt, Image::sizeWithin(decoding.whole, bound), {}};
+    const Image::Part& part = *decoding.part;
+    const Size own = shownSizeOf(decoding), whole = decoding.whole;
+    const Size smaller = Image::sizeWithin(own, bound);
+    const auto wholeWidth = static_cast<std::uint32_t>(whole.width);
+    // Never narrower than the part is asked at: a picture decoded at a width is as wide as that.
+    const auto width =
+        smaller == own
+            ? wholeWidth
+            : std::clamp<std::uint32_t>(
+                  static_cast<std::uint32_t>(std::ceil(static_cast<double>(wholeWidth) * smaller.width / part.width)),
+                  1, wholeWidth);
+    const Image::Bound wholeBound{width == wholeWidth ? pixelsOf(whole) : 1, width};
+    const Size decoded = Image::sizeWithin(whole, wholeBound);
+    const Image::Part taken = partOf(decoding, decoded);
+    return {wholeBound, taken, Size(taken.width, taken.height), decoded};
+}
+
+Image::Part ImageCache::partOf(const Decoding& decoding, Size decoded) {
+    const auto span = [](std::uint32_t from, std::uint32_t length, double own, double decoded) {
+        const auto first = static_cast<std::uint32_t>(std::floor(from * decoded / own));
+        const auto last = static_cast<std::uint32_t>(std::ceil((from + length) * decoded / own));
+        const auto end = static_cast<std::uint32_t>(decoded);
+        const std::uint32_t start = std::min(first, end - 1);
+        return std::pair(start, std::clamp(last, start + 1, end) - start);
+    };
+    const Image::Part& part = *decoding.part;
+    const auto [x, across] = span(part.x, part.width, decoding.whole.width, decoded.width);
+    const auto [y, down] = span(part.y, part.height, decoding.whole.height, decoded.height);
+    return {x, y, across, down};
+}
+
+std::optional<Rect> ImageCache::placeOf(const std::string& name, const Image& image) const {
+    const auto place = [&](const Decoding& decoding) -> std::optional<Rect> {
+        const Size decoded = decoding.decodedWhole;
+        if (!decoding.part || decoded.width <= 0 || decoded.height <= 0) return std::nullopt;
+        const Image::Part taken = partOf(decoding, decoded);
+        if (Size(taken.width, taken.height) != image.size()) return std::nullopt;
+        const float across = decoding.whole.width / decoded.width, down = decoding.whole.height / decoded.height;
+        return Rect{taken.x * across, taken.y * down, taken.width * across, taken.height * down};
+    };
+    if (const auto found = m_images.find(name); found != m_images.end() && found->second.image.get() == &image) {
+        return place(found->second.decoding);
+    }
+    if (const auto reserved = m_reserved.find(name); reserved != m_reserved.end()) {
+        return place(reserved->second.decoding);
+    }
+    return std::nullopt;
+}
+
 Image::Bound ImageCache::boundToShow(Size whole, std::uint32_t shownWidth) {
     const auto wholeWidth = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(whole.width));
     const auto width = std::clamp<std::uint64_t>(shownWidth, 1, wholeWidth);
@@ -509,19 +621,29 @@ ImagePtr ImageCache::defer(const std::string& file, std::optional<std::uint32_t>
         return waiting->second;
     }
     const bool isOutside = isFromOutside(file);
-    if (isOutside && isTooLarge(file)) {
+    if (isOutside && isTooLarge(fileOf(file))) {
         // So that it costs no later start either.
-        removeFile(file);
+        removeFile(fileOf(file));
         return nullptr;
     }
     std::optional<Image::Bound> bound = boundFor(file);
     Decoding decoding;
     std::optional<Size> size;
+    std::optional<Image::Part> part;
+    // The least width that it may come at for want of room: the width that it shows at, or the screen's.
+    std::uint32_t leastWidth = bound ? bound->leastWidth : 1;
     if (isDownloaded(file)) {
-        if (const auto whole = decodedSizeOf(file, std::nullopt)) {
-            decoding.whole = *whole;
-            if (shownWidth) bound = boundToShow(*whole, *shownWidth);
-            size = bound ? Image::sizeWithin(*whole, *bound) : *whole;
+        if (const auto read = decodingOf(file)) {
+            decoding = *read;
+            if (shownWidth) bound = boundToShow(shownSizeOf(decoding), *shownWidth);
+            leastWidth = bound ? bound->leastWidth : 1;
+            if (bound || decoding.part) {
+                const Reading reading = readingOf(decoding, bound.value_or(Image::Bound{SIZE_MAX, 1}));
+                std::tie(bound, part, size, decoding.decodedWhole) =
+                    std::tuple(reading.bound, reading.part, reading.size, reading.decodedWhole);
+            } else {
+                size = decoding.whole;
+            }
         }
     } else {
         size = decodedSizeOf(file, bound);
@@ -533,12 +655,13 @@ ImagePtr ImageCache::defer(const std::string& file, std::optional<std::uint32_t>
     if (!size) return find(file);
     // Room is taken as it is ordered, so that the pictures decoding together fit too.
     if (isDownloaded(file) && !makeRoomForDownloaded(pixelsOf(*size))) {
-        const auto smaller = smallerWithinRoom(file, bound ? bound->leastWidth : 1);
+        const auto smaller = smallerWithinRoom(decoding, leastWidth);
         if (!smaller) {
             log("ImageCache >>> no room for picture %s", file);
             return nullptr;
         }
-        std::tie(size, bound) = *smaller;
+        std::tie(bound, part, size, decoding.decodedWhole) =
+            std::tuple(smaller->bound, smaller->part, smaller->size, smaller->decodedWhole);
         decoding.isShort = true;
     }
     auto image = std::make_shared<Image>(*size, Image::Undecoded{});
@@ -556,12 +679,13 @@ ImagePtr ImageCache::defer(const std::string& file, std::optional<std::uint32_t>
     } else {
         noteOnItsWay(image);
     }
+    // A part is read from its file.
     loader().load(
-        file,
+        fileOf(file),
         [this, file, searched = searchedNow()](std::shared_ptr<Image> decoded) {
-            keep(file, std::move(decoded), stillLeadsThere(file, searched));
+            keep(file, std::move(decoded), stillLeadsThere(fileOf(file), searched));
         },
-        true, bound);
+        true, bound, part);
     return image;
 }
 
@@ -733,6 +857,13 @@ void ImageCache::setGiveBackUnseen(std::function<void()> giveBack) {
 void ImageCache::remove(const std::string& file) {
     const auto found = m_images.find(file);
     if (found != m_images.end()) erase(found);
+    if (!isDownloaded(file)) return;
+    // Its parts go with it.
+    for (auto entry = m_images.begin(); entry != m_images.end();) {
+        const bool isPart = entry->first.size() > file.size() && entry->first.starts_with(file) &&
+                            entry->first[file.size()] == kPartMark;
+        entry = isPart ? erase(entry) : std::next(entry);
+    }
 }
 
 ImageCache::Entries::iterator ImageCache::erase(Entries::iterator entry) {
@@ -856,23 +987,25 @@ std::optional<Size> ImageCache::decodedSizeOf(const std::string& file, std::opti
     return bound ? Image::sizeInHeader(header, *bound) : Image::sizeInHeader(header);
 }
 
-std::optional<std::pair<Size, Image::Bound>> ImageCache::smallerWithinRoom(const std::string& file,
-                                                                           std::uint32_t leastWidth) const {
+std::optional<ImageCache::Reading> ImageCache::smallerWithinRoom(const Decoding& decoding,
+                                                                 std::uint32_t leastWidth) const {
     if (!fromTheWeb || m_downloadedPixels >= kDownloadedBudgetInPixels) return std::nullopt;
     const Image::Bound bound{kDownloadedBudgetInPixels - m_downloadedPixels,
                              std::min(leastWidth, fromTheWeb->leastWidth)};
-    const auto size = decodedSizeOf(file, bound);
-    if (!size || pixelsOf(*size) > bound.pixels) return std::nullopt;
-    return std::pair(*size, bound);
+    const Reading reading = readingOf(decoding, bound);
+    if (pixelsOf(reading.size) > bound.pixels) return std::nullopt;
+    return reading;
 }
 
 void ImageCache::whenRoomFor(const std::string& file, std::weak_ptr<const void> waiter, std::function<void()> done) {
     // It waits for room for the least that it may be decoded at, never narrower than the screen.
-    const auto least = fromTheWeb ? std::optional(Image::Bound{1, fromTheWeb->leastWidth}) : std::nullopt;
-    const auto size = isDownloaded(file) ? decodedSizeOf(file, least) : std::nullopt;
+    const auto decoding = isDownloaded(file) ? decodingOf(file) : std::nullopt;
+    if (!decoding) return;
+    const Size size =
+        readingOf(*decoding, Image::Bound{fromTheWeb ? 1 : SIZE_MAX, fromTheWeb ? fromTheWeb->leastWidth : 1}).size;
     // One that the whole budget cannot take would wait for good.
-    if (!size || pixelsOf(*size) > kDownloadedBudgetInPixels) return;
-    m_roomWaits.push_back({pixelsOf(*size), std::move(waiter), std::move(done)});
+    if (pixelsOf(size) > kDownloadedBudgetInPixels) return;
+    m_roomWaits.push_back({pixelsOf(size), std::move(waiter), std::move(done)});
     offerRoomNextFrame();
 }
 

@@ -107,6 +107,15 @@ public:
     // that, or decoded smaller for want of room, is decoded again at it as soon as the budget has room for it besides
     // the one kept, which is handed out until then; one kept wider is handed out as it is.
     ImagePtr find(const std::string& file, std::uint32_t shownWidth);
+    // The name under which a part of a downloaded picture is kept as a picture of its own, for whoever shows only that
+    // part of it: `part` lies in the picture's own pixels, from its top left. Asked for under that name at the width
+    // that the part shows at, it comes as that part of the picture decoded at the scale that gives it that width, never
+    // above its own pixels, made from the rows of the file that hold it; it is decoded again, and smaller for want of
+    // room, as a whole picture is. A part that does not lie within the picture is refused. It goes with its file.
+    static std::string partName(const std::string& file, Image::Part part);
+    // Where the pixels handed out under a part's name lie in the picture's own pixels, from its top left: a part
+    // decoded smaller than its own pixels comes with the whole pixels that hold it. None for another name.
+    std::optional<Rect> placeOf(const std::string& name, const Image& image) const;
     // The same as a frame, but a missing picture is a fault and gives a placeholder. An empty name gives no frame.
     SpriteFrame require(const std::string& file);
     // The same for a picture that only canvases read, such as a sprite's. A PNG that is not kept comes at once with its
@@ -214,11 +223,30 @@ public:
 private:
     class Loader;
     // What a downloaded picture was decoded for: its own size, and whether it came smaller than it was asked at for
-    // want of room.
+    // want of room; for a part, where it lies in the picture's own pixels and the size of the picture that it was
+    // taken from, as decoded.
     struct Decoding {
         Size whole;
+        std::optional<Image::Part> part;
+        Size decodedWhole;
         bool isShort = false;
     };
+    // What a downloaded picture, or a part of one, is decoded as within a bound on the pixels that it shows: the bound
+    // of the whole picture, the part of that picture to make, and the size that it comes at.
+    struct Reading {
+        Image::Bound bound;
+        std::optional<Image::Part> part;
+        Size size;
+        Size decodedWhole;
+    };
+    static Reading readingOf(const Decoding& decoding, Image::Bound bound);
+    // The whole pixels of the picture decoded at that size that hold the part.
+    static Image::Part partOf(const Decoding& decoding, Size decoded);
+    // The size of what a downloaded picture shows of the picture's own pixels: the whole, or the part.
+    static Size shownSizeOf(const Decoding& decoding);
+    // What a downloaded picture, or a part of one, shows of the picture's own pixels, from its file's header; none when
+    // the header is refused or the part does not lie within the picture.
+    static std::optional<Decoding> decodingOf(const std::string& name);
     struct Entry {
         ImagePtr image;
         std::uint64_t lastUse;
@@ -251,7 +279,7 @@ private:
     ImagePtr findOrDefer(const std::string& file);
     // For a picture that is not kept: handed out undecoded with its size and ordered first, or else read at once.
     ImagePtr defer(const std::string& file, std::optional<std::uint32_t> shownWidth = {});
-    // Within what a downloaded picture of that size is decoded to show at that width.
+    // Within what a downloaded picture (or a part of one) of that size is decoded to show at that width.
     static Image::Bound boundToShow(Size whole, std::uint32_t shownWidth);
     // Notes a picture handed out undecoded in every deferral open.
     void noteOnItsWay(const ImagePtr& image);
@@ -279,9 +307,8 @@ private:
     static std::optional<Size> decodedSizeOf(const std::string& file, std::optional<Image::Bound> bound);
     // A downloaded picture for which the budget has no room at its size is decoded smaller, to the room that is left,
     // but never narrower than the width that it is asked at, `leastWidth`, or than the screen where that is narrower:
-    // the size and the bound, or none when even that takes more.
-    std::optional<std::pair<Size, Image::Bound>> smallerWithinRoom(const std::string& file,
-                                                                   std::uint32_t leastWidth) const;
+    // how it is read then, or none when even that takes more.
+    std::optional<Reading> smallerWithinRoom(const Decoding& decoding, std::uint32_t leastWidth) const;
     Entries::iterator erase(Entries::iterator entry);
     // Runs those who wait for a deferral's pictures whose pictures have all come or whose time is up.
     void endWaits();

@@ -150,26 +150,37 @@ bool readPngRows(png_structp png, png_bytepp rows, const PngSource& source) {
     return true;
 }
 
+// Only what the reduction reads of a row is premultiplied, and the rows above those that it reads are inflated and
+// passed over.
+void addPngRow(std::uint32_t* row, RowReduction& resampling, const PngSource& source) {
+    const RowReduction::Span columns = resampling.columnsRead();
+    if (source.isTranslucent && resampling.isReading()) {
+        premultiplyInPlace(row + columns.from, columns.to - columns.from);
+    }
+    resampling.add(row);
+}
+
 // Reading stops inside the last row once its pixels are out, and that row is then added here.
-bool readPngRows(png_structp png, std::uint32_t* row, std::uint32_t width, RowReduction& resampling,
-                 const PngSource& source) {
+bool readPngRows(png_structp png, std::uint32_t* row, RowReduction& resampling, const PngSource& source) {
     if (setjmp(png_jmpbuf(png))) {
         if (!source.isWhole) return false;
-        if (!resampling.isWhole()) {
-            if (source.isTranslucent) premultiplyInPlace(row, width);
-            resampling.add(row);
-        }
+        if (!resampling.isWhole()) addPngRow(row, resampling, source);
         return true;
     }
     while (!resampling.isWhole()) {
         png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-        if (source.isTranslucent) premultiplyInPlace(row, width);
-        resampling.add(row);
+        addPngRow(row, resampling, source);
     }
     return true;
 }
 
-std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bound> bound) {
+bool liesWithin(const Image::Part& part, Size size) {
+    return part.width > 0 && part.height > 0 && part.x + part.width <= static_cast<std::uint32_t>(size.width) &&
+           part.y + part.height <= static_cast<std::uint32_t>(size.height);
+}
+
+std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bound> bound,
+                                 std::optional<Image::Part> part) {
     PngReading reading;
     if (!reading) return nullptr;
     PngSource source{bytes};
@@ -181,11 +192,14 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
 
     const Size whole(width, height);
     const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
-    const bool isReduced = smaller != whole;
+    if (part && !liesWithin(*part, smaller)) return nullptr;
+    const Image::Part shown = part.value_or(
+        Image::Part{0, 0, static_cast<std::uint32_t>(smaller.width), static_cast<std::uint32_t>(smaller.height)});
+    const bool isReduced = smaller != whole || part;
     if (isReduced && !source.isInterlaced) {
-        RowReduction resampling(Size(width, height), smaller);
+        RowReduction resampling(Size(width, height), smaller, shown);
         std::vector<std::uint32_t> row(width);
-        if (!readPngRows(reading.png(), row.data(), width, resampling, source)) return nullptr;
+        if (!readPngRows(reading.png(), row.data(), resampling, source)) return nullptr;
         return resampling.take();
     }
 
@@ -198,11 +212,13 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
         rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<std::size_t>(y) * width);
     }
     if (!readPngRows(reading.png(), rows.data(), source)) return nullptr;
-    if (source.isTranslucent) premultiplyInPlace(image->pixels.data(), image->pixels.size());
-    if (!isReduced) return image;
-    RowReduction resampling(Size(width, height), smaller);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        resampling.add(image->pixels.data() + static_cast<std::size_t>(y) * width);
+    if (!isReduced) {
+        if (source.isTranslucent) premultiplyInPlace(image->pixels.data(), image->pixels.size());
+        return image;
+    }
+    RowReduction resampling(Size(width, height), smaller, shown);
+    for (std::uint32_t y = 0; !resampling.isWhole(); ++y) {
+        addPngRow(image->pixels.data() + static_cast<std::size_t>(y) * width, resampling, source);
     }
     return resampling.take();
 }
@@ -481,15 +497,34 @@ bool startJpeg(JpegReading& reading, std::uint32_t eighths, std::uint32_t& width
     return jpeg->output_width == width && jpeg->output_height == height && jpeg->output_components == 4;
 }
 
+// The decoder's rows begin at a column where a block of every colour begins, and the pixels by a row's ends come out
+// otherwise than inside it: a block of an unfinished progressive picture is smoothed from the blocks up to two away,
+// which past the ends are taken to be like the last, and a colour shared between pixels is blended with the next
+// block's. So the columns that a part is decoded from reach this many such blocks past the part on each side.
+constexpr std::uint32_t kBlocksBesideAPart = 3;
+
+// Only the columns that the reduction reads are decoded, and the rows above those that it reads are passed over: their
+// coded data is read, but no pixel of them is made.
 bool readJpegRows(JpegReading& reading, std::uint32_t* row, RowReduction& resampling) {
     if (setjmp(reading.fault())) return false;
     jpeg_decompress_struct* jpeg = reading.get();
-    while (jpeg->output_scanline < jpeg->output_height) {
-        JSAMPROW rows[] = {reinterpret_cast<JSAMPROW>(row)};
-        if (jpeg_read_scanlines(jpeg, rows, 1) != 1) return false;
+    const RowReduction::Span columns = resampling.columnsRead(), rows = resampling.rowsRead();
+    const std::uint32_t beside =
+        kBlocksBesideAPart * static_cast<std::uint32_t>(jpeg->max_h_samp_factor * jpeg->min_DCT_scaled_size);
+    JDIMENSION from = columns.from > beside ? columns.from - beside : 0;
+    JDIMENSION across = std::min<JDIMENSION>(columns.to + beside, jpeg->output_width) - from;
+    if (across < jpeg->output_width) jpeg_crop_scanline(jpeg, &from, &across);
+    if (rows.from > 0) {
+        if (jpeg_skip_scanlines(jpeg, rows.from) != rows.from) return false;
+        resampling.skipRowsAbove();
+    }
+    while (!resampling.isWhole()) {
+        JSAMPROW decoded[] = {reinterpret_cast<JSAMPROW>(row + from)};
+        if (jpeg_read_scanlines(jpeg, decoded, 1) != 1) return false;
         resampling.add(row);
     }
-    jpeg_finish_decompress(jpeg);
+    // A part is whole before the picture's last rows, which are left unread.
+    if (jpeg->output_scanline == jpeg->output_height) jpeg_finish_decompress(jpeg);
     return true;
 }
 
@@ -505,13 +540,15 @@ bool readJpegRows(JpegReading& reading, Image& image) {
     return true;
 }
 
-std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::Bound> bound) {
+std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::Bound> bound,
+                                  std::optional<Image::Part> part) {
     if (hasTooManyScans(bytes)) return nullptr;
     JpegReading reading(bytes);
     if (!readJpegHeader(reading)) return nullptr;
     jpeg_decompress_struct* jpeg = reading.get();
     const Size whole(jpeg->image_width, jpeg->image_height);
     const Size smaller = bound ? Image::sizeWithin(whole, *bound) : whole;
+    if (part && !liesWithin(*part, smaller)) return nullptr;
 
     // The coefficients are taken as the decoding starts, and a picture that needs more than the turn allows is refused
     // before.
@@ -535,8 +572,10 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
 
     std::uint32_t width = 0, height = 0;
     if (!startJpeg(reading, eighths, width, height)) return nullptr;
-    if (Size(width, height) != smaller) {
-        RowReduction resampling(Size(width, height), smaller);
+    if (Size(width, height) != smaller || part) {
+        RowReduction resampling(Size(width, height), smaller,
+                                part.value_or(Image::Part{0, 0, static_cast<std::uint32_t>(smaller.width),
+                                                          static_cast<std::uint32_t>(smaller.height)}));
         std::vector<std::uint32_t> row(width);
         if (!readJpegRows(reading, row.data(), resampling)) return nullptr;
         return resampling.take();
@@ -550,15 +589,22 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     ++decodesBegun;
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt);
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, std::nullopt, std::nullopt);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, std::nullopt, std::nullopt);
     return nullptr;
 }
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes, Bound bound) {
     ++decodesBegun;
-    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound);
-    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound);
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound, std::nullopt);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound, std::nullopt);
+    return nullptr;
+}
+
+std::shared_ptr<Image> Image::decodePart(std::string_view bytes, Bound bound, Part part) {
+    ++decodesBegun;
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes, bound, part);
+    if (bytes.starts_with(kJpegSignature)) return decodeJpeg(bytes, bound, part);
     return nullptr;
 }
 

@@ -29,18 +29,19 @@ constexpr std::uint32_t kMostRowsSummedStraight = 4;
 // Adds a row, each of its channels times `weight` / 65536 and shifted up to 128ths of a level, to the sums: in all,
 // what the row's weights of 32768 make, in 128ths. Where `nextSums` is given, the row lies in two smaller rows, and is
 // also set there times `nextWeight` in the same pass. Four pixels at a time, their eight channels in each half.
-void addStraight(std::int16_t* sums, std::int16_t* nextSums, const std::uint32_t* row, std::uint32_t width,
+void addStraight(std::int16_t* sums, std::int16_t* nextSums, const std::uint32_t* row, RowReduction::Span columns,
                  std::uint16_t weight, std::uint16_t nextWeight, bool isWide) {
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
     const __m128i nextWeights = _mm_set1_epi16(static_cast<short>(nextWeight));
-    std::uint32_t x = 0;
+    const std::uint32_t width = columns.to;
+    std::uint32_t x = columns.from;
     if (isWide) {
         if (nextSums) {
-            reduction::splitStraightByEight(sums, nextSums, row, 0, width, weight, nextWeight);
+            reduction::splitStraightByEight(sums, nextSums, row, x, width, weight, nextWeight);
         } else {
-            reduction::addStraightByEight(sums, row, 0, width, weight);
+            reduction::addStraightByEight(sums, row, x, width, weight);
         }
-        x = width / 8 * 8;
+        x += (width - x) / 8 * 8;
     }
     for (; x + 4 <= width; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
@@ -66,9 +67,10 @@ void addStraight(std::int16_t* sums, std::int16_t* nextSums, const std::uint32_t
 
 // Adds a row, each of its channels times `weight`, to the sums. Four pixels at a time, each channel widened to a 32-bit
 // lane as two 16-bit halves, of which the upper is nought, and so multiplied by the weight in one step.
-void addExactly(std::int32_t* sums, const std::uint32_t* row, std::uint32_t width, std::uint32_t weight) {
+void addExactly(std::int32_t* sums, const std::uint32_t* row, RowReduction::Span columns, std::uint32_t weight) {
     const __m128i weights = _mm_set1_epi32(static_cast<int>(weight)), zero = _mm_setzero_si128();
-    std::uint32_t x = 0;
+    const std::uint32_t width = columns.to;
+    std::uint32_t x = columns.from;
     for (; x + 4 <= width; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         auto* at = reinterpret_cast<__m128i*>(sums + static_cast<std::size_t>(x) * 4);
@@ -101,13 +103,19 @@ std::span<const RowReduction::Vectors> RowReduction::vectorsOffered() {
 }
 
 RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
+    : RowReduction(larger, smaller,
+                   {0, 0, static_cast<std::uint32_t>(smaller.width), static_cast<std::uint32_t>(smaller.height)},
+                   vectors) {}
+
+RowReduction::RowReduction(Size larger, Size smaller, Image::Part part, Vectors vectors)
     : m_isWide(vectors == Vectors::Wide),
       m_width(static_cast<std::uint32_t>(larger.width)),
       m_height(static_cast<std::uint32_t>(larger.height)),
-      m_image(std::make_shared<Image>(static_cast<int>(smaller.width), static_cast<int>(smaller.height))),
+      m_part(part),
+      m_image(std::make_shared<Image>(static_cast<int>(part.width), static_cast<int>(part.height))),
       m_rows(m_height) {
     // A row of the larger picture is `smallerHeight` parts high and one of the smaller `m_height`; across alike.
-    const auto smallerHeight = static_cast<std::uint64_t>(m_image->height);
+    const auto smallerHeight = static_cast<std::uint64_t>(smaller.height);
     m_rowsTaken.resize(smallerHeight);
     for (std::uint32_t y = 0; y < m_height; ++y) {
         const std::uint64_t begin = y * smallerHeight, end = begin + smallerHeight;
@@ -117,6 +125,15 @@ RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
         if (inFirst < smallerHeight) ++m_rowsTaken[first + 1];
         m_rows[y] = {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(inFirst),
                      static_cast<std::uint32_t>(smallerHeight - inFirst)};
+    }
+    // The part's rows are summed from the first row that lies in its first, to the last that lies in its last.
+    m_rowsRead = {0, m_height};
+    while (m_rowsRead.from < m_height &&
+           m_rows[m_rowsRead.from].first + (m_rows[m_rowsRead.from].inNext > 0 ? 1 : 0) < m_part.y) {
+        ++m_rowsRead.from;
+    }
+    while (m_rowsRead.to > m_rowsRead.from && m_rows[m_rowsRead.to - 1].first >= m_part.y + m_part.height) {
+        --m_rowsRead.to;
     }
     m_isSummedExactly = std::ranges::max(m_rowsTaken) > kMostRowsSummedStraight;
     if (m_isSummedExactly) {
@@ -130,13 +147,17 @@ RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
         }
     }
 
-    const auto smallerWidth = static_cast<std::uint64_t>(m_image->width);
+    const auto smallerWidth = static_cast<std::uint64_t>(smaller.width);
     std::uint64_t mostTaken = 1;
     for (std::uint64_t x = 0; x < smallerWidth; ++x) {
         const std::uint64_t first = x * m_width / smallerWidth, last = ((x + 1) * m_width - 1) / smallerWidth;
         mostTaken = std::max(mostTaken, last - first + 1);
     }
     m_pairs = static_cast<int>((mostTaken + 1) / 2);
+    // Across, from the first pixel that the part's left pixel covers to the last that its right one covers.
+    const std::uint64_t partEnd = std::uint64_t{m_part.x} + m_part.width;
+    m_columnsRead = {static_cast<std::uint32_t>(m_part.x * std::uint64_t{m_width} / smallerWidth),
+                     static_cast<std::uint32_t>((partEnd * m_width - 1) / smallerWidth + 1)};
     m_firsts.resize(smallerWidth);
     m_pairWeights.resize(smallerWidth * m_pairs);
     for (std::uint64_t x = 0; x < smallerWidth; ++x) {
@@ -168,52 +189,77 @@ RowReduction::RowReduction(Size larger, Size smaller, Vectors vectors)
 }
 
 void RowReduction::add(const std::uint32_t* row) {
+    if (m_rowsIn < m_rowsRead.from) {
+        // It lies in no row of the part.
+        m_rowsOut = m_rows[++m_rowsIn].first;
+        return;
+    }
     const RowWeights weights = m_rows[m_rowsIn];
     if (m_isSummedExactly) {
-        addExactly(m_wholeSums.data(), row, m_width, weights.inFirst);
+        addExactly(m_wholeSums.data(), row, m_columnsRead, weights.inFirst);
         if (weights.inNext > 0) {
             finishRow();
-            addExactly(m_wholeSums.data(), row, m_width, weights.inNext);
+            addExactly(m_wholeSums.data(), row, m_columnsRead, weights.inNext);
         }
     } else if (weights.inNext > 0) {
         // The row is read once for both smaller rows: the next one's sums are set aside as the first is finished.
-        addStraight(m_sums.data(), m_nextSums.data(), row, m_width, static_cast<std::uint16_t>(weights.inFirst),
+        addStraight(m_sums.data(), m_nextSums.data(), row, m_columnsRead, static_cast<std::uint16_t>(weights.inFirst),
                     static_cast<std::uint16_t>(weights.inNext), m_isWide);
         finishRow(false);
         std::swap(m_sums, m_nextSums);
     } else {
-        addStraight(m_sums.data(), nullptr, row, m_width, static_cast<std::uint16_t>(weights.inFirst), 0, m_isWide);
+        addStraight(m_sums.data(), nullptr, row, m_columnsRead, static_cast<std::uint16_t>(weights.inFirst), 0,
+                    m_isWide);
     }
     ++m_rowsIn;
     if (m_rowsIn == m_height || m_rows[m_rowsIn].first != m_rowsOut) finishRow();
 }
 
+// Nothing has been summed yet: the sums are as they began.
+void RowReduction::skipRowsAbove() {
+    if (m_rowsIn >= m_rowsRead.from) return;
+    m_rowsIn = m_rowsRead.from;
+    m_rowsOut = m_rows[m_rowsIn].first;
+}
+
 // Each smaller pixel from the pixels that it covers, two of them at a time: their channels side by side in pairs, each
 // pair multiplied by the two weights and added in one step.
 void RowReduction::finishRow(bool isEmptied) {
-    if (m_rowsOut >= static_cast<std::uint32_t>(m_image->height)) return;
-    std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut) * m_image->width;
+    if (m_rowsOut >= m_part.y + m_part.height) return;
+    const auto columnsFrom = static_cast<std::ptrdiff_t>(m_columnsRead.from) * 4;
+    const auto columnsTo = static_cast<std::ptrdiff_t>(m_columnsRead.to) * 4;
+    const auto emptied = [&](auto& sums) { std::fill(sums.begin() + columnsFrom, sums.begin() + columnsTo, 0); };
+    if (m_rowsOut < m_part.y) {
+        // Above the part: summed only for the rows that it shares with the part's first.
+        if (m_isSummedExactly) emptied(m_wholeSums);
+        if (isEmptied) emptied(m_sums);
+        ++m_rowsOut;
+        return;
+    }
+    // Its pixels across are those from the part's left side to its right.
+    const int from = static_cast<int>(m_part.x), to = static_cast<int>(m_part.x + m_part.width);
+    std::uint32_t* out = m_image->pixels.data() + static_cast<std::size_t>(m_rowsOut - m_part.y) * m_image->width;
     std::int32_t halfLevel = 1 << (kLevelShift - 1);
     if (m_isSummedExactly) {
         // In 128ths of a level, rounded.
         const float toLevels = 128.0f / static_cast<float>(m_height);
-        for (std::size_t at = 0; at < m_wholeSums.size(); ++at) {
+        for (auto at = columnsFrom; at < columnsTo; ++at) {
             m_sums[at] = static_cast<std::int16_t>(static_cast<float>(m_wholeSums[at]) * toLevels + 0.5f);
         }
-        std::ranges::fill(m_wholeSums, 0);
+        emptied(m_wholeSums);
     } else {
         // Each row summed lost half a 128th, on average, to its weight's rounding down.
         halfLevel += static_cast<std::int32_t>(m_rowsTaken[m_rowsOut] * kPixelWhole / 2);
     }
     const __m128i rounding = _mm_set1_epi32(halfLevel);
-    int x = 0;
+    int x = from;
     if (m_isWide) {
         const std::int32_t* spread = m_spreadWeights.empty() ? nullptr : m_spreadWeights.data();
         x = reduction::weighByTwo(
-            {m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out}, 0, m_image->width);
+            {m_sums.data(), m_firsts.data(), m_pairWeights.data(), m_pairs, spread, halfLevel, out}, from, to);
     }
     const std::int32_t* pairWeights = m_pairWeights.data() + static_cast<std::ptrdiff_t>(x) * m_pairs;
-    for (; x < m_image->width; ++x, pairWeights += m_pairs) {
+    for (; x < to; ++x, pairWeights += m_pairs) {
         const std::int16_t* at = m_sums.data() + static_cast<std::size_t>(m_firsts[x]) * 4;
         __m128i sum = rounding;
         for (int pair = 0; pair < m_pairs; ++pair, at += 8) {
@@ -222,9 +268,9 @@ void RowReduction::finishRow(bool isEmptied) {
             sum = _mm_add_epi32(sum, _mm_madd_epi16(sideBySide, _mm_set1_epi32(pairWeights[pair])));
         }
         const __m128i levels = _mm_packs_epi32(_mm_srai_epi32(sum, kLevelShift), _mm_setzero_si128());
-        out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(levels, levels)));
+        out[x - from] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(levels, levels)));
     }
-    if (isEmptied) std::fill(m_sums.begin(), m_sums.begin() + static_cast<std::ptrdiff_t>(m_width) * 4, 0);
+    if (isEmptied) emptied(m_sums);
     ++m_rowsOut;
 }
 

@@ -25,9 +25,25 @@ public:
     static std::span<const Vectors> vectorsOffered();
 
     RowReduction(Size larger, Size smaller, Vectors vectors = vectorsOffered().back());
+    // Only the part of the smaller picture that `part` covers, within it, is made: the picture that take() gives is of
+    // the part's size, and it is whole once the part's last row is, before the larger picture's last rows come.
+    RowReduction(Size larger, Size smaller, Image::Part part, Vectors vectors = vectorsOffered().back());
 
+    // Rows or columns of the larger picture, from `from` up to `to`.
+    struct Span {
+        std::uint32_t from, to;
+    };
+    // The rows of the larger picture that the part is made from, and its columns. Rows above these need not be handed
+    // (skipRowsAbove() passes them), rows below are never asked for, and only these columns of a row are read.
+    Span rowsRead() const { return m_rowsRead; }
+    Span columnsRead() const { return m_columnsRead; }
+    // Whether the next row handed is read, or passed over as one above rowsRead().
+    bool isReading() const { return m_rowsIn >= m_rowsRead.from; }
+    // A row of the larger picture, `row[x]` its pixel in column x.
     void add(const std::uint32_t* row);
-    bool isWhole() const { return m_rowsIn == m_height; }
+    // Counts the rows above rowsRead() as handed, unread; the next row handed is its first.
+    void skipRowsAbove();
+    bool isWhole() const { return m_rowsIn == m_height || m_rowsOut >= m_part.y + m_part.height; }
     std::shared_ptr<Image> take() { return isWhole() ? std::move(m_image) : nullptr; }
 
 private:
@@ -37,6 +53,9 @@ private:
     bool m_isWide;
     std::uint32_t m_width;
     std::uint32_t m_height;
+    Image::Part m_part;
+    Span m_rowsRead;
+    Span m_columnsRead;
     std::shared_ptr<Image> m_image;
     // Down the picture: for each of its rows, the smaller row that it begins in, and its weights in that one and in
     // the next, of the 32768 that each smaller row has.

@@ -71,8 +71,8 @@ void weighFoursByTwo(const WeighedRow& row, int from, int width) {
                                              rounding);
         const __m256i levels = _mm256_packs_epi32(_mm256_srai_epi32(sum, kLevelShift), _mm256_setzero_si256());
         const __m256i bytes = _mm256_packus_epi16(levels, levels);
-        row.out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes)));
-        row.out[x + 1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+        row.out[x - from] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes)));
+        row.out[x - from + 1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
     }
 }
 
@@ -98,7 +98,7 @@ int weighTwosByFour(const WeighedRow& row, int from, int width) {
     for (; x + 4 <= width; x += 4) {
         const __m256i levels = _mm256_packs_epi32(weighed(x), weighed(x + 2));
         const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(levels, levels), inOrder);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.out + x), _mm256_castsi256_si128(bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.out + (x - from)), _mm256_castsi256_si128(bytes));
     }
     return x;
 }
@@ -127,8 +127,8 @@ int weighByTwo(const WeighedRow& row, int from, int width) {
         }
         const __m256i levels = _mm256_packs_epi32(_mm256_srai_epi32(sum, kLevelShift), _mm256_setzero_si256());
         const __m256i bytes = _mm256_packus_epi16(levels, levels);
-        row.out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes)));
-        row.out[x + 1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+        row.out[x - from] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(bytes)));
+        row.out[x - from + 1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
     }
     return from + (width - from) / 2 * 2;
 }

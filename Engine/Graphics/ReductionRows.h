@@ -27,6 +27,7 @@ struct WeighedRow {
     // that one step weighs them all; or null.
     const std::int32_t* spreadWeights;
     std::int32_t halfLevel;
+    // Where the pixel at `from` goes, and those after it.
     std::uint32_t* out;
 };
 // Returns where it stopped: the pixels after that are left to the caller.

@@ -49,12 +49,18 @@ void Sprite::setFrame(SpriteFrame frame) {
     if (frame.image != m_frame.image || frame.area != m_frame.area) invalidate();
     m_frame = std::move(frame);
     m_shownSize = m_frame.size();
+    m_shownArea = {{}, m_shownSize};
     setSize(m_shownSize);
 }
 
 void Sprite::setShownSize(Size size) {
-    if (size != m_shownSize) invalidate();
+    setShownPart(size, {{}, size});
+}
+
+void Sprite::setShownPart(Size size, Rect area) {
+    if (size != m_shownSize || area != m_shownArea) invalidate();
     m_shownSize = size;
+    m_shownArea = area;
     setSize(size);
 }
 
@@ -69,7 +75,7 @@ void Sprite::setFlippedY(bool flipped) {
 }
 
 void Sprite::draw(Canvas& canvas, const Paint& paint) const {
-    if (m_frame) canvas.drawFrame(m_frame, {{}, m_shownSize}, flipped(paint, m_shownSize));
+    if (m_frame) canvas.drawFrame(m_frame, m_shownArea, flipped(paint, m_shownSize));
 }
 
 Paint Sprite::flipped(const Paint& paint, Size drawnSize) const {

@@ -24,6 +24,9 @@ public:
     // Draws the picture stretched over this size, which becomes the content size too: for a picture decoded from fewer
     // pixels than it shows at. A new picture shows at its own size again.
     void setShownSize(Size size);
+    // The same for a picture that is only a part of what the node shows: the node takes this size, and the picture is
+    // stretched over `area` of it, from its bottom left. A new picture shows at its own size again.
+    void setShownPart(Size size, Rect area);
     const SpriteFrame& getFrame() const { return m_frame; }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
@@ -37,6 +40,7 @@ protected:
 private:
     SpriteFrame m_frame;
     Size m_shownSize;
+    Rect m_shownArea;  // where the picture is drawn
     bool m_isFlippedX = false;
     bool m_isFlippedY = false;
 };

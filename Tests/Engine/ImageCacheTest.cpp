@@ -777,6 +777,67 @@ TEST(ImageCache, ADownloadedPictureIsDecodedAtTheWidthThatItShowsAt) {
     EXPECT_THAT(Faults::take(), testing::IsEmpty());
 }
 
+// A part of a downloaded picture is kept as a picture of its own: at its own pixels where it shows at their size or
+// larger, as those pixels of the whole; shown smaller, as the whole pixels of the picture decoded at that scale that
+// hold it, which are known to lie about it. Kept wider, it is handed out where it shows narrower. A part that does not
+// lie within the picture is refused, and a file's parts go with it.
+TEST(ImageCache, APartOfADownloadedPictureIsKeptAsAPictureOfItsOwn) {
+    auto& cache = *ImageCache::getInstance();
+    ImageCache::setScreen({1280, 720});
+    const std::string file = Files::dataPath("cache/parted.png");
+    Image picture(1000, 500);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = 0xff000000u | x << 12 | y;
+        }
+    }
+    ASSERT_TRUE(Files::write(file, picture.encode(Image::Format::Png).value_or("")));
+    const std::string name = ImageCache::partName(file, {600, 100, 200, 300});
+    const ImagePtr part = cache.find(name, 200);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->size(), Size(200, 300));
+    finishBackgroundWork();
+    ASSERT_TRUE(part->isDecoded());
+    EXPECT_EQ(part->pixels[0], picture.pixels[100 * 1000 + 600]);
+    EXPECT_EQ(part->pixels.back(), picture.pixels[399 * 1000 + 799]);
+    EXPECT_EQ(cache.placeOf(name, *part), Rect(600, 100, 200, 300));
+    EXPECT_EQ(cache.find(name, 120), part);
+
+    // At a third of its pixels, less a little: the decoded pixels that hold the part lie about it, a pixel at most.
+    const std::string small = ImageCache::partName(file, {301, 77, 330, 203});
+    const ImagePtr smaller = cache.find(small, 100);
+    ASSERT_NE(smaller, nullptr);
+    const auto place = cache.placeOf(small, *smaller);
+    ASSERT_TRUE(place);
+    EXPECT_LE(place->x, 301);
+    EXPECT_LE(place->y, 77);
+    EXPECT_GE(place->x + place->width, 631);
+    EXPECT_GE(place->y + place->height, 280);
+    const float pixel = 1000.0f / 303;
+    EXPECT_LE(place->width, 330 + 2 * pixel);
+    EXPECT_LE(place->height, 203 + 2 * pixel);
+    EXPECT_NEAR(smaller->width, 100, 2);
+    finishBackgroundWork();
+    EXPECT_TRUE(smaller->isDecoded());
+
+    EXPECT_EQ(cache.find(ImageCache::partName(file, {900, 0, 101, 10}), 101), nullptr);
+    EXPECT_EQ(cache.find(ImageCache::partName(file, {0, 0, 0, 10}), 1), nullptr);
+
+    // Another picture in the file's place: none of the old one's parts is handed out.
+    Image other(1000, 500);
+    fillPixels(other.pixels.data(), other.pixels.size(), 0xff00ff00);
+    ASSERT_TRUE(Files::write(file, other.encode(Image::Format::Png).value_or("")));
+    cache.remove(file);
+    const ImagePtr anew = cache.find(name, 200);
+    ASSERT_NE(anew, nullptr);
+    EXPECT_NE(anew, part);
+    finishBackgroundWork();
+    ASSERT_TRUE(anew->isDecoded());
+    EXPECT_EQ(anew->pixels[0], 0xff00ff00u);
+    cache.remove(file);
+    EXPECT_THAT(Faults::take(), testing::IsEmpty());
+}
+
 // A downloaded picture decoded smaller for want of room is known to be so: once there is room, it is decoded again at
 // the size that it shows at, while it is shown and when it is asked for anew.
 TEST(ImageCache, APictureDecodedSmallerForWantOfRoomIsDecodedAgainOnceThereIsRoom) {

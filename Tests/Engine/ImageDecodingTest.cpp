@@ -223,8 +223,9 @@ std::array<double, 4> areaMean(const Image& whole, Size smaller, int x, int y) {
     return sums;
 }
 
-// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture.
-std::string interlacedPng(const Image& opaque) {
+// The pixels of an opaque picture as an interlaced PNG, which comes in seven passes over the picture, with these chunks
+// before its pixels' data.
+std::string interlacedPng(const Image& opaque, const std::string& before = "") {
     struct Pass {
         int x, y, columnStep, rowStep;
     };
@@ -244,7 +245,7 @@ std::string interlacedPng(const Image& opaque) {
     const std::string header = bigEndian32(static_cast<std::uint32_t>(opaque.width)) +
                                bigEndian32(static_cast<std::uint32_t>(opaque.height)) +
                                std::string("\x08\x02\x00\x00\x01", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed(rows)) +
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before + pngChunk("IDAT", packed(rows)) +
            pngChunk("IEND", "");
 }
 
@@ -783,4 +784,232 @@ TEST(ImageDecoding, ADamagedProgressiveJpegReadsAtAnEighthAsTheWholeFileDoes) {
         ASSERT_EQ(image->pixels, wanted->pixels) << bytes.size() << " bytes";
     }
     EXPECT_GT(read, static_cast<int>(damaged.size()) / 2);
+}
+
+// A part of a picture comes as the same part of the picture that its bound gives: whole or reduced, from a PNG in
+// rows, interlaced or translucent, or a JPEG in one scan or several, and by either vectors' reduction. A part that
+// does not lie within that picture is refused.
+TEST(ImageDecoding, APartOfAPictureComesAsThatPartOfTheWhole) {
+    Image patterned(333, 217);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < patterned.height; ++y) {
+        for (int x = 0; x < patterned.width; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const auto level = static_cast<std::uint32_t>((x * 7 + y * 3) & 0xff);
+            patterned.pixels[static_cast<std::size_t>(y) * patterned.width + x] =
+                0xff000000 | level << 16 | (seed >> 24) << 8 | static_cast<std::uint32_t>(y & 0xff);
+        }
+    }
+    Image translucent = patterned;
+    for (std::size_t at = 0; at < translucent.pixels.size(); at += 7) translucent.pixels[at] = 0x80402010;
+    // Every seventh pixel of one colour, which the interlaced picture names as clear.
+    Image keyed = patterned;
+    for (std::size_t at = 0; at < keyed.pixels.size(); at += 7) keyed.pixels[at] = 0xff102030;
+    const std::pair<const char*, std::string> pictures[] = {
+        {"PNG", patterned.encode(Image::Format::Png).value()},
+        {"translucent PNG", translucent.encode(Image::Format::Png).value()},
+        {"interlaced PNG", interlacedPng(patterned)},
+        {"translucent interlaced PNG", interlacedPng(keyed, pngChunk("tRNS", std::string("\0\x10\0\x20\0\x30", 6)))},
+        {"JPEG", patterned.encode(Image::Format::Jpeg).value()},
+        {"progressive JPEG", progressiveJpeg(333, 217)}};
+    for (const auto& [name, bytes] : pictures) {
+        for (const Image::Bound bound :
+             {Image::Bound{333 * 217, 1}, Image::Bound{150 * 98, 1}, Image::Bound{30 * 20, 1}}) {
+            const auto whole = Image::decode(bytes, bound);
+            ASSERT_NE(whole, nullptr) << name;
+            const auto w = static_cast<std::uint32_t>(whole->width), h = static_cast<std::uint32_t>(whole->height);
+            for (const Image::Part part :
+                 {Image::Part{0, 0, w, h}, Image::Part{0, 0, 10, 7}, Image::Part{w - 13, h - 9, 13, 9},
+                  Image::Part{w / 3, h / 4, w / 2, 1}, Image::Part{5, h - 1, 1, 1}}) {
+                SCOPED_TRACE(testing::Message() << name << " within " << bound.pixels << " pixels, part at " << part.x
+                                                << ", " << part.y << " of " << part.width << " x " << part.height);
+                const auto shown = Image::decodePart(bytes, bound, part);
+                ASSERT_NE(shown, nullptr);
+                ASSERT_EQ(shown->size(), Size(part.width, part.height));
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << "at " << x << ", " << y;
+                    }
+                }
+            }
+            EXPECT_EQ(Image::decodePart(bytes, bound, {w - 1, 0, 2, 1}), nullptr) << name;
+            EXPECT_EQ(Image::decodePart(bytes, bound, {0, h - 1, 1, 2}), nullptr) << name;
+            EXPECT_EQ(Image::decodePart(bytes, bound, {0, 0, 0, 1}), nullptr) << name;
+        }
+    }
+    const Size smaller(150, 98);
+    const Image::Part part{37, 41, 77, 23};
+    for (const auto vectors : RowReduction::vectorsOffered()) {
+        SCOPED_TRACE(vectors == RowReduction::Vectors::Wide ? "wide" : "narrow");
+        RowReduction whole(patterned.size(), smaller, vectors), shown(patterned.size(), smaller, part, vectors);
+        // Handed only the rows and columns that it says it reads, the rest of each row left as nothing that a
+        // picture holds.
+        const RowReduction::Span rows = shown.rowsRead(), columns = shown.columnsRead();
+        ASSERT_GT(rows.from, 0u);
+        ASSERT_GT(columns.from, 0u);
+        ASSERT_LT(columns.to, static_cast<std::uint32_t>(patterned.width));
+        shown.skipRowsAbove();
+        std::vector<std::uint32_t> handed(static_cast<std::size_t>(patterned.width), 0x7f7f7f7f);
+        for (int y = 0; y < patterned.height; ++y) {
+            const std::uint32_t* row = patterned.pixels.data() + static_cast<std::size_t>(y) * patterned.width;
+            whole.add(row);
+            if (static_cast<std::uint32_t>(y) < rows.from || shown.isWhole()) continue;
+            ASSERT_LT(static_cast<std::uint32_t>(y), rows.to);
+            std::copy(row + columns.from, row + columns.to, handed.begin() + columns.from);
+            shown.add(handed.data());
+        }
+        const auto all = whole.take(), some = shown.take();
+        ASSERT_NE(all, nullptr);
+        ASSERT_NE(some, nullptr);
+        for (std::uint32_t y = 0; y < part.height; ++y) {
+            for (std::uint32_t x = 0; x < part.width; ++x) {
+                ASSERT_EQ(some->pixels[y * part.width + x], all->pixels[(part.y + y) * 150 + part.x + x]);
+            }
+        }
+    }
+}
+
+// A part of a JPEG is decoded from the columns that hold it and the rows from its first on, and comes as that part of
+// the picture its bound gives, pixel for pixel: whatever the colours are shared between, in one scan or several,
+// restarting or not, at its own size or read by the decoder at a half, a quarter or an eighth, reduced after or not,
+// for parts at each edge and corner, at odd places and of odd sizes; and where the picture is cut short or damaged, as
+// the decoder gives the whole of it.
+TEST(ImageDecoding, APartOfAJpegComesAsThatPartOfTheWholeWhereverItLies) {
+    constexpr int kWidth = 517, kHeight = 301;
+    const auto cutAt = [](double share) {
+        return [share](std::string jpeg) { return jpeg.substr(0, static_cast<std::size_t>(jpeg.size() * share)); };
+    };
+    const auto cutBeforeThirdScan = [](std::string jpeg) {
+        return jpeg.substr(0, jpeg.find("\xff\xda", jpeg.find("\xff\xda", jpeg.find("\xff\xda") + 2) + 2));
+    };
+    // Bytes of the coded data two thirds of the way through, none of them a marker.
+    const auto damagedAtTwoThirds = [](std::string jpeg) {
+        for (std::size_t at = jpeg.size() * 2 / 3; at < jpeg.size() * 2 / 3 + 40; at += 7) {
+            if (jpeg[at] != '\xff' && jpeg[at - 1] != '\xff') jpeg[at] = static_cast<char>(jpeg[at] ^ 0x5a);
+        }
+        return jpeg;
+    };
+    struct Case {
+        const char* name;
+        ProgressiveJpegRecipe recipe;
+        std::function<std::string(std::string)> made = [](std::string jpeg) { return jpeg; };
+    };
+    const auto inOneScan = [](Colours colours, unsigned restartInterval = 0) {
+        return ProgressiveJpegRecipe{kWidth, kHeight, colours, {}, restartInterval, false};
+    };
+    const Case cases[] = {
+        {"colour shared between four pixels", inOneScan(Colours::SharedBetweenFour)},
+        {"colour shared between two pixels", inOneScan(Colours::SharedBetweenTwo)},
+        {"no colour shared", inOneScan(Colours::NoneShared)},
+        {"grey", inOneScan(Colours::Grey)},
+        {"a restart every three blocks", inOneScan(Colours::SharedBetweenFour, 3)},
+        {"cut short halfway", inOneScan(Colours::SharedBetweenFour), cutAt(0.5)},
+        {"damaged two thirds of the way", inOneScan(Colours::SharedBetweenFour), damagedAtTwoThirds},
+        {"damaged two thirds of the way, restarting", inOneScan(Colours::SharedBetweenTwo, 2), damagedAtTwoThirds},
+        {"progressive, colour shared between four pixels", {kWidth, kHeight}},
+        {"progressive, colour shared between two pixels", {kWidth, kHeight, Colours::SharedBetweenTwo}},
+        {"progressive, no colour shared", {kWidth, kHeight, Colours::NoneShared}},
+        {"progressive grey", {kWidth, kHeight, Colours::Grey}},
+        {"progressive, restarting", {kWidth, kHeight, Colours::SharedBetweenFour, {}, 5}},
+        // Smoothed by the decoder from the first coefficients of the blocks around each.
+        {"progressive, cut short before its third scan", {kWidth, kHeight}, cutBeforeThirdScan},
+        {"progressive, no colour shared, cut short before its third scan",
+         {kWidth, kHeight, Colours::NoneShared},
+         cutBeforeThirdScan},
+        {"progressive, cut short in its last scan", {kWidth, kHeight}, cutAt(0.9)},
+    };
+    // Its own size; a half, a quarter and an eighth as the decoder reads them; a half reduced further.
+    const Image::Bound bounds[] = {
+        {kWidth * kHeight, 1}, {259 * 151, 259}, {130 * 76, 130}, {65 * 38, 65}, {200 * 116, 1}};
+    for (const Case& made : cases) {
+        const std::string bytes = made.made(progressiveJpeg(made.recipe, patternedRow));
+        for (const Image::Bound bound : bounds) {
+            const auto whole = Image::decode(bytes, bound);
+            ASSERT_NE(whole, nullptr) << made.name;
+            const auto w = static_cast<std::uint32_t>(whole->width), h = static_cast<std::uint32_t>(whole->height);
+            std::vector<Image::Part> parts = {{w / 3 + 1, h / 3 + 1, w / 4 + 3, h / 5 + 1},
+                                              {0, 3, 7, h - 3},
+                                              {w - 11, h / 2, 11, 9},
+                                              {w - 5, 0, 5, 3},
+                                              {0, h / 2, w / 2, h / 2},
+                                              {w / 2, 0, 1, h},
+                                              {0, h - 1, w, 1},
+                                              {17, 16, 1, 1}};
+            // Beginning or ending where a block of every colour does, at any scale the decoder reads at: the
+            // columns that the decoder is asked for begin or end there too.
+            for (std::uint32_t x = 8; x < w; x += 8) {
+                parts.push_back({x, h / 3, 1, 9});
+                parts.push_back({0, h / 2, x, 1});
+            }
+            for (const Image::Part part : parts) {
+                SCOPED_TRACE(testing::Message() << made.name << " at " << w << " x " << h << ", part at " << part.x
+                                                << ", " << part.y << " of " << part.width << " x " << part.height);
+                const auto shown = Image::decodePart(bytes, bound, part);
+                ASSERT_NE(shown, nullptr);
+                ASSERT_EQ(shown->size(), Size(part.width, part.height));
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << "at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A damaged or cut short JPEG gives a part that reaches its last row as the whole decode gives it, or is refused where
+// the whole is: the rows passed over above the part and the columns beside it are read as the whole decode reads them.
+TEST(ImageDecoding, ADamagedJpegGivesItsPartAsTheWholeDecodeDoes) {
+    constexpr int kWidth = 300, kHeight = 140;
+    const ProgressiveJpegRecipe recipes[] = {
+        {kWidth, kHeight, Colours::SharedBetweenFour, {}, 0, false},
+        {kWidth, kHeight, Colours::SharedBetweenTwo, {}, 2, false},
+        {kWidth, kHeight, Colours::SharedBetweenFour, {}, 3},
+    };
+    std::mt19937 random(59);
+    constexpr std::uint8_t kMarkerKinds[] = {0x00, 0xd0, 0xd3, 0xd8, 0xd9, 0xda, 0xc4, 0xdd, 0x01, 0xff};
+    int decoded = 0, refused = 0;
+    for (const ProgressiveJpegRecipe& recipe : recipes) {
+        const std::string jpeg = progressiveJpeg(recipe, patternedRow);
+        std::vector<std::string> damaged;
+        for (std::size_t length = jpeg.size() / 4; length < jpeg.size(); length += 1 + length / 30)
+            damaged.push_back(jpeg.substr(0, length));
+        for (int copy = 0; copy < 150; ++copy) {
+            std::string bytes = jpeg;
+            for (int change = 0; change < 1 + copy % 3; ++change) {
+                const std::size_t at = jpeg.size() / 4 + random() % (jpeg.size() * 3 / 4 - 1);
+                bytes[at] = copy % 2 ? static_cast<char>(random()) : '\xff';
+                if (copy % 4 == 0) bytes[at + 1] = static_cast<char>(kMarkerKinds[random() % std::size(kMarkerKinds)]);
+            }
+            damaged.push_back(bytes);
+        }
+        for (const std::string& bytes : damaged) {
+            // Held in a block of its own length, so that a read past its end shows.
+            const std::vector<char> held(bytes.begin(), bytes.end());
+            const std::string_view view(held.data(), held.size());
+            for (const Image::Bound bound : {Image::Bound{kWidth * kHeight, 1}, Image::Bound{150 * 70, 150}}) {
+                const auto whole = Image::decode(view, bound);
+                const Size size = Image::sizeWithin(Size(kWidth, kHeight), bound);
+                const auto w = static_cast<std::uint32_t>(size.width), h = static_cast<std::uint32_t>(size.height);
+                const Image::Part part{w / 2 + 3, h * 2 / 3, w / 4, h - h * 2 / 3};
+                const auto shown = Image::decodePart(view, bound, part);
+                ASSERT_EQ(shown != nullptr, whole != nullptr) << bytes.size() << " bytes";
+                if (!whole) {
+                    ++refused;
+                    continue;
+                }
+                ++decoded;
+                for (std::uint32_t y = 0; y < part.height; ++y) {
+                    for (std::uint32_t x = 0; x < part.width; ++x) {
+                        ASSERT_EQ(shown->pixels[y * part.width + x], whole->pixels[(part.y + y) * w + part.x + x])
+                            << bytes.size() << " bytes, at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(decoded, 100);
+    EXPECT_GT(refused, 10);
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 // How a progressive JPEG is made by the JPEG library: its colours, the order of its scans, and how often its coded
-// data restarts.
+// data restarts; or a JPEG of one scan made alike.
 struct ProgressiveJpegRecipe {
-    enum class Colours { SharedBetweenFour, NoneShared, Grey };
+    enum class Colours { SharedBetweenFour, SharedBetweenTwo, NoneShared, Grey };
     int width;
     int height;
     Colours colours = Colours::SharedBetweenFour;
@@ -23,6 +23,7 @@ struct ProgressiveJpegRecipe {
     std::vector<jpeg_scan_info> scans = {};
     // In blocks of every colour at once; none when zero.
     unsigned restartInterval = 0;
+    bool isProgressive = true;
 };
 
 // The picture of `recipe`, each row's red, green and blue bytes (or grey ones) filled in by `row`.
@@ -43,7 +44,8 @@ inline std::string progressiveJpeg(const ProgressiveJpegRecipe& recipe,
     jpeg_set_defaults(&writing);
     if (recipe.colours == Colours::NoneShared)
         writing.comp_info[0].h_samp_factor = writing.comp_info[0].v_samp_factor = 1;
-    jpeg_simple_progression(&writing);
+    if (recipe.colours == Colours::SharedBetweenTwo) writing.comp_info[0].v_samp_factor = 1;
+    if (recipe.isProgressive) jpeg_simple_progression(&writing);
     if (!recipe.scans.empty()) {
         writing.scan_info = recipe.scans.data();
         writing.num_scans = static_cast<int>(recipe.scans.size());

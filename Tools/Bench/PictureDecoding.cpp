@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -170,18 +171,36 @@ const Format kFormats[] = {{"Jpeg", [] { return bannerJpeg(false); }, true},
                            {"Png", [] { return bannerPng(false); }, false},
                            {"InterlacedPng", [] { return bannerPng(true); }, false}};
 
-// The bounds that the client reads a downloaded picture within: four screens of pixels at each window size, never
-// narrower than the window; and, for a picture shown in the hall's banner box (260 wide at the design's 1280 x 720),
-// the box's width at three window sizes and the height that the square picture's shape gives.
+// What the client reads a downloaded picture as: within four screens of pixels at each window size, never narrower
+// than the window; or, for the hall's banner, the part that its box shows.
 struct Shown {
     const char* name;
     engine::Image::Bound bound;
+    std::optional<engine::Image::Part> part;
 };
 
-const Shown kShown[] = {{"1024x768", {4 * 1024 * 768, 1024}},      {"1280x720", {4 * 1280 * 720, 1280}},
-                        {"1920x1080", {4 * 1920 * 1080, 1920}},    {"2560x1440", {4 * 2560 * 1440, 2560}},
-                        {"BannerBoxAt1280x720", {260 * 260, 260}}, {"BannerBoxAt1920x1080", {390 * 390, 390}},
-                        {"BannerBoxAt2560x1440", {520 * 520, 520}}};
+// The hall's banner box is 260 x 450 in the design of 1280 x 720, which the window draws at the scale that fits the
+// design in it. The banner is laid out at its own size from the box's bottom left, so the box shows that much of it
+// from its bottom left corner. The client decodes the picture at the scale that makes that part as wide as the box is
+// drawn, never above its own pixels, and the part of it from the first row and column that the box reaches into to
+// the last.
+Shown bannerBoxAt(const char* name, engine::Size window) {
+    constexpr double kDesignWidth = 1280, kDesignHeight = 720, kBoxWidth = 260, kBoxHeight = 450;
+    const double drawnAt = std::min({1.0, window.width / kDesignWidth, window.height / kDesignHeight});
+    const auto shownWidth = std::ceil(kBoxWidth * drawnAt - 1e-3);
+    const auto side = static_cast<std::uint32_t>(std::ceil(kSide * shownWidth / kBoxWidth));
+    const double toDecoded = static_cast<double>(side) / kSide;
+    const auto top = static_cast<std::uint32_t>(std::floor((kSide - kBoxHeight) * toDecoded));
+    const auto right = static_cast<std::uint32_t>(std::ceil(kBoxWidth * toDecoded));
+    const std::size_t pixels = side == kSide ? static_cast<std::size_t>(kSide) * kSide : 1;
+    return {name, {pixels, side}, engine::Image::Part{0, top, right, side - top}};
+}
+
+// At 1920 x 1080 and 2560 x 1440 the banner is drawn larger than its own pixels, so they ask what 1280 x 720 asks.
+const Shown kShown[] = {
+    {"1024x768", {4 * 1024 * 768, 1024}, std::nullopt},   {"1280x720", {4 * 1280 * 720, 1280}, std::nullopt},
+    {"1920x1080", {4 * 1920 * 1080, 1920}, std::nullopt}, {"2560x1440", {4 * 2560 * 1440, 2560}, std::nullopt},
+    bannerBoxAt("BannerBoxAt1024x768", {1024, 768}),      bannerBoxAt("BannerBoxAt1280x720", {1280, 720})};
 
 double bestOf(int rounds, const std::function<void()>& work) {
     double best = 1e300;
@@ -219,7 +238,8 @@ void PictureRoadBesidePlainDecode(benchmark::State& state, std::size_t formatInd
         std::tie(ours, plain) = bestOfEachInTurn(
             kRounds,
             [&] {
-                const auto image = engine::Image::decode(bytes, shown.bound);
+                const auto image = shown.part ? engine::Image::decodePart(bytes, shown.bound, *shown.part)
+                                              : engine::Image::decode(bytes, shown.bound);
                 if (image) size = image->size();
                 benchmark::DoNotOptimize(image);
             },

@@ -53,43 +53,105 @@ void dispatchEventOnFinish(const std::string& name) {
     if (!name.empty()) dispatchEvent(Event<>{name});
 }
 
-// How many of the window's pixels wide a picture of this size shows in the container: its box in the window, but no
-// larger than the container's box when the container has a size, than each clipping view above it, nor than the
-// window, for it is seen no larger. A view that scrolls bounds it across its axis only: a picture that scrolls is
-// decoded at the view's width and the height that its shape gives.
-std::uint32_t shownWidthOf(const engine::Node& container, engine::Size size) {
-    const engine::Rect box = container.toWorld().boundsOf({{}, size});
-    if (box.width < 1 || box.height < 1) return 1;
-    float share = 1;
-    const auto bound = [&](engine::Size within, bool isWidthBound, bool isHeightBound) {
-        if (isWidthBound && within.width > 0) share = std::min(share, within.width / box.width);
-        if (isHeightBound && within.height > 0) share = std::min(share, within.height / box.height);
+// The part of a picture of this size, put in the container with this anchor, that shows: within each clipping view
+// above it, and within the container's box where the picture covers that box, as a banner larger than its frame does.
+// A view that scrolls bounds it across its axis only, and nothing above the view bounds it along that axis, since it
+// scrolls past them. The part is in the picture's own pixels, from its top left, and is decoded at the scale that it is
+// drawn at in the window's pixels, as a picture of its own; when all of the picture shows, it is decoded whole.
+ImageLoader::View viewOf(const engine::Node& container, engine::Vec2 anchor, engine::Size size,
+                         const std::string& path) {
+    const engine::Rect box =
+        container.toWorld().boundsOf({-anchor.x * size.width, -anchor.y * size.height, size.width, size.height});
+    if (box.width < 1 || box.height < 1 || size.width < 1 || size.height < 1) return {path, 1, std::nullopt};
+    float left = box.x, right = box.x + box.width, bottom = box.y, top = box.y + box.height;
+    bool isAcrossFree = false, isDownFree = false;
+    const auto bound = [&](engine::Rect within, bool isAcross, bool isDown) {
+        if (isAcross && !isAcrossFree) {
+            left = std::max(left, within.x);
+            right = std::min(right, within.x + within.width);
+        }
+        if (isDown && !isDownFree) {
+            bottom = std::max(bottom, within.y);
+            top = std::min(top, within.y + within.height);
+        }
     };
-    if (container.getWidth() > 0 && container.getHeight() > 0) bound(container.getWorldBox().size(), true, true);
+    const engine::Rect frame = container.getWorldBox();
+    constexpr float kSlack = 0.01f;
+    const bool isFramed = container.getWidth() > 0 && container.getHeight() > 0 && frame.x + kSlack >= box.x &&
+                          frame.y + kSlack >= box.y && frame.x + frame.width <= box.x + box.width + kSlack &&
+                          frame.y + frame.height <= box.y + box.height + kSlack;
+    if (isFramed) bound(frame, true, true);
     for (const engine::Node* above = &container; above; above = above->getParent()) {
         const auto* clip = dynamic_cast<const engine::ClipRect*>(above);
         if (!clip) continue;
         const auto* view = dynamic_cast<const engine::ScrollView*>(above);
-        const bool isVertical = !view || view->getAxis() == engine::Axis::Vertical;
-        const bool isHorizontal = !view || view->getAxis() == engine::Axis::Horizontal;
-        bound(clip->toWorld().boundsOf(clip->getClipRegion()).size(), isVertical, isHorizontal);
+        const bool isVertical = view && view->getAxis() == engine::Axis::Vertical;
+        const bool isHorizontal = view && view->getAxis() == engine::Axis::Horizontal;
+        bound(clip->toWorld().boundsOf(clip->getClipRegion()), !isHorizontal, !isVertical);
+        isAcrossFree = isAcrossFree || isHorizontal;
+        isDownFree = isDownFree || isVertical;
     }
-    bound(engine::windowSize(), true, true);
-    return static_cast<std::uint32_t>(std::max(1.0f, std::ceil(box.width * share)));
+    const float scale = box.width / size.width;
+    const auto drawnWidth = [scale](float ownWidth) {
+        return static_cast<std::uint32_t>(std::max(1.0f, std::ceil(ownWidth * scale - 1e-3f)));
+    };
+    if (right <= left || top <= bottom) return {path, 1, std::nullopt};
+    // In the picture's own pixels; a side within a thousandth of a pixel is taken where it lies, so that a picture that
+    // moves with its box keeps its part.
+    const auto own = [](float at, float length) { return std::clamp(at, 0.0f, length); };
+    const float across = size.width / box.width, down = size.height / box.height;
+    const auto x0 = static_cast<std::uint32_t>(std::floor(own((left - box.x) * across, size.width) + 1e-3f));
+    const auto x1 = static_cast<std::uint32_t>(std::ceil(own((right - box.x) * across, size.width) - 1e-3f));
+    const auto y0 = static_cast<std::uint32_t>(std::floor(own((box.y + box.height - top) * down, size.height) + 1e-3f));
+    const auto y1 =
+        static_cast<std::uint32_t>(std::ceil(own((box.y + box.height - bottom) * down, size.height) - 1e-3f));
+    const auto width = static_cast<std::uint32_t>(size.width), height = static_cast<std::uint32_t>(size.height);
+    if (x1 <= x0 || y1 <= y0) return {path, 1, std::nullopt};
+    if (x0 == 0 && y0 == 0 && x1 >= width && y1 >= height) return {path, drawnWidth(size.width), std::nullopt};
+    const engine::Image::Part part{x0, y0, std::min(x1, width) - x0, std::min(y1, height) - y0};
+    return {engine::ImageCache::partName(path, part), drawnWidth(static_cast<float>(part.width)), part};
 }
 
 // The same for a picture put in a container, which may have been taken out of it since and show nowhere.
-std::uint32_t widthShown(const engine::Node& picture, engine::Size size) {
+ImageLoader::View viewShown(const engine::Node& picture, engine::Size size, const std::string& path) {
     const engine::Node* container = picture.getParent();
-    return container ? shownWidthOf(*container, size) : 1;
+    return container ? viewOf(*container, picture.getAnchor(), size, path) : ImageLoader::View{path, 1, std::nullopt};
 }
 
-// At the size that the file's header gives, whatever number of pixels it was decoded at, so that every screen lays it
-// out as it is.
-RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, engine::Size size) {
-    auto picture = make<engine::Sprite>(engine::SpriteFrame(image, {{}, image->size()}, engine::PictureName(path)));
-    picture->setShownSize(size);
+// The pixels handed out for a view, shown at the size that the file's header gives, whatever number of pixels they
+// were decoded at, so that every screen lays the picture out as it is: a part at its place in it.
+void put(engine::Sprite& picture, const engine::ImagePtr& image, const std::string& path, const ImageLoader::View& view,
+         engine::Size size) {
+    picture.setFrame({image, {{}, image->size()}, engine::PictureName(path)});
+    if (!view.part) return picture.setShownSize(size);
+    const auto& [x, y, width, height] = *view.part;
+    const engine::Rect place = engine::ImageCache::getInstance()
+                                   ->placeOf(view.name, *image)
+                                   .value_or(engine::Rect{static_cast<float>(x), static_cast<float>(y),
+                                                          static_cast<float>(width), static_cast<float>(height)});
+    picture.setShownPart(size, {place.x, size.height - place.y - place.height, place.width, place.height});
+}
+
+RefPtr<engine::Sprite> pictureOf(const engine::ImagePtr& image, const std::string& path, const ImageLoader::View& view,
+                                 engine::Size size) {
+    auto picture = make<engine::Sprite>();
+    put(*picture, image, path, view, size);
     return picture;
+}
+
+// Whether what shows, decoded for one view, holds all that another view shows, as sharp.
+bool holds(const engine::Image& shown, const ImageLoader::View& shownView, const ImageLoader::View& view,
+           engine::Size size) {
+    const auto placeOf = [size](const ImageLoader::View& of) {
+        return of.part ? engine::Rect{static_cast<float>(of.part->x), static_cast<float>(of.part->y),
+                                      static_cast<float>(of.part->width), static_cast<float>(of.part->height)}
+                       : engine::Rect{{}, size};
+    };
+    const engine::Rect held = placeOf(shownView), seen = placeOf(view);
+    const bool isWithin = seen.x >= held.x && seen.y >= held.y && seen.x + seen.width <= held.x + held.width &&
+                          seen.y + seen.height <= held.y + held.height;
+    const float sharpness = static_cast<float>(shown.width) / held.width;
+    return isWithin && sharpness >= std::min(1.0f, static_cast<float>(view.width) / seen.width);
 }
 
 }  // namespace
@@ -107,21 +169,23 @@ void ImageLoader::removeDrafts() {
 // which the downloaded pictures have no room leaves the placeholder, and its file stays: false then. The finish event
 // is sent once it shows.
 bool ImageLoader::show(const ImageLoadInfo& info, const std::string& path, engine::Size size) {
-    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(path, shownWidthOf(*info.container, size));
+    const View view = viewOf(*info.container, info.anchor, size, path);
+    const engine::ImagePtr image = engine::ImageCache::getInstance()->find(view.name, view.width);
     if (!image) {
         engine::log("ImageLoader::loadImage >>> error: no room for picture[path=%s]", path);
         attachImageToContainer(*info.container, info.anchor, info.placeholder);
         return false;
     }
     info.container->removeAllChildren();
-    const RefPtr<engine::Sprite> shown = info.container->add(pictureOf(image, path, size), {.anchor = info.anchor});
+    const RefPtr<engine::Sprite> shown =
+        info.container->add(pictureOf(image, path, view, size), {.anchor = info.anchor});
     std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
-    m_shown.push_back({shown->lifetime(), shown.get(), path, size, info.placeholder});
+    m_shown.push_back({shown->lifetime(), shown.get(), path, view, size, info.placeholder});
     engine::ImageCache::getInstance()->setGiveBackUnseen(guarded([this] { giveBackHidden(); }));
     if (!isTicking(&ImageLoader::followShownSizes)) tick(&ImageLoader::followShownSizes, kSizesFollowedEvery);
     engine::ImageCache::getInstance()->whenArrived(
-        path, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
-               path](const engine::ImagePtr& arrived) {
+        view.name, [container = info.container, shown, anchor = info.anchor, placeholder = info.placeholder,
+                    path](const engine::ImagePtr& arrived) {
             if (arrived) return;
             engine::log("ImageLoader::loadImage >>> error: cached picture does not decode[path=%s]", path);
             drop(path);
@@ -157,26 +221,30 @@ void ImageLoader::showPlaceholder(const ShownPicture& shown) {
 
 // Puts the picture in place of what shows, at once when it has its pixels and otherwise once they have come, so that
 // what showed stays until then. A picture that then does not decode leaves it.
-void ImageLoader::replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image) {
-    const auto put = [picture = shown.picture, path = shown.path, size = shown.size](const engine::ImagePtr& arrived) {
-        picture->setFrame({arrived, {{}, arrived->size()}, engine::PictureName(path)});
-        picture->setShownSize(size);
+void ImageLoader::replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image, View view) {
+    const auto putHere = [this, picture = shown.picture, path = shown.path, size = shown.size,
+                          view](const engine::ImagePtr& arrived) {
+        put(*picture, arrived, path, view, size);
+        for (ShownPicture& showing : m_shown) {
+            if (showing.picture == picture && !showing.lifetime.expired()) showing.view = view;
+        }
     };
-    if (image->isDecoded()) return put(image);
+    if (image->isDecoded()) return putHere(image);
     shown.isReplacing = true;
     engine::ImageCache::getInstance()->whenArrived(
-        shown.path,
-        guarded([this, lifetime = shown.lifetime, picture = shown.picture, put](const engine::ImagePtr& arrived) {
+        view.name,
+        guarded([this, lifetime = shown.lifetime, picture = shown.picture, putHere](const engine::ImagePtr& arrived) {
             if (lifetime.expired()) return;
             for (ShownPicture& waiting : m_shown) {
                 if (waiting.picture == picture && !waiting.lifetime.expired()) waiting.isReplacing = false;
             }
-            if (arrived) put(arrived);
+            if (arrived) putHere(arrived);
         }));
 }
 
 // While pictures show: one that shows larger than it was decoded for, or was decoded smaller for want of room, is
-// decoded again at the size that it shows at, once there is room for it.
+// decoded again at the size that it shows at, once there is room for it; one of which more shows than was decoded, the
+// same for what shows.
 void ImageLoader::followShownSizes() {
     std::erase_if(m_shown, [](const ShownPicture& picture) { return picture.lifetime.expired(); });
     if (m_shown.empty()) return unTick(&ImageLoader::followShownSizes);
@@ -184,9 +252,13 @@ void ImageLoader::followShownSizes() {
     for (ShownPicture& shown : m_shown) {
         if (shown.isGivenBack || shown.isReplacing || !shown.picture->isShown()) continue;
         const engine::ImagePtr& current = shown.picture->getFrame().image;
-        if (!current || !current->isDecoded() || current->width >= shown.size.width) continue;
-        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
-        if (image && image != current) replaceWhenArrived(shown, image);
+        if (!current || !current->isDecoded()) continue;
+        const View view = viewShown(*shown.picture, shown.size, shown.path);
+        const bool isSame = view.name == shown.view.name;
+        const float ownWidth = view.part ? static_cast<float>(view.part->width) : shown.size.width;
+        if (isSame ? current->width >= ownWidth : holds(*current, shown.view, view, shown.size)) continue;
+        const engine::ImagePtr image = cache->find(view.name, view.width);
+        if (image && image != current) replaceWhenArrived(shown, image, view);
     }
 }
 
@@ -203,10 +275,11 @@ void ImageLoader::takeBackSeen() {
             shown.isGivenBack = false;
             continue;
         }
-        const engine::ImagePtr image = cache->find(shown.path, widthShown(*shown.picture, shown.size));
+        const View view = viewShown(*shown.picture, shown.size, shown.path);
+        const engine::ImagePtr image = cache->find(view.name, view.width);
         if (!image) {
             shown.isWaitingForRoom = true;
-            cache->whenRoomFor(shown.path, shown.lifetime, guarded([this, picture = shown.picture] {
+            cache->whenRoomFor(view.name, shown.lifetime, guarded([this, picture = shown.picture] {
                                    for (ShownPicture& waiting : m_shown) {
                                        if (waiting.picture == picture) waiting.isWaitingForRoom = false;
                                    }
@@ -214,7 +287,7 @@ void ImageLoader::takeBackSeen() {
             continue;
         }
         shown.isGivenBack = false;
-        replaceWhenArrived(shown, image);
+        replaceWhenArrived(shown, image, view);
     }
     if (std::ranges::none_of(m_shown, &ShownPicture::isGivenBack)) unTick(&ImageLoader::takeBackSeen);
 }
@@ -304,7 +377,8 @@ void ImageLoader::waitForRoom(const ImageLoadInfo& info, const std::string& path
         const ImageLoadInfo info{container, anchor, finishEvent, placeholder};
         if (!show(info, path, size)) waitForRoom(info, path, size);
     };
-    engine::ImageCache::getInstance()->whenRoomFor(path, container->lifetime(), container->guarded(guarded(showNow)));
+    const std::string name = viewOf(*container, info.anchor, size, path).name;
+    engine::ImageCache::getInstance()->whenRoomFor(name, container->lifetime(), container->guarded(guarded(showNow)));
 }
 
 void ImageLoader::load(const std::string& url) {
@@ -389,19 +463,23 @@ void ImageLoader::onSaved(bool isSaved, const std::string& url, const char* refu
     engine::log("ImageLoader::onLoadComplete >>> [file path=%s]", path);
     auto* cache = engine::ImageCache::getInstance();
     cache->remove(path);
-    // Decoded before it is shown, as the screen would be, at the widest that those who wait show it at; held meanwhile,
-    // so that the room made for others keeps it.
-    std::uint32_t width = 1;
-    if (const auto size = engine::ImageCache::sizeInHeaderOf(path)) {
-        for (const ImageLoadInfo& info : m_waiting[url]) width = std::max(width, shownWidthOf(*info.container, *size));
+    // Decoded before it is shown, as the screen would be: what the first of those who wait shows of it, at the widest
+    // that those who show the same show it at. It is held meanwhile, so that the room made for others keeps it.
+    View first{path, 1, std::nullopt};
+    if (const auto size = engine::ImageCache::sizeInHeaderOf(path); size && !m_waiting[url].empty()) {
+        for (const ImageLoadInfo& info : m_waiting[url]) {
+            const View view = viewOf(*info.container, info.anchor, *size, path);
+            if (&info == &m_waiting[url].front()) first = view;
+            if (view.name == first.name) first.width = std::max(first.width, view.width);
+        }
     }
-    const engine::ImagePtr picture = cache->find(path, width);
+    const engine::ImagePtr picture = cache->find(first.name, first.width);
     if (!picture) {
         // Its containers wait for room with their placeholders; it is read through as it shows.
         engine::log("ImageLoader::onLoadComplete >>> error: no room for picture[path=%s]", path);
         return onLoaded(true, url);
     }
-    cache->whenArrived(path, guarded([this, url, path, picture](const engine::ImagePtr& image) {
+    cache->whenArrived(first.name, guarded([this, url, path, picture](const engine::ImagePtr& image) {
                            if (!image) drop(path);
                            onLoaded(image != nullptr, url);
                        }));

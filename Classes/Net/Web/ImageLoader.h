@@ -4,12 +4,14 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "App/Framework/Prelude.h"
 #include "Engine/Core/TimeTick.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -32,10 +34,11 @@ struct ImageLoadInfo {
 class ImageLoader : public Ref, public Singleton<ImageLoader>, public engine::TimeTick {
 public:
     // Replaces the container's children with the picture, at the container's origin and at the picture's own size,
-    // however few of its pixels are decoded. Until it has arrived, and for good when it cannot be had, the placeholder
-    // (a resource name, or empty) shows instead; while the downloaded pictures have no room for it, until they have.
-    // `finishEvent` names an event without payload that is sent once the picture shows: for a cached one, before this
-    // returns. A container gets only the picture that it asked for last.
+    // however few of its pixels are decoded: it is decoded for what of it shows, at the scale that it is drawn at, and
+    // of a picture larger than that only the part that shows, at its place. Until it has arrived, and for good when it
+    // cannot be had, the placeholder (a resource name, or empty) shows instead; while the downloaded pictures have no
+    // room for it, until they have. `finishEvent` names an event without payload that is sent once the picture shows:
+    // for a cached one, before this returns. A container gets only the picture that it asked for last.
     void loadImage(engine::Node* container, const std::string& url, engine::Vec2 anchor,
                    const std::string& placeholder = "", const std::string& finishEvent = "", std::uint64_t asker = 0);
 
@@ -55,6 +58,14 @@ public:
     // Removes the drafts that saves cut short by a stop left in the cache, for each start to do.
     static void removeDrafts();
 
+    // What a container shows of a picture: its name in the picture cache (the file's, or that of the part of it that
+    // shows), the width that it shows at in the window's pixels, and the part, in the picture's own pixels.
+    struct View {
+        std::string name;
+        std::uint32_t width;
+        std::optional<engine::Image::Part> part;
+    };
+
 private:
     // Shows the picture in the container at once, with its pixels to follow; false when the downloaded pictures have
     // no room for it.
@@ -63,7 +74,7 @@ private:
     void giveBackHidden();
     void showPlaceholder(const ShownPicture& shown);
     void takeBackSeen();
-    void replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image);
+    void replaceWhenArrived(ShownPicture& shown, const engine::ImagePtr& image, View view);
     void followShownSizes();
     bool isLoading(const std::string& url, ImageLoadInfo info);
     void forget(const engine::Node* container);
@@ -88,13 +99,14 @@ private:
     std::uint64_t m_lastWaitForRoom = 0;
     // How often the sizes at which the pictures show are looked at, in seconds.
     static constexpr float kSizesFollowedEvery = 0.25f;
-    // The downloaded pictures shown, each with whether it has given its pixels back while hidden, whether it then
-    // waits for room to take them again, and whether its pixels, decoded anew, are on their way to take the place of
-    // what shows.
+    // The downloaded pictures shown, each with what of it shows, whether it has given its pixels back while hidden,
+    // whether it then waits for room to take them again, and whether its pixels, decoded anew, are on their way to take
+    // the place of what shows.
     struct ShownPicture {
         std::weak_ptr<const void> lifetime;
         engine::Sprite* picture;
         std::string path;
+        View view;
         engine::Size size;
         std::string placeholder;
         bool isGivenBack = false;

@@ -356,12 +356,13 @@ std::string nameOfPicture(const testing::TestParamInfo<OversizedPicture>& info) 
 INSTANTIATE_TEST_SUITE_P(Net, OversizedPictures, testing::ValuesIn(kOversizedPictures), nameOfPicture);
 
 // The hall's three banners served as flat PNGs of the largest side that the game takes. Each shows at its own size, in
-// its frame, and is decoded for the frame's box in the window, within four screens of pixels, so that the three fit
-// the downloaded pictures' budget rather than cost hundreds of megabytes.
+// its frame, and is decoded as the part of it that the frame holds, at the scale that it is drawn at but never above
+// its own pixels, so that the three fit the downloaded pictures' budget rather than cost hundreds of megabytes.
 TEST(LargestBanners, ShowAtTheirOwnSizeAndDecodedNoLarger) {
     Driver game{{.server = Driver::Server::Sandbox}};
     auto& web = game.sandbox().web();
-    engine::Image flat(static_cast<int>(engine::Image::kLargestSide), static_cast<int>(engine::Image::kLargestSide));
+    const auto side = static_cast<int>(engine::Image::kLargestSide);
+    engine::Image flat(side, side);
     engine::fillPixels(flat.pixels.data(), flat.pixels.size(), 0xff336699);
     const std::string png = flat.encode(engine::Image::Format::Png).value_or("");
     std::vector<std::string> cached;
@@ -370,24 +371,27 @@ TEST(LargestBanners, ShowAtTheirOwnSizeAndDecodedNoLarger) {
         cached.push_back(ImageLoader::getCachePath(web.url(banner)));
     }
     game.enterHall();
-    auto* cache = engine::ImageCache::getInstance();
-    const auto isDecoded = [&](const std::string& file) {
-        const auto kept = engine::Files::exists(file) ? cache->find(file) : nullptr;
-        return kept && kept->isDecoded();
-    };
-    game.waitUntil([&] { return std::ranges::all_of(cached, isDecoded); }, "the banners");
+    const auto shownAs = [&](const std::string& file) { return dynamic_cast<const engine::Sprite*>(game.find(file)); };
+    game.waitUntil(
+        [&] {
+            return std::ranges::all_of(cached, [&](const std::string& file) {
+                const auto* shown = shownAs(file);
+                return shown && shown->getFrame() && shown->getFrame().image->isDecoded();
+            });
+        },
+        "the banners");
 
-    const auto* shown = dynamic_cast<const engine::Sprite*>(game.find(cached.front()));
-    ASSERT_NE(shown, nullptr) << game.dump();
-    const engine::Rect frame = shown->getParent()->getWorldBox();
     for (const auto& file : cached) {
-        const auto image = cache->find(file);
-        EXPECT_EQ(image->width, static_cast<int>(std::ceil(std::min(frame.width, frame.height)))) << file;
-        EXPECT_EQ(image->height, image->width) << file;
+        const auto* shown = shownAs(file);
+        ASSERT_NE(shown, nullptr) << game.dump();
+        const engine::Rect frame = shown->getParent()->getWorldBox();
+        const float drawn = shown->getWorldBox().width / static_cast<float>(side);
+        const float decoded = std::min(1.0f, drawn);
+        const auto pixels = [&](float length) { return std::ceil(length / drawn * decoded - 1e-3f); };
+        EXPECT_EQ(shown->getFrame().image->size(), engine::Size(pixels(frame.width), pixels(frame.height))) << file;
+        EXPECT_EQ(shown->getSize(), engine::Size(side, side));
+        EXPECT_EQ(shown->getScaleX(), 1);
     }
-    EXPECT_TRUE(shown->getFrame().image->isDecoded());
-    EXPECT_EQ(shown->getSize(), engine::Size(engine::Image::kLargestSide, engine::Image::kLargestSide));
-    EXPECT_EQ(shown->getScaleX(), 1);
     EXPECT_THAT(engine::Faults::take(), testing::IsEmpty());
 }
 

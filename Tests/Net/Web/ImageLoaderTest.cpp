@@ -401,60 +401,82 @@ TEST_F(ImageLoaderTest, WaitsForRoomAreServedInTheOrderTheyCame) {
     EXPECT_EQ(shown, 2);
 }
 
-// A picture wider than the window, in a container of no size of its own, is decoded no wider than the window, which is
-// as much of it as is seen, and so fits the little room that is left, where it would not whole; it shows at its own
-// size all the same.
-TEST_F(ImageLoaderTest, APictureWiderThanTheWindowIsDecodedAtTheWindowsWidth) {
+// A picture wider than the window, in a container of no size of its own, is decoded at the size that it is drawn at,
+// as sharp as its own pixels where they are drawn one to one: the window bounds how much of it is seen, not how
+// sharply. Where the room left is too little for that, it comes smaller, to that room, and shows at its own size all
+// the same.
+TEST_F(ImageLoaderTest, APictureWiderThanTheWindowIsDecodedAtTheSizeItIsDrawnAt) {
     const engine::Size window = engine::windowSize();
     const engine::Size own{window.width * 2, window.height};
+    server().always("/wide.png", Reply::body(flatPng(own)));
+    server().always("/short.png", Reply::body(flatPng(own)));
+    const auto imageIn = [](const Node* container) {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(container)).getFrame().image;
+    };
+    load(first, "/wide.png");
+    runUntil([&] { return shown == 1 && imageIn(first)->isDecoded(); });
+    EXPECT_EQ(imageIn(first)->size(), own);
+    EXPECT_EQ(pictureIn(first)->getSize(), own);
+
     const auto least = static_cast<std::size_t>(window.width * window.height / 2);
     const std::size_t freed = (least + kHeldPixels - 1) / kHeldPixels;
-    ASSERT_LT((freed + 1) * kHeldPixels, static_cast<std::size_t>(own.width * own.height));
-    server().always("/wide.png", Reply::body(flatPng(own)));
     auto held = holdTheBudget();
     held.resize(held.size() - freed);
-    load(first, "/wide.png");
-    runUntil([&] { return shown == 1; });
-    const auto picture = pictureIn(first);
-    const auto& image = dynamic_cast<const engine::Sprite&>(*picture).getFrame().image;
-    runUntil([&] { return image->isDecoded(); });
-    EXPECT_EQ(image->size(), engine::Size(window.width, window.height / 2));
-    EXPECT_EQ(picture->getSize(), own);
+    load(second, "/short.png");
+    runUntil([&] { return shown == 2 && imageIn(second)->isDecoded(); });
+    EXPECT_GE(imageIn(second)->width, window.width);
+    EXPECT_LT(imageIn(second)->width, own.width);
+    EXPECT_EQ(pictureIn(second)->getSize(), own);
 }
 
-// A downloaded picture is decoded for the box in which it shows, in the window's pixels: a container's box, or the
-// width of a view that it scrolls in, whatever its own size. Shown larger later, it is decoded again for that, and what
-// shows stays until the larger one has come.
-TEST_F(ImageLoaderTest, APictureIsDecodedForTheBoxInWhichItShows) {
+// A downloaded picture is decoded for what of it shows, at the scale that it is drawn at in the window's pixels, never
+// above its own pixels: the part that a container's box holds where the picture covers that box, or the width of a view
+// that it scrolls in with the whole height, whatever its own size; a picture that overruns a box that it does not cover
+// is decoded whole. It is laid out at its own size all the same, the part at its place. Shown larger later, it is
+// decoded again for that, and what shows stays until the larger one has come.
+TEST_F(ImageLoaderTest, APictureIsDecodedForWhatOfItShows) {
     const engine::Size own{1000, 2000};
     server().always("/large.png", Reply::body(flatPng(own)));
     server().always("/scrolled.png", Reply::body(flatPng(own)));
+    server().always("/overrun.png", Reply::body(flatPng(own)));
     const auto box = make<Node>(engine::Size{100, 150});
-    engine::runningScene()->add(box);
+    engine::runningScene()->add(box, {.scale = 0.5f});
     const auto view = make<engine::ScrollView>(engine::Size{300, 200});
     engine::runningScene()->add(view);
     Node* scrolled = view->content()->add(make<Node>());
-    load(box, "/large.png");
+    const auto overrun = make<Node>(engine::Size{100, 150});
+    engine::runningScene()->add(overrun);
+    ImageLoader::getInstance()->loadImage(box, server().url("/large.png"), engine::Anchor::BottomLeft, kPlaceholder,
+                                          std::string(kShown.name));
     load(scrolled, "/scrolled.png");
-    const auto frameIn = [](const Node* container) -> const engine::SpriteFrame& {
-        return dynamic_cast<const engine::Sprite&>(*pictureIn(container)).getFrame();
+    load(overrun, "/overrun.png");
+    const auto spriteIn = [](const Node* container) -> const engine::Sprite& {
+        return dynamic_cast<const engine::Sprite&>(*pictureIn(container));
     };
-    runUntil([&] { return shown == 2 && frameIn(box).image->isDecoded() && frameIn(scrolled).image->isDecoded(); });
-    EXPECT_EQ(frameIn(box).image->size(), engine::Size(75, 150));
-    EXPECT_EQ(frameIn(scrolled).image->size(), engine::Size(300, 600));
+    const auto isDecoded = [&](const Node* container) { return spriteIn(container).getFrame().image->isDecoded(); };
+    runUntil([&] { return shown == 3 && isDecoded(box) && isDecoded(scrolled) && isDecoded(overrun); });
+    EXPECT_EQ(spriteIn(box).getFrame().image->size(), engine::Size(50, 75));
+    EXPECT_EQ(spriteIn(scrolled).getFrame().image->size(), engine::Size(300, 2000));
+    EXPECT_EQ(spriteIn(overrun).getFrame().image->size(), own);
     EXPECT_EQ(pictureIn(box)->getSize(), own);
+    EXPECT_EQ(pictureIn(scrolled)->getSize(), own);
+    // The part shows where it lies in the picture: the box's, at the bottom left.
+    const engine::Rect drawn = pictureIn(box)->getWorldBox();
+    const engine::Rect frame = box->getWorldBox();
+    EXPECT_EQ(engine::Vec2(drawn.x, drawn.y), engine::Vec2(frame.x, frame.y));
 
     box->setScale(2);
     bool isEverEmpty = false;
     runUntil([&] {
-        isEverEmpty = isEverEmpty || !frameIn(box).image->isDecoded();
-        return frameIn(box).image->width == 150;
+        isEverEmpty = isEverEmpty || !isDecoded(box);
+        return spriteIn(box).getFrame().image->width == 100;
     });
     EXPECT_FALSE(isEverEmpty);
-    EXPECT_EQ(frameIn(box).image->size(), engine::Size(150, 300));
+    EXPECT_EQ(spriteIn(box).getFrame().image->size(), engine::Size(100, 150));
     EXPECT_EQ(pictureIn(box)->getSize(), own);
     box->removeFromParent();
     view->removeFromParent();
+    overrun->removeFromParent();
 }
 
 // A downloaded picture that a page above hides whole gives its pixels back when the page's own picture finds no room,
