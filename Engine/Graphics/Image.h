@@ -1,19 +1,50 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Geometry.h"
 
 namespace engine {
 
+// Leaves what it makes unset unless it is given a value: pixels that a decoder writes whole are then written once, and
+// their pages are first touched where the decoder reaches them.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 // Pixels in memory: premultiplied ARGB, top row first. An image does not change once it has been drawn.
 struct Image {
-    Image(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+    using Pixels = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>;
+
+    // Clear.
+    Image(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, 0u) {}
+    // Its pixels are left unset, for one who writes each of them before anything reads them.
+    struct Unset {};
+    Image(int width, int height, Unset)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
     // Only its size is known; the pixels are filled in before anything draws it.
     struct Undecoded {};
     Image(Size size, Undecoded) : width(static_cast<int>(size.width)), height(static_cast<int>(size.height)) {}
@@ -84,7 +115,7 @@ struct Image {
 
     int width;
     int height;
-    std::vector<std::uint32_t> pixels;
+    Pixels pixels;
 
     // What each kind of canvas has derived from the pixels.
     mutable std::shared_ptr<void> softwareCache;
@@ -94,6 +125,11 @@ struct Image {
 };
 
 using ImagePtr = std::shared_ptr<const Image>;
+
+// Pixels compare with pixels held in a plain vector, as a test holds the pixels that it expects.
+inline bool operator==(const Image::Pixels& pixels, const std::vector<std::uint32_t>& other) {
+    return std::equal(pixels.begin(), pixels.end(), other.begin(), other.end());
+}
 
 // Sets `count` pixels from `first` on to one value, several at a store, as a picture is cleared before it is drawn.
 void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel);

@@ -206,7 +206,10 @@ std::shared_ptr<Image> decodePng(std::string_view bytes, std::optional<Image::Bo
     // The rows of an interlaced picture come in seven passes over the whole of it, so it is read whole first; when it
     // is to come smaller, that is held besides the smaller picture.
     const DecodingTurn turn(isReduced ? static_cast<std::size_t>(width) * height * sizeof(std::uint32_t) : 0);
-    auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
+    // Rows read in order are written whole, each once; an interlaced picture's passes leave pixels for the later ones.
+    auto image = source.isInterlaced
+                     ? std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height))
+                     : std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height), Image::Unset{});
     std::vector<png_bytep> rows(height);
     for (std::uint32_t y = 0; y < height; ++y) {
         rows[y] = reinterpret_cast<png_bytep>(image->pixels.data() + static_cast<std::size_t>(y) * width);
@@ -580,7 +583,8 @@ std::shared_ptr<Image> decodeJpeg(std::string_view bytes, std::optional<Image::B
         if (!readJpegRows(reading, row.data(), resampling)) return nullptr;
         return resampling.take();
     }
-    auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height));
+    // Each row is written whole, once.
+    auto image = std::make_shared<Image>(static_cast<int>(width), static_cast<int>(height), Image::Unset{});
     if (!readJpegRows(reading, *image)) return nullptr;
     return image;
 }

@@ -112,7 +112,8 @@ RowReduction::RowReduction(Size larger, Size smaller, Image::Part part, Vectors 
       m_width(static_cast<std::uint32_t>(larger.width)),
       m_height(static_cast<std::uint32_t>(larger.height)),
       m_part(part),
-      m_image(std::make_shared<Image>(static_cast<int>(part.width), static_cast<int>(part.height))),
+      // Each of its pixels is written once, as its row is finished.
+      m_image(std::make_shared<Image>(static_cast<int>(part.width), static_cast<int>(part.height), Image::Unset{})),
       m_rows(m_height) {
     // A row of the larger picture is `smallerHeight` parts high and one of the smaller `m_height`; across alike.
     const auto smallerHeight = static_cast<std::uint64_t>(smaller.height);

@@ -61,7 +61,7 @@ struct SceneStageTest : testing::Test {
     static engine::Node& mainLayer() { return *AppView::getInstance()->getLayer(LAYER::Main); }
 
     // What the window shows, drawn as the window draws it, without reading pictures still on their way.
-    static std::vector<std::uint32_t> window() {
+    static engine::Image::Pixels window() {
         engine::Image image(1280, 720);
         engine::SoftwareCanvas canvas(image);
         engine::Stage::getInstance()->render(canvas, {{}, image.size()});

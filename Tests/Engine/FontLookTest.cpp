@@ -57,9 +57,9 @@ TEST(FontLook, AFontWhoseFilesChangedIsDrawnAfresh) {
     const auto shown = [&](const char* text) {
         const ImagePtr drawn = pictureOf(*bitmapLabel(text, font));
         EXPECT_NE(drawn, nullptr) << text;
-        return drawn ? drawn->pixels : std::vector<std::uint32_t>{};
+        return drawn ? drawn->pixels : Image::Pixels{};
     };
-    const auto reddest = [](const std::vector<std::uint32_t>& pixels) {
+    const auto reddest = [](const Image::Pixels& pixels) {
         int reddest = -255;
         for (const auto pixel : pixels) {
             if (pixel >> 24 == 0xff) reddest = std::max(reddest, int(pixel >> 16 & 0xff) - int(pixel & 0xff));

@@ -36,12 +36,12 @@ Surface surfaceOfFile(const std::string& bytes) {
 }
 
 // The pixels as the platform's own conversion and premultiplication give them.
-std::vector<std::uint32_t> convertedBySdl(SDL_Surface* read) {
+Image::Pixels convertedBySdl(SDL_Surface* read) {
     const Surface argb(SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
     SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), argb->w * 4);
-    return pixels;
+    return {pixels.begin(), pixels.end()};
 }
 
 std::string savedPng(SDL_Surface* surface, const std::string& name) {

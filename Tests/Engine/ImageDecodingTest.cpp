@@ -102,7 +102,7 @@ TEST(ImageDecoding, APngIsReadNoFurtherThanItsLastRow) {
         SCOPED_TRACE(isInterlaced ? "interlaced" : "in rows");
         const auto image = Image::decode(onePixelPng(isInterlaced, "", chunks));
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->pixels, std::vector<std::uint32_t>{0xff808080});
+        EXPECT_THAT(image->pixels, testing::ElementsAre(0xff808080));
     }
 }
 
@@ -119,7 +119,7 @@ TEST(ImageDecoding, APngsTextsAreNotKept) {
     const long before = highestResidentKilobytes();
     const auto image = Image::decode(png);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->pixels, std::vector<std::uint32_t>{0xff808080});
+    EXPECT_THAT(image->pixels, testing::ElementsAre(0xff808080));
     EXPECT_LT(highestResidentKilobytes() - before, 64 * 1024);
 }
 
@@ -365,7 +365,7 @@ TEST(ImageDecoding, AReductionOfFifteenSixteenthsWeighsEachPixelFromItsOwnPair) 
         pixel = seed;
     }
     const Size size(90, 45);
-    std::vector<std::uint32_t> first;
+    Image::Pixels first;
     for (const auto vectors : RowReduction::vectorsOffered()) {
         SCOPED_TRACE(vectors == RowReduction::Vectors::Wide ? "wide" : "narrow");
         RowReduction reduction(noisy.size(), size, vectors);

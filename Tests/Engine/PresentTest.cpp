@@ -67,7 +67,7 @@ public:
 
     // Waits until the window shows `picture`, which the display may take a moment to draw.
     bool shows(const Image& picture) const {
-        std::vector<std::uint32_t> expected(picture.pixels);
+        std::vector<std::uint32_t> expected(picture.pixels.begin(), picture.pixels.end());
         for (auto& pixel : expected) pixel &= kColour;
         const auto end = std::chrono::steady_clock::now() + scaledToTheMachine(std::chrono::seconds(5));
         while (pixels() != expected) {

@@ -6,7 +6,7 @@
 namespace {
 
 // The pixels that the player sees.
-std::vector<std::uint32_t> screen(const Driver& game) {
+engine::Image::Pixels screen(const Driver& game) {
     return game.picture()->pixels;
 }
 
